@@ -1,0 +1,45 @@
+# make            build build/lib/libkz220mdl.so and build/bin/kzhost
+# make run        show each family on the files of examples/
+# make test       run the tests
+# make sanitize   run them under the address, undefined-behaviour and thread sanitizers
+# make format     format the sources; check-format only checks them
+# make bench      measure speed and memory beside other programs
+
+JOBS ?= $(shell nproc)
+SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
+
+.PHONY: all run test sanitize format check-format bench packages clean
+.NOTPARALLEL:
+
+all: build-release
+
+run: all
+	@examples/run.sh
+
+test: test-release
+
+sanitize: test-sanitize test-threads
+
+format: packages
+	@clang-format -i $(SOURCES)
+
+check-format: packages
+	@echo $(SOURCES) | xargs -n 40 -P $(JOBS) clang-format --dry-run --Werror
+
+bench: all
+	@scripts/install_packages.sh bench/packages.txt
+	cmake --build --preset release -j $(JOBS) --target benchmarks
+	@python3 bench/run.py $(ONLY)
+
+packages:
+	@scripts/install_packages.sh packages.txt
+
+clean:
+	rm -rf build
+
+build-%: packages
+	@cmake --preset $* --log-level=WARNING >/dev/null
+	cmake --build --preset $* -j $(JOBS)
+
+test-%: build-%
+	ctest --preset $* -j $(JOBS)

@@ -1,0 +1,17 @@
+# The sources of a target are the files of its folder, so adding a file needs no change to the build.
+function(kz_sources out folder)
+  file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/*.cpp)
+  set(${out} ${found} PARENT_SCOPE)
+endfunction()
+
+# kz_library(<target> <folder> <libraries below it>...)
+function(kz_library target folder)
+  kz_sources(sources ${folder})
+  if(sources)
+    add_library(${target} STATIC ${sources})
+    target_link_libraries(${target} PUBLIC ${ARGN})
+  else()
+    add_library(${target} INTERFACE)
+    target_link_libraries(${target} INTERFACE ${ARGN})
+  endif()
+endfunction()
