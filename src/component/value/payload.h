@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <new>
 #include <type_traits>
@@ -39,12 +40,12 @@ struct ValuePayload {
     return *std::launder(reinterpret_cast<const T*>(bytes));
   }
 
-  alignas(8) std::byte bytes[kSize]{};
+  alignas(8) uint8_t bytes[kSize]{};
 };
 
 // The payload of ValueType::kMemoryBlock.
 struct MemoryBlock {
-  const std::byte* address;
+  const uint8_t* address;
   size_t size;
 };
 

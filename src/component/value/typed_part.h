@@ -54,7 +54,7 @@ class CXTypeValeur {
   // Stores a copy of another payload of the type held: strings are shared, and counted objects gain a reference.
   int nEcritValeur(const ValuePayload& source);
   // Stores content given as bytes, cut or padded with zeros to a fixed size. Bytes never become a counted object.
-  int nEcritDonnees(std::span<const std::byte> data);
+  int nEcritDonnees(std::span<const uint8_t> data);
   // With kReserveText a heap text gets room for `count` characters, even when there are fewer to copy.
   static constexpr uint32_t kReserveText = 1;
   int nEcritDonneesOption(const void* data, size_t count, uint32_t options);

@@ -1,11 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 #include <string_view>
 #include <utility>
 
 #include "component/value/typed_part.h"
 #include "foundation/core/ref.h"
+#include "foundation/text/byte_string.h"
 #include "foundation/text/string.h"
 
 namespace kz {

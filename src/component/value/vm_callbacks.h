@@ -20,9 +20,9 @@ class IReferenceObjetVM {
  public:
   static constexpr size_t kExchangeFormSize = 18;
 
-  virtual void WriteExchangeForm(std::span<std::byte, kExchangeFormSize> form) const = 0;
+  virtual void WriteExchangeForm(std::span<uint8_t, kExchangeFormSize> form) const = 0;
   // Answers a value code.
-  virtual int ReadExchangeForm(std::span<const std::byte, kExchangeFormSize> form) = 0;
+  virtual int ReadExchangeForm(std::span<const uint8_t, kExchangeFormSize> form) = 0;
   // Refers to the object that the other refers to.
   virtual void Assign(const IReferenceObjetVM& other) = 0;
   virtual bool IsNegative() const = 0;
