@@ -15,8 +15,8 @@
 // %s and %S take any string, view or pointer of either width, and print "(null)" for a null pointer. In a wide format,
 // 8-bit text is read as UTF-8, or as Windows-1252 when it is not that; in an 8-bit format, wide text is written as
 // UTF-8. An integer has the size of its argument, unless h, I32, ll or I64 gives another. %p is capital hexadecimal of
-// fixed width. %n takes an argument and does nothing. An argument that is missing, or is a text where a number is
-// wanted or the reverse, prints nothing.
+// fixed width. %n takes an argument and does nothing. An argument that is missing or of the wrong kind prints nothing,
+// except that an integer may stand for a real.
 namespace kz {
 
 // One argument of a format. It only views a text.

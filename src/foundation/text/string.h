@@ -92,6 +92,7 @@ class CXChaine : public SharedString<char16_t> {
   void _ConcateneDans(std::span<const TextView> texts, int start);
 
  private:
+  int AssignDecoded(AnsiView bytes, int extra, uint32_t code_page);
   void _RemplaceTout(View searched, View replacement, size_t occurrences);
 };
 

@@ -1,0 +1,7 @@
+#include "foundation/text/memory_service.h"
+
+namespace kz {
+
+IMemoireHote* gpiMemoire = nullptr;
+
+}  // namespace kz
