@@ -125,7 +125,9 @@ class Parser {
     return 0;
   }
 
-  FormatArgument TakeArgument() { return next_argument_ < arguments_.size() ? arguments_[next_argument_++] : FormatArgument(); }
+  FormatArgument TakeArgument() {
+    return next_argument_ < arguments_.size() ? arguments_[next_argument_++] : FormatArgument();
+  }
 
   // The next character when it is ASCII, else 0.
   char Peek() const {

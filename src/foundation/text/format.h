@@ -23,7 +23,7 @@ namespace kz {
 struct FormatArgument {
   enum class Kind : uint8_t { kMissing, kInt32, kUint32, kInt64, kReal, kText, kAnsiText };
 
-  FormatArgument() = default;
+  FormatArgument() : integer(0) {}
   template <std::integral Integer>
   FormatArgument(Integer value)
       : kind(sizeof value > sizeof(int32_t) ? Kind::kInt64
@@ -42,7 +42,7 @@ struct FormatArgument {
 
   Kind kind = Kind::kMissing;
   union {
-    int64_t integer = 0;
+    int64_t integer;
     double real;
     std::u16string_view text;
     std::string_view ansi_text;

@@ -9,7 +9,9 @@ IServiceTexteHote* gpiServiceTexte = nullptr;
 namespace {
 
 template <class Char>
-int Length(BasicTextView<Char> text) { return static_cast<int>(text.size()); }
+int Length(BasicTextView<Char> text) {
+  return static_cast<int>(text.size());
+}
 
 // An empty view may have no address, and the service is never given a null pointer.
 template <class Char>
