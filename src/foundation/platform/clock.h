@@ -19,12 +19,16 @@ struct SystemTime {
   bool operator==(const SystemTime&) const = default;
 };
 
+// The year from which std::tm counts.
+inline constexpr int kTmBaseYear = 1900;
+
 SystemTime ToSystemTime(const std::tm& time, int millisecond);
 
 // Now, in the process's time zone.
 SystemTime LocalTimeNow();
 // Milliseconds from an arbitrary origin; never goes back.
 uint64_t TickCount();
+// A sleep of 0 only lets other threads run.
 void SleepMilliseconds(uint32_t milliseconds);
 
 // Both carry out-of-range fields over (32 January becomes 1 February) and fill in the day of the week and of the year.

@@ -4,9 +4,9 @@
 #include <compare>
 #include <cstdint>
 #include <span>
-#include <string_view>
 
 #include "foundation/platform/clock.h"
+#include "foundation/text/text_view.h"
 
 namespace kz {
 
@@ -18,6 +18,10 @@ inline constexpr int kMillisecondsPerSecond = 1000;
 inline constexpr int kMillisecondsPerMinute = 60 * kMillisecondsPerSecond;
 inline constexpr int kMillisecondsPerHour = 60 * kMillisecondsPerMinute;
 inline constexpr int kMillisecondsPerDay = 24 * kMillisecondsPerHour;
+
+// The failure codes of the operations that answer an int.
+inline constexpr int kBadDate = 110;
+inline constexpr int kBadTime = 111;
 
 // A calendar date and a time of day in milliseconds, with no time zone.
 //
@@ -79,7 +83,7 @@ class CXDateHeure {
   bool bAjouteJours(int64_t days);
   bool bAjouteMillisecondes(int64_t milliseconds);
 
-  // The day number. Answers 0, or 110 when the date is not valid.
+  // The day number. Answers 0, or kBadDate when the date is not valid.
   int nJourNumero(int& day_number) const;
   // 0 is Sunday.
   int nJourSemaine() const;
@@ -89,12 +93,11 @@ class CXDateHeure {
   int nJourJulien() const;
 
   // Reads "YYYYMMDD" and ignores what follows. Year 0 is accepted.
-  bool bLitDate(std::string_view text);
+  bool bLitDate(AnsiView text);
   // Reads "", "hh", "hhmm" or "hhmmss" with up to three digits of a fraction.
-  bool bLitHeure(std::string_view text);
-  // Reads a date, then a time if one follows. Answers 0, 110 for a bad date or 111 for a bad time, and always clears
-  // the time first.
-  int nDepuisTexte(std::string_view text);
+  bool bLitHeure(AnsiView text);
+  // Reads a date, then a time if one follows. Answers 0, kBadDate or kBadTime, and always clears the time first.
+  int nDepuisTexte(AnsiView text);
 
   // The 17 digits and a terminator.
   std::array<char16_t, kTextLength + 1> Formate17() const;
@@ -139,7 +142,7 @@ constexpr int nCompareDate(const CXDateHeure& a, const CXDateHeure& b) {
   return (a.PackedDate() > b.PackedDate()) - (a.PackedDate() < b.PackedDate());
 }
 
-// a - b. Answers 0, or 110 when either date is not valid.
+// a - b. Answers 0, or kBadDate when either date is not valid.
 int nEcartMillisecondes(const CXDateHeure& a, const CXDateHeure& b, int64_t& milliseconds);
 
 }  // namespace kz

@@ -2,8 +2,8 @@
 
 #include <compare>
 #include <cstdint>
-#include <string_view>
 
+#include "foundation/text/text_view.h"
 #include "foundation/time/date_time.h"
 #include "foundation/time/duration.h"
 
@@ -69,14 +69,14 @@ class CXHorodatage : public CXDateHeure {
   bool bAjouteDuree(const CXDuree& duration);
 
   // The wide forms of bLitDate, bLitHeure and nDepuisTexte. They keep the nanoseconds.
-  bool bLitDateTexte(std::u16string_view text);
-  bool bLitHeureTexte(std::u16string_view text);
-  int nLitTexte(std::u16string_view text);
+  bool bLitDateTexte(TextView text);
+  bool bLitHeureTexte(TextView text);
+  int nLitTexte(TextView text);
   // Reads a date and, if it is good, clears the time.
-  bool bAffecteDateTexte(std::u16string_view text);
+  bool bAffecteDateTexte(TextView text);
   // For texts known to be well formed. Digits missing at the end read as 0.
-  void LitDateSansControle(std::u16string_view text);
-  void LitHeureSansControle(std::u16string_view text);
+  void LitDateSansControle(TextView text);
+  void LitHeureSansControle(TextView text);
 
   friend constexpr auto operator<=>(const CXHorodatage&, const CXHorodatage&) = default;
 

@@ -1,0 +1,16 @@
+#include "foundation/time/time_stamp_text.h"
+
+namespace kz {
+
+const char16_t* CXHorodatageTexte::pszDate() const {
+  text_.nAffecte(Formate17().data(), kDateTextLength);
+  return text_.c_str();
+}
+
+const CXChaine& CXHorodatageTexte::pclHeureHHMM() const {
+  constexpr int kHourAndMinuteLength = 4;
+  text_.nAffecte(Formate17().data() + kDateTextLength, kHourAndMinuteLength);
+  return text_;
+}
+
+}  // namespace kz
