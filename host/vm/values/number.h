@@ -1,0 +1,56 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+#include "component/value/decimal.h"
+#include "component/value/payload.h"
+#include "component/value/value_type.h"
+
+namespace kz::host {
+
+// A number of any of the VM's types. Integers and decimals stay exact.
+class Number {
+ public:
+  // In the order in which the result of an operator widens.
+  enum class Kind { kInteger, kDecimal, kReal };
+  using Wide = Decimal::Wide;
+  using TextBuffer = std::array<char, 64>;
+
+  static Number Integer(Wide integer) { return {Kind::kInteger, integer * Decimal::kScale, 0}; }
+  static Number Millionths(Wide millionths) { return {Kind::kDecimal, millionths, 0}; }
+  static Number Real(double real) { return {Kind::kReal, 0, real}; }
+
+  // Nothing when the type is not a number. A boolean is 0 or 1, and a duration counts milliseconds.
+  static std::optional<Number> Read(const ValuePayload& payload, ValueType type);
+  // Reads a whole text, with "." as the point and spaces around it; a blank text is 0. Unless a real is wanted,
+  // plain digits are read exactly, as far as the sixth decimal.
+  static std::optional<Number> Parse(std::string_view text, bool want_real);
+
+  // False when the type is not a number or cannot hold this one. An integer type drops the fraction.
+  bool Write(ValueType type, ValuePayload& payload) const;
+  // The shortest text that reads back as the same number.
+  std::string_view Format(TextBuffer& buffer) const;
+
+  Kind kind() const { return kind_; }
+  double ToReal() const;
+
+  Number operator+(const Number& other) const;
+  // -1, 0 or 1; nothing when either is not a number.
+  std::optional<int> Compare(const Number& other) const;
+
+ private:
+  Number(Kind kind, Wide millionths, double real) : millionths_(millionths), real_(real), kind_(kind) {}
+
+  template <class T>
+  bool WriteInteger(ValuePayload& payload) const;
+  bool WriteDecimal(ValuePayload& payload) const;
+
+  Wide millionths_;
+  double real_;
+  Kind kind_;
+};
+
+}  // namespace kz::host
