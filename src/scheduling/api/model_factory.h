@@ -1,0 +1,28 @@
+#pragma once
+
+#include "component/object/vm_context.h"
+#include "scheduling/api/agenda_model.h"
+#include "scheduling/api/item.h"
+
+namespace kz {
+
+// What the root proxy gives a scheduler control. All that a factory makes outlives it.
+//
+// The operations that take a VM have it create the value; `item`, when given, is lent the value's item. They answer
+// null when there is no VM or it does not know the type.
+class CFabriqueModeleBase : public virtual Counted {
+ public:
+  virtual int nVersion() const = 0;
+  virtual Ref<IModeleAgenda> pclNouveauModele() = 0;
+  virtual Ref<IValeurObjetVM> pclCreeRendezVousVM(IContexteProprieteVM* vm, IElementPlanifie** item,
+                                                  CXError* error) = 0;
+  virtual Ref<IElementPlanifie> pclNouveauRendezVous() = 0;
+  virtual Ref<IRepetition> pclNouvelleRepetition() = 0;
+  virtual Ref<IValeurObjetVM> pclCreeEvenementTimelineVM(IContexteProprieteVM* vm, IElementPlanifie** item,
+                                                         CXError* error) = 0;
+  virtual Ref<IElementPlanifie> pclNouvelEvenementTimeline() = 0;
+  virtual Ref<IValeurObjetVM> pclCreeTacheGanttVM(IContexteProprieteVM* vm, IElementPlanifie** item,
+                                                  CXError* error) = 0;
+};
+
+}  // namespace kz
