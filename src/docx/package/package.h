@@ -1,0 +1,69 @@
+#pragma once
+
+#include <array>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+
+#include "docx/api/zip_archive.h"
+#include "docx/package/content_types.h"
+#include "docx/package/definitions.h"
+#include "docx/package/part.h"
+#include "docx/tree/handle.h"
+
+namespace kz {
+
+// A document as its parts see it: the tree of parts, the archive it came from, and the parts that are asked for most.
+class PackageDocx {
+ public:
+  PackageDocx(const PackageDocx&) = delete;
+  PackageDocx& operator=(const PackageDocx&) = delete;
+
+  virtual CDocumentDocx& Document() = 0;
+
+  // Null while the document is empty.
+  CPartieDocxContentTypes* ContentTypes() const { return content_types_.get(); }
+  // The main document, or the core properties, styles, settings, theme or numbering that go with it; null when absent.
+  CPartieDocx* RegisteredPart(ETypeNoeudDocx type) const { return registered_[static_cast<size_t>(type)].get(); }
+  template <class T>
+  T* RegisteredPart() const {
+    return static_cast<T*>(RegisteredPart(T::kType));
+  }
+  CPartieDocx* MainPart() const { return RegisteredPart(ETypeNoeudDocx::kDocumentPart); }
+  IStyleDefinitions* Styles() const { return RegisteredPart(ETypeNoeudDocx::kStylesPart) ? styles_ : nullptr; }
+  INumberingDefinitions* Numbering() const {
+    return RegisteredPart(ETypeNoeudDocx::kNumberingPart) ? numbering_ : nullptr;
+  }
+  // Looks anew for those parts among the targets of the package and of the main document. The later of a type wins.
+  void RegisterParts();
+
+  // The content type that chooses a part's class: its Override, or else the usual one for the relationship.
+  std::string_view TypeDeContenu(std::u16string_view path, std::string_view relationship_type) const;
+  // Declares the content type of the images with that extension.
+  void AjouteTypeImage(std::u16string_view extension);
+
+  // The file that the document holds open; empty, and null, when there is none.
+  const std::u16string& FilePath() const { return path_; }
+  IArchiveZipHote* HeldArchive() const { return archive_.get(); }
+
+ protected:
+  PackageDocx() = default;
+  ~PackageDocx() = default;
+
+  Ref<IArchiveZipHote> archive_;
+  std::u16string path_;
+  Ref<CPartieDocxContentTypes> content_types_;
+
+ private:
+  friend class CPartieDocx;
+
+  void EnregistrePartie(CPartieDocx& part);
+
+  std::array<NodeHandle<CPartieDocx>, static_cast<size_t>(ETypeNoeudDocx::kBinaryPart) + 1> registered_;
+  IStyleDefinitions* styles_ = nullptr;
+  INumberingDefinitions* numbering_ = nullptr;
+  // While a part is being copied into this package: the copy of each part met, so that what was shared stays shared.
+  std::unordered_map<const CPartieDocx*, Ref<CPartieDocx>>* copies_ = nullptr;
+};
+
+}  // namespace kz

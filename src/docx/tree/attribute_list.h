@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string_view>
+#include <utility>
+
+#include "docx/tree/names.h"
+
+namespace kz {
+
+// One attribute of a list, valid until the list changes. The value is UTF-8.
+struct CAttributBrutDocx {
+  const QualifiedName& name;
+  std::string_view value;
+};
+
+// The attributes of one element, as text and in the order they came, packed in a single block.
+class ListeAttributsBrutsDocx {
+ public:
+  class Iterator {
+   public:
+    explicit Iterator(const std::byte* position) : position_(position) {}
+    CAttributBrutDocx operator*() const;
+    Iterator& operator++();
+    bool operator==(const Iterator&) const = default;
+
+   private:
+    const std::byte* position_;
+  };
+
+  ListeAttributsBrutsDocx() = default;
+  ListeAttributsBrutsDocx(const ListeAttributsBrutsDocx& other) { CopieAttributsBruts(other); }
+  ListeAttributsBrutsDocx(ListeAttributsBrutsDocx&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
+  ListeAttributsBrutsDocx& operator=(ListeAttributsBrutsDocx other) noexcept {
+    std::swap(block_, other.block_);
+    return *this;
+  }
+  ~ListeAttributsBrutsDocx() { LibereAttributsBruts(); }
+
+  Iterator begin() const;
+  Iterator end() const;
+  bool empty() const { return begin() == end(); }
+
+  // The attribute of that name or, failing that, the first of that local name in any namespace.
+  std::optional<std::string_view> Find(KnownName name) const;
+  // Replaces the value of the attribute of exactly that name, or appends the attribute.
+  void Set(KnownName name, std::string_view value);
+  // Removes what Find would find, until it finds nothing.
+  void Remove(KnownName name);
+
+  // Appends, without looking for an attribute of the same name. The value must not lie in this list.
+  void AjouteAttributBrut(const QualifiedName& name, std::string_view value);
+  // Appends the attributes of another list.
+  void CopieAttributsBruts(const ListeAttributsBrutsDocx& source);
+  void LibereAttributsBruts() noexcept;
+
+ private:
+  struct Block;
+
+  void Reserve(size_t extra);
+
+  Block* block_ = nullptr;
+};
+
+}  // namespace kz

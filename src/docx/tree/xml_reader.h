@@ -1,0 +1,80 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_set>
+#include <vector>
+
+#include "docx/api/xml_component.h"
+#include "docx/tree/element.h"
+
+namespace kz {
+
+class XmlRoot;
+
+// How many more elements and distinct names the parts of one package may hold. A few megabytes of zip can inflate to
+// more of them than there is memory for; this is some 400 MB of ordinary text.
+struct ElementBudget {
+  int64_t left = 16'000'000;
+};
+
+// Builds the tree of one XML document from the events of the host's parser.
+class CLecteurXmlDocx final : private IRappelXmlHote {
+ public:
+  CLecteurXmlDocx(XmlRoot& root, CXError& error, ElementBudget& budget);
+
+  // False when there is no parser, or when the document is refused, for the reason that Failure then gives. The root
+  // keeps the elements that were complete. A root of the wrong name raises the error, and is read all the same.
+  bool Read(std::string_view document);
+  const std::string& Failure() const { return failure_; }
+
+  // For the elements, as they end.
+  CXError& Error() const { return error_; }
+  // The innermost open body, or null.
+  CElementDocx* pclCorpsOuvert() const;
+  // Where the mark of the next section goes among the body's children.
+  int NextSectionIndex() const { return next_section_index_; }
+  void SetNextSectionIndex(int index) { next_section_index_ = index; }
+
+ private:
+  // Lets the table of names be searched with the parser's views.
+  struct NameKey {
+    using is_transparent = void;
+    static XmlName ViewOf(const XmlName& name) { return name; }
+    static XmlName ViewOf(const Ref<const QualifiedName>& name) { return {name->local(), name->prefix(), name->uri()}; }
+
+    size_t operator()(const auto& name) const { return std::hash<std::string_view>()(ViewOf(name).local); }
+    bool operator()(const auto& first, const auto& second) const {
+      const XmlName a = ViewOf(first), b = ViewOf(second);
+      return a.local == b.local && a.prefix == b.prefix && a.uri == b.uri;
+    }
+  };
+
+  void DebutElement(const XmlName& name) override;
+  void FinElement() override;
+  void EspaceNoms(std::string_view prefix, std::string_view uri) override;
+  void Attribut(const XmlName& name, std::string_view value) override;
+  void Texte(std::string_view text) override;
+  void Erreur(std::string_view message) override;
+
+  // Runs one event, unless reading has failed; turns a lack of memory into a failure.
+  template <class Event>
+  void Handle(Event event);
+  void StartRoot(const XmlName& name);
+  const QualifiedName& Intern(const XmlName& name);
+  void Spend();
+  CNoeudDocx& Innermost() const;
+
+  XmlRoot& root_;
+  CXError& error_;
+  ElementBudget& budget_;
+  std::vector<OwnedElement> open_elements_;
+  std::unordered_set<Ref<const QualifiedName>, NameKey, NameKey> names_;
+  std::string failure_;
+  int next_section_index_ = 0;
+  bool root_started_ = false;
+};
+
+}  // namespace kz
