@@ -57,7 +57,8 @@ TEST(Format, ABadFormatOrArgumentIsHarmless) {
 
 TEST(Format, TheEstimateIsRaisedOnlyWhereItFallsShort) {
   EXPECT_EQ(nLongueurFormat(u"abcd%%%d", MakeFormatArguments(1)), 42);
-  EXPECT_EQ(nLongueurFormatAnsi("ab%#x%f%c%s%s", MakeFormatArguments(1, 1.0, 'c', "", "abc")), 2 + 34 + 512 + 2 + 1 + 3);
+  EXPECT_EQ(nLongueurFormatAnsi("ab%#x%f%c%s%s", MakeFormatArguments(1, 1.0, 'c', "", "abc")),
+            2 + 34 + 512 + 2 + 1 + 3);
   EXPECT_EQ(nLongueurFormat(u"%10.2s", MakeFormatArguments(u"abcdef")), 10);
 }
 

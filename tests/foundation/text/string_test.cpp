@@ -48,8 +48,16 @@ const Edit kEdits[] = {
     {"replace by a longer text", [](auto& s) { s.RemplaceTout(u"a", u"aa"); }, u"aabcaaaaaa"},
     {"replace nothing", [](auto& s) { s.RemplaceTout(u"", u"x"); }, u"abcaaa"},
     {"replace all by nothing", [](auto& s) { s.RemplaceTout(s, nullptr); }, u""},
-    {"join with itself", [](auto& s) { s.nConcateneTextes({u"<", s, nullptr, u">"}); }, u"<abcaaa>"},
-    {"join nothing", [](auto& s) { s.nConcateneTextes({nullptr, u""}); }, u""},
+    {"join with itself",
+     [](auto& s) {
+       s.nConcateneTextes({u"<", s, nullptr, u">"});
+     },
+     u"<abcaaa>"},
+    {"join nothing",
+     [](auto& s) {
+       s.nConcateneTextes({nullptr, u""});
+     },
+     u""},
     {"format itself", [](auto& s) { s.nFormate(u"%10.2s|%04d", s, 7); }, u"        ab|0007"},
     {"format stops at a zero", [](auto& s) { s.nFormate(u"a%cb", 0); }, u"a"},
     {"integer", [](auto& s) { s.SetEntier(INT32_MIN); }, u"-2147483648"},

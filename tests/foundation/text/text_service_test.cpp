@@ -43,7 +43,7 @@ TEST(TextComparison, TheLocaleDecidesTheOrder) {
 }
 
 TEST(TextComparison, EqualTextsHaveEqualKeys) {
-  const char16_t* const texts[] = {u"straße", u"STRASSE", u"œuf", u"OEUF", u"Œuf", u"é",  u"e\u0301", u"E",
+  const char16_t* const texts[] = {u"straße", u"STRASSE", u"œuf", u"OEUF", u"Œuf", u"é", u"e\u0301", u"E",
                                    u"ς",      u"Σ",       u"ｅ",  u"가",   u"각",  u"≠", u"="};
   for (const char16_t* a : texts) {
     for (const char16_t* b : texts) {
