@@ -8,6 +8,7 @@
 #include "foundation/text/encoding.h"
 #include "foundation/text/plain_text.h"
 #include "foundation/text/string.h"
+#include "foundation/time/time_stamp_text.h"
 
 namespace kz {
 
@@ -25,6 +26,24 @@ void PrintTo(const TextView& text, std::ostream* out) {
 }
 
 void PrintTo(const AnsiView& text, std::ostream* out) { *out << testing::PrintToString(std::string(text)); }
+
+void PrintTo(const CXDateHeure& date, std::ostream* out) {
+  *out << date.Year() << '-' << date.Month() << '-' << date.Day() << ' ' << date.Hour() << ':' << date.Minute() << ':'
+       << date.Second() << " +" << date.Millisecond() << "ms";
+}
+
+void PrintTo(const CXHorodatage& stamp, std::ostream* out) {
+  PrintTo(static_cast<const CXDateHeure&>(stamp), out);
+  *out << " +" << stamp.Nanoseconds() << "ns";
+}
+
+void PrintTo(const CXHorodatageTexte& stamp, std::ostream* out) {
+  PrintTo(static_cast<const CXHorodatage&>(stamp), out);
+}
+
+void PrintTo(const CXDuree& duration, std::ostream* out) {
+  *out << duration.milliseconds << "ms " << duration.nanoseconds << "ns";
+}
 
 }  // namespace kz
 

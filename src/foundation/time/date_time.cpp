@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "foundation/archive/binary_buffer.h"
 #include "foundation/text/plain_text.h"
 #include "foundation/text/string.h"
 #include "foundation/time/digit_text.h"
@@ -194,10 +193,6 @@ void CXDateHeure::VersTexte(CXTexte& text) const { text.Affecte(Formate17().data
 void CXDateHeure::VersTampon(std::span<char16_t, kTextLength + 1> buffer) const {
   std::copy_n(Formate17().data(), buffer.size(), buffer.data());
 }
-
-void CXDateHeure::Ecrit(CXBufferBinaire& buffer) const { buffer.EcritU32(date_).EcritU32(time_); }
-
-void CXDateHeure::Lit(CXBufferBinaire& buffer) { buffer.LitU32(date_).LitU32(time_); }
 
 int nNumeroJour(int day, int month, int year) {
   if (!IsYear(year) || day < 1 || day > nJoursDansMois(month, year)) return 0;
