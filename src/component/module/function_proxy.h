@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
 
 #include "component/object/vm_context.h"
 #include "foundation/errors/error.h"
 #include "foundation/text/string.h"
 
 namespace kz {
+
+struct DescripteurFonctionVM;
 
 // What the VM runs functions on, and takes their errors from. It owns the proxy and ends it with Libere.
 class CProxyComposante {
@@ -70,6 +73,9 @@ class CProxyComposanteModeles final : public CProxyComposante {
   // Raises the error of a function that was given a control of another kind.
   void ReportWrongControl(const CXChaine& control_name);
 };
+
+// The name that the VM gives the function at that position; empty outside the table.
+void GetNomFonctionVM(CXChaine& name, uint32_t position, std::span<const DescripteurFonctionVM> functions);
 
 // Replaces the proxy's error by that one. The parameters fill the inserts of its message.
 template <class... Parameters>

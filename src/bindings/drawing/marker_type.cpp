@@ -1,0 +1,31 @@
+#include "bindings/glue/type_glue.h"
+
+namespace kz::glue {
+namespace {
+
+using namespace code;
+
+constexpr ProprieteTypeVM kMarqueurProperties[] = {
+    Property<kText83>(266, 0x0B88092F, 0x41000280),
+    Property<kGeoPositionReference>(267, 0xD87309BA, 0x41000280, kAccessE02),
+    Property<kText83>(268, 0x60BD6A29, 0x41000280),
+    Property<kRecord>(269, 0x0D535408, 0x41000280),
+    Property<kValue91>(270, 0xEFD4841E, 0x41000280),
+    Property<kInteger>(271, 0x44793789, 0x41000280),
+};
+
+constexpr DescripteurTypeVM kTypes[] = {
+    {.id = 265,
+     .registration = registration::kMarqueur,
+     .attributes = 0x41000280,
+     .kind = 0x80,
+     .set_type_handle = &SetsHandle<ghTypeMarqueur>,
+     .constructors = kUnboundConstructor,
+     .properties = kMarqueurProperties},
+};
+
+}  // namespace
+
+std::span<const DescripteurTypeVM> MarkerTypes() { return kTypes; }
+
+}  // namespace kz::glue

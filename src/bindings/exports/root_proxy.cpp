@@ -1,0 +1,35 @@
+#include "bindings/exports/root_proxy.h"
+
+#include <new>
+
+#include "component/module/host_components.h"
+#include "foundation/errors/module_descriptor.h"
+
+namespace kz {
+namespace {
+
+// Null when memory is short.
+template <class Factory>
+Ref<Counted> NewFactory() try {
+  return MakeRef<Factory>();
+} catch (const std::bad_alloc&) {
+  return nullptr;
+}
+
+}  // namespace
+
+int CProxyModeles::nNumeroComposante() const { return kComponentNumber; }
+
+Ref<Counted> CProxyModeles::pclFabriqueAgenda() { return nullptr; }
+
+Ref<Counted> CProxyModeles::pclFabriquePlanning() { return nullptr; }
+
+Ref<Counted> CProxyModeles::pclFabriqueTCD() { return nullptr; }
+
+Ref<Counted> CProxyModeles::pclFabriqueGantt() { return nullptr; }
+
+Ref<Counted> CProxyModeles::pPeintre() { return pPeintreServiceEtendu(); }
+
+Ref<Counted> CProxyModeles::pclFabriqueDocument() { return nullptr; }
+
+}  // namespace kz

@@ -1,0 +1,39 @@
+#include "bindings/glue/type_glue.h"
+
+namespace kz::glue {
+namespace {
+
+using namespace code;
+
+constexpr MembreTypeVM kPlanningRessourcesMembers[] = {
+    Member(207, 0x628A18F5, kRessourceObject, 0xCB200280, kAccess208),
+};
+
+constexpr ProprieteTypeVM kRessourceProperties[] = {
+    Property<kString79>(209, 0x0E18824D, 0xCB200280), Property<kInteger>(210, 0x6E792CEB, 0xCB200280),
+    Property<kInteger>(211, 0x2F5A79F3, 0xCB200280),  Property<kInteger>(212, 0x7B9CF097, 0xCB200280),
+    Property<kInteger>(213, 0x47F16803, 0xCB200280),
+};
+
+constexpr DescripteurTypeVM kTypes[] = {
+    {.id = 206,
+     .registration = registration::kPlanningRessources,
+     .attributes = 0xCB200281,
+     .kind = 0x81,
+     .set_type_handle = &SetsHandle<ghTypePlanningRessources>,
+     .constructors = kUnboundConstructor,
+     .members = kPlanningRessourcesMembers},
+    {.id = 208,
+     .registration = registration::kRessource,
+     .attributes = 0xCB200281,
+     .kind = 0x81,
+     .set_type_handle = &SetsHandle<ghTypeRessource>,
+     .constructors = kUnboundConstructor,
+     .properties = kRessourceProperties},
+};
+
+}  // namespace
+
+std::span<const DescripteurTypeVM> PlanningTypes() { return kTypes; }
+
+}  // namespace kz::glue
