@@ -11,9 +11,11 @@
 
 #include "foundation/archive/byte_block.h"
 #include "foundation/core/ref.h"
+#include "foundation/text/text_view.h"
 
 namespace kz {
 
+class BodyCodec;
 class CXChaine;
 class CXTexte;
 
@@ -86,7 +88,7 @@ class CXBufferBinaire : public Counted {
   CXBufferBinaire& EcritReel(double value);
   CXBufferBinaire& Ecrit(std::span<const uint8_t> bytes);
   // Writes the text, up to its first zero character, as a UTF-8 record; an empty text is one zero byte.
-  CXBufferBinaire& EcritTexte(std::u16string_view text);
+  CXBufferBinaire& EcritTexte(TextView text);
 
   uint8_t LitU8();
   uint16_t LitU16();
@@ -127,18 +129,18 @@ class CXBufferBinaire : public Counted {
   bool AssureLecture(size_t count) { return !encoded_ || cursor_ + count <= header_size_ || bDecode(); }
 
  private:
-  class Codec;
-
   static constexpr size_t kDefaultGrowStep = 4096;
 
   template <class T>
   CXBufferBinaire& WriteNumber(T value);
   template <class T>
   T ReadNumber();
-  bool ReadText(std::u16string& text);
-  size_t _nLitMot(uint32_t& word);
+  std::span<uint8_t> MakeRoom(size_t count);
+  std::optional<std::u16string> ReadText();
+  std::optional<uint32_t> _nLitMot();
   void _Dimensionne(size_t size);
-  void ReplaceBody(std::span<const uint8_t> body);
+  std::span<const uint8_t> Body() const;
+  bool ReplaceBody(const std::optional<std::vector<uint8_t>>& body);
 
   std::vector<uint8_t> bytes_;
   size_t cursor_ = 0;
@@ -149,7 +151,7 @@ class CXBufferBinaire : public Counted {
   TextMode text_mode_ = TextMode::kRecordOrAnsi;
   bool encoded_ = false;
   bool read_failed_ = false;
-  std::unique_ptr<Codec> codec_;  // Null when encoding changes nothing.
+  std::unique_ptr<BodyCodec> codec_;  // Null when encoding changes nothing.
 };
 
 }  // namespace kz

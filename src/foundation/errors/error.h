@@ -5,7 +5,6 @@
 #include <memory>
 #include <span>
 #include <string>
-#include <string_view>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -14,6 +13,7 @@
 #include "foundation/errors/error_ids.h"
 #include "foundation/errors/message_format.h"
 #include "foundation/errors/module_descriptor.h"
+#include "foundation/text/format.h"
 
 namespace kz {
 
@@ -76,12 +76,15 @@ class CXError : public Counted {
     _AjouteMessageListe(module, id, Pack(inserts...));
   }
   // Appends a line to the message.
-  void AjouteLigneMessage(std::u16string_view line);
+  void AjouteLigneMessage(TextView line);
 
   // Append a line to the detail, from a printf format or as it stands, or put one in front. Empty lines are ignored.
-  void AjouteDiagnostic(const char16_t* format, ...);
-  void AjouteLigne(std::u16string_view line);
-  void InsereLigneDebut(std::u16string_view line);
+  template <class... Args>
+  void AjouteDiagnostic(TextView format, const Args&... args) {
+    AjouteLigne(Format(format, args...));
+  }
+  void AjouteLigne(TextView line);
+  void InsereLigneDebut(TextView line);
 
   // Stores a system error code with its text; 0 removes both.
   void SetErreurSysteme(uint32_t code);
