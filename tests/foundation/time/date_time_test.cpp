@@ -7,6 +7,7 @@
 #include <tuple>
 #include <vector>
 
+#include "foundation/archive/binary_buffer.h"
 #include "foundation/text/plain_text.h"
 #include "foundation/text/string.h"
 
@@ -198,6 +199,20 @@ TEST(DateTime, WritesSeventeenDigits) {
   EXPECT_EQ(shared, u"09870203040506070");
   EXPECT_EQ(shared, plain);
   EXPECT_EQ(shared, buffer);
+}
+
+TEST(DateTime, IsStoredAsTwoWords) {
+  const Date date(2024, 2, 29, 12, 30, 45, 678);
+  CXBufferBinaire buffer;
+  date.Ecrit(buffer);
+  buffer.nRembobine();
+  EXPECT_EQ(buffer.LitU32(), 0x07E8021Du);
+  EXPECT_EQ(buffer.LitU32(), 0x02AF57AEu);
+
+  buffer.nRembobine();
+  Date read;
+  read.Lit(buffer);
+  EXPECT_EQ(read, date);
 }
 
 }  // namespace
