@@ -1,0 +1,58 @@
+#pragma once
+
+#include <cstdint>
+
+#include "docx/codecs/colors.h"
+#include "docx/properties/border_styles.h"
+
+namespace kz {
+
+class ITraitHote;
+
+// One line of a border. Lengths are in micrometres.
+class IBordureDocx {
+ public:
+  int vnGetCode() const { return 1; }
+  virtual BorderStyle vnGetStyle() const = 0;
+  virtual Color vnGetCouleur() const = 0;
+  virtual int32_t vnGetLargeur() const = 0;
+  // The distance from the text.
+  virtual int32_t vnGetEspace() const = 0;
+  // Whether the line has a shadow, and a frame effect.
+  virtual bool vbGetOmbre() const = 0;
+  virtual bool vbGetCadre() const = 0;
+
+ protected:
+  ~IBordureDocx() = default;
+};
+
+// A side of the border of a run, paragraph, table, cell or page. Its name says which.
+class CElementDocxBordure final : public TypedElement<ETypeNoeudDocx::kBorder, ColoredElement>, public IBordureDocx {
+ public:
+  BorderStyle vnGetStyle() const override;
+  Color vnGetCouleur() const override;
+  int32_t vnGetLargeur() const override;
+  int32_t vnGetEspace() const override;
+  bool vbGetOmbre() const override;
+  bool vbGetCadre() const override;
+
+  // Takes the style, colour and width of a line of a frame, unless that is null.
+  void CopieDeBordureCadre(const ITraitHote* line);
+};
+
+// The sides of a border. The last two mean one thing around paragraphs and another in tables.
+enum class BorderSide : uint32_t {
+  kTop = 0,
+  kBottom = 1,
+  kLeft = 2,
+  kRight = 3,
+  kBetween = 4,
+  kBar = 5,
+  kInsideHorizontal = 4,
+  kInsideVertical = 5,
+  // The diagonals of a cell.
+  kTopLeftToBottomRight = 6,
+  kTopRightToBottomLeft = 7,
+};
+
+}  // namespace kz

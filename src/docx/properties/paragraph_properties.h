@@ -1,0 +1,77 @@
+#pragma once
+
+#include <cstdint>
+
+#include "docx/properties/border.h"
+#include "docx/properties/numbering_reference.h"
+#include "docx/properties/paragraph_enumerations.h"
+#include "docx/properties/shading.h"
+#include "docx/properties/tab_stops.h"
+
+namespace kz {
+
+class CCadre;
+
+enum class EProprieteParagrapheDocx : uint32_t {
+  kAny = 0,
+  kOwnProperties = 1,
+  kLeftIndent = 2,
+  kRightIndent = 3,
+  kFirstLineIndent = 4,
+  kSpacing = 5,
+  kAlignment = 6,
+  kTabStops = 7,
+  kBorders = 8,
+  kShading = 9,
+  kPageBreakBefore = 10,
+  kNumbering = 11,
+};
+
+// The paragraph formatting that one paragraph, style or list level states. The accessors are those of
+// IFormatParagrapheDocx, for this element alone: a getter answers the default of a property that is not stated here.
+class CElementDocxPPr final : public TypedElement<ETypeNoeudDocx::kPPr, CElementDocxConteneur> {
+ public:
+  // Properties that state nothing.
+  static const CElementDocxPPr& Empty();
+
+  bool bAPropriete(EProprieteParagrapheDocx property) const;
+
+  int32_t nGetRetraitGauche() const;
+  void SetRetraitGauche(int32_t indent);
+  int32_t nGetRetraitPremiereLigne() const;
+  void SetRetraitPremiereLigne(int32_t indent);
+  int32_t nGetRetraitDroit() const;
+  void SetRetraitDroit(int32_t indent);
+
+  int32_t nGetEspaceAvant() const;
+  void SetEspaceAvant(int32_t space);
+  int32_t nGetEspaceApres() const;
+  void SetEspaceApres(int32_t space);
+  bool bGetEspaceAvantAuto() const;
+  bool bGetEspaceApresAuto() const;
+  LineRule nGetRegleInterligne() const;
+  void SetRegleInterligne(LineRule rule);
+  int32_t nGetInterligne() const;
+  void SetInterligne(int32_t height);
+  float fGetInterligneMultiple() const;
+  void SetInterligneMultiple(float lines);
+
+  ParagraphAlignment nGetAlignement() const;
+  void SetAlignement(ParagraphAlignment alignment);
+  int32_t nGetNbTabulations() const;
+  ITabulationDocx* piGetTabulation(int32_t index) const;
+  IBordureDocx* piGetBordure(BorderSide side) const;
+  void SetBorduresDepuisCadre(const CCadre* frame);
+  IOmbrageDocx* piGetOmbrage() const;
+  void SetOmbrage(bool present);
+  bool bGetSautPageAvant() const;
+  CElementDocxNumPr* piGetNumerotation() const { return LastChild<CElementDocxNumPr>(); }
+  void SetNumerotation(bool numbered, int32_t num_id, int32_t level);
+
+  // The document defaults of a new document.
+  void DefautNouveauDocument();
+
+  ChildRules ChildSchema() const override;
+};
+
+}  // namespace kz

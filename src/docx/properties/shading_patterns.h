@@ -1,0 +1,91 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+#include "docx/codecs/name_list.h"
+
+// The patterns that a shading draws over its fill.
+namespace kz {
+
+enum class ShadingPattern : uint32_t {
+  kNil = 0,
+  kClear,
+  kSolid,
+  kHorzStripe,
+  kVertStripe,
+  kReverseDiagStripe,
+  kDiagStripe,
+  kHorzCross,
+  kDiagCross,
+  kThinHorzStripe,
+  kThinVertStripe,
+  kThinReverseDiagStripe,
+  kThinDiagStripe,
+  kThinHorzCross,
+  kThinDiagCross,
+  kPct5,
+  kPct10,
+  kPct12,
+  kPct15,
+  kPct20,
+  kPct25,
+  kPct30,
+  kPct35,
+  kPct37,
+  kPct40,
+  kPct45,
+  kPct50,
+  kPct55,
+  kPct60,
+  kPct62,
+  kPct65,
+  kPct70,
+  kPct75,
+  kPct80,
+  kPct85,
+  kPct87,
+  kPct90,
+  kPct95
+};
+inline constexpr std::string_view kShadingPatternNames[] = {"nil",
+                                                            "clear",
+                                                            "solid",
+                                                            "horzStripe",
+                                                            "vertStripe",
+                                                            "reverseDiagStripe",
+                                                            "diagStripe",
+                                                            "horzCross",
+                                                            "diagCross",
+                                                            "thinHorzStripe",
+                                                            "thinVertStripe",
+                                                            "thinReverseDiagStripe",
+                                                            "thinDiagStripe",
+                                                            "thinHorzCross",
+                                                            "thinDiagCross",
+                                                            "pct5",
+                                                            "pct10",
+                                                            "pct12",
+                                                            "pct15",
+                                                            "pct20",
+                                                            "pct25",
+                                                            "pct30",
+                                                            "pct35",
+                                                            "pct37",
+                                                            "pct40",
+                                                            "pct45",
+                                                            "pct50",
+                                                            "pct55",
+                                                            "pct60",
+                                                            "pct62",
+                                                            "pct65",
+                                                            "pct70",
+                                                            "pct75",
+                                                            "pct80",
+                                                            "pct85",
+                                                            "pct87",
+                                                            "pct90",
+                                                            "pct95"};
+inline constexpr NameListCodec<ShadingPattern> kShadingPatternCodec{ShadingPattern::kNil, kShadingPatternNames, "nil"};
+
+}  // namespace kz
