@@ -8,6 +8,7 @@
 #include "host/services/services.h"
 #include "host/vm/marshalling/arguments.h"
 #include "host/vm/marshalling/object_array.h"
+#include "host/vm/types/host_types.h"
 #include "host/vm/values/callbacks.h"
 
 namespace kz::host {
@@ -27,8 +28,12 @@ void* QueryProxy(int32_t number) { return number == IProxyObjetsVM::kProxyNumber
 Vm::Vm(const VmOptions& options) : options_(options), own_layer_started_(options.start_own_layer) {
   if (the_vm) throw std::logic_error("a VM is already running");
   for (const ModelType& type : kModelTypes) types_.Register(type.registration);
-  types_.Register(registration::kCadre);
-  types_.Register(registration::kGeoPosition);
+  for (const HostType& type : HostTypes()) {
+    *type.handle = &types_.Register(type.registration, [this, create = type.create] {
+      const CXBlocParametres call(this);
+      return create(&call);
+    });
+  }
   the_vm = this;
   if (own_layer_started_) StartOwnLayer();
 }

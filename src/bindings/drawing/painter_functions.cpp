@@ -1,68 +1,76 @@
 #include "bindings/glue/function_stubs.h"
+#include "component/types/painter_commands.h"
 
 namespace kz::glue {
 namespace {
 
 using namespace code;
+using namespace painter;
+
+template <char16_t kLetter, uint32_t... kParameters>
+constexpr SurchargeFonctionVM ShapeOverload() {
+  constexpr auto kBody = &Shape<kLetter, decltype(int32_t{kParameters})...>;
+  return Overload<kString79, kParameters...>().template Calls<kBody>();
+}
 
 // clang-format off
 constexpr FunctionRow kFunctions[] = {
     {72, 0x81, 0xC1010000, {
-        Overload<kString79, kInteger>(),
-        Overload<kString79, kText7A>()}},
+        Overload<kString79, kInteger>().Calls<&Function72Colour>(),
+        Overload<kString79, kText7A>().Calls<&Function72Text>()}},
     {73, 0x81, 0xC1010000, {
-        Overload<kString79, kInteger>(),
-        Overload<kString79, kText7A>()}},
+        Overload<kString79, kInteger>().Calls<&Function73Colour>(),
+        Overload<kString79, kText7A>().Calls<&Function73Text>()}},
     {74, 0x81, 0xC3010000, {
-        Overload<kString79>(),
-        Overload<kString79, kInteger>(),
-        Overload<kString79, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger, kInteger, kInteger>()}},
+        ShapeOverload<u'R'>(),
+        ShapeOverload<u'R', kInteger>(),
+        ShapeOverload<u'R', kInteger, kInteger>(),
+        ShapeOverload<u'R', kInteger, kInteger, kInteger>(),
+        ShapeOverload<u'R', kInteger, kInteger, kInteger, kInteger>(),
+        ShapeOverload<u'R', kInteger, kInteger, kInteger, kInteger, kInteger>(),
+        ShapeOverload<u'R', kInteger, kInteger, kInteger, kInteger, kInteger, kInteger>()}},
     {75, 0x81, 0xC1010000, {
-        Overload<kString82, kText7A>(),
-        Overload<kString82, kText7A, kInteger>()}},
+        Overload<kString82, kText7A>().Calls<&Function75>(),
+        Overload<kString82, kText7A, kInteger>().Calls<&Function75Number>()}},
     {76, 0x81, 0xC3010000, {
-        Overload<kString82, kText83, kText83>(),
-        Overload<kString82, kText83, kText83, kInteger>(),
-        Overload<kString82, kText83, kText83, kInteger, kInteger>()}},
+        Overload<kString82, kText83, kText83>().Calls<&Function76>(),
+        Overload<kString82, kText83, kText83, kInteger>().Calls<&Function76Number>(),
+        Overload<kString82, kText83, kText83, kInteger, kInteger>().Calls<&Function76Numbers>()}},
     {77, 0x81, 0xC1010000, {
-        Overload<kString79>(),
-        Overload<kString79, kInteger>(),
-        Overload<kString79, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger, kInteger, kInteger>()}},
+        ShapeOverload<u'E'>(),
+        ShapeOverload<u'E', kInteger>(),
+        ShapeOverload<u'E', kInteger, kInteger>(),
+        ShapeOverload<u'E', kInteger, kInteger, kInteger>(),
+        ShapeOverload<u'E', kInteger, kInteger, kInteger, kInteger>(),
+        ShapeOverload<u'E', kInteger, kInteger, kInteger, kInteger, kInteger>(),
+        ShapeOverload<u'E', kInteger, kInteger, kInteger, kInteger, kInteger, kInteger>()}},
     {78, 0x81, 0xC3010000, {
-        Overload<kString79>(),
-        Overload<kString79, kInteger>(),
-        Overload<kString79, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger, kInteger>()}},
+        ShapeOverload<u'D'>(),
+        ShapeOverload<u'D', kInteger>(),
+        ShapeOverload<u'D', kInteger, kInteger>(),
+        ShapeOverload<u'D', kInteger, kInteger, kInteger>(),
+        ShapeOverload<u'D', kInteger, kInteger, kInteger, kInteger>(),
+        ShapeOverload<u'D', kInteger, kInteger, kInteger, kInteger, kInteger>()}},
     {79, 0x81, 0xC3010000, {
-        Overload<kString79, kInteger, kInteger>(),
-        Overload<kString79, kText7A, kInteger>(),
-        Overload<kString79, kInteger, kText7A>(),
-        Overload<kString79, kText7A, kText7A>()}},
+        Overload<kString79, kInteger, kInteger>().Calls<&Function79>(),
+        Overload<kString79, kText7A, kInteger>().Calls<&Function79Y>(),
+        Overload<kString79, kInteger, kText7A>().Calls<&Function79X>(),
+        Overload<kString79, kText7A, kText7A>().Calls<&Function79Neither>()}},
     {80, 0x81, 0xC1010000, {
-        Overload<kString79, kText7A>(),
-        Overload<kString79, kInteger, kInteger>(),
-        Overload<kString79, kInteger, kInteger, kInteger, kInteger>()}},
+        Overload<kString79, kText7A>().Calls<&Function80Text>(),
+        Overload<kString79, kInteger, kInteger>().Calls<&Function80Two>(),
+        Overload<kString79, kInteger, kInteger, kInteger, kInteger>().Calls<&Function80Four>()}},
     {81, 0x81, 0xC1010000, {
-        Overload<kString79>(),
-        Overload<kString79, kBoolean>()}},
+        Overload<kString79>().Calls<&Function81, true>(),
+        Overload<kString79, kBoolean>().Calls<&Function81>()}},
     {82, 0x81, 0xC1010000, {
-        Overload<kString79>(),
-        Overload<kString79, kBoolean>()}},
+        Overload<kString79>().Calls<&Function82, true>(),
+        Overload<kString79, kBoolean>().Calls<&Function82>()}},
     {83, 0x81, 0xC1010000, {
-        Overload<kString79>(),
-        Overload<kString79, kBoolean>()}},
+        Overload<kString79>().Calls<&Function83, true>(),
+        Overload<kString79, kBoolean>().Calls<&Function83>()}},
     {84, 0x81, 0xC1010000, {
-        Overload<kString79, kReal>()}},
+        Overload<kString79, kReal>().Calls<&Function84>()}},
 };
 // clang-format on
 

@@ -73,7 +73,6 @@ class NotifyingMarker : public Marker {
 
 TEST_F(NotifyingMarker, TellsThePageGateOnceItExists) {
   const host::Value marker = NewMarker();
-  vm_.components().Register(IPageGate::kName, nullptr);
   library_.Set(marker, kValue, 1);
   EXPECT_EQ(library_.Get(marker, kValue).AsInt(), 1);
 
