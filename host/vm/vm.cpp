@@ -55,7 +55,7 @@ Vm::~Vm() {
   gpiGestionnaireComposants = nullptr;
   ForgetPainterManager();
   for (const ModelType& type : kModelTypes) *type.handle = nullptr;
-  ghTypeCadre = ghTypeGeoPosition = nullptr;
+  for (const HostType& type : HostTypes()) *type.handle = nullptr;
   the_vm = nullptr;
 }
 

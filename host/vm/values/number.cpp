@@ -85,14 +85,14 @@ std::optional<Number> Number::Parse(std::string_view text, bool want_real) {
 template <class T>
 bool Number::WriteInteger(ValuePayload& payload) const {
   if (kind_ == Kind::kReal && !(std::abs(real_) < kLargestPlainReal)) return false;
-  const Wide whole = kind_ == Kind::kReal ? static_cast<Wide>(real_) : millionths_ / Decimal::kScale;
+  const Wide whole = kind_ == Kind::kReal ? static_cast<Wide>(real_) : WholePart();
   if (whole < std::numeric_limits<T>::min() || whole > std::numeric_limits<T>::max()) return false;
   payload = ValuePayload::Of(static_cast<T>(whole));
   return true;
 }
 
 bool Number::WriteDecimal(ValuePayload& payload) const {
-  std::optional<Decimal> decimal = Decimal::FromMillionths(millionths_);
+  std::optional<Decimal> decimal = Decimal::FromMillionths(InMillionths());
   if (!decimal || (kind_ == Kind::kReal && !pDecimalDepuisReel(*decimal, real_))) return false;
   payload = ValuePayload::Of(*decimal);
   return true;
@@ -100,7 +100,7 @@ bool Number::WriteDecimal(ValuePayload& payload) const {
 
 bool Number::Write(ValueType type, ValuePayload& payload) const {
   switch (type) {
-    case ValueType::kBoolean: payload = ValuePayload::Of(uint32_t{millionths_ != 0 || real_ != 0}); return true;
+    case ValueType::kBoolean: payload = ValuePayload::Of(uint32_t{count_ != 0 || real_ != 0}); return true;
     case ValueType::kUInt8: return WriteInteger<uint8_t>(payload);
     case ValueType::kUInt16: return WriteInteger<uint16_t>(payload);
     case ValueType::kUInt32: return WriteInteger<uint32_t>(payload);
@@ -126,11 +126,11 @@ std::string_view Number::Format(TextBuffer& buffer) const {
   char* const first = buffer.data();
   char* const last = first + buffer.size();
   if (kind_ == Kind::kInteger) {
-    const Wide whole = millionths_ / Decimal::kScale;
+    const Wide whole = WholePart();
     return {first, whole < 0 ? std::to_chars(first, last, static_cast<int64_t>(whole)).ptr
                              : std::to_chars(first, last, static_cast<uint64_t>(whole)).ptr};
   }
-  if (const auto decimal = Decimal::FromMillionths(millionths_); decimal && kind_ == Kind::kDecimal) {
+  if (const auto decimal = Decimal::FromMillionths(InMillionths()); decimal && kind_ == Kind::kDecimal) {
     char16_t wide[Decimal::kTextCapacity];
     const std::u16string_view text = pszDecimalVersTexte(*decimal, wide);
     return {first, std::copy(text.begin(), text.end(), first)};
@@ -143,17 +143,21 @@ std::string_view Number::Format(TextBuffer& buffer) const {
 
 double Number::ToReal() const {
   if (kind_ == Kind::kReal) return real_;
-  if (const auto decimal = Decimal::FromMillionths(millionths_)) return dDecimalVersReel(*decimal);
-  return static_cast<double>(millionths_ / Decimal::kScale);
+  if (kind_ == Kind::kInteger && count_ == static_cast<int64_t>(count_)) {
+    return static_cast<double>(static_cast<int64_t>(count_));
+  }
+  if (const auto decimal = Decimal::FromMillionths(InMillionths())) return dDecimalVersReel(*decimal);
+  return static_cast<double>(WholePart());
 }
 
 Number Number::operator+(const Number& other) const {
   const Kind kind = std::max(kind_, other.kind_);
-  return kind == Kind::kReal ? Real(ToReal() + other.ToReal()) : Number(kind, millionths_ + other.millionths_, 0);
+  if (kind == Kind::kReal) return Real(ToReal() + other.ToReal());
+  return kind == Kind::kInteger ? Integer(count_ + other.count_) : Millionths(InMillionths() + other.InMillionths());
 }
 
 std::optional<int> Number::Compare(const Number& other) const {
-  if (kind_ != Kind::kReal && other.kind_ != Kind::kReal) return Order(millionths_, other.millionths_);
+  if (kind_ != Kind::kReal && other.kind_ != Kind::kReal) return Order(InMillionths(), other.InMillionths());
   const double left = ToReal();
   const double right = other.ToReal();
   if (std::isunordered(left, right)) return std::nullopt;

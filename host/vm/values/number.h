@@ -19,7 +19,7 @@ class Number {
   using Wide = Decimal::Wide;
   using TextBuffer = std::array<char, 64>;
 
-  static Number Integer(Wide integer) { return {Kind::kInteger, integer * Decimal::kScale, 0}; }
+  static Number Integer(Wide integer) { return {Kind::kInteger, integer, 0}; }
   static Number Millionths(Wide millionths) { return {Kind::kDecimal, millionths, 0}; }
   static Number Real(double real) { return {Kind::kReal, 0, real}; }
 
@@ -42,13 +42,17 @@ class Number {
   std::optional<int> Compare(const Number& other) const;
 
  private:
-  Number(Kind kind, Wide millionths, double real) : millionths_(millionths), real_(real), kind_(kind) {}
+  Number(Kind kind, Wide count, double real) : count_(count), real_(real), kind_(kind) {}
+
+  // Of an exact number.
+  Wide InMillionths() const { return kind_ == Kind::kInteger ? count_ * Decimal::kScale : count_; }
+  Wide WholePart() const { return kind_ == Kind::kInteger ? count_ : count_ / Decimal::kScale; }
 
   template <class T>
   bool WriteInteger(ValuePayload& payload) const;
   bool WriteDecimal(ValuePayload& payload) const;
 
-  Wide millionths_;
+  Wide count_;  // Of units for an integer, of millionths for a decimal.
   double real_;
   Kind kind_;
 };

@@ -21,6 +21,14 @@ ValueType TypeOfSum(Number::Kind kind, ValueType left, ValueType right) {
   return Is64Bits(left) || Is64Bits(right) ? ValueType::kInt64 : ValueType::kInt32;
 }
 
+int WriteSum(const Number& sum, ValueType left, ValueType right, ValuePayload& result, ValueType& result_type) {
+  result_type = TypeOfSum(sum.kind(), left, right);
+  while (!sum.Write(result_type, result)) {
+    result_type = result_type == ValueType::kInt32 ? ValueType::kInt64 : ValueType::kReal;
+  }
+  return kValueOk;
+}
+
 int AddOperands(const Operand& left, const Operand& right, ValuePayload& result, ValueType& result_type) {
   const auto is_text_or_empty = [](const Operand& operand) { return operand.value().IsEmpty() || operand.IsText(); };
   if (is_text_or_empty(left) && is_text_or_empty(right) && (left.IsText() || right.IsText())) {
@@ -32,12 +40,7 @@ int AddOperands(const Operand& left, const Operand& right, ValuePayload& result,
   const auto a = left.ToNumber(right.type() == ValueType::kReal);
   const auto b = right.ToNumber(left.type() == ValueType::kReal);
   if (!a || !b) return kValueUnsupported;
-  const Number sum = *a + *b;
-  result_type = TypeOfSum(sum.kind(), left.type(), right.type());
-  while (!sum.Write(result_type, result)) {
-    result_type = result_type == ValueType::kInt32 ? ValueType::kInt64 : ValueType::kReal;
-  }
-  return kValueOk;
+  return WriteSum(*a + *b, left.type(), right.type(), result, result_type);
 }
 
 char16_t Widen(char16_t unit) { return unit; }
@@ -99,6 +102,11 @@ int Add(const ValuePayload& left, ValueType left_type, const ValuePayload& right
         left_type == ValueType::kInt32 && !__builtin_add_overflow(left.As<int32_t>(), right.As<int32_t>(), &sum)) {
       result = ValuePayload::Of(sum);
       return kValueOk;
+    }
+  }
+  if (const auto a = Number::Read(left, left_type)) {
+    if (const auto b = Number::Read(right, right_type)) {
+      return WriteSum(*a + *b, left_type, right_type, result, result_type);
     }
   }
   return AddOperands(Operand(left, left_type), Operand(right, right_type), result, result_type);
