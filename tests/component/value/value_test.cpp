@@ -26,9 +26,9 @@ TEST_F(Value, SetTypeResetsThePayloadUnlessTheFullCodeIsHeld) {
     uint16_t code;
     const char* expected;
   } cases[] = {
-      {CXValeur(7), 8, "8:7"},         {Flagged(CXValeur(7), kNullValueFlag), 8, "8:0"},
-      {CXValeur(7), 15, "8:0"},        {CXValeur::Text(u"ab"), 20, "0:"},
-      {CXValeur(7), 0x110, "16:"},     {CXValeur(-1), 24, "24:"},
+      {CXValeur(7), 8, "8:7"},          {Flagged(CXValeur(7), kNullValueFlag), 8, "8:0"},
+      {CXValeur(7), 15, "8:0"},         {CXValeur::Text(u"ab"), 20, "0:"},
+      {CXValeur(7), 0x110, "16:"},      {CXValeur(-1), 24, "24:"},
       {CXValeur(), 25, "25:000000000"}, {CXValeur(), 129, "129:000000000"},
   };
   for (auto [value, code, expected] : cases) {
@@ -100,9 +100,9 @@ TEST_F(Value, ACopyOfAReferenceHasItsOwnReferenceObject) {
 
 TEST_F(Value, TextStoresConvertAndKeepWhatFits) {
   const std::pair<ValueType, const char*> cases[] = {
-      {kText, "16:€123456789"},     {kHeapText, "110:€123456789"},    {kChar, "81:€"},
-      {kAnsiText, "19:€123456789"}, {kHeapAnsiText, "18:€123456789"}, {kAnsiChar, "17:€"},
-      {kDateText, "24:€1234567"},   {kAnsiDateText, "128:€1234567"},  {kTimeText, "25:€12345678"},
+      {kText, "16:€123456789"},         {kHeapText, "110:€123456789"},    {kChar, "81:€"},
+      {kAnsiText, "19:€123456789"},     {kHeapAnsiText, "18:€123456789"}, {kAnsiChar, "17:€"},
+      {kDateText, "24:€1234567"},       {kAnsiDateText, "128:€1234567"},  {kTimeText, "25:€12345678"},
       {kAnsiTimeText, "129:€12345678"},
   };
   for (const auto& [type, expected] : cases) {
