@@ -18,8 +18,9 @@ add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
 if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # Unique symbols would pin the library in memory, and unloading it must reset its state.
   add_compile_options(-fno-gnu-unique)
-  # GCC 12 raises these inside the standard containers, on correct code.
+  # GCC 12 raises these inside the standard library, on correct code.
   add_compile_options(-Wno-restrict -Wno-stringop-overflow -Wno-stringop-overread -Wno-array-bounds)
+  add_compile_options($<$<CONFIG:Release>:-Wno-maybe-uninitialized>)
 endif()
 
 if(KZ_SANITIZE)
