@@ -52,6 +52,8 @@ class File {
  private:
   friend class ReplacementFile;
 
+  bool CheckAccess(FileAccess wanted) const;
+
   int descriptor_ = -1;
   FileAccess access_ = FileAccess::kNone;
 };

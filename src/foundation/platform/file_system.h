@@ -23,7 +23,7 @@ bool IsRegularFile(std::u16string_view path);
 bool RemoveFile(std::u16string_view path);
 
 // The path from the root, without "." and "..". A relative path starts from the current folder, and the file need not
-// exist. Empty on failure.
+// exist. A path that names nothing on this system stays as it is; empty when the current folder is gone.
 std::u16string FullPath(std::u16string_view path);
 
 // The name that the operating system knows the path by, when there is one.

@@ -13,6 +13,13 @@ SystemError LastSystemError() { return last_error; }
 
 void SetLastSystemError(SystemError error) { last_error = error; }
 
+bool FailWith(SystemError error) {
+  last_error = error;
+  return false;
+}
+
+bool SystemCallSucceeded(int64_t result) { return result >= 0 || FailWith(SystemErrorOfErrno(errno)); }
+
 SystemError SystemErrorOfErrno(int number) {
   using enum SystemError;
   switch (number) {

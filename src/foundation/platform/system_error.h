@@ -33,6 +33,11 @@ enum class SystemError : uint32_t {
 SystemError LastSystemError();
 void SetLastSystemError(SystemError error);
 
+// Sets the last error, and answers false to be returned as the failure.
+bool FailWith(SystemError error);
+// Whether a POSIX call that gave `result` succeeded. If not, `errno` becomes the last error.
+bool SystemCallSucceeded(int64_t result);
+
 // The error that stands for an `errno` value.
 SystemError SystemErrorOfErrno(int number);
 

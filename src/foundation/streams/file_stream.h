@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include "foundation/errors/error_ids.h"
 #include "foundation/platform/file.h"
 #include "foundation/platform/system_error.h"
 #include "foundation/streams/long_path.h"
@@ -58,6 +59,7 @@ class IXStream : public CXFlux {
   struct ReadAhead {
     std::u16string text;
     size_t next = 0;
+    size_t last_cr = std::u16string::npos;  // Spares each line of a text without CR a search of the whole block.
     bool exhausted = false;  // The last refill brought nothing.
   };
 
@@ -65,7 +67,9 @@ class IXStream : public CXFlux {
   void ClearError();
   // Records a failure, and answers false.
   template <class... Inserts>
-  bool Fail(uint32_t message, SystemError reason, Inserts... inserts);
+  bool Fail(std::optional<MessageId> message, SystemError reason, Inserts... inserts);
+  // Takes over the error of the other stream of a copy, when that is the one that failed, and answers false.
+  bool FailLike(const IXStream& other);
   bool Refill(ReadAhead& ahead);
 
   CXCheminLong path_;

@@ -9,9 +9,12 @@
 namespace kz {
 
 class CXChaineAnsi;
+class CXFlux;
 
 // Reads a regular file. False, with `bytes` unchanged, for anything else and for a file too large for a string.
 bool bChargeFichier(std::u16string_view path, CXChaineAnsi& bytes);
+// The same for any open stream, from its start.
+bool ReadWholeStream(CXFlux& stream, CXChaineAnsi& bytes);
 // Whether something other than a folder has that name.
 bool bFichierExiste(std::u16string_view path);
 // Gives the kFileAttribute bits, or the reason why there are none.

@@ -40,8 +40,12 @@ class CXFluxMemoire : public CXFlux {
   enum class State { kClosed, kDataGiven, kOpen };
 
   bool IsOpenFor(FileAccess access) const { return state_ == State::kOpen && Allows(access_, access); }
-  // How much of a transfer of `wanted` bytes the data has room for. False when it falls short and must not.
-  bool Clip(size_t& wanted, bool may_fall_short);
+  // Lowers `count` to what is left of the data. False when that falls short and may not.
+  bool Clip(size_t& count, bool may_fall_short);
+  // Moves past a transfer, reports its size, and answers true.
+  bool Advance(size_t count, size_t* reported);
+  // Where a seek leads; negative for before the start.
+  int64_t SeekTarget(int64_t offset, SeekOrigin origin);
 
   State state_ = State::kClosed;
   size_t position_ = 0;
@@ -53,7 +57,7 @@ class CXFluxMemoire : public CXFlux {
 
   FileAccess access_ = FileAccess::kNone;
   bool owns_data_ = false;
-  std::span<uint8_t> data_;  // All of `storage_`, or the caller's bytes.
+  std::span<uint8_t> data_;  // The start of `storage_`, or the caller's bytes.
   std::vector<uint8_t> storage_;
   std::u16string name_;
 };

@@ -30,7 +30,7 @@ bool bCheminRelatif(std::u16string_view path);
 // Whether the path is on a network share.
 bool bCheminUNC(std::u16string_view path);
 
-// Appends a backslash, unless the path is empty or ends with one.
+// Appends a backslash, unless the path is empty or ends with a separator.
 void AjouteSeparateur(std::u16string& path);
 void RetireSeparateursFinaux(std::u16string& path);
 

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <cstdarg>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -8,6 +7,7 @@
 
 #include "foundation/core/ref.h"
 #include "foundation/platform/file_modes.h"
+#include "foundation/text/format.h"
 
 namespace kz {
 
@@ -56,10 +56,16 @@ class CXFlux : public Counted {
   virtual bool vbAgrandit(int64_t count);
 
   // Write text formatted as by printf, without a terminator.
-  virtual bool EcritFormate(const char16_t* format, ...);
-  virtual bool EcritFormateAnsi(const char* format, ...);
-  virtual bool vEcritFormateListe(const char16_t* format, va_list arguments);
-  virtual bool vEcritFormateAnsiListe(const char* format, va_list arguments);
+  template <class... Args>
+  bool EcritFormate(TextView format, const Args&... args) {
+    return vEcritFormateListe(format, MakeFormatArguments(args...));
+  }
+  template <class... Args>
+  bool EcritFormateAnsi(AnsiView format, const Args&... args) {
+    return vEcritFormateAnsiListe(format, MakeFormatArguments(args...));
+  }
+  virtual bool vEcritFormateListe(TextView format, FormatArguments arguments);
+  virtual bool vEcritFormateAnsiListe(AnsiView format, FormatArguments arguments);
 
   // Read the next line, terminated and without its ending; false when there is none. Of a line that does not fit, the
   // rest is left for the next call and `truncated`, which may be null, is set.
@@ -114,6 +120,6 @@ class CXFlux : public Counted {
 };
 
 // CXFlux::vbCopieVers for any stream, `block_size` bytes at a time.
-bool CopyInBlocks(CXFlux& source, CXFlux& target, int64_t count, size_t block_size);
+bool CopyInBlocks(CXFlux& source, CXFlux& target, int64_t count, size_t block_size = 65536);
 
 }  // namespace kz

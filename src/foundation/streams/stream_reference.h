@@ -33,10 +33,16 @@ class CXFluxReference {
   virtual bool vbVide();
   virtual bool vbFixeFin(int64_t offset, SeekOrigin origin);
   virtual bool vbAgrandit(int64_t count);
-  virtual bool EcritFormate(const char16_t* format, ...);
-  virtual bool EcritFormateAnsi(const char* format, ...);
-  virtual bool vEcritFormateListe(const char16_t* format, va_list arguments);
-  virtual bool vEcritFormateAnsiListe(const char* format, va_list arguments);
+  template <class... Args>
+  bool EcritFormate(TextView format, const Args&... args) {
+    return vEcritFormateListe(format, MakeFormatArguments(args...));
+  }
+  template <class... Args>
+  bool EcritFormateAnsi(AnsiView format, const Args&... args) {
+    return vEcritFormateAnsiListe(format, MakeFormatArguments(args...));
+  }
+  virtual bool vEcritFormateListe(TextView format, FormatArguments arguments);
+  virtual bool vEcritFormateAnsiListe(AnsiView format, FormatArguments arguments);
   virtual bool vbLitLigne(std::span<char16_t> line, bool* truncated, LineEnding ending);
   virtual bool vbLitLigneAnsi(std::span<char> line, bool* truncated, LineEnding ending);
   // Copies even from a stream that cannot copy by itself.

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <variant>
+#include <vector>
+
+#include "foundation/text/byte_string.h"
+
+namespace kz::host {
+
+struct ZipEntry {
+  std::string name;  // In UTF-8, with slashes.
+  // The entry's index in the image it comes from, or the bytes stored since.
+  std::variant<uint64_t, CXChaineAnsi> content;
+};
+
+// The entries of an archive, in order. Names may use either separator.
+class EntryTable {
+ public:
+  const std::vector<ZipEntry>& entries() const { return entries_; }
+
+  // Looks for the name as it is, then ignoring ASCII case, then percent-decoded too.
+  ZipEntry* Find(std::string_view name);
+  // Appends an entry, or replaces the one that has exactly its name.
+  void Add(ZipEntry entry);
+
+ private:
+  static constexpr size_t kNameForms = 3;
+  static std::array<std::string, kNameForms> FormsOf(std::string_view name);
+
+  std::vector<ZipEntry> entries_;
+  std::array<std::unordered_map<std::string, size_t>, kNameForms> positions_;
+};
+
+}  // namespace kz::host

@@ -1,0 +1,147 @@
+#include "host/components/zip/zip_image.h"
+
+#include <zip.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string_view>
+
+namespace kz::host {
+namespace {
+
+constexpr uint32_t kDeflateLevel = 6;
+// 1 January 1980, for every entry: the same content always gives the same file.
+constexpr uint16_t kEntryDate = 1 << 5 | 1;
+constexpr size_t kCopyBlock = size_t{256} << 10;
+constexpr const char* kOutOfMemory = "Out of memory";
+
+// Deflating a PNG, a JPEG, a GIF or another zip takes long and gains nothing.
+bool IsCompressedAlready(std::string_view bytes) {
+  constexpr std::string_view kSignatures[] = {"\x89PNG", "\xFF\xD8\xFF", "GIF8", "PK\x03\x04"};
+  return std::any_of(std::begin(kSignatures), std::end(kSignatures),
+                     [&](std::string_view signature) { return bytes.starts_with(signature); });
+}
+
+bool Fail(std::string& reason, const char* text) {
+  reason = text;
+  return false;
+}
+
+}  // namespace
+
+void ZipImage::Free::operator()(zip* archive) const { zip_discard(archive); }
+void ZipImage::Free::operator()(zip_source* source) const { zip_source_free(source); }
+
+ZipImage::Archive ZipImage::OpenArchive(zip_source* source, int flags, std::string& reason) {
+  zip_error_t error;
+  zip_error_init(&error);
+  Archive archive(zip_open_from_source(source, flags, &error));
+  if (archive) {
+    zip_source_keep(source);  // The archive has taken the caller's reference.
+  } else {
+    reason = zip_error_strerror(&error);
+  }
+  zip_error_fini(&error);
+  return archive;
+}
+
+std::unique_ptr<ZipImage> ZipImage::Open(CXChaineAnsi bytes, std::string& reason) {
+  auto image = std::make_unique<ZipImage>();
+  image->bytes_ = std::move(bytes);
+  image->source_.reset(zip_source_buffer_create(image->bytes_.data(), image->bytes_.size(), 0, nullptr));
+  return image->Load(reason) ? std::move(image) : nullptr;
+}
+
+std::unique_ptr<ZipImage> ZipImage::Build(const EntryTable& table, const ZipImage* origin, std::string& reason) {
+  auto image = std::make_unique<ZipImage>();
+  image->source_.reset(zip_source_buffer_create(nullptr, 0, 0, nullptr));
+  Archive archive = OpenArchive(image->source_.get(), ZIP_CREATE | ZIP_TRUNCATE, reason);
+  if (!archive) return nullptr;
+
+  const auto add = [&](const ZipEntry& entry) { return AddEntry(archive.get(), entry, origin); };
+  if (!std::all_of(table.entries().begin(), table.entries().end(), add) || zip_close(archive.get()) != 0) {
+    reason = zip_strerror(archive.get());
+    return nullptr;
+  }
+  std::ignore = archive.release();  // Closing has freed it.
+  return image->Load(reason) ? std::move(image) : nullptr;
+}
+
+bool ZipImage::AddEntry(zip* archive, const ZipEntry& entry, const ZipImage* origin) {
+  const auto* const bytes = std::get_if<CXChaineAnsi>(&entry.content);
+  Source source(bytes ? zip_source_buffer(archive, bytes->data(), bytes->size(), 0)
+                      : zip_source_zip(archive, origin->archive_.get(), std::get<uint64_t>(entry.content), 0, 0, -1));
+  const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8) : -1;
+  if (index < 0) return false;
+  std::ignore = source.release();  // The archive owns it now.
+
+  zip_stat_t kept;
+  const bool stored = bytes ? IsCompressedAlready(*bytes)
+                            : zip_stat_index(origin->archive_.get(), std::get<uint64_t>(entry.content), 0, &kept) == 0 &&
+                                  kept.comp_method == ZIP_CM_STORE;
+  const int32_t method = stored ? ZIP_CM_STORE : bytes ? ZIP_CM_DEFLATE : ZIP_CM_DEFAULT;
+  return zip_set_file_compression(archive, index, method, kDeflateLevel) == 0 &&
+         zip_file_set_dostime(archive, index, 0, kEntryDate, 0) == 0;
+}
+
+bool ZipImage::Load(std::string& reason) {
+  zip_stat_t status;
+  if (!source_ || zip_source_stat(source_.get(), &status) != 0) return Fail(reason, kOutOfMemory);
+  // Libzip would take this for an archive without entries.
+  if (status.size == 0) return Fail(reason, "The archive is empty");
+  archive_ = OpenArchive(source_.get(), ZIP_RDONLY, reason);
+  if (!archive_) return false;
+  inflation_left_ = kInflationAllowance + kInflationRatio * status.size;
+  was_read_.resize(zip_get_num_entries(archive_.get(), 0));
+  return true;
+}
+
+EntryTable ZipImage::Entries() const {
+  EntryTable table;
+  for (uint64_t index = 0; index < was_read_.size(); ++index) {
+    const AnsiView name = zip_get_name(archive_.get(), index, ZIP_FL_ENC_GUESS);
+    if (!name.empty() && !name.ends_with('/') && !name.ends_with('\\')) table.Add({std::string(name), index});
+  }
+  return table;
+}
+
+bool ZipImage::Read(uint64_t index, CXChaineAnsi& bytes, std::string& reason) {
+  zip_stat_t status;
+  if (zip_stat_index(archive_.get(), index, 0, &status) != 0) return Fail(reason, zip_strerror(archive_.get()));
+  const uint64_t cost = was_read_[index] ? 0 : status.size;
+  if (status.size >= kStringLengthLimit || cost > inflation_left_) {
+    return Fail(reason, "The entry inflates to an unreasonable size");
+  }
+  inflation_left_ -= cost;
+  was_read_[index] = true;
+
+  const std::unique_ptr<zip_file_t, decltype(&zip_fclose)> file(zip_fopen_index(archive_.get(), index, 0), zip_fclose);
+  if (!file) return Fail(reason, zip_strerror(archive_.get()));
+  const auto size = static_cast<int>(status.size);
+  CXChaineAnsi content;
+  if (size > 0 && content.nReserve(size) != 0) return Fail(reason, kOutOfMemory);
+
+  // Inflating stops at the stated size. Asking for one byte more finds out an entry that lied, and checks the checksum.
+  char excess;
+  const zip_int64_t count = size > 0 ? zip_fread(file.get(), content.buffer(), size) : 0;
+  const zip_int64_t excess_count = count < 0 ? count : zip_fread(file.get(), &excess, 1);
+  if (excess_count < 0) return Fail(reason, zip_file_strerror(file.get()));
+  if (count != size || excess_count > 0) return Fail(reason, "The entry is not of the size it states");
+
+  content.FixeLongueur(size);
+  bytes = std::move(content);
+  return true;
+}
+
+bool ZipImage::CopyTo(const std::function<bool(std::span<const uint8_t>)>& write) {
+  // The archive keeps the source open, and seeks before each of its own reads.
+  if (zip_source_seek(source_.get(), 0, SEEK_SET) != 0) return false;
+  std::vector<uint8_t> block(kCopyBlock);
+  for (;;) {
+    const zip_int64_t count = zip_source_read(source_.get(), block.data(), block.size());
+    if (count <= 0) return count == 0;
+    if (!write({block.data(), static_cast<size_t>(count)})) return false;
+  }
+}
+
+}  // namespace kz::host
