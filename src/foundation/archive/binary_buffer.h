@@ -68,6 +68,12 @@ class CXBufferBinaire : public Counted {
   void Prepare(size_t grow_step);
   // Sets the size; new bytes are zero. A cursor that the cut leaves outside the data goes to the start.
   void FixeTaille(size_t size);
+  // Drops the data, encoded or not.
+  void Clear() {
+    bytes_.clear();
+    cursor_ = 0;
+    encoded_ = false;
+  }
 
   // Moves the cursor, enlarging the data to reach it. A position before the start, or beyond 4 GiB, is ignored.
   void Deplace(int64_t offset, Origin origin = Origin::kStart);

@@ -44,7 +44,7 @@ const uint8_t* CXFluxBufferBinaire::vpGetDonnees() {
 }
 
 void CXFluxBufferBinaire::vLibereDonnees() {
-  buffer_->Vide();
+  buffer_->Clear();
   position_ = 0;
 }
 
