@@ -52,7 +52,8 @@ void EntryTable::Add(ZipEntry entry) {
     return;
   }
   entries_.push_back(std::move(entry));
-  for (size_t form = 0; form < kNameForms; ++form) positions_[form].emplace(std::move(forms[form]), entries_.size() - 1);
+  for (size_t form = 0; form < kNameForms; ++form)
+    positions_[form].emplace(std::move(forms[form]), entries_.size() - 1);
 }
 
 }  // namespace kz::host

@@ -76,9 +76,10 @@ bool ZipImage::AddEntry(zip* archive, const ZipEntry& entry, const ZipImage* ori
   std::ignore = source.release();  // The archive owns it now.
 
   zip_stat_t kept;
-  const bool stored = bytes ? IsCompressedAlready(*bytes)
-                            : zip_stat_index(origin->archive_.get(), std::get<uint64_t>(entry.content), 0, &kept) == 0 &&
-                                  kept.comp_method == ZIP_CM_STORE;
+  const bool stored = bytes
+                          ? IsCompressedAlready(*bytes)
+                          : zip_stat_index(origin->archive_.get(), std::get<uint64_t>(entry.content), 0, &kept) == 0 &&
+                                kept.comp_method == ZIP_CM_STORE;
   const int32_t method = stored ? ZIP_CM_STORE : bytes ? ZIP_CM_DEFLATE : ZIP_CM_DEFAULT;
   return zip_set_file_compression(archive, index, method, kDeflateLevel) == 0 &&
          zip_file_set_dostime(archive, index, 0, kEntryDate, 0) == 0;

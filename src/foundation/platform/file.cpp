@@ -131,8 +131,8 @@ bool File::Flush() {
 }
 
 bool File::Lock(int64_t offset, int64_t length, LockMode mode, LockWait wait) {
-  const bool exclusive = access_ == FileAccess::kReadWrite ? mode == LockMode::kExclusive
-                                                           : Allows(access_, FileAccess::kWrite);
+  const bool exclusive =
+      access_ == FileAccess::kReadWrite ? mode == LockMode::kExclusive : Allows(access_, FileAccess::kWrite);
   return SetLock(descriptor_, wait == LockWait::kWait ? F_OFD_SETLKW : F_OFD_SETLK, exclusive ? F_WRLCK : F_RDLCK,
                  offset, length);
 }

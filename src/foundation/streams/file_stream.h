@@ -60,7 +60,7 @@ class IXStream : public CXFlux {
     std::u16string text;
     size_t next = 0;
     size_t last_cr = std::u16string::npos;  // Spares each line of a text without CR a search of the whole block.
-    bool exhausted = false;  // The last refill brought nothing.
+    bool exhausted = false;                 // The last refill brought nothing.
   };
 
   const char16_t* ShownName() const;

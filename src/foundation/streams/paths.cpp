@@ -87,7 +87,8 @@ bool bResoutChemin(std::u16string& result, std::u16string_view path, std::u16str
   } else {
     while (SkipName(path, u"..")) {
       // The root is its own parent.
-      if (const std::u16string_view folder = WithoutFinalSeparators(base); !folder.empty()) base = ExtraitDossier(folder);
+      if (const std::u16string_view folder = WithoutFinalSeparators(base); !folder.empty())
+        base = ExtraitDossier(folder);
     }
     joined = base;
     AjouteSeparateur(joined);

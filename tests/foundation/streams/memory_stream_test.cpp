@@ -16,7 +16,9 @@ namespace {
 using enum FileDisposition;
 using Lines = std::vector<std::string>;
 
-std::string Content(CXFluxMemoire& stream) { return {stream.vpGetDonnees(), stream.vpGetDonnees() + stream.vnTaille()}; }
+std::string Content(CXFluxMemoire& stream) {
+  return {stream.vpGetDonnees(), stream.vpGetDonnees() + stream.vnTaille()};
+}
 
 Ref<CXFluxMemoire> Reading(std::string_view bytes) {
   auto stream = MakeRef<CXFluxMemoire>();

@@ -20,7 +20,9 @@ struct EventLog : IRappelXmlHote {
     if (on_end) on_end();
     lines += "end\n";
   }
-  void EspaceNoms(std::string_view prefix, std::string_view uri) override { lines += Format("ns %s=%s\n", prefix, uri); }
+  void EspaceNoms(std::string_view prefix, std::string_view uri) override {
+    lines += Format("ns %s=%s\n", prefix, uri);
+  }
   void Attribut(const XmlName& name, std::string_view value) override {
     lines += Format("attribute %s=%s\n", Show(name), value);
   }

@@ -1,0 +1,13 @@
+#include "host/components/standard_components.h"
+
+#include "host/components/xml/xml_component.h"
+#include "host/components/zip/zip_archive.h"
+
+namespace kz::host {
+
+void RegisterStandardComponents(ComponentManager& manager) {
+  manager.Register(kZipComponentName, MakeRef<ZipComponent>());
+  manager.Register(kXmlComponentName, MakeRef<XmlComponent>());
+}
+
+}  // namespace kz::host
