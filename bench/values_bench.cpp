@@ -1,0 +1,80 @@
+// Adds up and compares a million numeric values through the VM's callbacks, as the pivot engine does for its rows, and
+// the same numbers held in a std::variant. It counts the allocations too.
+
+#include <benchmark/benchmark.h>
+
+#include <cstddef>
+#include <cstdint>
+#include <variant>
+#include <vector>
+
+#include "component/value/operators.h"
+#include "host/services/services.h"
+#include "host/vm/values/callbacks.h"
+
+namespace {
+int64_t allocations = 0;
+}
+
+// Both operator new and the memory service end here.
+extern "C" void* __libc_malloc(size_t size);
+extern "C" void* malloc(size_t size) {
+  ++allocations;
+  return __libc_malloc(size);
+}
+
+namespace kz {
+namespace {
+
+constexpr int kRows = 1'000'000;
+
+using Variant = std::variant<int32_t, double>;
+
+// Integers and reals in turn.
+template <class Number>
+std::vector<Number> Rows() {
+  std::vector<Number> rows;
+  for (int i = 0; i < kRows; ++i) rows.push_back(i % 2 ? Number(i % 1000) : Number(i / 8.0));
+  return rows;
+}
+
+// Out of line, as a callback is.
+[[gnu::noinline]] void Add(Variant& sum, const Variant& row) {
+  sum = std::visit([](auto a, auto b) { return Variant(a + b); }, sum, row);
+}
+[[gnu::noinline]] void Compare(const Variant& left, const Variant& right, int32_t& order) {
+  order = std::visit([](auto a, auto b) { return (a > b) - (a < b); }, left, right);
+}
+void Add(CXValeur& sum, const CXValeur& row) { nAjouteValeur(sum, row); }
+void Compare(const CXValeur& left, const CXValeur& right, int32_t& order) { nCompareValeurs(left, right, order); }
+
+template <class Number>
+void AddAndCompare(benchmark::State& state) {
+  const std::vector<Number> rows = Rows<Number>();
+  int64_t allocated = 0;
+  for ([[maybe_unused]] auto round : state) {
+    const int64_t before = allocations;
+    Number sum(0);
+    for (const Number& row : rows) {
+      int32_t order = 0;
+      Add(sum, row);
+      Compare(sum, row, order);
+      benchmark::DoNotOptimize(order);
+    }
+    allocated += allocations - before;
+  }
+  state.counters["allocations"] = static_cast<double>(allocated);
+}
+
+BENCHMARK(AddAndCompare<CXValeur>)->Name("values")->Unit(benchmark::kMillisecond);
+BENCHMARK(AddAndCompare<Variant>)->Name("variants")->Unit(benchmark::kMillisecond);
+
+}  // namespace
+}  // namespace kz
+
+int main(int argc, char** argv) {
+  kz::host::InstallServices();
+  kz::host::InstallValueCallbacks();
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+}
