@@ -36,11 +36,14 @@ class PackageDocx {
   }
   // Looks anew for those parts among the targets of the package and of the main document. The later of a type wins.
   void RegisterParts();
+  static bool IsRegisteredType(ETypeNoeudDocx type);
 
   // The content type that chooses a part's class: its Override, or else the usual one for the relationship.
   std::string_view TypeDeContenu(std::u16string_view path, std::string_view relationship_type) const;
   // Declares the content type of the images with that extension.
   void AjouteTypeImage(std::u16string_view extension);
+  // Declares the content type of one part.
+  void DeclareContentType(const CPartieDocx& part);
 
   // The file that the document holds open; empty, and null, when there is none.
   const std::u16string& FilePath() const { return path_; }
@@ -57,13 +60,27 @@ class PackageDocx {
  private:
   friend class CPartieDocx;
 
+  // Lasts while a part is copied into the package. The outermost one forgets `copies_`.
+  class CopyScope {
+   public:
+    explicit CopyScope(PackageDocx& package) : package_(package) { ++package_.copy_depth_; }
+    ~CopyScope() {
+      if (--package_.copy_depth_ == 0) package_.copies_.clear();
+    }
+
+   private:
+    PackageDocx& package_;
+  };
+
+  void RegisterTargetsOf(const CPartieDocx* source);
   void EnregistrePartie(CPartieDocx& part);
 
   std::array<NodeHandle<CPartieDocx>, static_cast<size_t>(ETypeNoeudDocx::kBinaryPart) + 1> registered_;
   IStyleDefinitions* styles_ = nullptr;
   INumberingDefinitions* numbering_ = nullptr;
-  // While a part is being copied into this package: the copy of each part met, so that what was shared stays shared.
-  std::unordered_map<const CPartieDocx*, Ref<CPartieDocx>>* copies_ = nullptr;
+  // The copy of each part met so far, so that what was shared stays shared.
+  std::unordered_map<const CPartieDocx*, Ref<CPartieDocx>> copies_;
+  int copy_depth_ = 0;
 };
 
 }  // namespace kz

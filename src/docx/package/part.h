@@ -80,6 +80,9 @@ class CPartieDocx : public XmlRoot, public Counted {
   friend class CElementDocxRelationship;
   friend class CPartieDocxRelationships;
 
+  void CopieDePartie(const CPartieDocx& source, CXError& error, IRappelCopieDocx* callback);
+  // Gives up the package because of this part. Answers false.
+  bool Refuse(PackageInput& input, std::string_view reason) const;
   // Changes the path, and that of the relationships with it.
   void SetPath(std::u16string_view path);
   std::u16string RelationsPath() const;

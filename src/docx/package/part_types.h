@@ -25,7 +25,7 @@ ETypeNoeudDocx PartTypeOfContent(std::string_view content_type);
 std::string_view ContentTypeOfRelationship(std::string_view relationship_type);
 // For the extension of a GIF, PNG or JPEG file, with or without its dot; else empty.
 std::string_view ContentTypeOfImage(std::u16string_view extension);
-// The relationship type as a Strict package spells it.
-std::string StrictRelationshipType(std::string_view relationship_type);
+// The relationship type as a Strict package, or a Transitional one, spells it.
+std::string SpellRelationshipType(std::string_view relationship_type, bool strict);
 
 }  // namespace kz

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -80,8 +81,13 @@ class CPartieDocxRelationships final : public TypedPart<ETypeNoeudDocx::kRelatio
   friend class CPartieDocx;
 
   std::string FreeId() const;
-  CElementDocxRelationship& Adopt(OwnedElement relationship);
+  std::unique_ptr<CElementDocxRelationship> MakeRelationship(Ref<CPartieDocx> target, std::string_view type);
+  CElementDocxRelationship& Adopt(std::unique_ptr<CElementDocxRelationship> relationship);
+  // The same for one whose id, or the names of whose targets, may be taken here.
+  CElementDocxRelationship& AdoptForeign(std::unique_ptr<CElementDocxRelationship> relationship);
   void AdmitTarget(CElementDocxRelationship& relationship, PartNames& names);
+  // Takes another path, and keeps pointing at the same parts.
+  void MoveTo(std::u16string_view path);
   bool StoreTargets(PackageOutput& output) const;
   bool MustBeStored(PackageOutput& output) const override;
 

@@ -31,7 +31,7 @@ class QualifiedName final : public Counted {
 
   // The shared object for a name of the code. Those are never forgotten, so this is not for names from outside.
   static Ref<const QualifiedName> Of(KnownName name);
-  // The name of the attribute that declares a prefix, or the default namespace.
+  // The name of the attribute that declares a prefix, which is its local name; empty for the default namespace.
   static Ref<const QualifiedName> OfDeclaration(std::string_view prefix);
 
   XmlNamespace ns() const { return ns_; }

@@ -176,6 +176,8 @@ class CNoeudDocx {
 
   // For NodeHandle.
   Ref<NodeTracker> Tracker() const;
+  // Makes the handles to a destroyed node point at this one, a copy of it that has none yet.
+  void TakeOver(NodeTracker& tracker);
 
  protected:
   explicit CNoeudDocx(ETypeNoeudDocx type) : type_(type) {}

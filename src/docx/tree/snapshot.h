@@ -7,7 +7,7 @@
 #include "foundation/undo/undo_record.h"
 
 // Undo records that put a piece of the tree back exactly as it is now. Take one before the change. A record whose node
-// has been destroyed meanwhile does nothing.
+// has been destroyed meanwhile does nothing. An element that has to be made anew takes over the handles to the old one.
 namespace kz {
 
 // The node's children of those names, at their places, or their absence. A child that is still there keeps its

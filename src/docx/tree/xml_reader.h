@@ -45,7 +45,11 @@ class CLecteurXmlDocx final : private IRappelXmlHote {
     static XmlName ViewOf(const XmlName& name) { return name; }
     static XmlName ViewOf(const Ref<const QualifiedName>& name) { return {name->local(), name->prefix(), name->uri()}; }
 
-    size_t operator()(const auto& name) const { return std::hash<std::string_view>()(ViewOf(name).local); }
+    size_t operator()(const auto& name) const {
+      const std::hash<std::string_view> hash;
+      const XmlName view = ViewOf(name);
+      return hash(view.local) * 31 + hash(view.prefix) + view.uri.size();
+    }
     bool operator()(const auto& first, const auto& second) const {
       const XmlName a = ViewOf(first), b = ViewOf(second);
       return a.local == b.local && a.prefix == b.prefix && a.uri == b.uri;

@@ -1,0 +1,90 @@
+// The class of every type of node. A type that is not listed is a plain element or part.
+
+#include <array>
+#include <memory>
+
+#include "docx/package/content_types.h"
+#include "docx/package/properties_parts.h"
+#include "docx/package/raw_parts.h"
+#include "docx/package/relationships.h"
+#include "docx/theme/theme.h"
+#include "docx/tree/element.h"
+#include "docx/tree/text_element.h"
+
+namespace kz {
+namespace {
+
+using enum ETypeNoeudDocx;
+
+struct NodeClass {
+  ETypeNoeudDocx type;
+  OwnedElement (*create_element)(ETypeNoeudDocx) = nullptr;
+  Ref<CPartieDocx> (*create_part)(PackageDocx&) = nullptr;
+};
+
+template <class T>
+constexpr NodeClass Element() {
+  return {T::kType, [](ETypeNoeudDocx) -> OwnedElement { return std::make_unique<T>(); }};
+}
+
+// For a class that serves several types.
+template <class T>
+constexpr NodeClass Element(ETypeNoeudDocx type) {
+  return {type, [](ETypeNoeudDocx own_type) -> OwnedElement { return std::make_unique<T>(own_type); }};
+}
+
+template <class T>
+constexpr NodeClass Part() {
+  return {T::kType, nullptr, [](PackageDocx& package) -> Ref<CPartieDocx> { return MakeRef<T>(package); }};
+}
+
+constexpr NodeClass kClasses[] = {
+    // tree, package
+    Element<CElementDocxInconnu>(),
+    Part<CPartieDocxContentTypes>(),
+    Element<CElementDocxTypeContenu>(),
+    Part<CPartieDocxRelationships>(),
+    Element<CElementDocxRelationship>(),
+    Part<CPartieDocxCoreProperties>(),
+    Element<CElementDocxCreator>(),
+    Part<CPartieDocxExtendedProperties>(),
+    Part<CPartieDocxImage>(),
+    Part<CPartieDocxBinaire>(),
+
+    // theme
+    Part<CPartieDocxTheme>(),
+    Element<CElementDocxThemeElements>(),
+    Element<CElementDocxFontScheme>(),
+    Element<CElementDocxMajorFont>(),
+    Element<CElementDocxMinorFont>(),
+
+    // pictures
+
+    // properties
+
+    // styles, numbering
+
+    // sections, tables
+
+    // text
+};
+
+constexpr auto kClassByType = [] {
+  std::array<NodeClass, kNodeTypeCount> classes{};
+  for (const NodeClass& node_class : kClasses) classes[static_cast<size_t>(node_class.type)] = node_class;
+  return classes;
+}();
+
+}  // namespace
+
+OwnedElement CreateElement(ETypeNoeudDocx type) {
+  const auto create = kClassByType[static_cast<size_t>(type)].create_element;
+  return create ? create(type) : std::make_unique<CElementDocx>(type);
+}
+
+Ref<CPartieDocx> CreatePart(PackageDocx& package, ETypeNoeudDocx type) {
+  const auto create = kClassByType[static_cast<size_t>(type)].create_part;
+  return create ? create(package) : MakeRef<CPartieDocx>(package, type);
+}
+
+}  // namespace kz

@@ -1,0 +1,87 @@
+#include "docx/tree/child_array.h"
+
+#include <algorithm>
+#include <numeric>
+#include <utility>
+
+#include "docx/tree/element.h"
+
+namespace kz {
+
+CTableauEnfantsDocx::CTableauEnfantsDocx(CNoeudDocx& owner) : owner_(owner) {}
+CTableauEnfantsDocx::~CTableauEnfantsDocx() = default;
+
+CElementDocx* CTableauEnfantsDocx::pclElement(int index) const {
+  return index >= 0 && index < Count() ? elements_[index].get() : nullptr;
+}
+
+int CTableauEnfantsDocx::nIndiceDe(const CElementDocx* element) const {
+  // From the end, because documents are mostly built by adding to it.
+  for (int index = Count() - 1; index >= 0; --index) {
+    if (elements_[index].get() == element) return index;
+  }
+  return kNoIndex;
+}
+
+CElementDocx* CTableauEnfantsDocx::pclChercheType(ETypeNoeudDocx type) const {
+  for (const OwnedElement& element : elements_) {
+    if (element->vnGetType() == type) return element.get();
+  }
+  return nullptr;
+}
+
+int CTableauEnfantsDocx::nAjoute(OwnedElement element) {
+  Insere(std::move(element), kNoIndex);
+  return Count() - 1;
+}
+
+CElementDocx& CTableauEnfantsDocx::Insere(OwnedElement element, int index) {
+  element->parent_ = &owner_;
+  element->held_by_parent_ = true;
+  ++revision_;
+  const auto place = pclElement(index) ? elements_.begin() + index : elements_.end();
+  return **elements_.insert(place, std::move(element));
+}
+
+OwnedElement CTableauEnfantsDocx::Detache(int index) {
+  if (!pclElement(index)) return nullptr;
+  OwnedElement element = std::move(elements_[index]);
+  elements_.erase(elements_.begin() + index);
+  ++revision_;
+  element->parent_ = nullptr;
+  element->held_by_parent_ = false;
+  return element;
+}
+
+void CTableauEnfantsDocx::MoveTail(int first, CTableauEnfantsDocx& target) {
+  if (!pclElement(first) || &target == this) return;
+  for (int index = first; index < Count(); ++index) target.nAjoute(std::move(elements_[index]));
+  elements_.resize(first);
+  ++revision_;
+}
+
+void CTableauEnfantsDocx::Supprime(int index) { Detache(index); }
+
+void CTableauEnfantsDocx::SupprimeTout() {
+  elements_ = std::vector<OwnedElement>();
+  ++revision_;
+}
+
+void CTableauEnfantsDocx::SupprimeInconnus() {
+  std::erase_if(elements_, [](const auto& element) { return element->vnGetType() == ETypeNoeudDocx::kUnknown; });
+  ++revision_;
+}
+
+void CTableauEnfantsDocx::SortByRank(std::span<const int> ranks) {
+  std::vector<int> order(elements_.size());
+  std::iota(order.begin(), order.end(), 0);
+  std::ranges::stable_sort(order, {}, [ranks](int index) { return ranks[index]; });
+
+  std::vector<OwnedElement> sorted;
+  sorted.reserve(order.size());
+  for (const int index : order) sorted.push_back(std::move(elements_[index]));
+  elements_ = std::move(sorted);
+  ++revision_;
+}
+
+}  // namespace kz
