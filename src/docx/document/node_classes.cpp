@@ -40,23 +40,14 @@ constexpr NodeClass Part() {
 
 constexpr NodeClass kClasses[] = {
     // tree, package
-    Element<CElementDocxInconnu>(),
-    Part<CPartieDocxContentTypes>(),
-    Element<CElementDocxTypeContenu>(),
-    Part<CPartieDocxRelationships>(),
-    Element<CElementDocxRelationship>(),
-    Part<CPartieDocxCoreProperties>(),
-    Element<CElementDocxCreator>(),
-    Part<CPartieDocxExtendedProperties>(),
-    Part<CPartieDocxImage>(),
+    Element<CElementDocxInconnu>(), Part<CPartieDocxContentTypes>(), Element<CElementDocxTypeContenu>(),
+    Part<CPartieDocxRelationships>(), Element<CElementDocxRelationship>(), Part<CPartieDocxCoreProperties>(),
+    Element<CElementDocxCreator>(), Part<CPartieDocxExtendedProperties>(), Part<CPartieDocxImage>(),
     Part<CPartieDocxBinaire>(),
 
     // theme
-    Part<CPartieDocxTheme>(),
-    Element<CElementDocxThemeElements>(),
-    Element<CElementDocxFontScheme>(),
-    Element<CElementDocxMajorFont>(),
-    Element<CElementDocxMinorFont>(),
+    Part<CPartieDocxTheme>(), Element<CElementDocxThemeElements>(), Element<CElementDocxFontScheme>(),
+    Element<CElementDocxMajorFont>(), Element<CElementDocxMinorFont>(),
 
     // pictures
 

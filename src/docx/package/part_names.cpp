@@ -15,9 +15,8 @@ PartNames::PartNames(const PackageDocx& package) : package_(package) {
 void PartNames::AddTree(const CPartieDocx& part) {
   if (Knows(part)) return;
   Add(part);
-  const auto* relations = part.vnGetType() == ETypeNoeudDocx::kRelationshipsPart
-                              ? part.As<CPartieDocxRelationships>()
-                              : part.Relations();
+  const auto* relations =
+      part.vnGetType() == ETypeNoeudDocx::kRelationshipsPart ? part.As<CPartieDocxRelationships>() : part.Relations();
   if (!relations) return;
   for (const auto* relationship : relations->All()) {
     if (const auto* target = relationship->TargetPart()) AddTree(*target);

@@ -61,7 +61,8 @@ std::u16string PercentDecoded(std::u16string_view path) {
   for (size_t i = 0; i < encoded.size(); ++i) {
     const char* digits = encoded.data() + i + 1;
     uint8_t byte = 0;
-    if (encoded[i] == '%' && i + 2 < encoded.size() && std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
+    if (encoded[i] == '%' && i + 2 < encoded.size() &&
+        std::from_chars(digits, digits + 2, byte, 16).ptr == digits + 2) {
       decoded += static_cast<char>(byte);
       i += 2;
     } else {

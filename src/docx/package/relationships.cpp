@@ -163,8 +163,9 @@ void CPartieDocxRelationships::vbAjouteEnfant(OwnedElement child) {
 }
 
 bool CPartieDocxRelationships::vbCharge(PackageInput& input) {
-  return ParseEntry(input) &&
-         std::ranges::all_of(All(), [&](auto* relationship) { return relationship->LoadTarget(input, SourceFolder()); });
+  return ParseEntry(input) && std::ranges::all_of(All(), [&](auto* relationship) {
+           return relationship->LoadTarget(input, SourceFolder());
+         });
 }
 
 std::string CPartieDocxRelationships::FreeId() const {

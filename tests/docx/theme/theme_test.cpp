@@ -26,8 +26,8 @@ TEST_F(ThemeTest, EachCodeNamesOneFaceAndTheRestIsKept) {
       R"(</a:fontScheme></a:themeElements><a:objectDefaults/>)";
   const auto document = Open(TestPackage().Part(ETypeNoeudDocx::kThemePart, kContent));
 
-  const std::u16string_view expected[] = {u"",     u"major ea", u"major cs",    u"",            u"",
-                                          u"宋体", u"minor cs", u"minor latin", u"minor latin", u""};
+  const std::u16string_view expected[] = {u"",         u"major ea",    u"major cs",    u"", u"", u"宋体",
+                                          u"minor cs", u"minor latin", u"minor latin", u""};
   for (uint32_t code = 0; code < std::size(expected); ++code) {
     EXPECT_EQ(Typeface(*document, ThemeFont{code}), expected[code]) << code;
   }
