@@ -4,6 +4,7 @@
 
 #include "component/module/host_components.h"
 #include "foundation/errors/module_descriptor.h"
+#include "scheduling/factories/agenda_factory.h"
 
 namespace kz {
 namespace {
@@ -20,7 +21,7 @@ Ref<Counted> NewFactory() try {
 
 int CProxyModeles::nNumeroComposante() const { return kComponentNumber; }
 
-Ref<Counted> CProxyModeles::pclFabriqueAgenda() { return nullptr; }
+Ref<Counted> CProxyModeles::pclFabriqueAgenda() { return NewFactory<CFabriqueAgenda>(); }
 
 Ref<Counted> CProxyModeles::pclFabriquePlanning() { return nullptr; }
 

@@ -24,7 +24,7 @@ class CRepetition final : public VmObject<CRepetition, ghTypeRepetition>, public
   bool SetType(CXError* error, int32_t kind) override;
   int32_t nGetNombre() const override { return rule_->number; }
   void SetNombre(int32_t number) override;
-  const char16_t* pszGetFin() const override { return rule_->until.pszDate(); }
+  const char16_t* pszGetFin() const override { return rule_->until.bEstVide() ? u"" : rule_->until.pszDate(); }
   void SetFin(const CXChaine& date) override;
   int32_t nGetModeFin() const override { return static_cast<int32_t>(rule_->end_mode); }
   void SetModeFin(int32_t mode) override;

@@ -1,0 +1,140 @@
+#include <algorithm>
+
+#include "scheduling/agenda/agenda_model.h"
+#include "scheduling/items/record.h"
+
+namespace kz {
+namespace {
+
+CXHorodatage AtTime(CXHorodatage day, const CXHorodatage& time) {
+  day.AffecteHeure(time);
+  return day;
+}
+
+constexpr CXHorodatage kMidnight;
+constexpr CXHorodatage kLastSecond(0, 0, 0, 23, 59, 59);
+
+bool IsSplit(const IDonneesRendezVous& entry, uint32_t options, ICalculateurTempsTravail* calculator) {
+  const uint32_t keep_whole = entry.all_day ? listing::kKeepAllDayWhole : listing::kKeepTimedWhole;
+  return (options & listing::kSplitByDay) && !(options & keep_whole) && entry.bSurPlusieursJours(calculator);
+}
+
+// The occurrence that stands for an entry whose stored start is no match of its pattern.
+Ref<IDonneesRendezVous> FirstOccurrence(IDonneesRendezVous& entry) {
+  Ref<IDonneesRendezVous> occurrence = MakeRef<COccurrenceRendezVous>(entry);
+  entry.CalculeEtendue(occurrence->start, occurrence->end, nullptr);
+  return occurrence;
+}
+
+// Each occurrence starts at or after the end of the one before, so they never overlap.
+void AppendOccurrences(IDonneesRendezVous& entry, const CXHorodatage& from, const CXHorodatage& to, uint32_t options,
+                       ICalculateurTempsTravail* calculator, EntryList& entries) {
+  CXHorodatage cursor = entry.pGetFinEffective(calculator);
+  Ref<IDonneesRendezVous> occurrence;
+  bool reusable = false;
+  for (int32_t index = 1; cursor <= to; ++index) {
+    if (reusable) {
+      if (!entry.AdvanceOccurrence(*occurrence, cursor, to, index)) return;
+    } else {
+      occurrence = entry.pclOccurrenceSuivante(occurrence.get(), cursor, to, index);
+      if (!occurrence) return;
+    }
+    reusable = (options & listing::kOccurrencesInPeriodOnly) && !occurrence->bChevauche(from, to, options, calculator);
+    if (!reusable) AjouteDonnees(entries, *occurrence);
+
+    const CXHorodatage end = occurrence->pGetFinEffective(calculator);
+    if (end <= cursor) return;
+    cursor = end;
+  }
+}
+
+}  // namespace
+
+void CModeleAgenda::vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to,
+                                      EntryList& entries, uint32_t options) {
+  ICalculateurTempsTravail* const calculator = vpiContexteDates();
+  for (const Ref<IDonneesRendezVous>& entry : entries_) {
+    if (resource && !entry->bMemeRessource(resource)) continue;
+    if (!entry->bChevauche(from, to, options, calculator)) {
+      if ((options & listing::kSeriesInPeriod) && entry->bAOccurrenceEntre(from, to)) entries.Ajoute(entry);
+    } else if ((options & listing::kStoredDates) && entry->bDebutHorsRegle()) {
+      entries.Ajoute(FirstOccurrence(*entry));
+    } else if (IsSplit(*entry, options, calculator)) {
+      vDecoupeParJour(*entry, entries, &from, &to);
+    } else {
+      entries.Ajoute(entry);
+    }
+    if ((options & listing::kOccurrences) && entry->Rule().active) {
+      AppendOccurrences(*entry, from, to, options, calculator, entries);
+    }
+  }
+}
+
+void CModeleAgenda::vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
+                                    const CXHorodatage* to) {
+  CXHorodatage start, end;
+  entry.CalculeEtendue(start, end, vpiContexteDates());
+  if (vbPasDemiJournee() && end > start) end.bMinuitVersVeille();
+  if (!start.IsValid() || !end.IsValid()) return;
+
+  const auto add = [&](const CXHorodatage& piece_start, const CXHorodatage& piece_end) {
+    if ((to && *to < piece_start) || (from && *from > piece_end)) return;
+    pieces.Ajoute(MakeRef<CPortionRendezVous>(entry));
+    pieces.back()->SetDates(piece_start, piece_end);
+  };
+  if (start.bJourApresOuEgal(end)) return add(start, end);
+
+  const int32_t resource = vnIndiceRessourceDonnees(entry);
+  const bool visible_hours = vbDecoupeSurHeuresVisibles();
+  const bool whole_days = !vbHorairesTravailActifs();
+  const auto opening = [&](const CXHorodatage& day) {
+    if (whole_days) return AtTime(day, kMidnight);
+    return AtTime(day, visible_hours ? settings_.first_visible_hour : vpHorairesJour(resource, day).FirstStart());
+  };
+  const auto closing = [&](const CXHorodatage& day) {
+    return AtTime(day, visible_hours ? settings_.last_visible_hour : vpHorairesJour(resource, day).EndOfDay());
+  };
+
+  add(start, start <= closing(start) ? closing(start) : AtTime(start, kLastSecond));
+
+  CXHorodatage day = AtTime(start, kMidnight);
+  day.bAjouteJours(1);
+  if (from && from->IsValid()) day = std::max(day, AtTime(*from, kMidnight));
+  for (; !day.bJourApresOuEgal(end); day.bAjouteJours(1)) {
+    if (to && *to < day) return;
+    add(opening(day), whole_days ? AtTime(day, kLastSecond) : closing(day));
+  }
+
+  if (opening(end) <= end) {
+    add(opening(end), end);
+  } else if (AtTime(end, kMidnight) != end) {
+    add(AtTime(end, kMidnight), end);
+  }
+}
+
+void CModeleAgenda::vListeRendezVous(TextView resource, EntryList& entries) const {
+  for (const Ref<IDonneesRendezVous>& entry : entries_) {
+    if (resource.empty() || entry->bMemeRessource(resource)) entries.Ajoute(entry);
+  }
+}
+
+bool CModeleAgenda::vbExtremes(IDonneesRendezVous*& first, IDonneesRendezVous*& last) {
+  if (entries_.empty()) return false;
+  ICalculateurTempsTravail* const calculator = vpiContexteDates();
+  first = last = entries_.front().get();
+  CXHorodatage last_end = last->pGetFinEffective(calculator);
+  bool found = false;
+  for (const Ref<IDonneesRendezVous>& entry : entries_) {
+    if (!entry->start.bEstRenseignee()) continue;
+    if (!std::exchange(found, true)) first = last = entry.get();
+    if (entry->start < first->start) first = entry.get();
+    const CXHorodatage end = entry->bADuree() ? entry->pGetFinEffective(calculator) : entry->end;
+    if (end > last_end) {
+      last_end = end;
+      last = entry.get();
+    }
+  }
+  return found;
+}
+
+}  // namespace kz

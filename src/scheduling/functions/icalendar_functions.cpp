@@ -1,0 +1,141 @@
+#include "scheduling/functions/scheduler_functions.h"
+#include "scheduling/ical/calendar_reader.h"
+#include "scheduling/ical/calendar_writer.h"
+#include "scheduling/items/item.h"
+#include "scheduling/recurrence/rule.h"
+
+namespace kz {
+namespace {
+
+constexpr CXHorodatage kEndOfTime(CXDateHeure::kMaxYear, 12, 31, 23, 59, 59);
+
+// A text that is neither 8-bit nor a buffer has no event.
+ItemList ReadEvents(const AnyText& text) {
+  ItemList items;
+  if (text.type == CodeOf(ValueType::kAnsiText) || text.type == CodeOf(ValueType::kBuffer)) {
+    ICalLitTexte(AnsiView(static_cast<const char*>(text.text)), items);
+  }
+  return items;
+}
+
+CXChaineAnsi WriteEvents(const ItemList& items) { return CICalTamponEcriture().ICalEcritCalendrier(items); }
+
+// Null for anything but a RendezVous.
+IElementPlanifie* AsAppointment(IValeurObjetVM* value, const CXBlocParametres& call, CXError* error) {
+  CXObjetBase* object = nullptr;
+  return value && value->bConvertit(object, ghTypeRendezVous, &call, error) ? object->piElementPlanifie() : nullptr;
+}
+
+// An entry, or an occurrence, as an event that happens once.
+Ref<IDonneesRendezVous> AsSingleEvent(const IDonneesRendezVous& entry) {
+  Ref<IDonneesRendezVous> single = entry.pclClone();
+  if (entry.bDebutHorsRegle()) entry.CalculeEtendue(single->start, single->end, nullptr);
+  single->Rule().Efface();
+  return single;
+}
+
+// Without dates, every entry. From a date, the entries and the whole series that reach it. Between two dates, each
+// occurrence by itself.
+EntryList EntriesToExport(IModeleAgenda& model, const char16_t* resource, const CXDateHeure* from,
+                          const CXDateHeure* to) {
+  EntryList entries;
+  if (!from) {
+    // Not a listing over all time, which would lose the entries that have no start.
+    for (int32_t index = 0; index < model.vnNombreRendezVous(); ++index) {
+      IDonneesRendezVous& entry = *model.vpRendezVous(index);
+      if (!resource || entry.bMemeRessource(resource)) AjouteDonnees(entries, entry);
+    }
+  } else if (!to) {
+    model.vListeOccurrences(resource, CXHorodatage(*from), kEndOfTime, entries, listing::kSeriesInPeriod);
+  } else {
+    CXHorodatage last(*to);
+    if (last.TimeOfDay() < kMillisecondsPerSecond) last.FixeFinDeJour();
+    model.vListeOccurrences(resource, CXHorodatage(*from), last, entries,
+                            listing::kOccurrences | listing::kOccurrencesInPeriodOnly);
+    for (Ref<IDonneesRendezVous>& entry : entries) entry = AsSingleEvent(*entry);
+  }
+  return entries;
+}
+
+}  // namespace
+
+Ref<ITableauVM> CProxyFonctionsModeles::pclICalVersRendezVous(const AnyText& text) {
+  const ItemList items = ReadEvents(text);
+  return CreateArray(proxy_.Context(), ghTypeRendezVous, static_cast<int32_t>(items.size()), Error(),
+                     [&items](int32_t index) { return items[index]; });
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalDepuisTableauRendezVous(ITableauVM* array) {
+  if (!array) return {};
+  ItemList items;
+  for (int32_t index = 0; index < array->Count(); ++index) {
+    if (!items.emplace_back(AsAppointment(array->At(index), proxy_.CallParameters(), Error()))) return {};
+  }
+  return WriteEvents(items);
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalDepuisRendezVous(IValeurObjetVM* value) {
+  IElementPlanifie* const item = AsAppointment(value, proxy_.CallParameters(), Error());
+  return item ? WriteEvents({item}) : CXChaineAnsi();
+}
+
+void CProxyFonctionsModeles::ICalImporteDansControleRessource(IControleHote* control, const char16_t* resource,
+                                                              const AnyText& text) {
+  ICalImporteDansModele(pclModeleAgenda(control).get(), resource, text);
+}
+
+void CProxyFonctionsModeles::ICalImporteDansControle(IControleHote* control, const AnyText& text) {
+  ICalImporteDansModele(pclModeleAgenda(control).get(), nullptr, text);
+}
+
+void CProxyFonctionsModeles::ICalImporteDansModele(IModeleAgenda* model, const char16_t* resource,
+                                                   const AnyText& text) {
+  if (!model) return;
+  const CXChaine shared_resource = resource;
+  for (Ref<IElementPlanifie>& item : ReadEvents(text)) {
+    item->SetRessource(shared_resource);
+    model->vnAjouteElement(*item, nullptr, 0, nullptr);
+    // Its copy is stored: the next one can have its memory.
+    item = nullptr;
+  }
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalExporteControle(IControleHote* control) {
+  return ICalExporteControleRessource(control, nullptr);
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalExporteControleDepuis(IControleHote* control, const CXDateHeure& from) {
+  return ICalExporteControleRessourceDepuis(control, nullptr, from);
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalExporteControleEntre(IControleHote* control, const CXDateHeure& from,
+                                                              const CXDateHeure& to) {
+  return ICalExporteControleRessourceEntre(control, nullptr, from, to);
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalExporteControleRessource(IControleHote* control, const char16_t* resource) {
+  return ICalExporteModele(pclModeleAgenda(control).get(), resource, nullptr, nullptr);
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalExporteControleRessourceDepuis(IControleHote* control,
+                                                                        const char16_t* resource,
+                                                                        const CXDateHeure& from) {
+  return ICalExporteModele(pclModeleAgenda(control).get(), resource, &from, nullptr);
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalExporteControleRessourceEntre(IControleHote* control, const char16_t* resource,
+                                                                       const CXDateHeure& from, const CXDateHeure& to) {
+  return ICalExporteModele(pclModeleAgenda(control).get(), resource, &from, &to);
+}
+
+CXChaineAnsi CProxyFonctionsModeles::ICalExporteModele(IModeleAgenda* model, const char16_t* resource,
+                                                       const CXDateHeure* from, const CXDateHeure* to) {
+  if (!model) return {};
+  ItemList items;
+  for (const Ref<IDonneesRendezVous>& entry : EntriesToExport(*model, resource, from, to)) {
+    items.emplace_back(MakeRef<CRendezVous>(model))->SetDonnees(*entry);
+  }
+  return WriteEvents(items);
+}
+
+}  // namespace kz

@@ -1,0 +1,125 @@
+#include "scheduling/ical/calendar_reader.h"
+
+#include <optional>
+#include <string>
+
+#include "foundation/text/encoding.h"
+#include "foundation/text/leading_integer.h"
+#include "scheduling/ical/rrule.h"
+#include "scheduling/ical/syntax.h"
+#include "scheduling/ical/text_properties.h"
+#include "scheduling/items/item.h"
+
+namespace kz {
+namespace {
+
+using ical::IsKeyword;
+
+CDateHeureICal DateOf(const CLigneICal& line) { return CDateHeureICal(Utf8ToUtf16(line.value)); }
+
+// The address, after the name and a tab when there is a name.
+std::u16string PersonOf(const CLigneICal& line) {
+  const std::u16string value = Utf8ToUtf16(line.value);
+  std::u16string_view address = value;
+  const size_t scheme = std::min(address.find_first_not_of(u' '), address.size());
+  if (ascii::EqualIgnoringCase(address.substr(scheme, ical::kMailto.size()), ical::kMailto)) {
+    address.remove_prefix(scheme + ical::kMailto.size());
+  }
+  std::u16string person = Utf8ToUtf16(line.parameters.Find("CN"));
+  if (!person.empty()) person += u'\t';
+  return person.append(address);
+}
+
+// Follows the components of a text and makes an item of each event.
+class EventReader {
+ public:
+  explicit EventReader(ItemList& items) : items_(items) {}
+
+  void Read(const CLigneICal& line) {
+    if (IsKeyword(line.name, "BEGIN")) {
+      Begin(line.value);
+    } else if (IsKeyword(line.name, "END")) {
+      End(line.value);
+    } else if (event_ && skip_depth_ == 0) {
+      ReadProperty(line);
+    }
+  }
+
+ private:
+  void Begin(std::string_view component) {
+    if (IsKeyword(component, "VCALENDAR")) {
+      in_calendar_ = true;
+    } else if (in_calendar_ && IsKeyword(component, "VEVENT")) {
+      event_ = items_.emplace_back(CRendezVous::pclNouveau()).get();
+      start_ = {};
+      rule_.reset();
+    } else if (skip_depth_ > 0 ? IsKeyword(component, skipped_) : !IsKeyword(component, "")) {
+      skipped_ = component;
+      ++skip_depth_;
+    }
+  }
+
+  void End(std::string_view component) {
+    if (skip_depth_ > 0) {
+      if (IsKeyword(component, skipped_)) --skip_depth_;
+    } else if (in_calendar_ && event_ && IsKeyword(component, "VEVENT")) {
+      // The rule needs the start, which may come after it.
+      if (const Ref<CRepetition> repetition = rule_ ? rule_->ICalRRuleVersMotif(start_) : nullptr) {
+        event_->SetRepetitionActive(true);
+        event_->SetRepetition(repetition.get());
+      }
+      event_ = nullptr;
+    } else if (IsKeyword(component, "VCALENDAR")) {
+      in_calendar_ = false;
+    }
+  }
+
+  void ReadProperty(const CLigneICal& line) {
+    if (IsKeyword(line.name, "DTSTART")) start_ = DateOf(line);
+    if (IsKeyword(line.name, "RRULE")) (rule_ ? *rule_ : rule_.emplace()).ICalLitRRule(line.value);
+    ICalLitProprieteEvenement(*event_, line);
+  }
+
+  ItemList& items_;
+  bool in_calendar_ = false;
+  // The component whose content is ignored, and how many of that name are open.
+  std::string skipped_;
+  size_t skip_depth_ = 0;
+
+  IElementPlanifie* event_ = nullptr;
+  CDateHeureICal start_;
+  std::optional<CICalTableRegle> rule_;
+};
+
+}  // namespace
+
+bool ICalLitCalendrier(std::string_view text, ItemList& items) {
+  CLecteurICal lines(text);
+  EventReader events(items);
+  for (CLigneICal line; lines.ICalDecoupeLignes(line);) events.Read(line);
+  return true;
+}
+
+void ICalLitProprieteEvenement(IElementPlanifie& item, const CLigneICal& line) {
+  for (const ical::TextProperty& property : ical::kTextProperties) {
+    if (IsKeyword(line.name, property.name)) return (item.*property.set)(CXChaine(line.value));
+  }
+  if (IsKeyword(line.name, "DTSTART")) {
+    const CDateHeureICal start = DateOf(line);
+    item.SetDebut(start);
+    item.SetJourneeEntiere(start.bDateSeule);
+  } else if (IsKeyword(line.name, "DTEND")) {
+    item.SetFin(DateOf(line));
+  } else if (IsKeyword(line.name, "PRIORITY")) {
+    item.SetPriorite(LeadingInteger(Utf8ToUtf16(line.value)));
+  } else if (IsKeyword(line.name, "ORGANIZER")) {
+    item.SetOrganisateur(PersonOf(line));
+  } else if (IsKeyword(line.name, "ATTENDEE")) {
+    // Appended in place, since an event may have thousands.
+    CXChaine& attendees = item.pclGetDonnees()->attendees;
+    if (!attendees.empty()) attendees += ical::kWideLineEnd;
+    attendees += PersonOf(line);
+  }
+}
+
+}  // namespace kz

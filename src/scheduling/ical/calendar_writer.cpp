@@ -1,0 +1,125 @@
+#include "scheduling/ical/calendar_writer.h"
+
+#include <algorithm>
+
+#include "foundation/text/encoding.h"
+#include "foundation/text/numbers.h"
+#include "scheduling/ical/rrule.h"
+#include "scheduling/ical/syntax.h"
+#include "scheduling/ical/text_properties.h"
+
+namespace kz {
+namespace {
+
+constexpr size_t kFoldWidth = 75;
+constexpr std::string_view kFold = "\r\n ";
+
+void AppendUtf8(std::u16string_view text, std::string& output) {
+  const size_t start = output.size();
+  output.resize(start + Utf8Length(text));
+  EncodeUtf8(text, output.data() + start);
+}
+
+// Appends a text that has no line break.
+void AppendFolded(std::u16string_view text, std::string& output) {
+  std::u16string escaped;
+  if (text.find(u'\\') != text.npos) {
+    for (const char16_t unit : text) escaped.append(unit == u'\\' ? 2 : 1, unit);
+    text = escaped;
+  }
+  while (text.size() > kFoldWidth) {
+    const size_t width = kFoldWidth - IsHighSurrogate(text[kFoldWidth - 1]);
+    AppendUtf8(text.substr(0, width), output);
+    output += kFold;
+    text.remove_prefix(width);
+  }
+  AppendUtf8(text, output);
+}
+
+void AppendParameterValue(std::u16string_view value, std::u16string& line) {
+  const std::u16string_view quote = value.find_first_of(u",;:") == value.npos ? u"" : u"\"";
+  line += quote;
+  for (const char16_t unit : value) {
+    if (unit == u'^' || unit == u'"') line += u'^';
+    line += unit == u'"' ? u'\'' : unit;
+  }
+  line += quote;
+}
+
+}  // namespace
+
+void ICalPlieEtEchappe(std::u16string_view line, std::string& output) {
+  for (;;) {
+    const size_t length =
+        std::ranges::find_if(line, [](char16_t c) { return c == u'\r' || c == u'\n'; }) - line.begin();
+    AppendFolded(line.substr(0, length), output);
+    line.remove_prefix(length);
+    if (line.empty()) return;
+    line.remove_prefix(line.starts_with(ical::kWideLineEnd) ? ical::kWideLineEnd.size() : 1);
+    output.append("\\n").append(kFold);
+  }
+}
+
+CXChaineAnsi CICalTamponEcriture::ICalEcritCalendrier(std::span<const Ref<IElementPlanifie>> items) {
+  output_.clear();
+  ICalEcritLigne("BEGIN", u"VCALENDAR");
+  ICalEcritLigne("VERSION", u"2.0");
+  for (const Ref<IElementPlanifie>& item : items) ICalEcritEvenement(*item);
+  ICalEcritLigne("END", u"VCALENDAR");
+  return std::exchange(output_, {});
+}
+
+void CICalTamponEcriture::ICalEcritEvenement(const IElementPlanifie& item) {
+  ICalEcritLigne("BEGIN", u"VEVENT");
+  const CXDateHeure start = item.GetDebut();
+  const CXDateHeure end = item.GetFin();
+  WriteDate("DTSTART", start, item.bGetJourneeEntiere());
+  WriteDate("DTEND", end == CXDateHeure() ? start : end, item.bGetJourneeEntiere());
+  if (item.bGetRepetitionActive()) {
+    CICalTableRegle rule;
+    rule.ICalMotifVersRegle(item.pclGetDonnees()->Rule());
+    ICalEcritLigne("RRULE", rule.ICalMotifVersRRule());
+  }
+  for (const ical::TextProperty& property : ical::kTextProperties)
+    ICalEcritLigne(property.name, (item.*property.get)());
+  ICalEcritLigne("PRIORITY", EntierVersTexte(item.nGetPriorite()));
+  ICalEcritParticipants(item.pszGetParticipant());
+  ICalEcritOrganisateur(item.pszGetOrganisateur());
+  ICalEcritLigne("END", u"VEVENT");
+}
+
+void CICalTamponEcriture::WriteDate(std::string_view name, const CXDateHeure& moment, bool all_day) {
+  if (moment != CXDateHeure()) ICalEcritLigne(name, CDateHeureICal(moment, all_day).ICalFormateDateHeure());
+}
+
+void CICalTamponEcriture::ICalEcritLigneParametre(std::string_view name, TextView value,
+                                                  CICalTableParametres parameters) {
+  if (value.empty()) return;
+  line_.clear();
+  const auto append_name = [this](std::string_view ascii) {
+    for (const char c : ascii) line_ += static_cast<char16_t>(c);
+  };
+  append_name(name);
+  for (const auto& [parameter, parameter_value] : parameters) {
+    line_ += u';';
+    append_name(parameter);
+    line_ += u'=';
+    AppendParameterValue(parameter_value, line_);
+  }
+  line_.append(u":").append(value);
+
+  if (!output_.empty()) output_ += ical::kLineEnd;
+  ICalPlieEtEchappe(line_, output_);
+}
+
+void CICalTamponEcriture::ICalEcritParticipants(TextView attendees) {
+  while (!attendees.empty()) WritePerson("ATTENDEE", ical::TakeField(attendees, ical::kWideLineEnd));
+}
+
+void CICalTamponEcriture::WritePerson(std::string_view name, std::u16string_view person) {
+  if (person.find(u'\t') == person.npos) return ICalEcritLigne(name, person);
+  const std::pair<std::string_view, std::u16string_view> common_name[] = {{"CN", ical::TakeField(person, u"\t")}};
+  ICalEcritLigneParametre(name, std::u16string(ical::kMailto).append(ical::TakeField(person, u"\t")), common_name);
+}
+
+}  // namespace kz

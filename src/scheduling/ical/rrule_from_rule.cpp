@@ -1,0 +1,64 @@
+#include <bit>
+
+#include "foundation/text/numbers.h"
+#include "scheduling/ical/rrule.h"
+
+namespace kz {
+namespace {
+
+// By kind of rule. A pattern goes out as a daily rule with lists.
+constexpr std::u16string_view kFrequencies[] = {u"DAILY", u"WEEKLY", u"MONTHLY", u"YEARLY", u"DAILY"};
+constexpr int kSunday = 7;
+
+// The numbers of the bits that are set, of which bit 0 has `first_number`.
+std::u16string NumberList(uint64_t mask, int first_number = 0) {
+  std::u16string list;
+  for (; mask != 0; mask &= mask - 1) {
+    list += (list.empty() ? u"" : u",") + EntierVersTexte(std::countr_zero(mask) + first_number);
+  }
+  return list;
+}
+
+bool AllowsEveryDay(const CMotifHoraire& pattern) {
+  return pattern.EitherDay() &&
+         (pattern.MonthDays() == CMotifHoraire::kAllMonthDays || pattern.Weekdays() == CMotifHoraire::kAllWeekdays);
+}
+
+// The lists of an RRULE must all be met, so none can say "the 13th, or a Friday".
+bool HasRRule(const CMotifHoraire* pattern) {
+  if (!pattern || pattern->IsEmpty()) return false;
+  return !pattern->EitherDay() || pattern->MonthDays() == 0 || pattern->Weekdays() == 0 || AllowsEveryDay(*pattern);
+}
+
+void ListPattern(const CMotifHoraire& pattern, CICalTableRegle& parts) {
+  if (pattern.Months() != CMotifHoraire::kAllMonths) parts.by_month = NumberList(pattern.Months(), 1);
+  // Even every hour must be listed, since a daily rule without BYHOUR keeps the hour of its start.
+  if (!pattern.IsDateOnly()) {
+    parts.by_hour = NumberList(pattern.Hours());
+    parts.by_minute = NumberList(pattern.Minutes());
+  }
+  if (AllowsEveryDay(pattern)) return;
+  if (pattern.MonthDays() != CMotifHoraire::kAllMonthDays) parts.by_month_day = NumberList(pattern.MonthDays());
+  if (pattern.Weekdays() == CMotifHoraire::kAllWeekdays) return;
+  for (int weekday = 1; weekday <= kSunday; ++weekday) {
+    if (pattern.Weekdays() >> weekday % kSunday & 1) parts.by_day.push_back({.weekday = weekday});
+  }
+}
+
+}  // namespace
+
+void CICalTableRegle::ICalMotifVersRegle(const CRegleRepetition& rule) {
+  Efface();
+  const RecurrenceEnd end = rule.ResolvedEnd();
+  // A series that ends by a date which it lacks never repeats.
+  if (end == RecurrenceEnd::kByDate && rule.until.bEstVide()) return;
+  if (rule.kind == RecurrenceKind::kPattern && !HasRRule(rule.Pattern())) return;
+
+  frequency = kFrequencies[static_cast<size_t>(rule.kind)];
+  end_mode = end;
+  count = rule.count;
+  until = CDateHeureICal(rule.until);
+  if (rule.Pattern()) ListPattern(*rule.Pattern(), *this);
+}
+
+}  // namespace kz

@@ -1,0 +1,222 @@
+#include "scheduling/items/item.h"
+
+#include <utility>
+
+#include "scheduling/items/record.h"
+#include "scheduling/listeners/broadcaster.h"
+#include "scheduling/recurrence/repetition.h"
+
+namespace kz {
+namespace {
+
+Ref<CXFicheTextes> CopyOf(const CXFicheTextes* value) {
+  Ref<CXFicheTextes> copy = MakeRef<CXFicheTextes>();
+  if (value) copy->Copie(*value);
+  return copy;
+}
+
+}  // namespace
+
+CElementPlanifie::CElementPlanifie(IModeleAgenda* model, int32_t index) { Attache(model, index); }
+
+void CElementPlanifie::Attache(IModeleAgenda* model, int32_t index) {
+  model_ = model;
+  if (index != kNoEntryIndex) {
+    record_ = model ? model->vpRendezVous(index) : nullptr;
+    index_ = record_ ? index : kNoEntryIndex;
+  }
+  if (!record_) record_ = MakeRef<CDonneesRendezVous>();
+}
+
+CXObjetBase* CElementPlanifie::nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) {
+  return CallCopy<&CElementPlanifie::CopieValeurVM>(*this, call, error, source) ? source.pclObjet() : nullptr;
+}
+
+void CElementPlanifie::CopieDe(const IElementPlanifie& source) {
+  const auto& other = static_cast<const CElementPlanifie&>(source);
+  start_position_ = other.start_position_;
+  end_position_ = other.end_position_;
+  if (other.shared_) {
+    record_ = other.record_;
+    model_ = other.model_;
+    return;
+  }
+  record_->Copie(*other.record_);
+  if (other.calendar_) {
+    Calendar().CopieValeurVM(*other.calendar_);
+  } else if (calendar_) {
+    calendar_->Reinitialise();
+  }
+  if (other.reminders_) {
+    Reminders().CopyFrom(*other.reminders_);
+  } else if (reminders_) {
+    reminders_->RemoveAll();
+  }
+  fallback_uid_ = other.fallback_uid_;
+  Notify(&IEcouteurAgenda::vSurTitre);
+}
+
+bool CElementPlanifie::bMemesDonnees(const IElementPlanifie& other) const {
+  return pclGetDonneesComparees() == other.pclGetDonneesComparees();
+}
+
+void CElementPlanifie::ExporteVers(IModeleAgenda& converter, IDonneesRendezVous& target) const {
+  target.Copie(*record_);
+  if (!start_position_.IsEmpty()) converter.vbValeurVersDate(start_position_, target.start, nullptr);
+  if (!end_position_.IsEmpty()) converter.vbValeurVersDate(end_position_, target.end, nullptr);
+}
+
+void CElementPlanifie::Reinitialise() {
+  record_->Copie(CDonneesRendezVous());
+  start_position_.Reinitialise();
+  end_position_.Reinitialise();
+  calendar_ = nullptr;
+  if (reminders_) reminders_->RemoveAll();
+}
+
+void CElementPlanifie::Notify(Notification notification) {
+  if (model_) model_->Broadcaster().Notify(notification, *this);
+}
+
+template <class T>
+void CElementPlanifie::Change(T& field, const T& value, Notification notification) {
+  field = value;
+  Notify(notification);
+}
+
+void CElementPlanifie::SetTitre(const CXChaine& text) { Change(record_->title, text, &IEcouteurAgenda::vSurTitre); }
+
+void CElementPlanifie::SetCouleur(uint32_t colour) { Change(record_->colour, colour, &IEcouteurAgenda::vSurCouleur); }
+
+void CElementPlanifie::SetDescription(const CXChaine& text) {
+  Change(record_->description, text, &IEcouteurAgenda::vSurDescription);
+}
+
+void CElementPlanifie::SetOrganisateur(const CXChaine& text) {
+  Change(record_->organizer, text, &IEcouteurAgenda::vSurOrganisateur);
+}
+
+void CElementPlanifie::SetLieu(const CXChaine& text) { Change(record_->location, text, &IEcouteurAgenda::vSurLieu); }
+
+void CElementPlanifie::SetParticipant(const CXChaine& text) {
+  Change(record_->attendees, text, &IEcouteurAgenda::vSurParticipant);
+}
+
+void CElementPlanifie::SetCategories(const CXChaine& text) {
+  Change(record_->categories, text, &IEcouteurAgenda::vSurCategories);
+}
+
+void CElementPlanifie::SetPriorite(int32_t priority) {
+  Change(record_->priority, priority, &IEcouteurAgenda::vSurPriorite);
+}
+
+void CElementPlanifie::SetCommentaire(const CXChaine& text) {
+  Change(record_->comment, text, &IEcouteurAgenda::vSurCommentaire);
+}
+
+void CElementPlanifie::SetTexteAuxiliaire(const CXChaine& text) {
+  Change(record_->auxiliary_text, text, &IEcouteurAgenda::vSurTexteAuxiliaire);
+}
+
+void CElementPlanifie::SetRessource(const CXChaine& text) {
+  Change(record_->resource, text, &IEcouteurAgenda::vSurRessource);
+}
+
+void CElementPlanifie::SetJourneeEntiere(bool all_day) {
+  Change(record_->all_day, all_day, &IEcouteurAgenda::vSurUIDOuJourneeEntiere);
+}
+
+const char16_t* CElementPlanifie::pszGetUID() const {
+  return (record_->UID().empty() ? fallback_uid_ : record_->UID()).c_str();
+}
+
+void CElementPlanifie::SetUID(const CXChaine& text) {
+  record_->SetUID(text);
+  Notify(&IEcouteurAgenda::vSurUIDOuJourneeEntiere);
+}
+
+Ref<CXFicheTextes> CElementPlanifie::pclGetFiche() const { return CopyOf(record_->attached_value.get()); }
+
+void CElementPlanifie::SetFiche(const CXFicheTextes* value) {
+  record_->attached_value = CopyOf(value);
+  Notify(&IEcouteurAgenda::vSurFiche);
+}
+
+bool CElementPlanifie::bGetRepetitionActive() const { return record_->Rule().active; }
+
+void CElementPlanifie::SetRepetitionActive(bool active) {
+  Change(record_->Rule().active, active, &IEcouteurAgenda::vSurRepetitionActive);
+}
+
+Ref<IRepetition> CElementPlanifie::pclGetRepetition() const { return MakeRef<CRepetition>(&record_->Rule(), model_); }
+
+void CElementPlanifie::SetRepetition(IValeurObjetVM* value) {
+  const CRepetition* const source = CRepetition::From(value);
+  if (!source) return;
+  CRegleRepetition& rule = record_->Rule();
+  const bool active = rule.active;
+  rule.Copie(source->Rule());
+  rule.active = active;
+}
+
+void CElementPlanifie::SetDebut(const CXDateHeure& moment) {
+  start_position_.Reinitialise();
+  Change(record_->start, CXHorodatage(moment), &IEcouteurAgenda::vSurDebut);
+}
+
+void CElementPlanifie::SetFin(const CXDateHeure& moment) {
+  end_position_.Reinitialise();
+  Change(record_->end, CXHorodatage(moment), &IEcouteurAgenda::vSurFin);
+}
+
+void CElementPlanifie::SetDebutValeur(CXError* error, const CXValeur& value) {
+  SetBound(start_position_, record_->start, value, error, &IEcouteurAgenda::vSurDebut);
+}
+
+void CElementPlanifie::SetFinValeur(CXError* error, const CXValeur& value) {
+  SetBound(end_position_, record_->end, value, error, &IEcouteurAgenda::vSurFin);
+}
+
+void CElementPlanifie::SetBound(CXValeur& position, CXHorodatage& stored, CXValeur value, CXError* error,
+                                Notification notification) {
+  position.Reinitialise();
+  if (model_) {
+    if (model_->vbValeurVersDate(value, stored, error)) Notify(notification);
+  } else if (value.bEstNumerique()) {
+    position = std::move(value);
+    stored.Efface();
+  } else if (CXDateHeure moment;
+             !IsValueFailure(value.nConvertit(ValueType::kDateTime)) && value.nGetDateHeure(moment) == kValueOk) {
+    stored.AffecteDateHeure(moment);
+  }
+}
+
+CXValeur CElementPlanifie::BoundAsValue(const CXValeur& position, const CXHorodatage& stored) const {
+  if (!position.IsEmpty()) return position;
+  CXValeur value = CXValeur::DateTime(stored);
+  if (model_) model_->vDateVersValeur(stored, value);
+  return value;
+}
+
+void CElementPlanifie::SetCalendrier(IValeurObjetVM* value) {
+  if (value) Calendar().nAffecte(nullptr, nullptr, *value);
+}
+
+CCalendrier& CElementPlanifie::Calendar() {
+  if (!calendar_) calendar_ = CCalendrier::pclNouveau();
+  return *calendar_;
+}
+
+CListeRappels& CElementPlanifie::Reminders() {
+  if (!reminders_) reminders_ = MakeRef<CListeRappels>();
+  return *reminders_;
+}
+
+Ref<IValeurObjetVM> CreeObjetVMParType(std::string_view registration, IContexteProprieteVM* vm, IElementPlanifie** item,
+                                       CXError* error) {
+  Ref<IValeurObjetVM> value = vm ? vm->CreateObjectByText(registration, error) : nullptr;
+  if (value && item) *item = value->piObjet()->piElementPlanifie();
+  return value;
+}
+
+}  // namespace kz
