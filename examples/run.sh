@@ -10,3 +10,8 @@ kzhost() {
   printf '\n$ kzhost %s\n' "$*"
   build/bin/kzhost "$@"
 }
+
+heading "The module: what it offers, and commands for the painter"
+kzhost describe | cut -c 1-116 | sed -n '1,6p'
+kzhost call 74 10 20 110 70 255
+kzhost call 76 ABC hello

@@ -66,7 +66,9 @@ class CProxyComposante {
 
 // The function proxy of this module. The body of a function is a free function that takes it first, or a method of a
 // thin class constructed from it.
-class CProxyComposanteModeles final : public CProxyComposante {
+//
+// Not final: a host links its own copy of this code, and the compiler must not bind the host's calls to that copy.
+class CProxyComposanteModeles : public CProxyComposante {
  public:
   // The name of the running function; empty without context.
   CXChaine NomFonctionCourante() const;

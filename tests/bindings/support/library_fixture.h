@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "host/components/standard_components.h"
 #include "host/vm/loader/library.h"
 #include "tests/support/vm_fixture.h"
 
@@ -15,7 +16,9 @@ class LibraryTest : public testing::Test {
  protected:
   using Value = host::Value;
 
-  explicit LibraryTest(const host::VmOptions& options = {}) : vm_(options) {}
+  explicit LibraryTest(const host::VmOptions& options = {}) : vm_(options) {
+    host::RegisterStandardComponents(vm_.components());
+  }
 
   // The id of the error of the library that `action` throws; ErrorId::kNone when it succeeds.
   template <class Action>
