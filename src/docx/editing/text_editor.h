@@ -1,0 +1,27 @@
+#pragma once
+
+#include "docx/text/run_content.h"
+#include "foundation/undo/undo_record.h"
+
+namespace kz {
+
+// The edits of one text. A small value, good while the element exists.
+class CEditionTexteDocx {
+ public:
+  explicit CEditionTexteDocx(CElementDocxT& text) : text_(&text) {}
+
+  int vnGetCode() const { return 1; }
+  // The record exchanges the two texts each time it is undone.
+  Ref<IAnnulation> pclSetTexte(CXChaine text);
+  // Moves the characters from `offset` on, which may be none, into a new text in a new run of the same format. That run
+  // goes at the end of the target. Without one it follows this run, in the same hyperlink or field, and also takes the
+  // items that followed this text.
+  Ref<IAnnulation> pclCoupe(int offset, IParagrapheDocx* target = nullptr, IContenuRunDocx** tail = nullptr);
+  // Gives the run properties of its own; null when it has them.
+  Ref<IAnnulation> pclAssureProprietesRun();
+
+ private:
+  CElementDocxT* text_;
+};
+
+}  // namespace kz
