@@ -1,0 +1,36 @@
+#pragma once
+
+#include "docx/pictures/placement.h"
+#include "docx/tree/element.h"
+
+namespace kz {
+
+// Any of the five elements that say how text flows around a floating picture. Its type tells which.
+class CElementDocxWrap final : public CElementDocx {
+ public:
+  using CElementDocx::CElementDocx;
+
+  static constexpr bool Serves(ETypeNoeudDocx type) {
+    return type >= ETypeNoeudDocx::kWrapNone && type <= ETypeNoeudDocx::kWrapTopAndBottom;
+  }
+
+  WrapSide Side() const;
+
+  ChildRules ChildSchema() const override;
+  // Text on both sides, and where an outline is needed, that of the whole picture.
+  void vInitialiseDefaut() override;
+
+ private:
+  bool HasOutline() const;
+  bool HasSides() const;
+};
+
+// The outline that text follows in a tight or through wrap.
+class CElementDocxWrapPolygon final : public TypedElement<ETypeNoeudDocx::kWrapPolygon> {
+ public:
+  ChildRules ChildSchema() const override;
+  // The picture's rectangle.
+  void vInitialiseDefaut() override;
+};
+
+}  // namespace kz
