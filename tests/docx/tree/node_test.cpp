@@ -1,0 +1,256 @@
+#include <limits>
+#include <string>
+
+#include "docx/package/relationships.h"
+#include "docx/tree/copy_callback.h"
+#include "docx/tree/handle.h"
+#include "docx/tree/snapshot.h"
+#include "docx/tree/text_element.h"
+#include "tests/docx/support/docx_test.h"
+
+namespace kz {
+namespace {
+
+using enum ETypeNoeudDocx;
+
+constexpr AttributeRule kNumber{Wml("val"), IntegerCodec<int32_t>{}, -1};
+
+class Properties final : public CElementDocx {
+ public:
+  // The children are read from their names.
+  explicit Properties(std::string_view names = {}) : CElementDocx(kUnknown) {
+    for (const char& name : names) {
+      const auto qualified = MakeRef<QualifiedName>(XmlName{{&name, 1}});
+      OwnedElement child = vpclCreeEnfant(*qualified);
+      child->SetName(*qualified);
+      vbAjouteEnfant(std::move(child));
+    }
+  }
+
+  // "k" has a place and no class; other letters have neither.
+  ChildRules ChildSchema() const override {
+    static constexpr ChildRule kChildren[] = {{"a", kValue}, {"b", kValue}, {"k"}, {"c", kValue}};
+    return kChildren;
+  }
+};
+
+std::string Names(const CNoeudDocx& node) {
+  std::string names;
+  for (const OwnedElement& child : node.Children()) names += child->LocalName();
+  return names;
+}
+
+TEST(DocxSchema, ANewChildTakesItsPlaceAmongKnownAndUnknownOnes) {
+  const struct {
+    std::string_view before, added, after;
+  } cases[] = {
+      {"", "b", "b"},     {"ac", "b", "abc"}, {"axc", "b", "abxc"}, {"xc", "a", "axc"},
+      {"ak", "c", "akc"}, {"kx", "b", "bkx"}, {"cb", "b", "cb"},
+  };
+  for (const auto& c : cases) {
+    Properties properties(c.before);
+    EXPECT_EQ(properties.EnsureChild(c.added).Parent(), &properties);
+    EXPECT_EQ(Names(properties), c.after) << c.before;
+  }
+}
+
+TEST(DocxSchema, SortingKeepsAnUnknownChildBehindTheOneItFollowed) {
+  Properties properties("xcybkza");
+  properties.SortChildren();
+  EXPECT_EQ(Names(properties), "xabkzcy");
+}
+
+TEST(DocxSchema, ARepeatedChildOverridesAndIsRemovedWithTheEarlierOne) {
+  Properties properties("bkab");
+  EXPECT_EQ(properties.Child("b")->IndexInParent(), 3);
+  EXPECT_EQ(properties.Child("k"), nullptr);
+  properties.RemoveChildren("b");
+  EXPECT_EQ(Names(properties), "ka");
+}
+
+TEST(DocxChildren, MovingChangesParentsAndRevisions) {
+  Properties source("abcx"), target("k");
+  const uint64_t revision = source.ChildrenRevision();
+  source.Enfants().MoveTail(2, target.Enfants());
+  EXPECT_NE(source.ChildrenRevision(), revision);
+  EXPECT_EQ(target.Child("c")->Parent(), &target);
+
+  target.Enfants().Insere(source.Child("a")->Detach(), 99);
+  target.Enfants().Insere(source.Enfants().Detache(0), 0);
+  EXPECT_EQ(Names(target), "bkcxa");
+  EXPECT_EQ(source.Enfants().Detache(0), nullptr);
+  target.Enfants().SupprimeInconnus();
+  EXPECT_EQ(Names(target), "bca");
+}
+
+TEST(DocxAttributes, IntegersAreReadStrictlyAndWithinRange) {
+  const std::pair<std::string_view, std::optional<int32_t>> cases[] = {
+      {"12", 12},
+      {" +12 ", 12},
+      {"-7.9", -7},
+      {".5", 0},
+      {"-2147483648", std::numeric_limits<int32_t>::min()},
+      {"", {}},
+      {"-", {}},
+      {"12pt", {}},
+      {"1e3", {}},
+      {"2147483648", {}},
+      {"--1", {}},
+      {"1.2.3", {}},
+      {"99999999999999999999", {}},
+  };
+  for (const auto& [text, value] : cases) EXPECT_EQ(IntegerCodec<int32_t>().Parse(text), value) << text;
+  EXPECT_EQ(IntegerCodec<uint32_t>().Parse("-1"), std::nullopt);
+  EXPECT_EQ(IntegerCodec<int64_t>().Parse("-9223372036854775808"), std::numeric_limits<int64_t>::min());
+}
+
+// The font table has no typed content, which leaves the tree to itself.
+class FontTableTest : public DocxTest {
+ protected:
+  CElementDocx& Load(std::string_view content) {
+    document_ = Open(TestPackage().Part(kFontTablePart, content));
+    return *Part().Children().front();
+  }
+  CPartieDocx& Part() const { return *document_->MainPart()->pclChercheRelation("fonts")->TargetPart(); }
+  std::string Xml() const { return ContentOf(SavedEntry(*document_, "word/fonts.xml"), "w:fonts"); }
+
+  Ref<CDocumentDocx> document_;
+};
+
+TEST_F(FontTableTest, AValueStaysAsReadUntilItIsSet) {
+  CElementDocx& element = Load(R"(<w:e x:val="1" w:val="50%" w:other="&lt;&#10;"/>)");
+  EXPECT_EQ(element.Get(kNumber), -1);
+  EXPECT_TRUE(element.Has(kNumber));
+  EXPECT_EQ(Xml(), R"(<w:e x:val="1" w:val="50%" w:other="&lt;&#10;"/>)");
+
+  constexpr EnumName<int> kNames[] = {{"left", 1}, {"start", 1}};
+  const AttributeRule side{Unprefixed("side"), EnumCodec(kNames)};
+  element.Set(kNumber, 123456);
+  element.Set(side, 1);
+  EXPECT_EQ(Xml(), R"(<w:e x:val="1" w:val="123456" w:other="&lt;&#10;" side="left"/>)");
+  element.Set(side, 2);
+  EXPECT_FALSE(element.Has(side));
+}
+
+TEST_F(FontTableTest, ADeclarationIsNotTakenForAnAttribute) {
+  const AttributeRule right{Unprefixed("r"), Utf8Codec{}};
+  EXPECT_FALSE(Load(R"(<w:e xmlns:r="urn:other"/>)").Has(right));
+}
+
+TEST_F(FontTableTest, AHandleKnowsWhenItsElementLeavesTheTreeAndWhenItIsGone) {
+  CElementDocx& outer = Load("<w:outer><w:inner/></w:outer>");
+  const NodeHandle<CElementDocx> inner(outer.Children().front().get());
+  EXPECT_EQ(inner.InTree(), inner.get());
+  EXPECT_EQ(inner->pclGetDocument(), document_.get());
+  EXPECT_FALSE(outer.Clone(&Part())->IsInTree());
+
+  OwnedElement detached = outer.Detach();
+  EXPECT_EQ(inner.InTree(), nullptr);
+  ASSERT_TRUE(inner);
+  EXPECT_EQ(inner->Package(), nullptr);
+
+  Part().Enfants().nAjoute(std::move(detached));
+  EXPECT_NE(inner.InTree(), nullptr);
+  document_->Ferme();
+  EXPECT_FALSE(inner);
+}
+
+TEST_F(FontTableTest, ACopyLeavesOutWhatTheCallbackRefuses) {
+  struct Callback : IRappelCopieDocx {
+    bool bPeutCopierElement(CNoeudDocx*, CElementDocx& element) override { return element.vpszGetNom() != "x:no"; }
+    void ElementCopie(CNoeudDocx*, CElementDocx&, CElementDocx& copy) override { copied += copy.LocalName(); }
+    std::string copied;
+  } callback;
+  CElementDocx& source = Load(R"(<w:e w:n="1"><w:a>text</w:a><x:no><w:z/></x:no><w:b/></w:e>)");
+  Part().Enfants().nAjoute(source.vpclClone(&Part(), error_, &callback));
+  source.Detach();
+  EXPECT_EQ(Xml(), R"(<w:e w:n="1"><w:a>text</w:a><w:b/></w:e>)");
+  EXPECT_EQ(callback.copied, "abe");
+}
+
+TEST_F(FontTableTest, AnElementIsRestoredExactlyAndKeepsItsIdentities) {
+  constexpr std::string_view kXml = R"(<w:e w:val="1.0"><w:kept>old</w:kept><w:lost><w:deep/></w:lost></w:e>)";
+  CElementDocx& element = Load(kXml);
+  auto* kept = element.Children()[0]->As<CElementDocxInconnu>();
+  const NodeHandle<CElementDocx> deep(element.Children()[1]->Children()[0].get());
+  const auto undo = SaveElement(element);
+
+  element.Rename("renamed");
+  element.Set(kNumber, 2);
+  kept->SetText("new");
+  element.Enfants().Supprime(1);
+  element.Enfants().Insere(kept->Clone(), 0);
+  undo->Annule();
+
+  EXPECT_EQ(Xml(), kXml);
+  EXPECT_EQ(element.Children()[0].get(), kept);
+  EXPECT_NE(deep.InTree(), nullptr);
+}
+
+TEST(DocxSnapshot, NamedChildrenComeBackAtTheirPlacesThroughSeveralUndos) {
+  Properties properties("xbyc");
+  properties.Child("b")->Set(kNumber, 1);
+  const CElementDocx* c = properties.Child("c");
+
+  const auto first = SaveElement(*properties.Child("b"));
+  properties.Child("b")->Set(kNumber, 2);
+  const auto second = SaveChildren(properties, {"a", "b"});
+  properties.RemoveChildren("b");
+  properties.EnsureChild("a");
+
+  second->Annule();
+  EXPECT_EQ(Names(properties), "xbyc");
+  EXPECT_EQ(properties.Child("c"), c);
+  EXPECT_EQ(properties.Child("b")->Get(kNumber), 2);
+  first->Annule();
+  EXPECT_EQ(properties.Child("b")->Get(kNumber), 1);
+}
+
+TEST_F(FontTableTest, NamesKeepTheirNamespaces) {
+  const struct {
+    std::string_view name, read, written;
+  } cases[] = {
+      {"a free prefix moves to the root", R"(<n:e xmlns:n="urn:n" n:a="1"/>)", R"(<n:e n:a="1"/>)"},
+      {"a taken one stays", R"(<x:e xmlns:x="urn:n"><x:f/></x:e><x:g/>)", R"(<x:e xmlns:x="urn:n"><x:f/></x:e><x:g/>)"},
+      {"so does a default", R"(<e xmlns="urn:n"><f xmlns=""/></e><g/>)", R"(<e xmlns="urn:n"><f xmlns=""/></e><g/>)"},
+      {"a hidden prefix is replaced", R"(<x:e xmlns:x="urn:n"><x:f xmlns:x="urn:extension"/></x:e>)",
+       R"(<x:e xmlns:x="urn:n"><ns1:f/></x:e>)"},
+      {"text follows the children", R"(<x:e xml:space="preserve">a<x:f/> b</x:e>)",
+       R"(<x:e xml:space="preserve"><x:f/>a b</x:e>)"},
+  };
+  for (const auto& c : cases) {
+    Load(c.read);
+    EXPECT_EQ(Xml(), c.written) << c.name;
+    document_ = Reopen(*document_);
+    EXPECT_EQ(Xml(), c.written) << c.name;
+  }
+}
+
+TEST_F(FontTableTest, WhatEntersAStrictPartBecomesStrictAndIsDeclared) {
+  const OwnedElement pasted = Load(R"(<w:e r:id="1" x:a="2"><v:shape/></w:e>)").Clone();
+  document_ =
+      Open(TestPackage()
+               .Part(kFontTablePart, {})
+               .Entry("word/fonts.xml",
+                      R"(<s:fonts xmlns:s="http://purl.oclc.org/ooxml/wordprocessingml/main" xmlns:x="urn:taken"/>)"));
+  Part().Enfants().nAjoute(pasted->Clone());
+  Part().AppendChild("new").Set(kNumber, 3);
+
+  const std::string xml = SavedEntry(*document_, "word/fonts.xml");
+  EXPECT_EQ(xml.substr(xml.find("<s:fonts")),
+            R"(<s:fonts xmlns:s="http://purl.oclc.org/ooxml/wordprocessingml/main" xmlns:x="urn:taken")"
+            R"( xmlns:r="http://purl.oclc.org/ooxml/officeDocument/relationships" xmlns:ns1="urn:extension")"
+            R"( xmlns:v="urn:schemas-microsoft-com:vml">)"
+            R"(<s:e r:id="1" ns1:a="2"><v:shape/></s:e><s:new s:val="3"/></s:fonts>)");
+}
+
+TEST_F(FontTableTest, TheDeepestTreeIsCopiedAndSaved) {
+  std::string deep;
+  for (int level = 2; level < kMaxXmlDepth; ++level) deep = "<x:e>" + (deep.empty() ? "." : deep) + "</x:e>";
+  Load(deep);
+  document_ = document_->pclCopieSimple(error_);
+  EXPECT_EQ(Xml(), deep);
+}
+
+}  // namespace
+}  // namespace kz
