@@ -14,7 +14,10 @@
 namespace kz {
 
 // An element that stands for one value, such as <w:sz w:val="24"/>. Its owner reaches it through a ChildValue.
-using CElementDocxValeur = TypedElement<ETypeNoeudDocx::kValue>;
+class CElementDocxValeur final : public TypedElement<ETypeNoeudDocx::kValue> {
+ public:
+  void vFinLecture(CLecteurXmlDocx& reader) override;
+};
 
 // One attribute of one child of an element. To the three that read, the owner may be null.
 //
@@ -35,13 +38,29 @@ struct ChildValue {
     const CElementDocx* element = In(owner);
     return element ? element->Get(attribute) : Value(absent);
   }
-  // Nothing unless the attribute is there and understood.
+  // Nothing unless the attribute is there and understood. Where the child is repeated, the last that has it answers.
   std::optional<Value> Find(const CNoeudDocx* owner) const {
-    const CElementDocx* element = In(owner);
-    return element ? element->Find(attribute) : std::nullopt;
+    std::optional<Value> value;
+    ForEachIn(owner, [&](const CElementDocx& element) {
+      if (auto stated = element.Find(attribute)) value = std::move(stated);
+    });
+    return value;
   }
   // Creates the child, at its place in the owner's schema, when there is none.
   void Set(CNoeudDocx& owner, const Value& value) const { owner.EnsureChild(child).Set(attribute, value); }
+  // Removes the attribute, and leaves the child.
+  void Unset(CNoeudDocx& owner) const {
+    ForEachIn(&owner, [&](CElementDocx& element) { element.Unset(attribute); });
+  }
+
+ private:
+  template <class Action>
+  void ForEachIn(const CNoeudDocx* owner, Action action) const {
+    if (!owner) return;
+    for (const OwnedElement& element : owner->Children()) {
+      if (element->vnGetType() != ETypeNoeudDocx::kUnknown && element->LocalName() == child) action(*element);
+    }
+  }
 };
 
 template <class Codec, class... Absent>

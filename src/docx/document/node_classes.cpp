@@ -3,10 +3,14 @@
 #include <array>
 #include <memory>
 
+#include "docx/codecs/one_value.h"
 #include "docx/package/content_types.h"
 #include "docx/package/properties_parts.h"
 #include "docx/package/raw_parts.h"
 #include "docx/package/relationships.h"
+#include "docx/properties/paragraph_borders.h"
+#include "docx/properties/paragraph_properties.h"
+#include "docx/properties/run_properties.h"
 #include "docx/theme/theme.h"
 #include "docx/tree/element.h"
 #include "docx/tree/text_element.h"
@@ -51,7 +55,10 @@ constexpr NodeClass kClasses[] = {
 
     // pictures
 
-    // properties
+    // codecs, properties
+    Element<CElementDocxValeur>(), Element<CElementDocxRPr>(), Element<CProxyProprieteRun>(),
+    Element<CElementDocxPPr>(), Element<CElementDocxNumPr>(), Element<CElementDocxPBdr>(),
+    Element<CElementDocxBordure>(), Element<CElementDocxShd>(), Element<CElementDocxTabs>(), Element<CElementDocxTab>(),
 
     // styles, numbering
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <string_view>
 
 #include "docx/codecs/colors.h"
 #include "docx/properties/border_styles.h"
@@ -54,5 +56,8 @@ enum class BorderSide : uint32_t {
   kTopLeftToBottomRight = 6,
   kTopRightToBottomLeft = 7,
 };
+
+// The child for a side among the borders, which may be null, given the names of their sides in that order.
+CElementDocxBordure* FindBorder(const CNoeudDocx* borders, std::span<const std::string_view> names, BorderSide side);
 
 }  // namespace kz

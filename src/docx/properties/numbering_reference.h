@@ -43,6 +43,7 @@ class CElementDocxNumPr final : public TypedElement<ETypeNoeudDocx::kNumPr>,
   CElementDocx* pclGetNiveau(int32_t level) const;
 
   ChildRules ChildSchema() const override;
+  void vFinLecture(CLecteurXmlDocx&) override { SortChildren(); }
 
  private:
   friend RunFormatOf<CElementDocxNumPr>;

@@ -10,6 +10,11 @@
 // The properties that an element has itself, which are the only ones that its format writes.
 namespace kz {
 
+// Text, a break, a tab and the like: what takes its format from the run around it.
+constexpr bool IsRunContent(ETypeNoeudDocx type) {
+  return type >= ETypeNoeudDocx::kT && type <= ETypeNoeudDocx::kLastRenderedPageBreak;
+}
+
 // Null while the paragraph has none.
 CElementDocxPPr* OwnParagraphProperties(const CElementDocx& paragraph);
 CElementDocxPPr& EnsureParagraphProperties(CElementDocx& paragraph);

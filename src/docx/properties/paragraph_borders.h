@@ -12,6 +12,7 @@ class CElementDocxPBdr final : public TypedElement<ETypeNoeudDocx::kPBdr> {
   void SetBorder(BorderSide side, const ITraitHote* line);
 
   ChildRules ChildSchema() const override;
+  void vFinLecture(CLecteurXmlDocx&) override { SortChildren(); }
 };
 
 }  // namespace kz

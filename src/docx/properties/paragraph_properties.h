@@ -68,10 +68,16 @@ class CElementDocxPPr final : public TypedElement<ETypeNoeudDocx::kPPr, CElement
   CElementDocxNumPr* piGetNumerotation() const { return LastChild<CElementDocxNumPr>(); }
   void SetNumerotation(bool numbered, int32_t num_id, int32_t level);
 
+  // Makes kLeftIndent (for all indents), kSpacing or kAlignment stated, without values, or removes it.
+  void SetStated(EProprieteParagrapheDocx group, bool stated);
+  // The child that holds a property, or null.
+  CElementDocx* HolderOf(EProprieteParagrapheDocx property) const;
+
   // The document defaults of a new document.
   void DefautNouveauDocument();
 
   ChildRules ChildSchema() const override;
+  void vFinLecture(CLecteurXmlDocx&) override { SortChildren(); }
 };
 
 }  // namespace kz

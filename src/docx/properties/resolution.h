@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 #include "docx/properties/paragraph_properties.h"
@@ -28,6 +29,8 @@ CElementDocxPPr* WmlResolveProperty(CRequeteProprieteDocx<EProprieteParagrapheDo
 // The run and its character styles, the same for a hyperlink around it, the paragraph's styles, the document defaults.
 // A paragraph starts with the properties of its mark, and a numbering reference with those of its list level.
 CElementDocxRPr* WmlResolveRunProperty(CRequeteProprieteDocx<EProprieteRunDocx> query);
+// The same for every property, by code, in one walk.
+std::array<const CElementDocxRPr*, kRunPropertyCount> ResolveAllRunProperties(CElementDocx& start);
 
 // The tblPr of the table or of its styles. Rows and cells inherit nothing: they answer their own trPr and tcPr.
 CElementDocx* WmlResolveTableProperty(CRequeteProprieteDocx<TableProperty> query);

@@ -10,6 +10,24 @@
 
 namespace kz {
 
+// What the getters of a format answer.
+struct RunValues {
+  CXChaine font;
+  double size;
+  bool bold;
+  bool italic;
+  bool capitals;
+  bool small_capitals;
+  UnderlineStyle underline;
+  Color underline_color;
+  Color color;
+  Color highlight;
+  VerticalPosition vertical_position;
+  bool strike;
+  CXChaine language;
+  const IOmbrageDocx* shading;
+};
+
 // The format of some characters. Sizes are in points.
 class IFormatRunDocx {
  public:
@@ -54,6 +72,9 @@ class IFormatRunDocx {
   // The element that has this format; null for a format that stands alone.
   virtual CElementDocx* vpclGetElement() const = 0;
 
+  // Everything at once, which for a format of the tree is several times faster than one value at a time.
+  virtual RunValues Values() const;
+
  protected:
   ~IFormatRunDocx() = default;
 };
@@ -93,6 +114,7 @@ class ResolvedRunFormat : public IFormatRunDocx {
   // Compares the values in force, and the shading. False while the element has no properties of its own.
   bool vbFormatEgal(const IFormatRunDocx& other) const final;
   const IOmbrageDocx* vpiGetOmbrage() const final;
+  RunValues Values() const final;
 
  protected:
   ~ResolvedRunFormat() = default;

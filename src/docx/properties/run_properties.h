@@ -1,7 +1,8 @@
 #pragma once
 
+#include <bitset>
+#include <cstddef>
 #include <cstdint>
-#include <string_view>
 
 #include "docx/codecs/colors.h"
 #include "docx/properties/run_enumerations.h"
@@ -28,8 +29,13 @@ enum class EProprieteRunDocx : uint32_t {
   kShading = 14,
 };
 
+inline constexpr size_t kRunPropertyCount = static_cast<size_t>(EProprieteRunDocx::kShading) + 1;
+
 // A child of rPr that has several attributes, such as rFonts, color or u.
-using CProxyProprieteRun = TypedElement<ETypeNoeudDocx::kRunProperty, ColoredElement>;
+class CProxyProprieteRun final : public TypedElement<ETypeNoeudDocx::kRunProperty, ColoredElement> {
+ public:
+  void vFinLecture(CLecteurXmlDocx& reader) override;
+};
 
 // The character formatting that one run, paragraph mark, style or list level states. The accessors are those of
 // IFormatRunDocx, for this element alone: a getter answers the default of a property that is not stated here.
@@ -39,6 +45,8 @@ class CElementDocxRPr final : public TypedElement<ETypeNoeudDocx::kRPr, CElement
   static const CElementDocxRPr& Empty();
 
   bool bAPropriete(EProprieteRunDocx property) const;
+  // The same for all of them, by code, in one pass.
+  std::bitset<kRunPropertyCount> StatedProperties() const;
 
   // The font for Latin text. A font of the theme goes before one that is named, so the setter drops it.
   CXChaine sGetPolice() const;
@@ -73,6 +81,7 @@ class CElementDocxRPr final : public TypedElement<ETypeNoeudDocx::kRPr, CElement
   void vInitialiseDefaut() override;
   // Extensions reuse names such as "shadow", so a child of another namespace stays unknown.
   OwnedElement vpclCreeEnfant(const QualifiedName& name) override;
+  void vFinLecture(CLecteurXmlDocx&) override { SortChildren(); }
 };
 
 }  // namespace kz

@@ -34,6 +34,8 @@ class CElementDocxTab final : public TypedElement<ETypeNoeudDocx::kTab>, public 
   int32_t vnGetPosition() const override;
   void vSetPosition(int32_t position) override;
   CElementDocx& Element() override { return *this; }
+
+  void vFinLecture(CLecteurXmlDocx& reader) override;
 };
 
 // The tab stops of a paragraph, in the order of the file.
