@@ -23,6 +23,9 @@ constexpr char kNameSeparator = '\x01';
 constexpr size_t kPieceSize = size_t{256} << 10;
 constexpr size_t kLargestPiece = size_t{512} << 20;
 
+// Every name repeats its namespace, so a huge one would make a small document take for ever.
+constexpr size_t kLongestUri = 2048;
+
 XmlName SplitName(std::string_view name) {
   const size_t uri_end = name.find(kNameSeparator);
   if (uri_end == name.npos) return {name, {}, {}};
@@ -83,7 +86,10 @@ class Parser {
 
   void OnDoctype(const char*, const char*, const char*, int) { Refuse("a DOCTYPE is not allowed"); }
 
-  void OnNamespace(const char* prefix, const char* uri) { declarations_.emplace_back(AnsiView(prefix), AnsiView(uri)); }
+  void OnNamespace(const char* prefix, const char* uri) {
+    if (AnsiView(uri).size() > kLongestUri) return Refuse("a namespace name is too long");
+    declarations_.emplace_back(AnsiView(prefix), AnsiView(uri));
+  }
 
   void OnStart(const char* name, const char** attributes) {
     if (++depth_ > kMaxXmlDepth) return Refuse("elements are nested too deeply");

@@ -1,5 +1,6 @@
 #include "docx/package/part.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "docx/package/package.h"
@@ -104,13 +105,21 @@ bool CPartieDocx::LoadRelations(PackageInput& input) {
   auto relations = MakeRef<CPartieDocxRelationships>(package_);
   relations->path_ = RelationsPath();
   if (!input.archive.bEntreeExiste(relations->path_)) return true;
-  if (input.depth == PackageInput::kMaxDepth) return Refuse(input, "too long a chain of relationships");
+  constexpr std::string_view kTooLong = "too long a chain of relationships";
+  if (input.depth == PackageInput::kMaxDepth) return Refuse(input, kTooLong);
 
   ++input.depth;
   const bool loaded = relations->vbCharge(input);
   --input.depth;
-  if (loaded) relations_ = std::move(relations);
-  return loaded;
+  if (!loaded) return false;
+
+  // A chain that is met from its far end grows without loading going any deeper.
+  for (const auto* relationship : relations->All()) {
+    if (const auto* target = relationship->TargetPart())
+      chain_length_ = std::max(chain_length_, target->chain_length_ + 1);
+  }
+  relations_ = std::move(relations);
+  return chain_length_ <= PackageInput::kMaxDepth || Refuse(input, kTooLong);
 }
 
 bool CPartieDocx::ReadEntry(PackageInput& input, CXChaineAnsi& bytes) const {

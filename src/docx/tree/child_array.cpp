@@ -8,7 +8,12 @@
 
 namespace kz {
 
-CTableauEnfantsDocx::CTableauEnfantsDocx(CNoeudDocx& owner) : owner_(owner) {}
+CTableauEnfantsDocx::CTableauEnfantsDocx(CNoeudDocx& owner) : owner_(owner) {
+  // Enough for most runs and their properties, which would otherwise grow three times.
+  constexpr size_t kUsualCount = 5;
+  elements_.reserve(kUsualCount);
+}
+
 CTableauEnfantsDocx::~CTableauEnfantsDocx() = default;
 
 CElementDocx* CTableauEnfantsDocx::pclElement(int index) const {

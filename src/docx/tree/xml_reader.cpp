@@ -91,13 +91,23 @@ void CLecteurXmlDocx::StartRoot(const XmlName& name) {
 }
 
 const QualifiedName& CLecteurXmlDocx::Intern(const XmlName& name) {
-  if (const auto found = names_.find(name); found != names_.end()) return **found;
-  Spend();
-  return **names_.insert(MakeRef<QualifiedName>(name)).first;
+  uint8_t slot = 0;
+  for (const char letter : name.local) slot = static_cast<uint8_t>(slot * 33 + letter);
+  const QualifiedName*& recent = recent_names_[slot];
+  if (recent && NameKey()(*recent, name)) return *recent;
+
+  auto found = names_.find(name);
+  if (found == names_.end()) {
+    Spend(name.uri.size());
+    found = names_.insert(MakeRef<QualifiedName>(name)).first;
+  }
+  recent = found->get();
+  return *recent;
 }
 
-void CLecteurXmlDocx::Spend() {
-  if (--budget_.left < 0) Erreur("too many elements");
+void CLecteurXmlDocx::Spend(size_t text_size) {
+  budget_.left -= static_cast<int64_t>(1 + text_size / sizeof(CElementDocx));
+  if (budget_.left < 0) Erreur("too many elements");
 }
 
 CNoeudDocx& CLecteurXmlDocx::Innermost() const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -43,12 +44,13 @@ class CLecteurXmlDocx final : private IRappelXmlHote {
   struct NameKey {
     using is_transparent = void;
     static XmlName ViewOf(const XmlName& name) { return name; }
-    static XmlName ViewOf(const Ref<const QualifiedName>& name) { return {name->local(), name->prefix(), name->uri()}; }
+    static XmlName ViewOf(const QualifiedName& name) { return {name.local(), name.prefix(), name.uri()}; }
+    static XmlName ViewOf(const Ref<const QualifiedName>& name) { return ViewOf(*name); }
 
     size_t operator()(const auto& name) const {
       const std::hash<std::string_view> hash;
       const XmlName view = ViewOf(name);
-      return hash(view.local) * 31 + hash(view.prefix) + view.uri.size();
+      return (hash(view.local) * 31 + hash(view.prefix)) * 31 + hash(view.uri);
     }
     bool operator()(const auto& first, const auto& second) const {
       const XmlName a = ViewOf(first), b = ViewOf(second);
@@ -68,7 +70,8 @@ class CLecteurXmlDocx final : private IRappelXmlHote {
   void Handle(Event event);
   void StartRoot(const XmlName& name);
   const QualifiedName& Intern(const XmlName& name);
-  void Spend();
+  // Charges the budget with one element, or with the equivalent of one and of that much text.
+  void Spend(size_t text_size = 0);
   CNoeudDocx& Innermost() const;
 
   XmlRoot& root_;
@@ -76,6 +79,8 @@ class CLecteurXmlDocx final : private IRappelXmlHote {
   ElementBudget& budget_;
   std::vector<OwnedElement> open_elements_;
   std::unordered_set<Ref<const QualifiedName>, NameKey, NameKey> names_;
+  // A document uses few names, and most are found here without hashing them.
+  std::array<const QualifiedName*, 256> recent_names_{};
   std::string failure_;
   int next_section_index_ = 0;
   bool root_started_ = false;

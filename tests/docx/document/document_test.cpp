@@ -67,6 +67,8 @@ TEST_F(DocumentTest, AFaultyPackageIsRefusedFromAFileAndSometimesOpensFromMemory
       {"malformed styles", TestPackage().Part(kStylesPart, "<").Bytes(), ErrorId::kInvalidDocument, false},
       {"doctype", TestPackage().Entry(kMain, "<!DOCTYPE d>" + PartXml(kDocumentPart, {})).Bytes(),
        ErrorId::kInvalidDocument, false},
+      {"huge namespace", TestPackage().Body("<e xmlns='" + std::string(5000, 'u') + "'/>").Bytes(),
+       ErrorId::kInvalidDocument, false},
       {"deep nesting", TestPackage().Body(deep).Bytes(), ErrorId::kInvalidDocument, false},
       {"template", TestPackage().Entry(kMain, PartXml(kDocumentPart, {}), "application/x-template").Bytes(),
        ErrorId::kInvalidDocument, false},

@@ -109,6 +109,16 @@ TEST_F(PackageTest, APartReachedManyTimesIsHandledOnceAndAnEndlessChainIsRefused
   EXPECT_EQ(error_.Id(), ErrorId::kInvalidDocument);
 }
 
+TEST_F(PackageTest, AnEndlessChainIsRefusedFromItsFarEndToo) {
+  TestPackage package;
+  for (int link = 0; link < 100; ++link) {
+    const std::string name = std::to_string(link) + ".bin";
+    package.Entry("word/" + name, name).Relate(kMain, name, "t", name);
+    if (link > 0) package.Relate("word/" + name, "previous", "t", std::to_string(link - 1) + ".bin");
+  }
+  EXPECT_FALSE(MakeRef<CDocumentDocx>()->bOuvreMemoire(package.Bytes(), error_));
+}
+
 TEST_F(PackageTest, TheStylesOfAGlossaryAreNotThoseOfTheDocument) {
   TestPackage package;
   package.Part(kStylesPart, {})
