@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "docx/codecs/one_value.h"
+#include "docx/numbering/numbering_part.h"
 #include "docx/package/content_types.h"
 #include "docx/package/properties_parts.h"
 #include "docx/package/raw_parts.h"
@@ -11,6 +12,13 @@
 #include "docx/properties/paragraph_borders.h"
 #include "docx/properties/paragraph_properties.h"
 #include "docx/properties/run_properties.h"
+#include "docx/sections/header_footer.h"
+#include "docx/sections/page_elements.h"
+#include "docx/sections/section_mark.h"
+#include "docx/sections/settings.h"
+#include "docx/styles/styles_part.h"
+#include "docx/tables/table.h"
+#include "docx/tables/table_properties.h"
 #include "docx/theme/theme.h"
 #include "docx/tree/element.h"
 #include "docx/tree/text_element.h"
@@ -60,9 +68,27 @@ constexpr NodeClass kClasses[] = {
     Element<CElementDocxPPr>(), Element<CElementDocxNumPr>(), Element<CElementDocxPBdr>(),
     Element<CElementDocxBordure>(), Element<CElementDocxShd>(), Element<CElementDocxTabs>(), Element<CElementDocxTab>(),
 
-    // styles, numbering
+    // styles
+    Part<CPartieDocxStyles>(), Part<CPartieDocxFontTable>(), Element<CElementDocxDocDefaults>(),
+    Element<CElementDocxRPrDefault>(), Element<CElementDocxPPrDefault>(), Element<CElementDocxStyle>(),
 
-    // sections, tables
+    // numbering
+    Part<CPartieDocxNumbering>(), Element<CElementDocxNumPicBullet>(), Element<CElementDocxAbstractNum>(),
+    Element<CElementDocxNum>(), Element<CElementDocxLvl>(), Element<CElementDocxLvlOverride>(),
+
+    // sections
+    Part<CPartieDocxHeader>(), Part<CPartieDocxFooter>(), Part<CPartieDocxSettings>(), Element<CElementDocxSectPr>(),
+    Element<CElementDocxMarqueSection>(), Element<CElementDocxPgSz>(), Element<CElementDocxPgMar>(),
+    Element<CElementDocxPgBorders>(), Element<CElementDocxCols>(), Element<CElementDocxDocGrid>(),
+    Element<CElementDocxHeaderReference>(), Element<CElementDocxFooterReference>(),
+
+    // tables
+    Element<CElementDocxTbl>(), Element<CElementDocxTr>(), Element<CElementDocxTc>(), Element<CElementDocxTblPr>(),
+    Element<CElementDocxTblPrEx>(), Element<CElementDocxTrPr>(), Element<CElementDocxTcPr>(),
+    Element<CElementDocxTblBorders>(), Element<CElementDocxTcBorders>(), Element<CElementDocxTblCellMar>(),
+    Element<CElementDocxTcMar>(), Element<CElementDocxTblW>(), Element<CElementDocxTblCellSpacing>(),
+    Element<CElementDocxTblInd>(), Element<CElementDocxWBefore>(), Element<CElementDocxWAfter>(),
+    Element<CElementDocxTcW>(), Element<CElementDocxMargeCote>(), Element<CElementDocxTblGrid>(),
 
     // text
 };

@@ -103,6 +103,10 @@ class CNoeudDocx {
     }
   }
   template <class Codec>
+  void SetIfAbsent(const AttributeRule<Codec>& rule, const typename Codec::Value& value) {
+    if (!Has(rule)) Set(rule, value);
+  }
+  template <class Codec>
   void Unset(const AttributeRule<Codec>& rule) {
     attributes_.Remove(rule.name);
   }

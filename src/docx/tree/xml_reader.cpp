@@ -18,10 +18,6 @@ bool CLecteurXmlDocx::Read(std::string_view document) {
   return parser && parser->bAnalyse(document, *this, error_) && failure_.empty();
 }
 
-CElementDocx* CLecteurXmlDocx::pclCorpsOuvert() const {
-  return static_cast<CElementDocx*>(Innermost().Ancestor(ETypeNoeudDocx::kBody));
-}
-
 template <class Event>
 void CLecteurXmlDocx::Handle(Event event) {
   if (!failure_.empty()) return;

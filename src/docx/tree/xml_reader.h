@@ -33,11 +33,6 @@ class CLecteurXmlDocx final : private IRappelXmlHote {
 
   // For the elements, as they end.
   CXError& Error() const { return error_; }
-  // The innermost open body, or null.
-  CElementDocx* pclCorpsOuvert() const;
-  // Where the mark of the next section goes among the body's children.
-  int NextSectionIndex() const { return next_section_index_; }
-  void SetNextSectionIndex(int index) { next_section_index_ = index; }
 
  private:
   // Lets the table of names be searched with the parser's views.
@@ -82,7 +77,6 @@ class CLecteurXmlDocx final : private IRappelXmlHote {
   // A document uses few names, and most are found here without hashing them.
   std::array<const QualifiedName*, 256> recent_names_{};
   std::string failure_;
-  int next_section_index_ = 0;
   bool root_started_ = false;
 };
 

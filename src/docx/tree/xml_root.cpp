@@ -49,6 +49,11 @@ void XmlRoot::AjouteEspaceNomsSiAbsent(XmlNamespace ns) {
   AjouteEspaceNomsSiAbsent(UsualPrefixOf(ns), UriOf(ns, IsStrict()));
 }
 
+void XmlRoot::DeclareUsualNamespaces() {
+  AjouteEspaceNomsSiAbsent(XmlNamespace::kWml);
+  AjouteEspaceNomsSiAbsent(XmlNamespace::kRelationships);
+}
+
 void XmlRoot::AjouteDeclarationsEspaceNoms(const NamespaceDeclarations& others) {
   for (const auto& [prefix, uri, ns] : others.Entries()) {
     // Another document's default namespace means nothing here, and its names follow this one in being Strict or not.

@@ -27,6 +27,8 @@ class XmlRoot : public CNoeudDocx {
   // These declare nothing when the namespace is declared already, or the prefix taken.
   void AjouteEspaceNomsSiAbsent(std::string_view prefix, std::string_view uri);
   void AjouteEspaceNomsSiAbsent(XmlNamespace ns);
+  // Those of "w" and "r", which a new WordprocessingML part starts with.
+  void DeclareUsualNamespaces();
   void AjouteDeclarationsEspaceNoms(const NamespaceDeclarations& others);
   void CopieDeclarationsEspaceNoms(NamespaceDeclarations& target) const;
 
