@@ -1,5 +1,6 @@
 #include "host/components/standard_components.h"
 
+#include "host/components/painter/painter.h"
 #include "host/components/xml/xml_component.h"
 #include "host/components/zip/zip_archive.h"
 
@@ -8,6 +9,7 @@ namespace kz::host {
 void RegisterStandardComponents(ComponentManager& manager) {
   manager.Register(kZipComponentName, MakeRef<ZipComponent>());
   manager.Register(kXmlComponentName, MakeRef<XmlComponent>());
+  manager.Register(IPeintreHote::kName, MakeRef<Painter>());
 }
 
 }  // namespace kz::host

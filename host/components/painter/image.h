@@ -38,8 +38,6 @@ class Image final : public IImageHote {
   std::span<const uint8_t> Encoded() const { return encoded_.Bytes(); }
 
  private:
-  bool ReadHeader();
-
   bool for_drawing_;
   CXTamponOctets encoded_;
   std::u16string format_;

@@ -9,6 +9,11 @@
 #include "docx/package/properties_parts.h"
 #include "docx/package/raw_parts.h"
 #include "docx/package/relationships.h"
+#include "docx/pictures/drawing.h"
+#include "docx/pictures/graphic.h"
+#include "docx/pictures/position.h"
+#include "docx/pictures/vml_shape.h"
+#include "docx/pictures/wrap.h"
 #include "docx/properties/paragraph_borders.h"
 #include "docx/properties/paragraph_properties.h"
 #include "docx/properties/run_properties.h"
@@ -62,6 +67,16 @@ constexpr NodeClass kClasses[] = {
     Element<CElementDocxMajorFont>(), Element<CElementDocxMinorFont>(),
 
     // pictures
+    Element<CElementDocxDrawing>(), Element<CElementDocxAnchor>(), Element<CElementDocxPositionH>(),
+    Element<CElementDocxPositionV>(), Element<CElementDocxPositionValeurH>(), Element<CElementDocxPositionValeurV>(),
+    Element<CElementDocxWrap>(kWrapNone), Element<CElementDocxWrap>(kWrapSquare), Element<CElementDocxWrap>(kWrapTight),
+    Element<CElementDocxWrap>(kWrapThrough), Element<CElementDocxWrap>(kWrapTopAndBottom),
+    Element<CElementDocxWrapPolygon>(), Element<CElementDocxDocPr>(kDocPr), Element<CElementDocxDocPr>(kCNvPr),
+    Element<CElementDocxGraphic>(), Element<CElementDocxGraphicData>(), Element<CElementDocxPic>(),
+    Element<CElementDocxNvPicPr>(), Element<CElementDocxBlipFill>(), Element<CElementDocxBlip>(),
+    Element<CElementDocxStretch>(), Element<CElementDocxSpPr>(), Element<CElementDocxXfrm>(),
+    Element<CElementDocxPict>(), Element<CElementDocxObject>(), Element<CElementDocxVmlShape>(),
+    Element<CElementDocxImagedata>(),
 
     // codecs, properties
     Element<CElementDocxValeur>(), Element<CElementDocxRPr>(), Element<CProxyProprieteRun>(),

@@ -8,6 +8,7 @@
 #include "docx/api/zip_archive.h"
 #include "docx/package/content_types.h"
 #include "docx/package/definitions.h"
+#include "docx/package/drawing_ids.h"
 #include "docx/package/part.h"
 #include "docx/tree/handle.h"
 
@@ -45,6 +46,9 @@ class PackageDocx {
   // Declares the content type of one part.
   void DeclareContentType(const CPartieDocx& part);
 
+  // An id for a new drawing. The document must not be empty.
+  uint32_t NewDrawingId() { return drawing_ids_.Take(*content_types_); }
+
   // The file that the document holds open; empty, and null, when there is none.
   const std::u16string& FilePath() const { return path_; }
   IArchiveZipHote* HeldArchive() const { return archive_.get(); }
@@ -76,6 +80,7 @@ class PackageDocx {
   void EnregistrePartie(CPartieDocx& part);
 
   std::array<NodeHandle<CPartieDocx>, static_cast<size_t>(ETypeNoeudDocx::kBinaryPart) + 1> registered_;
+  DrawingIds drawing_ids_;
   IStyleDefinitions* styles_ = nullptr;
   INumberingDefinitions* numbering_ = nullptr;
   // The copy of each part met so far, so that what was shared stays shared.

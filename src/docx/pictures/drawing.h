@@ -1,11 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "docx/pictures/placement.h"
 #include "docx/tree/element.h"
 
 namespace kz {
+
+class CElementDocxPosition;
+class CElementDocxWrap;
+struct CoordinateCodec;
+struct ExtentCodec;
 
 // A DrawingML picture: an "inline" in the line of text, or an "anchor" that floats. One that is put back in the line
 // remembers how it floated, for the next time, and leaves that out of the file.
@@ -52,6 +58,12 @@ class CElementDocxAnchor final : public TypedElement<ETypeNoeudDocx::kAnchor>, p
  private:
   // Adds whatever an anchor must have and this one lacks, but for the wrap.
   void CompleteFloatingState();
+  CElementDocxWrap* Wrap() const;
+  void RemoveWrap();
+  CElementDocxPosition& EnsurePosition(std::string_view name);
+  CElementDocx& EnsureExtent();
+  void SetSide(const AttributeRule<ExtentCodec>& side, int32_t length);
+  int32_t Effect(const AttributeRule<CoordinateCodec>& side) const;
 };
 
 // What a run holds a DrawingML picture in.

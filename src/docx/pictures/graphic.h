@@ -7,7 +7,7 @@
 #include "docx/pictures/placement.h"
 #include "docx/tree/element.h"
 
-// What a DrawingML picture shows, from the inside out.
+// What a DrawingML picture shows.
 namespace kz {
 
 // docPr or cNvPr: the id and name of a drawing.
@@ -86,17 +86,20 @@ class CElementDocxGraphic final : public TypedElement<ETypeNoeudDocx::kGraphic, 
   void vInitialiseDefaut() override;
 };
 
-// These have only children of their own.
+// What describes a pic without showing.
 class CElementDocxNvPicPr final : public TypedElement<ETypeNoeudDocx::kNvPicPr> {
  public:
   ChildRules ChildSchema() const override;
+  void vInitialiseDefaut() override;
 };
 
+// The offset, size, rotation and flips of a shape.
 class CElementDocxXfrm final : public TypedElement<ETypeNoeudDocx::kXfrm> {
  public:
   ChildRules ChildSchema() const override;
 };
 
+// Makes the image fill the picture.
 class CElementDocxStretch final : public TypedElement<ETypeNoeudDocx::kStretch> {
  public:
   ChildRules ChildSchema() const override;

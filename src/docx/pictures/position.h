@@ -1,11 +1,19 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
+#include "docx/codecs/name_list.h"
 #include "docx/pictures/placement.h"
 #include "docx/tree/text_element.h"
 
 namespace kz {
+
+// DrawingML and VML name the alignments alike.
+inline constexpr std::string_view kHorizontalAlignmentNames[] = {"left", "right", "center", "inside", "outside"};
+inline constexpr std::string_view kVerticalAlignmentNames[] = {"top", "bottom", "center", "inside", "outside"};
+inline constexpr NameListCodec kHorizontalAlignmentCodec{PictureAlignment::kStart, kHorizontalAlignmentNames};
+inline constexpr NameListCodec kVerticalAlignmentCodec{PictureAlignment::kStart, kVerticalAlignmentNames};
 
 // positionH or positionV: where a floating picture lies along one axis.
 class CElementDocxPosition : public CElementDocx {
@@ -24,6 +32,8 @@ class CElementDocxPosition : public CElementDocx {
  private:
   bool IsHorizontal() const { return vnGetType() == ETypeNoeudDocx::kPositionH; }
   TextElement* Value() const;
+  TextElement& EnsureValue();
+  const NameListCodec<PictureAlignment>& AlignmentCodec() const;
 };
 
 class CElementDocxPositionH final : public TypedElement<ETypeNoeudDocx::kPositionH, CElementDocxPosition> {

@@ -20,7 +20,8 @@ class CStyleVml {
   std::optional<std::string_view> pszGetValeur(std::string_view name) const;
   // A property that exists keeps its place.
   void SetValeur(std::string_view name, std::string_view value);
-  void Remove(std::string_view name);
+  // Answers whether there was one.
+  bool Remove(std::string_view name);
 
   // A number without unit counts as millimetres; an absent property as 0.
   double dGetLongueurMm(std::string_view name) const;

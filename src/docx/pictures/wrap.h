@@ -10,10 +10,6 @@ class CElementDocxWrap final : public CElementDocx {
  public:
   using CElementDocx::CElementDocx;
 
-  static constexpr bool Serves(ETypeNoeudDocx type) {
-    return type >= ETypeNoeudDocx::kWrapNone && type <= ETypeNoeudDocx::kWrapTopAndBottom;
-  }
-
   WrapSide Side() const;
 
   ChildRules ChildSchema() const override;

@@ -1,0 +1,82 @@
+#include "docx/pictures/position.h"
+
+#include <algorithm>
+#include <limits>
+#include <string>
+
+#include "docx/codecs/name_list.h"
+#include "docx/codecs/units.h"
+
+namespace kz {
+namespace {
+
+using enum ETypeNoeudDocx;
+
+constexpr std::string_view kAlignName = "align";
+constexpr std::string_view kOffsetName = "posOffset";
+constexpr ChildRule kHorizontalChildren[] = {{kAlignName, kPositionValueH}, {kOffsetName, kPositionValueH}};
+constexpr ChildRule kVerticalChildren[] = {{kAlignName, kPositionValueV}, {kOffsetName, kPositionValueV}};
+
+constexpr std::string_view kHorizontalOriginNames[] = {"margin",     "page",        "column",       "character",
+                                                       "leftMargin", "rightMargin", "insideMargin", "outsideMargin"};
+constexpr std::string_view kVerticalOriginNames[] = {"margin",    "page",         "paragraph",    "line",
+                                                     "topMargin", "bottomMargin", "insideMargin", "outsideMargin"};
+constexpr AttributeRule kHorizontalOrigin{Unprefixed("relativeFrom"),
+                                          NameListCodec(HorizontalOrigin::kMargin, kHorizontalOriginNames)};
+constexpr AttributeRule kVerticalOrigin{Unprefixed("relativeFrom"),
+                                        NameListCodec(VerticalOrigin::kMargin, kVerticalOriginNames)};
+
+}  // namespace
+
+PictureAlignment CElementDocxPosition::Alignment() const {
+  const TextElement* value = Value();
+  if (!value) return PictureAlignment::kStart;
+  if (value->LocalName() == kOffsetName) return PictureAlignment::kOffset;
+  return AlignmentCodec().Parse(value->Text()).value_or(PictureAlignment::kStart);
+}
+
+int32_t CElementDocxPosition::Offset() const {
+  if (Alignment() != PictureAlignment::kOffset) return 0;
+  return EmuToMicrometres(IntegerCodec<int32_t>().Parse(Value()->Text()).value_or(0));
+}
+
+void CElementDocxPosition::SetOffset(int32_t offset) {
+  using Limits = std::numeric_limits<int32_t>;
+  if (!Has(kHorizontalOrigin)) vInitialiseDefaut();
+  // A position has one value, so an extension that gave another goes.
+  Enfants().SupprimeInconnus();
+  TextElement& value = EnsureValue();
+  value.Rename(kOffsetName);
+  value.SetText(std::to_string(std::clamp<int64_t>(MicrometresToEmu(offset), Limits::min(), Limits::max())));
+}
+
+ChildRules CElementDocxPosition::ChildSchema() const {
+  return IsHorizontal() ? kHorizontalChildren : kVerticalChildren;
+}
+
+void CElementDocxPosition::vInitialiseDefaut() {
+  if (IsHorizontal()) {
+    Set(kHorizontalOrigin, HorizontalOrigin::kMargin);
+  } else {
+    Set(kVerticalOrigin, VerticalOrigin::kMargin);
+  }
+  EnsureValue().SetText(AlignmentCodec().NameOf(PictureAlignment::kStart));
+}
+
+TextElement* CElementDocxPosition::Value() const {
+  return static_cast<TextElement*>(LastChild(IsHorizontal() ? kPositionValueH : kPositionValueV));
+}
+
+TextElement& CElementDocxPosition::EnsureValue() {
+  TextElement* value = Value();
+  return value ? *value : AppendChild<TextElement>(kAlignName);
+}
+
+const NameListCodec<PictureAlignment>& CElementDocxPosition::AlignmentCodec() const {
+  return IsHorizontal() ? kHorizontalAlignmentCodec : kVerticalAlignmentCodec;
+}
+
+HorizontalOrigin CElementDocxPositionH::Origin() const { return Get(kHorizontalOrigin); }
+VerticalOrigin CElementDocxPositionV::Origin() const { return Get(kVerticalOrigin); }
+
+}  // namespace kz
