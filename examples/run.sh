@@ -15,3 +15,9 @@ heading "The module: what it offers, and commands for the painter"
 kzhost describe | cut -c 1-116 | sed -n '1,6p'
 kzhost call 74 10 20 110 70 255
 kzhost call 76 ABC hello
+
+heading "An agenda: the appointments of a calendar, their occurrences, and one day exported"
+kzhost agenda list examples/team.ics
+kzhost agenda list examples/team.ics --from 2024-03-04 --to 2024-03-15
+kzhost agenda export examples/team.ics -o build/tuesday.ics --from 2024-03-12 --to 2024-03-12
+cat build/tuesday.ics

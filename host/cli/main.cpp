@@ -13,6 +13,7 @@ int Run(int argc, char** argv) {
   app.footer("Example:\n  kzhost call 79 3 7\n\nEach command has its own --help.");
   app.require_subcommand(1);
   kz::host::AddModuleCommands(app);
+  kz::host::AddAgendaCommands(app);
 
   try {
     // The command runs once its arguments are all read.

@@ -151,12 +151,7 @@ void CElementPlanifie::SetRepetitionActive(bool active) {
 Ref<IRepetition> CElementPlanifie::pclGetRepetition() const { return MakeRef<CRepetition>(&record_->Rule(), model_); }
 
 void CElementPlanifie::SetRepetition(IValeurObjetVM* value) {
-  const CRepetition* const source = CRepetition::From(value);
-  if (!source) return;
-  CRegleRepetition& rule = record_->Rule();
-  const bool active = rule.active;
-  rule.Copie(source->Rule());
-  rule.active = active;
+  if (value) pclGetRepetition()->nAffecte(nullptr, nullptr, *value);
 }
 
 void CElementPlanifie::SetDebut(const CXDateHeure& moment) {

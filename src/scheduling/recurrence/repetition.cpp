@@ -12,6 +12,12 @@ CRepetition::CRepetition(Ref<CRegleRepetition> rule, Ref<IModeleAgenda> model)
 
 Ref<CRepetition> CRepetition::pclNouveau() { return MakeRef<CRepetition>(MakeRef<CRegleRepetition>(), nullptr); }
 
+void CRepetition::CopieValeurVM(const CRepetition& source) {
+  const bool active = rule_->active;
+  CopieDe(source);
+  rule_->active = active;
+}
+
 CXObjetBase* CRepetition::nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) {
   return AssignWith<&CRepetition::CopieValeurVM>(call, error, source);
 }

@@ -14,7 +14,8 @@ class CRepetition final : public VmObject<CRepetition, ghTypeRepetition>, public
   // A value with a new rule of its own.
   static Ref<CRepetition> pclNouveau();
 
-  void CopieValeurVM(const CRepetition& source) { CopieDe(source); }
+  // An assignment in the language. Whether an entry repeats is a property of its item, so that stays.
+  void CopieValeurVM(const CRepetition& source);
   CXObjetBase* nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) override;
 
   void CopieDe(const IRepetition& source) override { rule_->Copie(source.Rule()); }

@@ -1,0 +1,150 @@
+#include <algorithm>
+#include <iostream>
+#include <optional>
+
+#include "foundation/text/ascii.h"
+#include "host/cli/commands/command.h"
+#include "host/cli/conventions/date_times.h"
+#include "host/cli/conventions/files.h"
+#include "host/cli/conventions/progress.h"
+#include "host/cli/conventions/tsv.h"
+#include "host/controls/agenda_control.h"
+
+namespace kz::host {
+namespace {
+
+// The library's functions, and the properties of a RendezVous.
+constexpr uint32_t kListAppointments = 8;
+constexpr uint32_t kImportCalendar = 49;
+constexpr uint32_t kExportCalendar = 50;
+constexpr uint32_t kTitle = 174;
+constexpr uint32_t kStart = 176;
+constexpr uint32_t kEnd = 177;
+constexpr uint32_t kUid = 188;
+
+constexpr std::string_view kLineEnd = "\r\n";
+
+struct AgendaOptions {
+  std::string input;
+  std::string output;
+  std::optional<std::string> from;
+  std::optional<std::string> to;
+};
+
+CXDateHeure ReadDate(const std::string& option, const std::string& text) {
+  const std::optional<CXDateHeure> date = ParseDateTime(text);
+  if (!date) throw CLI::ValidationError(option, "'" + text + "' is not a date such as 2024-03-04");
+  return *date;
+}
+
+// The two dates, or none.
+std::vector<CXDateHeure> ReadPeriod(const AgendaOptions& options) {
+  if (!options.from) return {};
+  const CXDateHeure from = ReadDate("--from", *options.from);
+  const CXDateHeure to = ReadDate("--to", *options.to);
+  if (nCompareDate(from, to) > 0) throw CLI::ValidationError("--from is later than --to");
+  return {from, to};
+}
+
+// The file as the library reads text: no byte-order mark, no zero byte, no empty line, and CR LF after each line.
+CXChaineAnsi ReadCalendarText(const std::string& path) {
+  constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+  constexpr std::string_view kOpening = "BEGIN:VCALENDAR";
+  std::string content = ReadInputFile(path);
+  std::erase(content, '\0');
+  const char separator = content.find('\n') != content.npos ? '\n' : '\r';
+
+  std::string text;
+  text.reserve(content.size());
+  bool is_calendar = false;
+  std::string_view rest = content;
+  if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
+  while (!rest.empty()) {
+    std::string_view line = rest.substr(0, rest.find(separator));
+    rest.remove_prefix(std::min(line.size() + 1, rest.size()));
+    while (line.ends_with('\r')) line.remove_suffix(1);
+    if (line.empty()) continue;
+    is_calendar = is_calendar || ascii::EqualIgnoringCase(line.substr(0, kOpening.size()), kOpening);
+    text.append(line).append(kLineEnd);
+  }
+  if (!is_calendar) throw Failure(path, Failure("not an iCalendar file: it has no BEGIN:VCALENDAR"));
+  return text;
+}
+
+// Imports the file into a new agenda, and runs on it a function that takes the period, when there is one.
+Value RunOnCalendar(Library& library, const AgendaOptions& options, uint32_t function) {
+  const std::vector<CXDateHeure> period = ReadPeriod(options);
+  const Ref<AgendaControl> agenda = MakeRef<AgendaControl>(library);
+  Library::Values arguments = {agenda, ReadCalendarText(options.input)};
+  return AboutFile(options.input, [&] {
+    library.Call(kImportCalendar, arguments);
+    arguments.pop_back();
+    arguments.insert(arguments.end(), period.begin(), period.end());
+    return library.Call(function, arguments);
+  });
+}
+
+struct Row {
+  CXDateHeure start;
+  std::string line;
+};
+
+std::vector<Row> ListRows(const AgendaOptions& options) {
+  Session session;
+  Library& library = session.library;
+  const Progress progress("Listing " + options.input);
+  std::vector<Row> rows;
+  for (const Value& appointment : RunOnCalendar(library, options, kListAppointments).Items()) {
+    const CXDateHeure start = library.Get(appointment, kStart).AsDate();
+    const CXDateHeure end = library.Get(appointment, kEnd).AsDate();
+    // An event without an end ends at its start.
+    rows.push_back(
+        {start, TsvLine({FormatDateTime(start), FormatDateTime(end == CXDateHeure() ? start : end),
+                         library.Get(appointment, kUid).AsUtf8(), library.Get(appointment, kTitle).AsUtf8()})});
+  }
+  std::ranges::stable_sort(rows, {}, &Row::start);
+  return rows;
+}
+
+void RunList(const AgendaOptions& options) {
+  for (const Row& row : ListRows(options)) std::cout << row.line;
+}
+
+void RunExport(const AgendaOptions& options) {
+  Session session;
+  const Progress progress("Exporting " + options.input);
+  const std::string text = RunOnCalendar(session.library, options, kExportCalendar).AsUtf8();
+  OutputFile file(options.output);
+  file.Write(text);
+  file.Write(kLineEnd);
+  file.Commit();
+}
+
+void AddCalendarOptions(const Command<AgendaOptions>& command) {
+  auto& [parser, options] = command;
+  parser.add_option("IN", options.input, "An iCalendar file")->required();
+  CLI::Option* const from = parser.add_option("--from", options.from, "The first day")->type_name("DATE");
+  CLI::Option* const to = parser.add_option("--to", options.to, "The last day")->type_name("DATE");
+  from->needs(to);
+  to->needs(from);
+}
+
+}  // namespace
+
+void AddAgendaCommands(CLI::App& app) {
+  CLI::App& agenda =
+      AddCommandGroup(app, "agenda", "List or export the events of an iCalendar file", "agenda list team.ics");
+  AddCalendarOptions(AddCommand(
+      agenda, "list", "Print start, end, UID and title of each appointment, or of each occurrence in a period",
+      "agenda list team.ics --from 2024-03-04 --to 2024-03-10", RunList));
+
+  const auto exporting =
+      AddCommand(agenda, "export", "Write the appointments, or the occurrences in a period, as iCalendar",
+                 "agenda export team.ics -o march.ics --from 2024-03-01 --to 2024-03-31", RunExport);
+  AddCalendarOptions(exporting);
+  exporting.parser.add_option("-o,--output", exporting.options.output, "The file to write")
+      ->type_name("OUT")
+      ->required();
+}
+
+}  // namespace kz::host
