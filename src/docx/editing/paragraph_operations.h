@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "docx/text/paragraph.h"
 #include "docx/tree/story.h"
 #include "foundation/undo/undo_record.h"
@@ -22,8 +24,9 @@ class COperationsParagraphes {
   // Joins the next paragraph, whatever lies between the two, unless it is the last child of its parent. It may be one
   // that visitors do not see: to join a given paragraph, use the builder's pclAjouteParagraphe.
   Ref<IAnnulation> pclFusionneAvecSuivant(IParagrapheDocx& paragraph);
-  // Inserts after the target a copy of a paragraph of any document, without its section break. One that the target has
-  // moves to the copy, which thus stays in the same section. `target_index` receives the target's index in its parent.
+  // Inserts after the target a copy of a paragraph of any document, without its section break and with new ids for its
+  // drawings. A section break of the target moves to the copy, which thus stays in the same section. `target_index`
+  // receives the target's index in its parent.
   Ref<IAnnulation> pclInsereCopieParagraphe(IParagrapheDocx& target, IParagrapheDocx& source,
                                             IParagrapheDocx** new_paragraph = nullptr, int* target_index = nullptr);
 

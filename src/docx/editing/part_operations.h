@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+
 #include "docx/package/part.h"
 #include "docx/package/relationships.h"
 #include "foundation/undo/undo_record.h"
@@ -22,8 +24,21 @@ Ref<IAnnulation> pclCopieRelations(CPartieDocx& part, const CPartieDocxRelations
 // that the element or its descendants name, and makes them name the copies. Undo leaves the new ids in the element.
 Ref<IAnnulation> ImportRelationshipsOf(CElementDocx& copy, const CPartieDocx& source);
 
-// A record that takes away the relationships, with their targets and content types, and the namespace declarations that
-// the part gains from now on. Take one before a change such as giving a picture a new image.
-Ref<IAnnulation> SaveReferences(CPartieDocx& part);
+// Notes what a part refers to before a change, such as giving a picture a new image, so that the change can be undone.
+class AddedReferences {
+ public:
+  // Of a part, or of its relationships.
+  explicit AddedReferences(CPartieDocx& part);
+
+  // Takes away what has been added since: relationships, with their targets and content types, and namespace
+  // declarations. Null when there is nothing.
+  Ref<IAnnulation> Record() const;
+
+ private:
+  CPartieDocx& part_;
+  size_t relationship_count_;
+  size_t default_type_count_;
+  size_t declaration_count_;
+};
 
 }  // namespace kz

@@ -62,6 +62,8 @@ class CPartieDocxRelationships final : public TypedPart<ETypeNoeudDocx::kRelatio
 
   // Refers to a part under the first free id. A part without a path gets one.
   CElementDocxRelationship& AjouteRelationVers(Ref<CPartieDocx> target, std::string_view relationship_type);
+  // Takes a relationship that was copied for this list. It gets a free id, and its targets free names, as needed.
+  CElementDocxRelationship& AdoptForeign(std::unique_ptr<CElementDocxRelationship> relationship);
   // Destroys the first relationship with the id of this one, and with it a target that nothing else reaches.
   void SupprimeRelation(const CElementDocxRelationship& relationship);
   // Makes the targets of relationships that were copied from another document parts of this one: they get free names
@@ -83,8 +85,6 @@ class CPartieDocxRelationships final : public TypedPart<ETypeNoeudDocx::kRelatio
   std::string FreeId() const;
   std::unique_ptr<CElementDocxRelationship> MakeRelationship(Ref<CPartieDocx> target, std::string_view type);
   CElementDocxRelationship& Adopt(std::unique_ptr<CElementDocxRelationship> relationship);
-  // The same for one whose id, or the names of whose targets, may be taken here.
-  CElementDocxRelationship& AdoptForeign(std::unique_ptr<CElementDocxRelationship> relationship);
   void AdmitTarget(CElementDocxRelationship& relationship, PartNames& names);
   // Takes another path, and keeps pointing at the same parts.
   void MoveTo(std::u16string_view path);

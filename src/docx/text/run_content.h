@@ -96,4 +96,22 @@ class CElementDocxSym final : public TypedElement<ETypeNoeudDocx::kSym, CElement
   CXChaine SymbolFont() const override;
 };
 
+using CElementDocxNoBreakHyphen = TypedElement<ETypeNoeudDocx::kNoBreakHyphen, CElementDocxContenuRun>;
+using CElementDocxSoftHyphen = TypedElement<ETypeNoeudDocx::kSoftHyphen, CElementDocxContenuRun>;
+using CElementDocxDayShort = TypedElement<ETypeNoeudDocx::kDayShort, CElementDocxContenuRun>;
+using CElementDocxMonthShort = TypedElement<ETypeNoeudDocx::kMonthShort, CElementDocxContenuRun>;
+using CElementDocxYearShort = TypedElement<ETypeNoeudDocx::kYearShort, CElementDocxContenuRun>;
+using CElementDocxDayLong = TypedElement<ETypeNoeudDocx::kDayLong, CElementDocxContenuRun>;
+using CElementDocxMonthLong = TypedElement<ETypeNoeudDocx::kMonthLong, CElementDocxContenuRun>;
+using CElementDocxYearLong = TypedElement<ETypeNoeudDocx::kYearLong, CElementDocxContenuRun>;
+using CElementDocxAnnotationRef = TypedElement<ETypeNoeudDocx::kAnnotationRef, CElementDocxContenuRun>;
+using CElementDocxFootnoteRef = TypedElement<ETypeNoeudDocx::kFootnoteRef, CElementDocxContenuRun>;
+using CElementDocxEndnoteRef = TypedElement<ETypeNoeudDocx::kEndnoteRef, CElementDocxContenuRun>;
+using CElementDocxSeparator = TypedElement<ETypeNoeudDocx::kSeparator, CElementDocxContenuRun>;
+using CElementDocxContinuationSeparator = TypedElement<ETypeNoeudDocx::kContinuationSeparator, CElementDocxContenuRun>;
+using CElementDocxPgNum = TypedElement<ETypeNoeudDocx::kPgNum, CElementDocxContenuRun>;
+using CElementDocxCr = TypedElement<ETypeNoeudDocx::kCr, CElementDocxContenuRun>;
+using CElementDocxTabRun = TypedElement<ETypeNoeudDocx::kTabRun, CElementDocxContenuRun>;
+using CElementDocxLastRenderedPageBreak = TypedElement<ETypeNoeudDocx::kLastRenderedPageBreak, CElementDocxContenuRun>;
+
 }  // namespace kz

@@ -21,9 +21,11 @@ CElementDocx* CTableauEnfantsDocx::pclElement(int index) const {
 }
 
 int CTableauEnfantsDocx::nIndiceDe(const CElementDocx* element) const {
-  // From the end, because documents are mostly built by adding to it.
-  for (int index = Count() - 1; index >= 0; --index) {
-    if (elements_[index].get() == element) return index;
+  // Outwards from the last one found: edits mostly follow one another through a document, in either direction.
+  const int count = Count();
+  for (int after = std::min(last_found_, count), before = after - 1; after < count || before >= 0; ++after, --before) {
+    if (after < count && elements_[after].get() == element) return last_found_ = after;
+    if (before >= 0 && elements_[before].get() == element) return last_found_ = before;
   }
   return kNoIndex;
 }

@@ -55,6 +55,7 @@ class CTableauEnfantsDocx {
   CNoeudDocx& owner_;
   std::vector<OwnedElement> elements_;
   uint64_t revision_ = 0;
+  mutable int last_found_ = 0;
 };
 
 }  // namespace kz

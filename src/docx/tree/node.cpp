@@ -91,14 +91,19 @@ CElementDocx& CNoeudDocx::EnsureChild(std::string_view name) {
 }
 
 CElementDocx& CNoeudDocx::PlaceChild(OwnedElement child) {
+  const int index = PlaceFor(*child);
+  return Enfants().Insere(std::move(child), index);
+}
+
+int CNoeudDocx::PlaceFor(const CElementDocx& child) const {
   const ElementSpan children = Children();
-  const int rank = RankOf(*child);
+  const int rank = RankOf(child);
   int index = static_cast<int>(children.size());
   for (; rank != kNoIndex && index > 0; --index) {
     const int previous = RankOf(*children[index - 1]);
     if (previous != kNoIndex && previous <= rank) break;
   }
-  return Enfants().Insere(std::move(child), index);
+  return index;
 }
 
 void CNoeudDocx::RemoveChildren(std::string_view name) {

@@ -151,6 +151,8 @@ class CNoeudDocx {
   }
   // Inserts behind the last child that the schema does not put after this one.
   CElementDocx& PlaceChild(OwnedElement child);
+  // The index at which PlaceChild would put it.
+  int PlaceFor(const CElementDocx& child) const;
   // Destroys every child that Child(name) could answer.
   void RemoveChildren(std::string_view name);
   // Puts the children in the order of the schema. One that it does not list stays behind the child it follows.

@@ -1,0 +1,42 @@
+#include "docx/text/run_content.h"
+
+#include "docx/codecs/hexadecimal.h"
+#include "docx/codecs/name_list.h"
+
+namespace kz {
+namespace {
+
+constexpr std::string_view kBreakTypeNames[] = {"page", "column", "textWrapping"};
+constexpr AttributeRule kBreakType{Wml("type"), NameListCodec(BreakType::kPage, kBreakTypeNames),
+                                   BreakType::kTextWrapping};
+constexpr std::string_view kClearNames[] = {"none", "left", "right", "all"};
+constexpr AttributeRule kBreakClear{Wml("clear"), NameListCodec(BreakClear::kNone, kClearNames), BreakClear::kNone};
+
+// Files number the characters of a symbol font from here, in the private use area.
+constexpr uint16_t kFirstSymbol = 0xF000;
+constexpr AttributeRule kSymbolCode{Wml("char"), HexadecimalCodec<uint16_t>{}, kFirstSymbol};
+constexpr AttributeRule kSymbolFont{Wml("font"), Utf16Codec{}};
+
+}  // namespace
+
+RunContentKind CElementDocxContenuRun::vnGetGenre() const {
+  using enum ETypeNoeudDocx;
+  switch (vnGetType()) {
+    case kT: return RunContentKind::kText;
+    case kBr: return RunContentKind::kBreak;
+    case kSym: return RunContentKind::kSymbol;
+    default:
+      // The other kinds come in the order of their types.
+      constexpr int kOffset = static_cast<int>(kNoBreakHyphen) - static_cast<int>(RunContentKind::kNoBreakHyphen);
+      return static_cast<RunContentKind>(static_cast<int>(vnGetType()) - kOffset);
+  }
+}
+
+BreakType CElementDocxBr::vnGetTypeSaut() const { return Get(kBreakType); }
+void CElementDocxBr::SetType(BreakType type) { Set(kBreakType, type); }
+BreakClear CElementDocxBr::Clear() const { return Get(kBreakClear); }
+
+char16_t CElementDocxSym::SymbolCharacter() const { return static_cast<char16_t>(Get(kSymbolCode) - kFirstSymbol); }
+CXChaine CElementDocxSym::SymbolFont() const { return Get(kSymbolFont); }
+
+}  // namespace kz

@@ -1,0 +1,144 @@
+#include <gtest/gtest.h>
+
+#include "docx/document/plain_text_visitor.h"
+#include "docx/package/relationships.h"
+#include "docx/sections/section_mark.h"
+#include "docx/text/fields.h"
+#include "docx/text/hyperlink.h"
+#include "tests/docx/support/content_test.h"
+
+namespace kz {
+namespace {
+
+using enum ETypeNoeudDocx;
+using TextTest = ContentTest;
+
+TEST_F(TextTest, PlainTextLeavesOutWhatVisitorsDoNotSeeAndTheFileKeepsIt) {
+  constexpr char kBody[] =
+      "<p><r><t>a</t><tab/><t>b</t></r></p>"
+      "<tbl><tr><tc><p><r><t>X</t></r></p></tc></tr></tbl>"
+      "<p><pPr><sectPr/></pPr></p>"
+      "<p x:id='1'><hyperlink><r><t>c</t></r></hyperlink><ins><r><t>Y</t></r></ins>"
+      "<r><noBreakHyphen/><softHyphen/><t x:note='n'>d</t><br/><cr/><instrText>PAGE</instrText></r>"
+      "<fldSimple w:instr='PAGE'><r><t>é😀</t></r></fldSimple></p>";
+  Load(kBody);
+  EXPECT_EQ(document_->GetTexteBrut(), u"a\tb\r\nc-d\r\n\r\né😀");
+  CVisiteurTexteBrut unseparated(false);
+  document_->vnAccepteVisiteur(unseparated);
+  EXPECT_EQ(unseparated.Text(), u"a\tbc-d\r\n\r\né😀");
+  EXPECT_EQ(Body(), kBody);
+
+  document_ = document_->pclCopieSimple(error_);
+  EXPECT_EQ(Body(), kBody);
+}
+
+TEST_F(TextTest, WhiteSpaceAtEitherEndIsPreserved) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"<t> a</t>", "<t xml:space='preserve'> a</t>"},
+      {"<t>a\t</t>", "<t xml:space='preserve'>a\t</t>"},
+      {"<t xml:space='default'>a\n</t>", "<t xml:space='preserve'>a\n</t>"},
+      {"<instrText>PAGE </instrText>", "<instrText xml:space='preserve'>PAGE </instrText>"},
+      {"<t>a b</t>", "<t>a b</t>"},
+      {"<t></t>", "<t/>"},
+  };
+  for (const auto& [read, written] : cases) {
+    Load("<p><r>" + read + "</r></p>");
+    EXPECT_EQ(Body(), "<p><r>" + written + "</r></p>");
+  }
+}
+
+TEST_F(TextTest, EveryRunContentHasItsKind) {
+  Load(
+      "<p><r><t/><br/><noBreakHyphen/><softHyphen/><dayShort/><monthShort/><yearShort/><dayLong/><monthLong/>"
+      "<yearLong/><annotationRef/><footnoteRef/><endnoteRef/><separator/><continuationSeparator/><pgNum/><cr/><tab/>"
+      "<lastRenderedPageBreak/><sym/></r></p>");
+  ASSERT_EQ(Items().size(), 20u);
+  for (int kind = 0; kind < 20; ++kind) EXPECT_EQ(static_cast<int>(Content(kind).vnGetGenre()), kind);
+}
+
+TEST_F(TextTest, BreaksAndSymbols) {
+  Load(
+      "<p><r><br w:type='column' w:clear='all'/><br w:type='odd'/><sym w:font='Dings' w:char='F0A7'/>"
+      "<sym w:char='00A7'/><sym/></r></p>");
+  EXPECT_EQ(Content(0).vnGetTypeSaut(), BreakType::kColumn);
+  EXPECT_EQ(Content(0).Clear(), BreakClear::kAll);
+  EXPECT_EQ(Content(1).vnGetTypeSaut(), BreakType::kTextWrapping);
+  EXPECT_EQ(Content(2).SymbolFont(), u"Dings");
+  EXPECT_EQ(+Content(2).SymbolCharacter(), 0xA7);
+  EXPECT_EQ(+Content(3).SymbolCharacter(), 0x10A7);
+  EXPECT_EQ(+Content(4).SymbolCharacter(), 0);
+}
+
+TEST_F(TextTest, AHyperlinkResolvesInItsOwnPart) {
+  const std::string link = Expand("<p><hyperlink r:id='L' w:tooltip='Tip' w:anchor='top'/><hyperlink r:id='M'/></p>");
+  document_ = Open(TestPackage()
+                       .Body(link)
+                       .Part(kHeaderPart, link, "header1")
+                       .Relate(TestPackage::kMain, "L", RelationshipType("hyperlink"), "http://a.test/", true)
+                       .Relate("word/header1.xml", "L", RelationshipType("hyperlink"), "http://b.test/", true));
+  const auto* in_body = FindElement<CElementDocxHyperlink>(*document_);
+  EXPECT_EQ(in_body->Target(), u"http://a.test/");
+  EXPECT_EQ(in_body->Tooltip(), u"Tip");
+  EXPECT_EQ(in_body->Anchor(), u"top");
+  EXPECT_EQ(FindElement<CElementDocxHyperlink>(*document_, 1)->Target(), u"");
+  const CPartieDocx& header = *document_->MainPart()->pclChercheRelation("header1")->TargetPart();
+  EXPECT_EQ(FindElement(header, kHyperlink)->As<CElementDocxHyperlink>()->Target(), u"http://b.test/");
+}
+
+TEST_F(TextTest, FieldsReachTheVisitorInOrder) {
+  struct Tracer final : CVisiteurDocument {
+    WalkStep nCaractereChamp(ICaractereChampDocx& mark) override {
+      EXPECT_EQ(mark.Paragraph(), OpenParagraph());
+      trace.AjouteFormat(u"(%d%s)", static_cast<int>(mark.Type()), mark.IsLocked() ? u"L" : u"");
+      return WalkStep::kNext;
+    }
+    WalkStep nInstructionChamp(IInstructionChampDocx& instruction) override {
+      trace += instruction.Instruction() + u"/" + instruction.Language();
+      return WalkStep::kNext;
+    }
+    WalkStep nChampSimple(IChampSimpleDocx& field) override {
+      trace += u"[" + field.Instruction() + u"]";
+      return field.IsLocked() ? WalkStep::kNext : WalkStep::kEnter;
+    }
+    WalkStep nContenuRun(IContenuRunDocx& content) override {
+      trace += content.Text();
+      return content.Text() == u"stop" ? WalkStep::kStop : WalkStep::kNext;
+    }
+    CXChaine trace;
+  } tracer;
+  Load(
+      "<p><r><rPr><lang w:val='fr-FR'/></rPr><fldChar w:fldCharType='begin' w:fldLock='true'><ffData/></fldChar>"
+      "<instrText>DATE</instrText><fldChar w:fldCharType='separate'/><t>x</t><fldChar w:fldCharType='end'/>"
+      "<fldChar w:fldCharType='odd'/></r><fldSimple w:instr='A' w:fldLock='1'><r><t>skipped</t></r></fldSimple>"
+      "<fldSimple w:instr='B'><r><t>stop</t><t>unseen</t></r></fldSimple></p><p><r><t>unseen</t></r></p>");
+  document_->vnAccepteVisiteur(tracer);
+  EXPECT_EQ(tracer.trace, u"(1L)DATE/fr-FR(2)x(3)(0)[A][B]stop");
+}
+
+TEST_F(TextTest, ABodyGetsALastSectionOnlyWhenItHasNone) {
+  EXPECT_NE(SavedBody(*OpenBody("<w:p/>")).find(R"(<w:p/><w:sectPr><w:pgSz w:w="11906")"), std::string::npos);
+  const std::string followed = Expand("<p/><sectPr/><bookmarkEnd w:id='0'/>");
+  EXPECT_EQ(SavedBody(*OpenBody(followed)), followed);
+}
+
+TEST_F(TextTest, Background) {
+  const auto themed = Open(TestPackage().Root(Expand("<background w:color='FF8000'/><body/>")));
+  EXPECT_EQ(themed->GetCouleurFond(), Color{0x0080FF});
+  EXPECT_EQ(OpenBody("")->GetCouleurFond(), kAutomaticColor);
+}
+
+TEST_F(TextTest, ANewDocumentReopensWithItsDefaults) {
+  document_ = NewDocument();
+  EXPECT_EQ(Saved(*document_).size(), 6u);
+  document_ = Reopen(*document_);
+  EXPECT_EQ(document_->GetTexteBrut(), u"");
+  EXPECT_EQ(document_->nGetTabulationDefaut(), 12698);
+  EXPECT_EQ(SectionsOf(*document_->Content()).size(), 1u);
+  ASSERT_EQ(Paragraphs().size(), 1u);
+  EXPECT_EQ(Paragraph(0).vpiGetFormatRun()->vsGetPolice(), u"Calibri");
+  EXPECT_EQ(Paragraph(0).vpiGetFormatRun()->vdGetTaille(), 11.0);
+  EXPECT_EQ(Paragraph(0).vpiGetFormatParagraphe()->vnGetEspaceApres(), 2822);
+}
+
+}  // namespace
+}  // namespace kz
