@@ -50,10 +50,14 @@ TEST_F(DocumentVisitorTest, ParagraphsEndWhenTheNextBeginsAndAnswersSteerTheWalk
     WalkStep answer;
     std::string_view events;
   } cases[] = {
-      {'<', WalkStep::kEnter, "<S(.h.t)(.f_]>"}, {'<', WalkStep::kNext, "<0"},
-      {'(', WalkStep::kNext, "<S(_)(.f_]>"},     {'h', WalkStep::kNext, "<S(.h_)(.f_]>"},
-      {'(', WalkStep::kStop, "<S("},             {'t', WalkStep::kStop, "<S(.h.t"},
-      {')', WalkStep::kStop, "<S(.h.t)"},        {']', WalkStep::kStop, "<S(.h.t)(.f_]"},
+      {'<', WalkStep::kEnter, "<S(.h.t)(.f_]>"},
+      {'<', WalkStep::kNext, "<0"},
+      {'(', WalkStep::kNext, "<S(_)(.f_]>"},
+      {'h', WalkStep::kNext, "<S(.h_)(.f_]>"},
+      {'(', WalkStep::kStop, "<S("},
+      {'t', WalkStep::kStop, "<S(.h.t"},
+      {')', WalkStep::kStop, "<S(.h.t)"},
+      {']', WalkStep::kStop, "<S(.h.t)(.f_]"},
   };
   for (const auto& c : cases) {
     Recorder recorder(c.letter, c.answer);
