@@ -144,7 +144,6 @@ class RunWalk {
     for (const CNoeudDocx* node = &start_; node; node = node->Parent()) {
       switch (const ETypeNoeudDocx type = node->vnGetType()) {
         case kR:
-        case kHyperlink:
           if (auto* found = FromRun(*node)) return found;
           break;
         case kNumPr:
@@ -153,8 +152,12 @@ class RunWalk {
         case kP: return FromParagraph(*static_cast<const CElementDocx*>(node));
         case kStyle: return FromStyle(static_cast<const CElementDocx*>(node));
         case kRPrDefault: return TryIn(node);
+        case kPPr:
+        case kRPr:
+        case kHyperlink:
+        case kFldSimple: break;
         default:
-          if (type != kPPr && type != kRPr && type != kFldSimple && !IsRunContent(type)) return nullptr;
+          if (!IsRunContent(type)) return nullptr;
       }
     }
     return nullptr;

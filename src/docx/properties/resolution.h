@@ -26,7 +26,7 @@ struct CRequeteProprieteDocx {
 // kOwnProperties answers the paragraph's own, which it creates when there are none.
 CElementDocxPPr* WmlResolveProperty(CRequeteProprieteDocx<EProprieteParagrapheDocx> query);
 
-// The run and its character styles, the same for a hyperlink around it, the paragraph's styles, the document defaults.
+// The run and its character styles, the paragraph's styles, the document defaults.
 // A paragraph starts with the properties of its mark, and a numbering reference with those of its list level.
 CElementDocxRPr* WmlResolveRunProperty(CRequeteProprieteDocx<EProprieteRunDocx> query);
 // The same for every property, by code, in one walk.

@@ -1,0 +1,166 @@
+#include "docx/properties/paragraph_format.h"
+
+#include "component/types/frame.h"
+#include "docx/properties/own_properties.h"
+#include "tests/docx/support/format_test.h"
+
+namespace kz {
+namespace {
+
+using ParagraphFormat = FormatTest;
+using Format = IFormatParagrapheDocx;
+
+TEST_F(ParagraphFormat, ReadsIndentsSpacingAndAlignment) {
+  Load(
+      P(PPr(
+          R"(<w:pageBreakBefore/><w:spacing w:before="6pt" w:after="160" w:afterAutospacing="1" w:line="360" w:lineRule="atLeast"/>)"
+          R"(<w:ind w:start="720" w:right="-57" w:hanging="360" w:firstLine="100"/><w:jc w:val="end"/>)")) +
+      P(PPr(Val("jc", "distribute"))));
+  const auto values = [](const Format& f) {
+    return std::tuple(f.vnGetRetraitGauche(), f.vnGetRetraitDroit(), f.vnGetRetraitPremiereLigne(),
+                      f.vnGetEspaceAvant(), f.vnGetEspaceApres(), f.vbGetEspaceAvantAuto(), f.vbGetEspaceApresAuto(),
+                      f.vnGetRegleInterligne(), f.vnGetInterligne(), f.vfGetInterligneMultiple(), f.vnGetAlignement(),
+                      f.vbGetSautPageAvant());
+  };
+  EXPECT_EQ(values(Paragraph(0)), std::tuple(12698, -1005, -6349, 2116, 2822, false, true, LineRule::kAtLeast, 6349,
+                                             1.5f, ParagraphAlignment::kRight, true));
+  EXPECT_EQ(values(Paragraph(1)),
+            std::tuple(0, 0, 0, 0, 0, false, false, LineRule::kAuto, 0, 1.0f, ParagraphAlignment::kLeft, false));
+}
+
+struct Edit {
+  const char* before;
+  void (*apply)(Format&);
+  const char* after;
+};
+
+const Edit kEdits[] = {
+    {"", [](Format& f) { f.vSetRetraitPremiereLigne(-500); }, R"(<w:ind w:hanging="28" w:firstLine="0"/>)"},
+    {R"(<w:ind w:hanging="9" w:hangingChars="5"/>)", [](Format& f) { f.vSetRetraitPremiereLigne(500); },
+     R"(<w:ind w:firstLine="28"/>)"},
+    {R"(<w:ind w:start="9" w:leftChars="5" w:rightChars="7"/>)", [](Format& f) { f.vSetRetraitGauche(1000); },
+     R"(<w:ind w:rightChars="7" w:left="57"/>)"},
+    {"<w:keepNext/><w:rPr/>", [](Format& f) { f.vSetRetraitDroit(-1000); },
+     R"(<w:keepNext/><w:ind w:right="-57"/><w:rPr/>)"},
+    {"", [](Format& f) { f.vSetEspaceAvant(1000); }, R"(<w:spacing w:after="160" w:line="259" w:before="57"/>)"},
+    {"<w:spacing/>", [](Format& f) { f.vSetEspaceApres(0); }, R"(<w:spacing w:after="0"/>)"},
+    {"", [](Format& f) { f.vSetInterligneMultiple(1.15f); }, R"(<w:spacing w:after="160" w:line="276"/>)"},
+    {"<w:spacing/>", [](Format& f) { f.vSetInterligne(1000); }, R"(<w:spacing w:line="57"/>)"},
+    {"<w:spacing/>", [](Format& f) { f.vSetRegleInterligne(LineRule::kExact); }, R"(<w:spacing w:lineRule="exact"/>)"},
+    {"<w:pPrChange/>", [](Format& f) { f.vSetAlignement(ParagraphAlignment::kJustified); },
+     R"(<w:jc w:val="both"/><w:pPrChange/>)"},
+    {"", [](Format& f) { f.vSetAUnAlignement(true); }, R"(<w:jc w:val="left"/>)"},
+    {R"(<w:spacing/><w:ind w:left="1"/>)", [](Format& f) { f.vSetAUnRetrait(false); }, "<w:spacing/>"},
+    {R"(<w:spacing/><w:ind w:left="1"/>)", [](Format& f) { f.vSetAUnEspacement(false); }, R"(<w:ind w:left="1"/>)"},
+    {"", [](Format& f) { f.vSetOmbrage(true); }, R"(<w:shd w:val="nil" w:color="auto" w:fill="auto"/>)"},
+    {R"(<w:shd w:val="solid"/>)", [](Format& f) { f.vSetOmbrage(false); }, ""},
+};
+
+TEST_F(ParagraphFormat, SettersWriteOwnPropertiesWhichAreRestoredExactly) {
+  for (const Edit& edit : kEdits) {
+    Load(P(PPr(edit.before)), Defaults("", R"(<w:spacing w:after="160" w:line="259"/>)"));
+    const ZipEntries before = Saved(*document_);
+    const auto undo = SaveParagraphProperties(*Paragraph().vpclGetElement(), {"ind", "spacing", "jc", "shd"});
+    edit.apply(Paragraph());
+    EXPECT_EQ(SavedIn("w:pPr"), edit.after);
+    undo->Annule();
+    EXPECT_EQ(Saved(*document_), before) << edit.after;
+  }
+}
+
+TEST_F(ParagraphFormat, WithoutOwnPropertiesNothingIsWrittenOrStated) {
+  const std::string groups =
+      R"(<w:shd w:val="solid"/><w:spacing w:after="1"/><w:ind w:left="1"/><w:jc w:val="center"/>)";
+  Load(P(R()) + P(PPr(groups)), Defaults("", groups));
+  const ZipEntries before = Saved(*document_);
+  for (const Edit& edit : kEdits) edit.apply(Paragraph());
+  EXPECT_EQ(Saved(*document_), before);
+
+  const auto stated = [](const Format& f) {
+    return f.vbAUnRetrait() + f.vbAUnEspacement() + f.vbAUnAlignement() + f.vbAUnOmbrage();
+  };
+  EXPECT_EQ(stated(Paragraph(0)), 0);
+  EXPECT_EQ(stated(Paragraph(1)), 4);
+}
+
+TEST_F(ParagraphFormat, SidesAreSpeltAsThePackageSpellsThem) {
+  Load(P(PPr(R"(<w:tabs><w:tab w:val="end"/></w:tabs><w:jc w:val="start"/>)")));
+  EXPECT_EQ(SavedIn("w:pPr"), R"(<w:tabs><w:tab w:val="right"/></w:tabs><w:jc w:val="left"/>)");
+
+  const std::string strict(UriOf(XmlNamespace::kWml, true));
+  document_ = Open(TestPackage().Entry(
+      TestPackage::kMain, "<w:document xmlns:w='" + strict + "'><w:body>" + P(PPr("")) + "</w:body></w:document>"));
+  Paragraph().vSetRetraitGauche(1000);
+  Paragraph().vSetAlignement(ParagraphAlignment::kRight);
+  EXPECT_EQ(SavedIn("w:pPr"), R"(<w:ind w:start="57"/><w:jc w:val="end"/>)");
+}
+
+TEST_F(ParagraphFormat, BordersAreReadBySideAndSetFromAFrame) {
+  const std::string read =
+      R"(<w:pBdr><w:top w:val="single" w:sz="4" w:space="1" w:shadow="1" w:color="FF0000" w:themeColor="accent2"/>)"
+      R"(<w:bar w:val="apples" w:sz="4" w:frame="true"/><x:glow/></w:pBdr>)";
+  Load(P(PPr(read)));
+  const auto values = [&](BorderSide side) {
+    const IBordureDocx& b = *Paragraph().vpiGetBordure(side);
+    return std::tuple(b.vnGetStyle(), b.vnGetCouleur(), b.vnGetLargeur(), b.vnGetEspace(), b.vbGetOmbre(),
+                      b.vbGetCadre());
+  };
+  EXPECT_EQ(values(BorderSide::kTop), std::tuple(BorderStyle::kSingle, Rgb(0xFF, 0, 0), 176, 352, true, false));
+  EXPECT_EQ(values(BorderSide::kBar), std::tuple(BorderStyle::kApples, kAutomaticColor, 1410, 0, false, true));
+  EXPECT_EQ(Paragraph().vpiGetBordure(BorderSide::kLeft), nullptr);
+  EXPECT_EQ(Paragraph().vpiGetBordure(BorderSide::kTopLeftToBottomRight), nullptr);
+
+  CCadre frame(&call_);
+  frame.SetValeur1(Rgb(0, 0, 0xFF));
+  frame.Border(CCadre::Side::kTop)->SetThickness(0.5);
+  frame.Border(CCadre::Side::kTop)->SetStyle(ITraitHote::kStyleDouble);
+  frame.Border(CCadre::Side::kLeft)->SetStyle(ITraitHote::kStyleNone);
+  frame.Border(CCadre::Side::kBottom)->SetStyle(ITraitHote::kStyleDashed);
+  frame.Border(CCadre::Side::kRight)->SetStyle(99);
+  const auto undo = SaveParagraphProperties(*Paragraph().vpclGetElement(), {"pBdr"});
+  Paragraph().vSetBorduresDepuisCadre(&frame);
+  EXPECT_EQ(
+      SavedIn("w:pBdr"),
+      R"(<w:top w:val="double" w:sz="11" w:space="1" w:shadow="1" w:color="0000FF"/><w:left w:val="none" w:color="0000FF"/>)"
+      R"(<w:bottom w:val="dashed" w:color="0000FF"/><w:right w:val="single" w:color="0000FF"/>)"
+      R"(<w:bar w:val="apples" w:sz="4" w:frame="true"/><x:glow/>)");
+  undo->Annule();
+  EXPECT_EQ(SavedIn("w:pPr"), read);
+}
+
+TEST_F(ParagraphFormat, ACopiedShadingLosesOnlyTheThemeOfTheColorThatChanges) {
+  Load(
+      P(PPr(
+          R"(<w:shd w:val="clear" w:color="000000" w:themeColor="text1" w:fill="FFFFFF" w:themeFill="light1" w:themeFillTint="33"/>)")) +
+      P(PPr(R"(<w:shd w:val="pct10" w:color="000000" w:fill="00FF00"/>)")));
+  IOmbrageDocx& shading = *Paragraph(0).vpiGetOmbrage();
+  EXPECT_FALSE(shading.vbEgal(*Paragraph(1).vpiGetOmbrage()));
+  shading.vCopieDe(*Paragraph(1).vpiGetOmbrage());
+  EXPECT_TRUE(shading.vbEgal(*Paragraph(1).vpiGetOmbrage()));
+  EXPECT_TRUE(
+      SavedBody(*document_)
+          .starts_with(P(PPr(R"(<w:shd w:val="pct10" w:color="000000" w:themeColor="text1" w:fill="00FF00"/>)"))));
+}
+
+TEST_F(ParagraphFormat, InheritedTabStopsAreEditedInACopy) {
+  Load(P(PPr("")) + P(R()),
+       Defaults("", R"(<w:tabs><x:note/><w:tab/><w:tab w:val="center" w:leader="dot" w:pos="720"/></w:tabs>)"));
+  const auto values = [&](int paragraph, int index) {
+    const ITabulationDocx& stop = *Paragraph(paragraph).vpiGetTabulation(index);
+    return std::tuple(stop.vnGetGenre(), stop.vnGetRemplissage(), stop.vnGetPosition());
+  };
+  ASSERT_EQ(Paragraph().vnGetNbTabulations(), 2);
+  EXPECT_EQ(Paragraph().vpiGetTabulation(2), nullptr);
+  EXPECT_EQ(values(0, 0), std::tuple(TabKind::kUnset, TabLeader::kUnset, 0));
+
+  CopyInheritedGroup(*Paragraph().vpclGetElement(), EProprieteParagrapheDocx::kTabStops);
+  ITabulationDocx& stop = *Paragraph().vpiGetTabulation(1);
+  stop.vSetGenre(TabKind::kNum);
+  stop.vSetRemplissage(TabLeader::kHeavy);
+  stop.vSetPosition(1000);
+  EXPECT_EQ(SavedIn("w:tabs"), R"(<x:note/><w:tab/><w:tab w:val="num" w:leader="heavy" w:pos="57"/>)");
+  EXPECT_EQ(values(1, 1), std::tuple(TabKind::kCenter, TabLeader::kDot, 12698));
+}
+
+}  // namespace
+}  // namespace kz
