@@ -12,7 +12,7 @@ def event(number):
     start = datetime(2024, 1, 1, 8) + timedelta(minutes=45 * number)
     rule = f"RRULE:{RULES[number % len(RULES)]}\r\n" if number % 10 == 0 else ""
     return (f"BEGIN:VEVENT\r\nUID:{number}@example.org\r\nDTSTART:{start:%Y%m%dT%H%M%S}\r\n"
-            f"DTEND:{start + timedelta(minutes=30):%Y%m%dT%H%M%S}\r\n{rule}SUMMARY:Réunion {number}\r\n"
+            f"DTEND:{start + timedelta(minutes=30):%Y%m%dT%H%M%S}\r\n{rule}SUMMARY:Réunion {number}\r\nLOCATION:Room {number % 7}\r\n"
             f"DESCRIPTION:Notes\\, and more\\nto read\r\nATTENDEE;CN=Ann {number % 97}:mailto:ann@example.org\r\n"
             "END:VEVENT\r\n")
 

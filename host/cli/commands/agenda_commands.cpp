@@ -54,8 +54,7 @@ CXChaineAnsi ReadCalendarText(const std::string& path) {
   std::erase(content, '\0');
   const char separator = content.find('\n') != content.npos ? '\n' : '\r';
 
-  std::string text;
-  text.reserve(content.size());
+  CXChaineAnsi text;
   bool is_calendar = false;
   std::string_view rest = content;
   if (rest.starts_with(kByteOrderMark)) rest.remove_prefix(kByteOrderMark.size());
@@ -65,7 +64,7 @@ CXChaineAnsi ReadCalendarText(const std::string& path) {
     while (line.ends_with('\r')) line.remove_suffix(1);
     if (line.empty()) continue;
     is_calendar = is_calendar || ascii::EqualIgnoringCase(line.substr(0, kOpening.size()), kOpening);
-    text.append(line).append(kLineEnd);
+    if (text.nAjoute(line) != 0 || text.nAjoute(kLineEnd) != 0) throw Failure(path, Failure("the file is too large"));
   }
   if (!is_calendar) throw Failure(path, Failure("not an iCalendar file: it has no BEGIN:VCALENDAR"));
   return text;
@@ -113,7 +112,7 @@ void RunList(const AgendaOptions& options) {
 void RunExport(const AgendaOptions& options) {
   Session session;
   const Progress progress("Exporting " + options.input);
-  const std::string text = RunOnCalendar(session.library, options, kExportCalendar).AsUtf8();
+  const CXChaineAnsi text = RunOnCalendar(session.library, options, kExportCalendar).AsSharedUtf8();
   OutputFile file(options.output);
   file.Write(text);
   file.Write(kLineEnd);

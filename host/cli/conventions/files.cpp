@@ -1,6 +1,7 @@
 #include "host/cli/conventions/files.h"
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 #include <utility>
 
@@ -31,6 +32,9 @@ std::string ReadInputFile(const std::string& path) {
   File file;
   OpenToRead(file, path);
   std::string content;
+  // Only a hint: a pipe has no size.
+  std::error_code no_size;
+  if (const uintmax_t size = std::filesystem::file_size(path, no_size); !no_size) content.reserve(size);
   uint8_t chunk[1 << 16];
   size_t count = 0;
   do {

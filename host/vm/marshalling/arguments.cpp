@@ -86,7 +86,7 @@ void Arguments::Fill(Slot& slot, const Value& value, uint32_t type_code) {
     case Passing::kString: value.nGetChaine(slot.payload.emplace<CXChaine>()); break;
     case Passing::kAnyText: {
       // The library reads only 8-bit texts in this form, as UTF-8.
-      slot.bytes = value.AsUtf8();
+      slot.bytes = value.AsSharedUtf8();
       const ValueType type = value.type() == ValueType::kBuffer ? ValueType::kBuffer : ValueType::kAnsiText;
       slot.payload = AnyText{slot.bytes.buffer(), CodeOf(type)};
       break;

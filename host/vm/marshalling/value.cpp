@@ -42,6 +42,10 @@ std::string Value::AsUtf8() const {
   return holds_bytes ? std::string(payload().InPlace<CXChaineAnsi>().view()) : Utf16ToUtf8(AsText());
 }
 
+CXChaineAnsi Value::AsSharedUtf8() const {
+  return type() == ValueType::kAnsiText ? payload().InPlace<CXChaineAnsi>() : CXChaineAnsi(AsUtf8());
+}
+
 std::vector<Value> Value::Items() const {
   const auto* const array = ObjectAs<ITableauVM>();
   if (!array) throw Failure("the value is not an array");

@@ -30,8 +30,8 @@ class Value : public CXValeur {
   Value(std::u16string_view text) : CXValeur(Text(text)) {}
   Value(const std::u16string& text) : CXValeur(Text(text)) {}
   Value(const CXChaine& text) : CXValeur(SharedText(text)) {}
-  // An 8-bit text.
-  Value(const CXChaineAnsi& text) : CXValeur(AnsiText(text.view())) {}
+  // An 8-bit text, shared.
+  Value(CXChaineAnsi text) { AdopteDonnees(ValueType::kAnsiText, ValuePayload::Of(text.DetachBuffer())); }
   Value(const CXDateHeure& moment) : CXValeur(DateTime(moment)) {}
   // An object, an array, a control or a record.
   Value(Counted* object);
@@ -49,6 +49,8 @@ class Value : public CXValeur {
   std::u16string AsText() const;
   // An 8-bit text and a buffer come as they are.
   std::string AsUtf8() const;
+  // The same, without copying an 8-bit text, which may be a whole file.
+  CXChaineAnsi AsSharedUtf8() const;
   // The elements of an array.
   std::vector<Value> Items() const;
 

@@ -9,13 +9,10 @@ namespace {
 
 constexpr CXHorodatage kEndOfTime(CXDateHeure::kMaxYear, 12, 31, 23, 59, 59);
 
-// A text that is neither 8-bit nor a buffer has no event.
-ItemList ReadEvents(const AnyText& text) {
-  ItemList items;
-  if (text.type == CodeOf(ValueType::kAnsiText) || text.type == CodeOf(ValueType::kBuffer)) {
-    ICalLitTexte(AnsiView(static_cast<const char*>(text.text)), items);
-  }
-  return items;
+// A text that is neither 8-bit nor a buffer counts as empty.
+std::string_view BytesOf(const AnyText& text) {
+  const bool is_bytes = text.type == CodeOf(ValueType::kAnsiText) || text.type == CodeOf(ValueType::kBuffer);
+  return AnsiView(is_bytes ? static_cast<const char*>(text.text) : nullptr);
 }
 
 CXChaineAnsi WriteEvents(const ItemList& items) { return CICalTamponEcriture().ICalEcritCalendrier(items); }
@@ -60,7 +57,8 @@ EntryList EntriesToExport(IModeleAgenda& model, const char16_t* resource, const 
 }  // namespace
 
 Ref<ITableauVM> CProxyFonctionsModeles::pclICalVersRendezVous(const AnyText& text) {
-  const ItemList items = ReadEvents(text);
+  ItemList items;
+  ICalLitTexte(BytesOf(text), items);
   return CreateArray(proxy_.Context(), ghTypeRendezVous, static_cast<int32_t>(items.size()), Error(),
                      [&items](int32_t index) { return items[index]; });
 }
@@ -92,12 +90,10 @@ void CProxyFonctionsModeles::ICalImporteDansModele(IModeleAgenda* model, const c
                                                    const AnyText& text) {
   if (!model) return;
   const CXChaine shared_resource = resource;
-  for (Ref<IElementPlanifie>& item : ReadEvents(text)) {
-    item->SetRessource(shared_resource);
-    model->vnAjouteElement(*item, nullptr, 0, nullptr);
-    // Its copy is stored: the next one can have its memory.
-    item = nullptr;
-  }
+  ICalLitCalendrier(BytesOf(text), [&](IElementPlanifie& item) {
+    item.SetRessource(shared_resource);
+    model->vnAjouteElement(item, nullptr, 0, nullptr);
+  });
 }
 
 CXChaineAnsi CProxyFonctionsModeles::ICalExporteControle(IControleHote* control) {
@@ -131,11 +127,12 @@ CXChaineAnsi CProxyFonctionsModeles::ICalExporteControleRessourceEntre(IControle
 CXChaineAnsi CProxyFonctionsModeles::ICalExporteModele(IModeleAgenda* model, const char16_t* resource,
                                                        const CXDateHeure* from, const CXDateHeure* to) {
   if (!model) return {};
-  ItemList items;
-  for (const Ref<IDonneesRendezVous>& entry : EntriesToExport(*model, resource, from, to)) {
-    items.emplace_back(MakeRef<CRendezVous>(model))->SetDonnees(*entry);
-  }
-  return WriteEvents(items);
+  const EntryList entries = EntriesToExport(*model, resource, from, to);
+  const Ref<CRendezVous> view = MakeRef<CRendezVous>(model);
+  return CICalTamponEcriture().ICalEcritCalendrier(entries.size(), [&](size_t index) -> const IElementPlanifie& {
+    view->SetDonnees(*entries[static_cast<int>(index)]);
+    return *view;
+  });
 }
 
 }  // namespace kz

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "foundation/text/encoding.h"
 #include "foundation/text/leading_integer.h"
@@ -33,7 +34,7 @@ std::u16string PersonOf(const CLigneICal& line) {
 // Follows the components of a text and makes an item of each event.
 class EventReader {
  public:
-  explicit EventReader(ItemList& items) : items_(items) {}
+  explicit EventReader(const std::function<void(IElementPlanifie&)>& take) : take_(take) {}
 
   void Read(const CLigneICal& line) {
     if (IsKeyword(line.name, "BEGIN")) {
@@ -45,12 +46,18 @@ class EventReader {
     }
   }
 
+  // Hands over the event being read, even one that was never closed.
+  void FinishEvent() {
+    if (event_) take_(*std::exchange(event_, nullptr));
+  }
+
  private:
   void Begin(std::string_view component) {
     if (IsKeyword(component, "VCALENDAR")) {
       in_calendar_ = true;
     } else if (in_calendar_ && IsKeyword(component, "VEVENT")) {
-      event_ = items_.emplace_back(CRendezVous::pclNouveau()).get();
+      FinishEvent();
+      event_ = CRendezVous::pclNouveau();
       start_ = {};
       rule_.reset();
     } else if (skip_depth_ > 0 ? IsKeyword(component, skipped_) : !IsKeyword(component, "")) {
@@ -68,7 +75,7 @@ class EventReader {
         event_->SetRepetitionActive(true);
         event_->SetRepetition(repetition.get());
       }
-      event_ = nullptr;
+      FinishEvent();
     } else if (IsKeyword(component, "VCALENDAR")) {
       in_calendar_ = false;
     }
@@ -80,24 +87,28 @@ class EventReader {
     ICalLitProprieteEvenement(*event_, line);
   }
 
-  ItemList& items_;
+  const std::function<void(IElementPlanifie&)>& take_;
   bool in_calendar_ = false;
   // The component whose content is ignored, and how many of that name are open.
   std::string skipped_;
   size_t skip_depth_ = 0;
 
-  IElementPlanifie* event_ = nullptr;
+  Ref<IElementPlanifie> event_;
   CDateHeureICal start_;
   std::optional<CICalTableRegle> rule_;
 };
 
 }  // namespace
 
-bool ICalLitCalendrier(std::string_view text, ItemList& items) {
+void ICalLitCalendrier(std::string_view text, const std::function<void(IElementPlanifie&)>& take) {
   CLecteurICal lines(text);
-  EventReader events(items);
+  EventReader events(take);
   for (CLigneICal line; lines.ICalDecoupeLignes(line);) events.Read(line);
-  return true;
+  events.FinishEvent();
+}
+
+void ICalLitTexte(std::string_view text, ItemList& items) {
+  ICalLitCalendrier(text, [&items](IElementPlanifie& item) { items.emplace_back(&item); });
 }
 
 void ICalLitProprieteEvenement(IElementPlanifie& item, const CLigneICal& line) {

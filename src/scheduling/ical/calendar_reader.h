@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 #include <vector>
 
@@ -12,9 +13,10 @@ namespace kz {
 
 using ItemList = std::vector<Ref<IElementPlanifie>>;
 
-// Appends one item for each VEVENT of a VCALENDAR, in the order of the text. The first always answers true.
-bool ICalLitCalendrier(std::string_view text, ItemList& items);
-inline void ICalLitTexte(std::string_view text, ItemList& items) { ICalLitCalendrier(text, items); }
+// Hands over one item for each VEVENT of a VCALENDAR, in the order of the text, as soon as it is complete.
+void ICalLitCalendrier(std::string_view text, const std::function<void(IElementPlanifie&)>& take);
+// Appends them all to a list.
+void ICalLitTexte(std::string_view text, ItemList& items);
 
 // Applies one property of an event, other than its RRULE, to a free item.
 void ICalLitProprieteEvenement(IElementPlanifie& item, const CLigneICal& line);

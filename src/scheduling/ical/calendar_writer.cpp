@@ -1,6 +1,7 @@
 #include "scheduling/ical/calendar_writer.h"
 
 #include <algorithm>
+#include <new>
 
 #include "foundation/text/encoding.h"
 #include "foundation/text/numbers.h"
@@ -61,10 +62,15 @@ void ICalPlieEtEchappe(std::u16string_view line, std::string& output) {
 }
 
 CXChaineAnsi CICalTamponEcriture::ICalEcritCalendrier(std::span<const Ref<IElementPlanifie>> items) {
-  output_.clear();
+  return ICalEcritCalendrier(items.size(), [items](size_t index) -> const IElementPlanifie& { return *items[index]; });
+}
+
+CXChaineAnsi CICalTamponEcriture::ICalEcritCalendrier(size_t count,
+                                                      const std::function<const IElementPlanifie&(size_t)>& item_at) {
+  output_.Vide();
   ICalEcritLigne("BEGIN", u"VCALENDAR");
   ICalEcritLigne("VERSION", u"2.0");
-  for (const Ref<IElementPlanifie>& item : items) ICalEcritEvenement(*item);
+  for (size_t index = 0; index < count; ++index) ICalEcritEvenement(item_at(index));
   ICalEcritLigne("END", u"VCALENDAR");
   return std::exchange(output_, {});
 }
@@ -108,8 +114,10 @@ void CICalTamponEcriture::ICalEcritLigneParametre(std::string_view name, TextVie
   }
   line_.append(u":").append(value);
 
-  if (!output_.empty()) output_ += ical::kLineEnd;
-  ICalPlieEtEchappe(line_, output_);
+  folded_ = output_.empty() ? "" : ical::kLineEnd;
+  ICalPlieEtEchappe(line_, folded_);
+  // A calendar that lacks lines must not pass for a whole one.
+  if (output_.nAjoute(folded_) != 0) throw std::bad_alloc();
 }
 
 void CICalTamponEcriture::ICalEcritParticipants(TextView attendees) {

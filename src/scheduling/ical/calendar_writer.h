@@ -1,5 +1,7 @@
 #pragma once
 
+#include <cstddef>
+#include <functional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -22,6 +24,8 @@ class CICalTamponEcriture {
  public:
   // One VCALENDAR in UTF-8, with CR LF between its lines and none after the last.
   CXChaineAnsi ICalEcritCalendrier(std::span<const Ref<IElementPlanifie>> items);
+  // The same for items that are lent one at a time.
+  CXChaineAnsi ICalEcritCalendrier(size_t count, const std::function<const IElementPlanifie&(size_t)>& item_at);
 
  private:
   void ICalEcritEvenement(const IElementPlanifie& item);
@@ -32,9 +36,10 @@ class CICalTamponEcriture {
   void WritePerson(std::string_view name, std::u16string_view person);
   void WriteDate(std::string_view name, const CXDateHeure& moment, bool all_day);
 
-  std::string output_;
-  // The line being put together; a member so that its storage serves every line.
+  CXChaineAnsi output_;
+  // The line being put together, before and after folding. They are members so that their storage serves every line.
   std::u16string line_;
+  std::string folded_;
 };
 
 }  // namespace kz
