@@ -1,0 +1,31 @@
+#pragma once
+
+#include "foundation/drawing/geometry.h"
+
+namespace kz {
+
+class CBoitePage;
+class IContexteDocument;
+class IDrawingSurface;
+class IGeometrieSectionDocx;
+
+// The layout worker, as a pass sees it.
+class ILayoutPassOwner {
+ public:
+  // The next page, which the owner keeps; null when it has none to give. The page before it must stay alive, as the
+  // pass may still move its last line over.
+  virtual CBoitePage* pclNouvellePage(IGeometrieSectionDocx& section, bool first_of_section) = 0;
+  // Asked only in the body, between two items. It may let other threads have the document's lock. After true, the pass
+  // ends without touching an element or a box.
+  virtual bool bEstInterrompue() = 0;
+
+ protected:
+  ~ILayoutPassOwner() = default;
+};
+
+// Lays the whole document out into the owner's pages, under the document's lock. The display listeners are told when
+// the pages do not add up to `previous_extent`. Answers whether a header or footer shows the number of pages.
+bool RunLayoutPass(IContexteDocument& document, ILayoutPassOwner& owner, IDrawingSurface& surface,
+                   const RealRectangle& previous_extent);
+
+}  // namespace kz
