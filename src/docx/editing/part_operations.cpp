@@ -84,6 +84,8 @@ class RelationshipImporter {
   RelationshipImporter(const CPartieDocx& source, CPartieDocx& target) : source_(source), target_(target) {}
 
   void Renumber(CElementDocx& element) {
+    // A copied paragraph brings no section break: one that it holds was in the target already.
+    if (element.vnGetType() == ETypeNoeudDocx::kSectPr) return;
     ListeAttributsBrutsDocx attributes;
     for (const auto& [name, value] : element.Attributes()) {
       attributes.AjouteAttributBrut(name, NamesRelationship(name) ? NewId(value) : value);

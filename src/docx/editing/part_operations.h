@@ -21,7 +21,8 @@ Ref<IAnnulation> pclAjouteDeclarationsEspaceNoms(CPartieDocx& part, const Namesp
 Ref<IAnnulation> pclCopieRelations(CPartieDocx& part, const CPartieDocxRelationships& relationships);
 
 // For an element just copied from `source` into the tree of another part: gives that part a copy of each relationship
-// that the element or its descendants name, and makes them name the copies. Undo leaves the new ids in the element.
+// that the element or its descendants name, and makes them name the copies. Section properties are left alone. Undo
+// leaves the new ids in the element.
 Ref<IAnnulation> ImportRelationshipsOf(CElementDocx& copy, const CPartieDocx& source);
 
 // Notes what a part refers to before a change, such as giving a picture a new image, so that the change can be undone.

@@ -100,6 +100,18 @@ TEST_F(PartEditTest, APastedParagraphKeepsItsOwnImageAndLink) {
   EXPECT_NE(FindElement(*document_->MainPart(), kDocPr, 1)->Attributes().Find(Unprefixed("id")), "1");
 }
 
+TEST_F(PartEditTest, ASectionBreakThatMovesToAPastedParagraphKeepsItsHeader) {
+  const std::string section = "<pPr><sectPr><headerReference r:id='L'/></sectPr></pPr>";
+  const Ref<CDocumentDocx> source = Illustrated(red_, "a");
+  Start(Open(TestPackage().Body(Expand("<p>" + section + "<r/></p>")).Part(kHeaderPart, "<w:p/>", "L")));
+  IParagrapheDocx* copy = nullptr;
+  records_.Ajoute(document_->vpclGetOperationsParagraphes().pclInsereCopieParagraphe(
+      Paragraph(0), *FindElement<CElementDocxP>(*source), &copy));
+  records_.Ajoute(ImportRelationshipsOf(copy->Element(), *source->MainPart()));
+  UndoAndReopenEdited();
+  EXPECT_NE(Body().find(section + "<hyperlink"), std::string::npos);
+}
+
 TEST_F(PartEditTest, CopiedRelationshipsAreSavedWithTheirTargets) {
   const Ref<CDocumentDocx> source = Illustrated(red_, "a");
   const CPartieDocxRelationships& relationships = *source->MainPart()->Relations();
