@@ -101,7 +101,7 @@ TEST_F(PartEditTest, APastedParagraphKeepsItsOwnImageAndLink) {
 }
 
 TEST_F(PartEditTest, ASectionBreakThatMovesToAPastedParagraphKeepsItsHeader) {
-  const std::string section = "<pPr><sectPr><headerReference r:id='L'/></sectPr></pPr>";
+  const std::string section = "<pPr><sectPr><headerReference r:id='L' w:type='even'/></sectPr></pPr>";
   const Ref<CDocumentDocx> source = Illustrated(red_, "a");
   Start(Open(TestPackage().Body(Expand("<p>" + section + "<r/></p>")).Part(kHeaderPart, "<w:p/>", "L")));
   IParagrapheDocx* copy = nullptr;
