@@ -20,7 +20,7 @@ def event(number):
 def figures(folder):
     source, target = folder / "long.ics", folder / "written.ics"
     source.write_bytes(f"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n{''.join(map(event, range(EVENTS)))}END:VCALENDAR\r\n".encode())
-    ours, peer = costs_of([KZHOST, "agenda", "export", source, "-o", target], [BIN / "libical_export_bench", source, target])
+    ours, peer = costs_of([KZHOST, "agenda", "export", source, "-o", target], [BIN / "libical_export_bench", source, target], rounds=7)
     name = f"Import and export {EVENTS:,} events ({source.stat().st_size / 1e6:.0f} MB)"
     yield time_figure(name, ours, "libical", peer, limit=0.8)
     yield memory_figure(name, ours, "libical", peer, limit=1.5)

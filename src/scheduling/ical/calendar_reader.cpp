@@ -61,7 +61,7 @@ class EventReader {
       start_ = {};
       rule_.reset();
     } else if (skip_depth_ > 0 ? IsKeyword(component, skipped_) : !IsKeyword(component, "")) {
-      skipped_ = component;
+      skipped_ = ical::TrimSpaces(component);
       ++skip_depth_;
     }
   }

@@ -13,12 +13,13 @@ namespace kz {
 namespace {
 
 constexpr size_t kFoldWidth = 75;
+constexpr size_t kMostBytesPerUnit = 3;
 constexpr std::string_view kFold = "\r\n ";
 
 void AppendUtf8(std::u16string_view text, std::string& output) {
   const size_t start = output.size();
-  output.resize(start + Utf8Length(text));
-  EncodeUtf8(text, output.data() + start);
+  output.resize(start + kMostBytesPerUnit * text.size());
+  output.resize(start + EncodeUtf8(text, output.data() + start));
 }
 
 // Appends a text that has no line break.

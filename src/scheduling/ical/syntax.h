@@ -20,7 +20,7 @@ constexpr std::basic_string_view<Char> TrimSpaces(std::basic_string_view<Char> t
 
 // Keywords are compared without case and without the spaces around them.
 constexpr bool IsKeyword(std::string_view text, std::string_view keyword) {
-  return ascii::EqualIgnoringCase(TrimSpaces(text), TrimSpaces(keyword));
+  return text.size() >= keyword.size() && ascii::EqualIgnoringCase(TrimSpaces(text), keyword);
 }
 constexpr bool IsKeyword(std::u16string_view text, std::u16string_view keyword) {
   return ascii::EqualIgnoringCase(TrimSpaces(text), keyword);
