@@ -4,6 +4,7 @@
 
 #include "component/module/host_components.h"
 #include "foundation/errors/module_descriptor.h"
+#include "pivot/engine/factory.h"
 #include "scheduling/factories/agenda_factory.h"
 
 namespace kz {
@@ -25,7 +26,7 @@ Ref<Counted> CProxyModeles::pclFabriqueAgenda() { return NewFactory<CFabriqueAge
 
 Ref<Counted> CProxyModeles::pclFabriquePlanning() { return nullptr; }
 
-Ref<Counted> CProxyModeles::pclFabriqueTCD() { return nullptr; }
+Ref<Counted> CProxyModeles::pclFabriqueTCD() { return NewFactory<CFabriqueTCD>(); }
 
 Ref<Counted> CProxyModeles::pclFabriqueGantt() { return nullptr; }
 

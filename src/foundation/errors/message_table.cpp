@@ -75,7 +75,7 @@ constexpr Message kMessages[] = {
     {7452, "The item <%1> of the file <%2> must be a key to drive the reading."},
     {7473, "The pivot table has no dimension <%1>."},
     // A mask with ";" lists the caption of each part; this one, 8122 and 8123 are masks.
-    {7493, "1st half of the month;2nd half of the month"},
+    {7493, "Q1;Q2"},
     {7531, "The file <%1> cannot be restricted to a range without a key."},
     {7554, "The links between the tasks form a cycle."},
     {7555, "The id <%1> is used by both the task <%2> and the task <%3>."},
@@ -94,8 +94,8 @@ constexpr Message kMessages[] = {
     {7730, "The milestone is at midnight, before the first visible hour, and may not be shown."},
     {7732, "At least one day of the week must remain a working day."},
     {7790, "%1 is not a valid kind of link."},
-    {8122, "Quarter 1;Quarter 2;Quarter 3;Quarter 4"},
-    {8123, "Semester 1;Semester 2"},
+    {8122, ""},  // Without a mask a quarter is named in the host's language.
+    {8123, "S1;S2"},
     {8227, "The source variable <%1> does not exist."},
     {8228, "The source variable <%1> cannot be enumerated."},
     {8235, "The measure <%1> needs an expression, since it is not a count."},

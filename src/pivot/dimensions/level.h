@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "foundation/text/plain_text.h"
 #include "pivot/api/dimension.h"
@@ -64,5 +66,7 @@ inline constexpr const char16_t* kSystemDateMask = u"UseSystemMask";
 
 // The text of a value, converted by the VM when it has to be.
 std::u16string TextOf(const CXValeur& value);
+// The decimal integer that a text starts with, or 0.
+int32_t LeadingInteger(std::u16string_view text);
 
 }  // namespace kz

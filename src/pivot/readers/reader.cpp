@@ -1,0 +1,70 @@
+#include "pivot/readers/reader.h"
+
+#include <algorithm>
+
+namespace kz {
+
+void CLecteurTableFait::SortElements(ElementList& elements, const CElementAxeTCD* driving) {
+  const CDimensionTCD* leading = driving ? driving->Dimension() : nullptr;
+  // The level that is browsed by has to come first, and it is at one end of its dimension.
+  const bool leading_from_top = leading && (driving->bEstPremierNiveau() || driving->bEstDate());
+  std::ranges::stable_sort(elements, [&](const Ref<CElementAxeTCD>& left, const Ref<CElementAxeTCD>& right) {
+    const CDimensionTCD* dimension = left->Dimension();
+    if (dimension == right->Dimension()) {
+      return dimension == leading && leading_from_top ? left->LevelIndex() < right->LevelIndex()
+                                                      : left->LevelIndex() > right->LevelIndex();
+    }
+    if (leading && (dimension == leading || right->Dimension() == leading)) return dimension == leading;
+    return CDimensionTCD::nCompareDimensions(dimension, right->Dimension()) < 0;
+  });
+}
+
+void CLecteurTableFait::BindLists(ElementSpan elements, MeasureSpan measures, size_t extra_values) {
+  elements_ = elements;
+  measures_ = measures;
+  rows_ = CTableauLignesFait(elements.size() + measures.size() + extra_values);
+  orders_ = KeyOrdersOf(elements, SortMode::kTree);
+  row_path_ = CTupleValeursTCD(static_cast<int>(elements.size()));
+  filtered_.clear();
+  for (int index = 0; index < std::ssize(elements); ++index) {
+    if (elements[index]->bAFiltre()) filtered_.push_back(index);
+  }
+}
+
+bool CLecteurTableFait::StartBatch() {
+  // Rows that come in the driving order share their first key within a batch.
+  const size_t first = vbDonnePositions() ? 1 : 0;
+  rows_.Debut([&](const CXValeur* left, const CXValeur* right) {
+    for (size_t index = first; index < orders_.size(); ++index) {
+      if (const int order = orders_[index](left[index], right[index])) return order < 0;
+    }
+    return false;
+  });
+  return !rows_.empty();
+}
+
+void CLecteurTableFait::vbGetValeursMesures(std::span<CXValeur> slots) const {
+  const CXValeur* value = rows_.pCourant().data() + elements_.size();
+  for (const auto& measure : measures_) {
+    const CAgregationTCD& aggregation = *measure->pclAgregation();
+    aggregation.PrepareRowValue(*value++, slots);
+    slots = slots.subspan(aggregation.nNbCumuls());
+  }
+}
+
+bool CLecteurTableFait::vbAccepteLigne(CXError&) { return PassesElementFilters(rows_.pCourant()); }
+
+bool CLecteurTableFait::PassesElementFilters(std::span<const CXValeur> row) {
+  if (!HasElementFilters()) return true;
+  for (int index = 0; index < row_path_.size(); ++index) row_path_.Borrow(index, &row[index]);
+  return std::ranges::none_of(filtered_,
+                              [&](int index) { return elements_[index]->bFiltre(row_path_, elements_, index); });
+}
+
+void CLecteurTableFait::vGetBornesPosition(CXValeur& low, CXValeur& high, int& item_type) {
+  low.SetEntier(0);
+  high.SetEntier(100);
+  item_type = 0;
+}
+
+}  // namespace kz
