@@ -134,6 +134,7 @@ bool CPartieDocx::ReadEntry(PackageInput& input, CXChaineAnsi& bytes) const {
 bool CPartieDocx::ParseEntry(PackageInput& input) {
   CXChaineAnsi bytes;
   if (!ReadEntry(input, bytes)) return false;
+  size_as_read_ = bytes.nLongueur();
   CLecteurXmlDocx reader(*this, input.error, input.elements);
   if (reader.Read(bytes.view())) return true;
   return !reader.Failure().empty() && Refuse(input, reader.Failure());
@@ -157,7 +158,10 @@ bool CPartieDocx::bEcritDansArchive(PackageOutput& output) {
   return false;
 }
 
-bool CPartieDocx::vbSauve(CXChaineAnsi& bytes, PackageOutput& output) { return WriteXml(bytes, output.error); }
+bool CPartieDocx::vbSauve(CXChaineAnsi& bytes, PackageOutput& output) {
+  const int room_for_edits = std::min(size_as_read_ / 8, kStringLengthLimit - size_as_read_);
+  return WriteXml(bytes, output.error, size_as_read_ + room_for_edits);
+}
 
 void CPartieDocx::AttribueNomFichier(const CPartieDocxRelationships* relations) {
   const PartTraits& traits = TraitsOf(vnGetType());

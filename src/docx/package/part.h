@@ -94,6 +94,8 @@ class CPartieDocx : public XmlRoot, public Counted {
   Ref<CPartieDocxRelationships> relations_;
   // How many relationships could be followed from here when the part was loaded.
   int chain_length_ = 0;
+  // Of the XML, in bytes.
+  int size_as_read_ = 0;
 };
 
 // The base of the class of exactly one type of part, or that class itself when `Base` has all the behaviour.

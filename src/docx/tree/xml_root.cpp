@@ -20,8 +20,10 @@ class StringSink final : public IPuitsXmlHote {
   CXChaineAnsi& bytes_;
 };
 
-bool WriteOnce(const XmlRoot& root, PrefixScope& scope, CXChaineAnsi& bytes, CXError& error) {
+bool WriteOnce(const XmlRoot& root, PrefixScope& scope, CXChaineAnsi& bytes, CXError& error, int expected_size) {
   bytes.Vide();
+  // Only a hint: writing finds out whether memory is short.
+  if (expected_size > 0) bytes.nReserve(expected_size);
   StringSink sink(bytes);
   const auto component = RequestXmlComponent(error);
   const auto writer = component ? component->piCreeEcrivain(sink) : nullptr;
@@ -65,11 +67,11 @@ void XmlRoot::CopieDeclarationsEspaceNoms(NamespaceDeclarations& target) const {
   for (const auto& entry : declarations_.Entries()) target.Declare(entry.prefix, entry.uri);
 }
 
-bool XmlRoot::WriteXml(CXChaineAnsi& bytes, CXError& error) const {
+bool XmlRoot::WriteXml(CXChaineAnsi& bytes, CXError& error, int expected_size) const {
   // A namespace is rarely missing, and writing twice then costs less than always searching the tree first.
   PrefixScope scope(declarations_, IsStrict());
-  if (!WriteOnce(*this, scope, bytes, error)) return false;
-  return !scope.DeclareMissing() || WriteOnce(*this, scope, bytes, error);
+  if (!WriteOnce(*this, scope, bytes, error, expected_size)) return false;
+  return !scope.DeclareMissing() || WriteOnce(*this, scope, bytes, error, expected_size);
 }
 
 }  // namespace kz

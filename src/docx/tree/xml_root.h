@@ -32,8 +32,8 @@ class XmlRoot : public CNoeudDocx {
   void AjouteDeclarationsEspaceNoms(const NamespaceDeclarations& others);
   void CopieDeclarationsEspaceNoms(NamespaceDeclarations& target) const;
 
-  // Writes the whole document, in UTF-8.
-  bool WriteXml(CXChaineAnsi& bytes, CXError& error) const;
+  // Writes the whole document, in UTF-8. A good guess at its size spares a large one from being moved as it grows.
+  bool WriteXml(CXChaineAnsi& bytes, CXError& error, int expected_size = 0) const;
 
  protected:
   using CNoeudDocx::CNoeudDocx;
