@@ -6,6 +6,7 @@
 #include "foundation/errors/module_descriptor.h"
 #include "pivot/engine/factory.h"
 #include "scheduling/factories/agenda_factory.h"
+#include "wordproc/factory/document_factory.h"
 
 namespace kz {
 namespace {
@@ -32,6 +33,6 @@ Ref<Counted> CProxyModeles::pclFabriqueGantt() { return nullptr; }
 
 Ref<Counted> CProxyModeles::pPeintre() { return pPeintreServiceEtendu(); }
 
-Ref<Counted> CProxyModeles::pclFabriqueDocument() { return nullptr; }
+Ref<Counted> CProxyModeles::pclFabriqueDocument() { return NewFactory<CFabriqueDocument>(); }
 
 }  // namespace kz

@@ -95,11 +95,6 @@ class RelationshipImporter {
   }
 
  private:
-  // VML also has an attribute of its own for that.
-  static bool NamesRelationship(const QualifiedName& name) {
-    return name.ns() == XmlNamespace::kRelationships || (name.ns() == XmlNamespace::kOther && name.local() == "relid");
-  }
-
   // Empty for an id that the source lacks, which could otherwise come to name something else.
   std::string_view NewId(std::string_view id) {
     const auto [entry, is_new] = new_ids_.try_emplace(std::string(id));
@@ -134,6 +129,11 @@ Ref<IAnnulation> pclCopieRelations(CPartieDocx& part, const CPartieDocxRelations
   copy->AdmitTargets();
   part.SetRelations(std::move(copy));
   return references.Record();
+}
+
+// VML also has an attribute of its own for that.
+bool NamesRelationship(const QualifiedName& name) {
+  return name.ns() == XmlNamespace::kRelationships || (name.ns() == XmlNamespace::kOther && name.local() == "relid");
 }
 
 Ref<IAnnulation> ImportRelationshipsOf(CElementDocx& copy, const CPartieDocx& source) {

@@ -20,6 +20,9 @@ Ref<IAnnulation> pclAjouteDeclarationsEspaceNoms(CPartieDocx& part, const Namesp
 // Gives a part that refers to nothing a copy of another's relationships, with their targets.
 Ref<IAnnulation> pclCopieRelations(CPartieDocx& part, const CPartieDocxRelationships& relationships);
 
+// Whether an attribute of that name holds the id of a relationship.
+bool NamesRelationship(const QualifiedName& name);
+
 // For an element just copied from `source` into the tree of another part: gives that part a copy of each relationship
 // that the element or its descendants name, and makes them name the copies. Section properties are left alone. Undo
 // leaves the new ids in the element.

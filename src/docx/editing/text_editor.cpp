@@ -23,6 +23,15 @@ class CAnnulationTexte final : public IAnnulation {
   CXChaine text_;
 };
 
+void Splice(CElementDocxT& element, int offset, int count, std::u16string_view characters) {
+  const std::u16string_view text = element.Text();
+  const size_t start = std::min<size_t>(offset, text.size());
+  const size_t end = std::min(start + count, text.size());
+  CXChaine spliced;
+  if (spliced.nConcateneTextes({text.substr(0, start), characters, text.substr(end)}) != 0) throw std::bad_alloc();
+  element.SetCharacters(std::move(spliced));
+}
+
 }  // namespace
 
 std::optional<CEditionTexteDocx> IContenuRunDocx::vpclGetEdition() {
@@ -33,6 +42,15 @@ std::optional<CEditionTexteDocx> IContenuRunDocx::vpclGetEdition() {
 Ref<IAnnulation> CEditionTexteDocx::pclSetTexte(CXChaine text) {
   Ref<IAnnulation> record = MakeRef<CAnnulationTexte>(*text_, std::move(text));
   record->Annule();
+  return record;
+}
+
+Ref<IAnnulation> CEditionTexteDocx::ReplaceCharacters(int offset, int count, std::u16string_view characters) {
+  Ref<IAnnulation> record = UndoWith([element = NodeHandle(text_), offset, count = static_cast<int>(characters.size()),
+                                      former = text_->Characters().Milieu(offset, count)] {
+    if (element) Splice(*element.get(), offset, count, former);
+  });
+  Splice(*text_, offset, count, characters);
   return record;
 }
 

@@ -13,6 +13,8 @@ class CEditionTexteDocx {
   int vnGetCode() const { return 1; }
   // The record exchanges the two texts each time it is undone.
   Ref<IAnnulation> pclSetTexte(CXChaine text);
+  // Replaces some characters, which must lie in the text. The record keeps only those.
+  Ref<IAnnulation> ReplaceCharacters(int offset, int count, std::u16string_view characters);
   // Moves the characters from `offset` on, which may be none, into a new text in a new run of the same format. That run
   // goes at the end of the target. Without one it follows this run, in the same hyperlink or field, and also takes the
   // items that followed this text.

@@ -49,7 +49,7 @@ class InsertionPoint {
 
   CGroupeAnnulation* undo_;
   IParagrapheDocx* paragraph_;
-  // In a text, at the offset; else on that side of the item; without item, at that end of the paragraph.
+  // In a text, at the offset; else on that side of the item. There is no item only at the end of the paragraph.
   IParagraphItem* item_;
   int offset_ = 0;
   Side side_ = Side::kBefore;

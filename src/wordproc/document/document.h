@@ -60,13 +60,18 @@ class CDocumentTexte final : public IDocumentTexte, public IEnregistrementTampon
 
  private:
   void ReinitialiseDocument();
-  void InstallModel(Ref<CDocumentDocx> model);
+  // Empties the document and gives it that model. A null one changes nothing, and answers false.
+  bool InstallModel(Ref<CDocumentDocx> model);
   Ref<CDocumentDocx> CopyModel(CXError& error);
   bool CopieDepuis(CDocumentTexte& source, ISelection& selection);
 
+  // Runs `bool fill(CXError&)`, then finishes the load.
+  template <class Fill>
+  bool Load(CXError* error, Fill fill);
+  // Each of these takes what it needs of the value, which may come from this very document, before it empties that.
   bool ChargeDocument(IFournisseurFichiersHote* provider, const CXValeur& value, bool keep_open, CXError& error);
   bool ChargeDepuisTexte(IFournisseurFichiersHote* provider, const CXValeur& value, bool keep_open, CXError& error);
-  bool ChargeDepuisTampon(const CXValeur& value, CXError& error);
+  bool ChargeDepuisTampon(CXValeur value, CXError& error);
   bool ChargeDepuisDocument(const CXValeur& value, CXError& error);
   bool OpenFile(IFournisseurFichiersHote* provider, std::u16string_view path, bool keep_open, CXError& error);
   void ApresChargement();

@@ -62,6 +62,9 @@ class CEditeurDocument final : public IEditeurDocument {
     bool after_label;
   };
 
+  CHistoriqueCommandes& History() const { return document_->History(); }
+  // Answers where the text lies; nothing when the stretch is outside the story.
+  std::optional<TextSpan> Replace(const CXChaine& text, TextSpan span);
   std::optional<LabelPlace> _bSurEtiquetteListe(bool backwards) const;
   void _SurChangementPosition(IPositionCurseur&) { OublieFormatSaisie(); }
 

@@ -17,6 +17,7 @@ class StoryContext : public IContexteDocument {
  protected:
   explicit StoryContext(IStoryDocx* story) : index_(story) {}
 
+  void ForgetTypingFormat();
   // For the destructor of the derived class: others may hold the helpers for longer.
   void DetachHelpers();
 

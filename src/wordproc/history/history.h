@@ -88,9 +88,11 @@ class CHistoriqueCommandes {
   using Stack = std::vector<CEntreeHistorique>;
 
   void Record(Ref<CCommande> command);
-  void Step(Stack& from, Stack& to, void (CCommande::*operation)());
+  // Moves the last entry to the other stack, and answers its command; null when there is none.
+  Ref<CCommande> Step(Stack& from, Stack& to);
   CCommandeGroupe* OpenGroup() const;
   void CloseGroup();
+  void InterruptLayout();
   void _Notifie();
 
   IContexteDocument& document_;

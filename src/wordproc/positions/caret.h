@@ -34,6 +34,10 @@ class CPositionCurseur final : public IPositionCurseur {
   void SetPosition(int index, bool keep_x = false);
   void SetLongueur(int length, bool notify = true);
   void SetPositionLongueur(int index, int length);
+  // The same, and a new index forgets the column.
+  void MoveTo(TextSpan span);
+  // Selects up to that index.
+  void ExtendTo(int index);
   // Back to 0, without telling anybody.
   void Reinitialise();
   void SignaleChangement();

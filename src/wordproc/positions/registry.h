@@ -32,6 +32,12 @@ class CRegistrePositions final : public IRegistrePositions {
 
   // Offers the highlight, the caret once it has been placed, then the ranges.
   void ParcoursPositions(IVisiteurPositions& visitor);
+  // The same without the ranges, for `bool visit(CPositionCurseur&)`. True when that ended the walk.
+  template <class Visit>
+  bool ForEachPosition(Visit visit) {
+    const CVerrouDocument lock(caret_.Owner());
+    return (highlight_ && visit(*highlight_)) || (caret_.nGetPosition() >= 0 && visit(caret_));
+  }
 
   // The highlight is a second selection, which does not follow edits and which the next repaint removes.
   void SetSurlignage(int first, int end);

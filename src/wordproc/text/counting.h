@@ -1,10 +1,9 @@
 #pragma once
 
-#include <type_traits>
-
 #include "docx/text/paragraph.h"
 #include "docx/text/run_content.h"
 #include "docx/tree/document_visitor.h"
+#include "wordproc/text/text_span.h"
 
 // How many positions each thing takes. Everything that counts positions counts them with these.
 namespace kz {
@@ -16,6 +15,8 @@ inline int LabelLength(IParagrapheDocx& paragraph) { return bEstNumerote(paragra
 // The length of a text; 1 for a break, a hyphen, a carriage return or a tab; 0 for the rest.
 int nAvanceContenuRun(const IContenuRunDocx& content);
 
+// The positions of the items of a paragraph.
+int ContentLength(IParagrapheDocx& paragraph);
 // The label and the content, without the mark. 0 for null.
 int nLongueurParagraphe(IParagrapheDocx* paragraph);
 

@@ -1,0 +1,137 @@
+#include "tests/wordproc/support/document_test.h"
+
+namespace kz {
+namespace {
+
+constexpr char kBold[] = "<w:b/>";
+constexpr char kCentred[] = R"(<w:jc w:val="center"/>)";
+constexpr char kRight[] = R"(<w:jc w:val="right"/>)";
+constexpr char kSectionBreak[] = R"(<w:sectPr><w:type w:val="oddPage"/></w:sectPr>)";
+constexpr char kTable[] = "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>";
+const std::string kTab = "<w:r><w:tab/></w:r>";
+
+std::string Link(const std::string& runs) { return R"(<w:hyperlink w:anchor="a">)" + runs + "</w:hyperlink>"; }
+std::string Mark(const std::string& type) { return R"(<w:r><w:fldChar w:fldCharType=")" + type + R"("/></w:r>)"; }
+
+class ReplaceTest : public DocumentTest {
+ protected:
+  // Checks the body after the edit, after its undo and after its redo.
+  template <class Edit>
+  void Check(const std::string& body, Edit edit, const std::string& expected) {
+    LoadBody(body);
+    const std::string before = Body();
+    edit();
+    EXPECT_EQ(Body(), expected);
+    EXPECT_EQ(Editor().vnNombreAnnulations(), 1);
+    EXPECT_EQ(document_->Paragraphs().Length(), std::ssize(Outline()));
+    Editor().Annule();
+    EXPECT_EQ(Body(), before);
+    Editor().Refait();
+    EXPECT_EQ(Body(), expected);
+  }
+};
+
+TEST_F(ReplaceTest, ContentLandsExactlyAtThePosition) {
+  const struct {
+    const char* name;
+    std::string body;
+    std::u16string text;
+    TextSpan span;
+    std::string expected;
+  } cases[] = {
+      {"takes the format of the text before", P(R("ab", kBold) + R("cd")), u"X", {2, 0}, P(R("abX", kBold) + R("cd"))},
+      {"takes the format of the first one covered", P(R("ab") + R("cd", kBold) + R("ef")), u"X", {2, 3},
+       P(R("ab") + R("X", kBold) + R("f"))},
+      {"a negative length", P(R("abcd")), u"X", {3, -2}, P(R("aXd"))},
+      {"after a tab", P(kTab), u"X", {1, 0}, P(kTab + R("X"))},
+      {"over a tab", P(R("a", kBold) + kTab + R("b")), u"X", {1, 1}, P(R("a", kBold) + R("X") + R("b"))},
+      {"no empty text stays", P(R("ab")), u"\t", {0, 2}, P(kTab)},
+      {"in a run of several items", P("<w:r><w:t>ab</w:t><w:tab/><w:t>cd</w:t></w:r>"), u"\n", {1, 0},
+       P(R("a") + "<w:r><w:br/></w:r><w:r><w:t>b</w:t><w:tab/><w:t>cd</w:t></w:r>")},
+      {"in a link", P(Link(R("ab") + R("cd"))), u"\t", {1, 0}, P(Link(R("a")) + kTab + Link(R("b") + R("cd")))},
+      {"breaks of each kind, and what is dropped", P(""), std::u16string(u"\f\033A\r\033b\0c", 8), {0, 0},
+       P(R"(<w:r><w:br w:type="page"/></w:r><w:r><w:br w:type="column"/></w:r>)" + R("b"))},
+      {"a new paragraph has no properties", P(R("ab", kBold), kCentred), u"1\r\n2", {1, 0},
+       P(R("a1", kBold), kCentred) + P(R("2b", kBold))},
+      {"nor at the start", P(R("ab"), kCentred), u"\r\n", {0, 0}, P("", kCentred) + P(R("ab"))},
+      {"after a label", P(R("ab"), Numbered()), u"X", {0, 0}, P(R("Xab"), Numbered())},
+      {"in a story without paragraphs", kTable, u"X", {0, 0}, kTable + P(R("X"))},
+      {"what XML forbids", P(""), u"a\vb\xD800", {0, 0}, P(R("a\uFFFDb\uFFFD"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Check(c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
+  }
+}
+
+TEST_F(ReplaceTest, ACoveredMarkJoinsTwoParagraphs) {
+  const std::string three = P(R("ab")) + P(R("cd"), kCentred) + P(R("ef"), kRight);
+  const struct {
+    const char* name;
+    std::string body;
+    std::u16string text;
+    TextSpan span;
+    std::string expected;
+  } cases[] = {
+      {"across a whole paragraph", three, u"X", {1, 6}, P(R("aX") + R("f"), kCentred)},
+      {"from mark to mark", three, u"", {2, 4}, P(R("ab") + R("ef"), kCentred)},
+      {"its own properties win", three, u"X", {5, 2}, P(R("ab")) + P(R("cd") + R("X") + R("f"), kCentred)},
+      {"the last mark stays", three, u"", {7, 1000}, P(R("ab")) + P(R("cd"), kCentred) + P(R("e"), kRight)},
+      {"a label stays", P(R("ab"), Numbered()), u"", {0, 2}, P(R("b"), Numbered())},
+      {"a table stays", P(R("a")) + kTable + P(R("b")), u"", {1, 1}, P(R("a") + R("b")) + kTable},
+      {"so do the marks of a field", P(R("a") + Mark("begin") + R("b") + Mark("end") + R("c")), u"", {0, 3},
+       P(Mark("begin") + Mark("end"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Check(c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
+  }
+}
+
+TEST_F(ReplaceTest, ABreakMovesAllThatFollows) {
+  const std::string field = Mark("begin") + Mark("separate") + R("f") + Mark("end");
+  const std::string rest = R("cd", kBold) + Picture("none") + Link(R("ef")) + "<x:kept/>";
+  const struct {
+    const char* name;
+    std::string body;
+    int position;
+    std::string expected;
+  } cases[] = {
+      {"with formats and links", P(R("ab") + rest, kCentred), 1, P(R("a"), kCentred) + P(R("b") + rest, kCentred)},
+      {"before a picture", P(kTab + Picture("none") + R("a")), 1, P(kTab) + P(Picture("none") + R("a"))},
+      {"a field at the end stays whole", P(field), 1, P(field) + P("")},
+      {"and one at the start", P(field), 0, P("") + P(field)},
+      {"the section break", P(R("ab"), std::string(kCentred) + kSectionBreak), 1,
+       P(R("a"), kCentred) + P(R("b"), std::string(kCentred) + kSectionBreak)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Check(c.body, [&] { Editor().vInsereParagraphe(c.position); }, c.expected);
+  }
+}
+
+TEST_F(ReplaceTest, OutsideTheTextNothingHappens) {
+  LoadText(u"ab");
+  constexpr int kMax = std::numeric_limits<int>::max();
+  for (const TextSpan span : {TextSpan{3, 0}, {3, 1}, {kMax, kMax}, {-5, 2}, {-kMax - 1, -kMax}, {0, -kMax - 1}}) {
+    Editor().vRemplaceTexte(u"X", span.start, span.length);
+    EXPECT_EQ(Editor().TexteDePlage(span.start, span.length), u"");
+  }
+  Editor().vInsereParagraphe(3);
+  EXPECT_EQ(Text(), u"ab");
+  EXPECT_EQ(Editor().vnNombreAnnulations(), 0);
+  EXPECT_FALSE(document_->vbEstModifie());
+}
+
+TEST_F(ReplaceTest, ManyReplacementsAreOneStep) {
+  LoadBody(P(R("aa") + R("a", kBold)) + P(R("ba"), Numbered()));
+  const TextSpan spans[] = {{0, 1}, {1, 2}, {6, 1}};
+  Editor().ReplaceAll(spans, u"x\r\ny");
+  EXPECT_EQ(Outline(), u"x|yx|y|#bx|y|");
+  Editor().Annule();
+  EXPECT_EQ(Outline(), u"aaa|#ba|");
+  EXPECT_EQ(Editor().vnNombreAnnulations(), 0);
+}
+
+}  // namespace
+}  // namespace kz
