@@ -57,8 +57,7 @@ bool CContexteCopieDocx::bPeutCopierElement(CNoeudDocx*, CElementDocx& element) 
 bool CContexteCopieDocx::IsKept(CElementDocx& element) const {
   const auto any_child = [&](auto test) { return std::ranges::any_of(element.Children(), test); };
   switch (element.vnGetType()) {
-    case kP:
-      return paragraphs_.contains(&element);
+    case kP: return paragraphs_.contains(&element);
     case kR:
       // Without any run, a paragraph that ends a section would be no more than its section break.
       return element.Ancestor<CElementDocxP>()->SectionBreak() ||
@@ -66,15 +65,16 @@ bool CContexteCopieDocx::IsKept(CElementDocx& element) const {
     case kDrawing:
     case kPict:
     case kObject:
-      return HoldsSelectedItem(element) || !any_child([](const OwnedElement& child) { return child->vpiGetInterface(); });
-    default:
-      return !element.vpiGetInterface() || HoldsSelectedItem(element);
+      return HoldsSelectedItem(element) ||
+             !any_child([](const OwnedElement& child) { return child->vpiGetInterface(); });
+    default: return !element.vpiGetInterface() || HoldsSelectedItem(element);
   }
 }
 
 bool CContexteCopieDocx::HoldsSelectedItem(const CElementDocx& element) const {
-  return items_.contains(&element) ||
-         std::ranges::any_of(element.Children(), [this](const OwnedElement& child) { return HoldsSelectedItem(*child); });
+  return items_.contains(&element) || std::ranges::any_of(element.Children(), [this](const OwnedElement& child) {
+           return HoldsSelectedItem(*child);
+         });
 }
 
 void CContexteCopieDocx::ElementCopie(CNoeudDocx*, CElementDocx& source, CElementDocx& copy) {

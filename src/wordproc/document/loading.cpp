@@ -66,13 +66,9 @@ bool CDocumentTexte::ChargeDocument(IFournisseurFichiersHote* provider, const CX
   switch (value.type()) {
     case ValueType::kBuffer:
     case ValueType::kMemoryBlock:
-    case ValueType::kTextRecord:
-      return ChargeDepuisTampon(value, error);
-    case ValueType::kObject:
-      return ChargeDepuisDocument(value, error);
-    default:
-      ReinitialiseDocument();
-      return value.IsNull();
+    case ValueType::kTextRecord: return ChargeDepuisTampon(value, error);
+    case ValueType::kObject: return ChargeDepuisDocument(value, error);
+    default: ReinitialiseDocument(); return value.IsNull();
   }
 }
 

@@ -48,7 +48,8 @@ const CTableauMorceaux& CPlageTexte::ActualisePlage() {
 
 const std::vector<ParagraphPlace>& CPlageTexte::Paragraphs() {
   auto& places = CurrentCaches().paragraphs;
-  if (!places) places = context_ ? ParagraphsIn(context_->Paragraphs(), span_.Normalized()) : std::vector<ParagraphPlace>();
+  if (!places)
+    places = context_ ? ParagraphsIn(context_->Paragraphs(), span_.Normalized()) : std::vector<ParagraphPlace>();
   return *places;
 }
 

@@ -12,16 +12,13 @@ bool bEstNumerote(IParagrapheDocx& paragraph) {
 int nAvanceContenuRun(const IContenuRunDocx& content) {
   using enum RunContentKind;
   switch (content.vnGetGenre()) {
-    case kText:
-      return static_cast<int>(content.Text().size());
+    case kText: return static_cast<int>(content.Text().size());
     case kBreak:
     case kNoBreakHyphen:
     case kSoftHyphen:
     case kCarriageReturn:
-    case kTab:
-      return 1;
-    default:
-      return 0;
+    case kTab: return 1;
+    default: return 0;
   }
 }
 

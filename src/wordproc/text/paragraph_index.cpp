@@ -68,7 +68,8 @@ std::optional<ParagraphPlace> ParagraphIndex::Containing(int position) {
 std::optional<ParagraphPlace> ParagraphIndex::PlaceOf(IParagrapheDocx& paragraph) {
   const CElementDocx& element = paragraph.Element();
   if (!story_ || element.Parent() != story_->Content()) return std::nullopt;
-  const auto place = FindFirst([index = element.IndexInParent()](const Entry& entry) { return entry.child_index >= index; });
+  const auto place =
+      FindFirst([index = element.IndexInParent()](const Entry& entry) { return entry.child_index >= index; });
   return place && place->paragraph == &paragraph ? place : std::nullopt;
 }
 

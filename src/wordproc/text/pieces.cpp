@@ -10,16 +10,11 @@ std::u16string_view TextOf(const CMorceauPlage& piece) {
   const IContenuRunDocx* content = piece.item ? piece.item->vpiGetContenuRun() : nullptr;
   if (!content) return {};
   switch (content->vnGetGenre()) {
-    case RunContentKind::kText:
-      return content->Text().substr(piece.offset, piece.count);
-    case RunContentKind::kBreak:
-      return u"\r\n";
-    case RunContentKind::kCarriageReturn:
-      return u"\n";
-    case RunContentKind::kTab:
-      return u"\t";
-    default:
-      return {};
+    case RunContentKind::kText: return content->Text().substr(piece.offset, piece.count);
+    case RunContentKind::kBreak: return u"\r\n";
+    case RunContentKind::kCarriageReturn: return u"\n";
+    case RunContentKind::kTab: return u"\t";
+    default: return {};
   }
 }
 

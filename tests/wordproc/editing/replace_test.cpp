@@ -40,18 +40,30 @@ TEST_F(ReplaceTest, ContentLandsExactlyAtThePosition) {
     std::string expected;
   } cases[] = {
       {"takes the format of the text before", P(R("ab", kBold) + R("cd")), u"X", {2, 0}, P(R("abX", kBold) + R("cd"))},
-      {"takes the format of the first one covered", P(R("ab") + R("cd", kBold) + R("ef")), u"X", {2, 3},
+      {"takes the format of the first one covered",
+       P(R("ab") + R("cd", kBold) + R("ef")),
+       u"X",
+       {2, 3},
        P(R("ab") + R("X", kBold) + R("f"))},
       {"a negative length", P(R("abcd")), u"X", {3, -2}, P(R("aXd"))},
       {"after a tab", P(kTab), u"X", {1, 0}, P(kTab + R("X"))},
       {"over a tab", P(R("a", kBold) + kTab + R("b")), u"X", {1, 1}, P(R("a", kBold) + R("X") + R("b"))},
       {"no empty text stays", P(R("ab")), u"\t", {0, 2}, P(kTab)},
-      {"in a run of several items", P("<w:r><w:t>ab</w:t><w:tab/><w:t>cd</w:t></w:r>"), u"\n", {1, 0},
+      {"in a run of several items",
+       P("<w:r><w:t>ab</w:t><w:tab/><w:t>cd</w:t></w:r>"),
+       u"\n",
+       {1, 0},
        P(R("a") + "<w:r><w:br/></w:r><w:r><w:t>b</w:t><w:tab/><w:t>cd</w:t></w:r>")},
       {"in a link", P(Link(R("ab") + R("cd"))), u"\t", {1, 0}, P(Link(R("a")) + kTab + Link(R("b") + R("cd")))},
-      {"breaks of each kind, and what is dropped", P(""), std::u16string(u"\f\033A\r\033b\0c", 8), {0, 0},
+      {"breaks of each kind, and what is dropped",
+       P(""),
+       std::u16string(u"\f\033A\r\033b\0c", 8),
+       {0, 0},
        P(R"(<w:r><w:br w:type="page"/></w:r><w:r><w:br w:type="column"/></w:r>)" + R("b"))},
-      {"a new paragraph has no properties", P(R("ab", kBold), kCentred), u"1\r\n2", {1, 0},
+      {"a new paragraph has no properties",
+       P(R("ab", kBold), kCentred),
+       u"1\r\n2",
+       {1, 0},
        P(R("a1", kBold), kCentred) + P(R("2b", kBold))},
       {"nor at the start", P(R("ab"), kCentred), u"\r\n", {0, 0}, P("", kCentred) + P(R("ab"))},
       {"after a label", P(R("ab"), Numbered()), u"X", {0, 0}, P(R("Xab"), Numbered())},
@@ -60,7 +72,8 @@ TEST_F(ReplaceTest, ContentLandsExactlyAtThePosition) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Check(c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
+    Check(
+        c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
   }
 }
 
@@ -79,12 +92,16 @@ TEST_F(ReplaceTest, ACoveredMarkJoinsTwoParagraphs) {
       {"the last mark stays", three, u"", {7, 1000}, P(R("ab")) + P(R("cd"), kCentred) + P(R("e"), kRight)},
       {"a label stays", P(R("ab"), Numbered()), u"", {0, 2}, P(R("b"), Numbered())},
       {"a table stays", P(R("a")) + kTable + P(R("b")), u"", {1, 1}, P(R("a") + R("b")) + kTable},
-      {"so do the marks of a field", P(R("a") + Mark("begin") + R("b") + Mark("end") + R("c")), u"", {0, 3},
+      {"so do the marks of a field",
+       P(R("a") + Mark("begin") + R("b") + Mark("end") + R("c")),
+       u"",
+       {0, 3},
        P(Mark("begin") + Mark("end"))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Check(c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
+    Check(
+        c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
   }
 }
 
@@ -106,7 +123,8 @@ TEST_F(ReplaceTest, ABreakMovesAllThatFollows) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    Check(c.body, [&] { Editor().vInsereParagraphe(c.position); }, c.expected);
+    Check(
+        c.body, [&] { Editor().vInsereParagraphe(c.position); }, c.expected);
   }
 }
 

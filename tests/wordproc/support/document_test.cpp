@@ -10,15 +10,11 @@ std::u16string_view OutlineOfItem(IParagraphItem& item) {
   const IContenuRunDocx* content = item.vpiGetContenuRun();
   if (!content) return u"@";
   switch (content->vnGetGenre()) {
-    case RunContentKind::kText:
-      return content->Text();
-    case RunContentKind::kTab:
-      return u"\t";
+    case RunContentKind::kText: return content->Text();
+    case RunContentKind::kTab: return u"\t";
     case RunContentKind::kBreak:
-    case RunContentKind::kCarriageReturn:
-      return u"\n";
-    default:
-      return u"-";
+    case RunContentKind::kCarriageReturn: return u"\n";
+    default: return u"-";
   }
 }
 
@@ -102,7 +98,8 @@ std::string DocumentTest::Picture(std::string_view id) {
   return R"(<w:r><w:drawing><wp:inline><wp:extent cx="914400" cy="457200"/><wp:docPr id="1" name="Picture"/>)"
          R"(<a:graphic><a:graphicData uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic>)"
          R"(<pic:blipFill><a:blip r:embed=")" +
-         std::string(id) + R"(" cstate="none"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)";
+         std::string(id) +
+         R"(" cstate="none"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:inline></w:drawing></w:r>)";
 }
 
 }  // namespace kz
