@@ -1,21 +1,23 @@
 #include "host/vm/types/drawing_types.h"
 
+#include "component/types/frame.h"
+
 namespace kz::host {
+
+void RgbColour::SetRgb(uint32_t rgb) {
+  rgb_ = rgb;
+  if (frame_) frame_->vModifie();
+}
 
 CXObjetBase* RgbColour::nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) {
   return AssignWith<&RgbColour::CopyFrom>(call, error, source);
 }
 
-void BorderLine::Reset() {
-  colour_->SetRgb(0);
-  thickness_ = 0;
-  style_ = kStyleSingle;
-}
-
-void BorderLine::CopyFrom(const BorderLine& other) {
-  colour_->SetRgb(other.colour_->Rgb());
-  thickness_ = other.thickness_;
-  style_ = other.style_;
+void BorderLine::Set(uint32_t rgb, double thickness, int32_t style) {
+  colour_->rgb_ = rgb;
+  thickness_ = thickness;
+  style_ = style;
+  if (frame_) frame_->vModifie();
 }
 
 CXObjetBase* BorderLine::nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) {

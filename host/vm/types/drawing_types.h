@@ -5,7 +5,7 @@
 #include "component/object/object_base.h"
 #include "component/types/drawing_objects.h"
 
-// The VM's drawing types. They only hold their values.
+// The VM's drawing types. They hold their values, and a line tells its frame when one of them changes.
 namespace kz::host {
 
 inline TypeHandle colour_type = nullptr;
@@ -16,43 +16,46 @@ inline TypeHandle background_type = nullptr;
 class RgbColour final : public VmObject<RgbColour, colour_type>, public ICouleurHote {
  public:
   uint32_t Rgb() const override { return rgb_; }
-  void SetRgb(uint32_t rgb) override { rgb_ = rgb; }
+  void SetRgb(uint32_t rgb) override;
   CXObjetBase* nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) override;
 
  private:
-  void CopyFrom(const RgbColour& other) { rgb_ = other.rgb_; }
+  friend class BorderLine;
+
+  void CopyFrom(const RgbColour& other) { SetRgb(other.rgb_); }
 
   uint32_t rgb_ = 0;
+  // The frame of the line that has this colour.
+  CCadre* frame_ = nullptr;
 };
 
-// A part of a frame that sends its frame no notices, and so has no use for it.
-template <class Part>
-class UnownedPart : public Part {
+class BorderLine final : public VmObject<BorderLine, line_type>, public ITraitHote {
  public:
-  int Level() const override { return Part::kOwnedLevel - 1; }
-  void AttachOwner(CCadre* /*frame*/) override {}
-};
-
-class BorderLine final : public VmObject<BorderLine, line_type>, public UnownedPart<ITraitHote> {
- public:
-  void Reset() override;
+  int Level() const override { return kOwnedLevel; }
+  void AttachOwner(CCadre* frame) override { frame_ = colour_->frame_ = frame; }
+  void Reset() override { Set(0, 0, kStyleSingle); }
   ICouleurHote* Colour() const override { return colour_.get(); }
   double Thickness() const override { return thickness_; }
-  void SetThickness(double millimetres) override { thickness_ = millimetres; }
+  void SetThickness(double millimetres) override { Set(colour_->Rgb(), millimetres, style_); }
   int32_t Style() const override { return style_; }
-  void SetStyle(int32_t style) override { style_ = style; }
+  void SetStyle(int32_t style) override { Set(colour_->Rgb(), thickness_, style); }
   CXObjetBase* nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) override;
 
  private:
-  void CopyFrom(const BorderLine& other);
+  void CopyFrom(const BorderLine& other) { Set(other.colour_->Rgb(), other.thickness_, other.style_); }
+  void Set(uint32_t rgb, double thickness, int32_t style);
 
+  CCadre* frame_ = nullptr;
   Ref<RgbColour> colour_ = MakeRef<RgbColour>();
   double thickness_ = 0;
   int32_t style_ = kStyleSingle;
 };
 
-class FrameCorner final : public VmObject<FrameCorner, corner_type>, public UnownedPart<ICoinHote> {
+class FrameCorner final : public VmObject<FrameCorner, corner_type>, public ICoinHote {
  public:
+  // It sends its frame no notices, and so has no use for it.
+  int Level() const override { return kOwnedLevel - 1; }
+  void AttachOwner(CCadre* /*frame*/) override {}
   void Reset() override { first_ = second_ = 0; }
   double FirstReal() const override { return first_; }
   void SetFirstReal(double value) override { first_ = value; }

@@ -5,6 +5,7 @@
 
 #include "foundation/text/text_record.h"
 #include "host/vm/values/operand.h"
+#include "wordproc/api/document.h"
 
 namespace kz::host {
 namespace {
@@ -67,11 +68,17 @@ Converted ToText(const Operand& source, ValueType to) {
   return number ? Converted(CXValeur::AnsiText(number->Format(buffer), to)) : std::nullopt;
 }
 
+// The bytes that a record holds, or else those that its second interface saves.
+Converted BytesOf(const CXFicheTextes* record) {
+  if (!record) return CXValeur::Buffer({});
+  if (record->Flags() & CXFicheTextes::kHasBytes) return CXValeur::Buffer(record->Bytes());
+  auto* const content = dynamic_cast<IEnregistrementTampon*>(record->Interface2());
+  CXChaineAnsi bytes;
+  return content && content->SauveDansTampon(bytes) ? Converted(CXValeur::Buffer(bytes)) : std::nullopt;
+}
+
 Converted ToBuffer(const Operand& source) {
-  if (source.type() == ValueType::kTextRecord) {
-    const auto* const record = source.value().ObjectAs<CXFicheTextes>();
-    return CXValeur::Buffer(record ? record->Bytes() : CXChaineAnsi());
-  }
+  if (source.type() == ValueType::kTextRecord) return BytesOf(source.value().ObjectAs<CXFicheTextes>());
   const auto text = ToText(source, ValueType::kAnsiText);
   return text ? Converted(CXValeur::Buffer(text->payload().InPlace<CXChaineAnsi>())) : std::nullopt;
 }

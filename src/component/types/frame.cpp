@@ -38,16 +38,26 @@ T CommonValue(const Parts<Part>& parts, Get get, T own, T mixed) {
   return std::all_of(parts.begin() + 1, parts.end(), agrees) ? first : mixed;
 }
 
+// A frame does not want to hear from a part what it has itself asked of it.
+template <class Part, class Change>
+void ChangeQuietly(CCadre& frame, const Ref<Part>& part, Change change) {
+  SetOwner(part, nullptr);
+  change();
+  SetOwner(part, &frame);
+}
+
 // Does nothing when one of the parts is missing.
 template <class Part, class Operation, class... Arguments>
-void ApplyToAll(const Parts<Part>& parts, Operation operation, Arguments... arguments) {
+void ApplyToAll(CCadre& frame, const Parts<Part>& parts, Operation operation, Arguments... arguments) {
   if (!AllExist(parts)) return;
-  for (const Ref<Part>& part : parts) std::invoke(operation, *part, arguments...);
+  for (const Ref<Part>& part : parts) ChangeQuietly(frame, part, [&] { std::invoke(operation, *part, arguments...); });
 }
 
 template <class Part>
-void AssignEach(const Parts<Part>& targets, const Parts<Part>& sources) {
-  for (size_t i = 0; i < targets.size(); ++i) targets[i]->nAffecte(nullptr, nullptr, *sources[i]);
+void AssignEach(CCadre& frame, const Parts<Part>& targets, const Parts<Part>& sources) {
+  for (size_t i = 0; i < targets.size(); ++i) {
+    ChangeQuietly(frame, targets[i], [&] { targets[i]->nAffecte(nullptr, nullptr, *sources[i]); });
+  }
 }
 
 uint32_t ColourOf(const ITraitHote& border) { return border.Colour() ? border.Colour()->Rgb() : CCadre::kMixedColour; }
@@ -84,15 +94,15 @@ bool CCadre::bCoinsValides() const { return AllExist(corners_); }
 
 void CCadre::Initialise() {
   values_ = {};
-  ApplyToAll(borders_, &ITraitHote::Reset);
-  ApplyToAll(corners_, &ICoinHote::Reset);
+  ApplyToAll(*this, borders_, &ITraitHote::Reset);
+  ApplyToAll(*this, corners_, &ICoinHote::Reset);
 }
 
 uint32_t CCadre::nGetValeur1() const { return CommonValue(borders_, ColourOf, values_.colour, kMixedColour); }
 
 void CCadre::SetValeur1(uint32_t colour) {
   values_.colour = colour;
-  if (colour != kMixedColour) ApplyToAll(borders_, SetColourOf, colour);
+  if (colour != kMixedColour) ApplyToAll(*this, borders_, SetColourOf, colour);
   vModifie();
 }
 
@@ -102,7 +112,7 @@ double CCadre::dGetValeur2() const {
 
 void CCadre::SetValeur2(double thickness) {
   values_.thickness = thickness;
-  ApplyToAll(borders_, &ITraitHote::SetThickness, thickness);
+  ApplyToAll(*this, borders_, &ITraitHote::SetThickness, thickness);
   vModifie();
 }
 
@@ -110,7 +120,7 @@ int32_t CCadre::nGetValeur3() const { return CommonValue(borders_, &ITraitHote::
 
 void CCadre::SetValeur3(int32_t style) {
   values_.style = style;
-  ApplyToAll(borders_, &ITraitHote::SetStyle, style);
+  ApplyToAll(*this, borders_, &ITraitHote::SetStyle, style);
   vModifie();
 }
 
@@ -118,14 +128,14 @@ double CCadre::dGetValeur5() const { return CommonValue(corners_, &ICoinHote::Fi
 
 void CCadre::SetValeur5(double value) {
   values_.value5 = value;
-  ApplyToAll(corners_, &ICoinHote::SetFirstReal, value);
+  ApplyToAll(*this, corners_, &ICoinHote::SetFirstReal, value);
 }
 
 double CCadre::dGetValeur6() const { return CommonValue(corners_, &ICoinHote::SecondReal, values_.value6, kMixedReal); }
 
 void CCadre::SetValeur6(double value) {
   values_.value6 = value;
-  ApplyToAll(corners_, &ICoinHote::SetSecondReal, value);
+  ApplyToAll(*this, corners_, &ICoinHote::SetSecondReal, value);
 }
 
 void CCadre::CopieDe(const CCadre& other) {
@@ -142,8 +152,8 @@ void CCadre::CopieDe(const CCadre& other) {
     SetValeur5(other.dGetValeur5());
     SetValeur6(other.dGetValeur6());
   }
-  if (both_have_borders) AssignEach(borders_, other.borders_);
-  if (both_have_corners) AssignEach(corners_, other.corners_);
+  if (both_have_borders) AssignEach(*this, borders_, other.borders_);
+  if (both_have_corners) AssignEach(*this, corners_, other.corners_);
 }
 
 CXObjetBase* CCadre::nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) {

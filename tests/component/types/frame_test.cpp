@@ -36,7 +36,7 @@ TEST_F(Frame, ValuesStandForAllFourPartsOrReadAsMixed) {
   frame.SetValeur5(3);
   EXPECT_EQ(frame.dGetValeur2(), 0.5);
   EXPECT_EQ(frame.dGetValeur5(), 3.0);
-  EXPECT_EQ(frame.changes, 2);
+  EXPECT_EQ(frame.changes, 5) << "one for each change of a line, and one for each change of all four";
 
   frame.Initialise();
   EXPECT_EQ(frame.nGetValeur1(), 0u);
