@@ -22,6 +22,8 @@ struct TextSpan {
   constexpr TextSpan Normalized() const {
     return length >= 0 ? *this : TextSpan{end(), AddPositions(start, -int64_t{end()})};
   }
+  // Whether the other stretch overlaps this one, or begins where this one ends.
+  constexpr bool Reaches(TextSpan other) const { return end() >= other.start && other.end() > start; }
   bool operator==(const TextSpan&) const = default;
 };
 
