@@ -27,7 +27,7 @@ class Outliner final : public CVisiteurDocument {
   WalkStep nDebutParagraphe(IParagrapheDocx& paragraph) override {
     if (bEstNumerote(paragraph)) outline += u'#';
     ForEachItem(paragraph, [this](IParagraphItem& item, int) {
-      outline += OutlineOfItem(item);
+      for (const char16_t unit : OutlineOfItem(item)) outline += unit == u'#' || unit == u'|' ? u'?' : unit;
       return true;
     });
     outline += u'|';

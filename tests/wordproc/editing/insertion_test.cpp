@@ -1,0 +1,139 @@
+#include "component/value/value.h"
+#include "docx/pictures/element_attributes.h"
+#include "docx/pictures/picture_operations.h"
+#include "docx/text/fields.h"
+#include "tests/docx/support/test_image.h"
+#include "tests/wordproc/support/document_test.h"
+
+namespace kz {
+namespace {
+
+constexpr char kCentred[] = R"(<w:jc w:val="center"/>)";
+constexpr char kRight[] = R"(<w:jc w:val="right"/>)";
+
+std::string Lists(const std::string& id) {
+  return R"(<w:abstractNum w:abstractNumId=")" + id + R"("><w:lvl w:ilvl="0"/></w:abstractNum><w:num w:numId=")" + id +
+         R"("><w:abstractNumId w:val=")" + id + R"("/></w:num>)";
+}
+
+class InsertionTest : public DocumentTest {
+ protected:
+  void Insert(const TestPackage& source, int position) {
+    Editor().vInsereDocument(DocumentOf(source)->vpclGetModeleBrut(), position);
+  }
+  IParagraphItem* ItemAt(int position) { return CollectPieces(document_->Paragraphs(), {position, 1}).front().item; }
+  std::string ImageAt(int position) { return std::string(ImageOf(*ItemAt(position)->vpiGetPlacementImage()).view()); }
+};
+
+TEST_F(InsertionTest, ADocumentJoinsTheTextOnBothSides) {
+  const std::string three = P(R("1"), kCentred) + P(R("2"), Numbered()) + P(R("3"), Numbered());
+  const struct {
+    const char* name;
+    std::string target;
+    std::string source;
+    int position;
+    std::string expected;
+  } cases[] = {
+      {"one paragraph", P(R("ab"), kRight), P(R("1"), kCentred), 1, P(R("a") + R("1") + R("b"), kRight)},
+      {"three", P(R("ab"), kRight), three, 1,
+       P(R("a") + R("1"), kRight) + P(R("2"), Numbered()) + P(R("3") + R("b"), Numbered())},
+      {"an empty head takes the source's properties", P(R("ab"), kRight), P(R("1"), Numbered()), 0,
+       P(R("1") + R("ab"), Numbered())},
+      {"into a list", P(R("ab"), Numbered()), P(R("1")) + P(R("2")), 0,
+       P(R("1"), Numbered()) + P(R("2") + R("ab"), Numbered())},
+      {"the section break stays last", P(R("ab"), "<w:sectPr/>"), P(R("1"), "<w:sectPr/>") + P(R("2")), 1,
+       P("<w:pPr/>" + R("a") + R("1")) + P(R("2") + R("b"), "<w:sectPr/>")},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(c.target);
+    const std::string before = Body();
+    const Ref<CPlageTexte> b = pclCreePlage(*document_, static_cast<int>(Outline().find(u'b')), 1);
+    Insert(TestPackage().Body(c.source), c.position);
+    const std::string after = Body();
+    EXPECT_EQ(after, c.expected);
+    EXPECT_EQ(b->Span(), (TextSpan{static_cast<int>(Outline().find(u'b')), 1}));
+    Editor().Annule();
+    EXPECT_EQ(Body(), before);
+    Editor().Refait();
+    EXPECT_EQ(Body(), after);
+  }
+}
+
+TEST_F(InsertionTest, ADocumentGoesIntoItselfButNotPastItsEnd) {
+  LoadText(u"ab");
+  Editor().vInsereDocument(document_->vpclGetModeleBrut(), 3);
+  Insert(TestPackage(), 0);
+  EXPECT_EQ(Editor().vnNombreAnnulations(), 0);
+  Editor().vInsereDocument(document_->vpclGetModeleBrut(), 0);
+  EXPECT_EQ(Text(), u"abab");
+}
+
+TEST_F(InsertionTest, ADocumentBringsItsImagesAndItsLists) {
+  const std::string own_image = TestImage(1, 1), new_image = TestImage(2, 2);
+  TestPackage source;
+  source.Body(P(Picture("rId3"), Numbered())).Image("rId3", "image1.png", new_image);
+  source.Part(ETypeNoeudDocx::kNumberingPart, Lists("1"));
+
+  for (const bool has_lists : {false, true}) {
+    TestPackage target;
+    target.Body(P(Picture("rId3"), kRight)).Image("rId3", "image1.png", own_image);
+    if (has_lists) target.Part(ETypeNoeudDocx::kNumberingPart, Lists("2"));
+    Load(target);
+    const ZipEntries before = Saved(document_->Model());
+    Insert(source, 1);
+    Editor().Annule();
+    EXPECT_EQ(Saved(document_->Model()), before);
+    Editor().Refait();
+
+    const ZipEntries after = Saved(document_->Model());
+    ASSERT_TRUE(document_->vbChargeValeur(nullptr, CXValeur::Buffer(Zip(after)), false, nullptr));
+    EXPECT_EQ(ImageAt(0), own_image);
+    EXPECT_EQ(ImageAt(1), new_image);
+    ASSERT_TRUE(document_->Model().Numbering());
+    EXPECT_TRUE(document_->Model().Numbering()->FindLevel(1, 0));
+    const std::string& lists = after.at("word/numbering.xml");
+    EXPECT_LT(lists.rfind("<w:abstractNum "), lists.find("<w:num "));
+  }
+}
+
+TEST_F(InsertionTest, AnElementIsInsertedAsItWasAtTheTime) {
+  LoadBody(P(R("ab", "<w:b/>")) + P(""));
+  const auto picture = MakeRef<CAttributsElement>();
+  picture->SetLargeur(20'000);
+  picture->SetImage(CXChaineAnsi(TestImage(3, 3)));
+  Positions().PlaceCurseur(1);
+  Editor().InsereElement(picture.get(), 1);
+  picture->SetLargeur(1);
+  Editor().Annule();
+  Editor().Refait();
+  EXPECT_EQ(Outline(), u"a@b||");
+  EXPECT_EQ(Caret(), (TextSpan{2, 0}));
+  EXPECT_EQ(ItemAt(1)->vpiGetPlacementImage()->nGetLargeur(), 20'000);
+  EXPECT_EQ(ImageAt(1), TestImage(3, 3));
+
+  Editor().InsereElement(ItemAt(0), 4);
+  Editor().InsereElement(ItemAt(1), 5);
+  Editor().InsereElement(nullptr, 0);
+  EXPECT_EQ(Outline(), u"a@b|a@|");
+  EXPECT_FALSE(ItemAt(4)->vpiGetContenuRun()->vpiGetFormatRun()->vbGetGras());
+}
+
+TEST_F(InsertionTest, AFieldsTextFindsItsAnchorAgainAtARedo) {
+  const auto mark = [](const std::string& type) { return R"(<w:fldChar w:fldCharType=")" + type + R"("/>)"; };
+  const auto run = [](const std::string& content) { return "<w:r>" + content + "</w:r>"; };
+  LoadText(u"z");
+  Insert(TestPackage().Body(P(run(mark("begin") + mark("end")) + "<w:fldSimple/>" + R("a"))), 0);
+  const Ref<CPlageTexte> z = pclCreePlage(*document_, 1, 1);
+  Editor().InsereTexteAvant(*FindElement<CElementDocxFldChar>(document_->Model(), 1), u"12", true);
+  Editor().InsereTexteAvant(*FindElement<CElementDocxFldSimple>(document_->Model()), u"3");
+  EXPECT_EQ(z->Span(), (TextSpan{4, 1}));
+
+  for (int step = 0; step < 3; ++step) Editor().Annule();
+  for (int step = 0; step < 3; ++step) Editor().Refait();
+  EXPECT_EQ(Body(), P(run(mark("begin")) + run(mark("separate")) + R("12") + run(mark("end")) + "<w:fldSimple>" + R("3") +
+                      "</w:fldSimple>" + R("a") + R("z")));
+}
+
+}  // namespace
+}  // namespace kz

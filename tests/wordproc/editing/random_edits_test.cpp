@@ -1,0 +1,148 @@
+#include <algorithm>
+#include <random>
+
+#include "docx/pictures/element_attributes.h"
+#include "tests/docx/support/test_image.h"
+#include "tests/wordproc/support/document_test.h"
+
+namespace kz {
+namespace {
+
+// Labels come and go with the properties of joined paragraphs, so the reference leaves them out.
+std::u16string WithoutLabels(std::u16string outline) {
+  std::erase(outline, u'#');
+  return outline;
+}
+
+class RandomEditsTest : public DocumentTest {
+ protected:
+  RandomEditsTest() { picture_->SetImage(CXChaineAnsi(TestImage(2, 2))); }
+
+  int Below(size_t limit) { return static_cast<int>(random_() % limit); }
+
+  // Edits, undoes and redoes, and compares each state with a plain string.
+  void Play(int moves) {
+    states_ = {Outline()};
+    for (int move = 0; move < moves && !HasFailure(); ++move) {
+      const int choice = Below(10);
+      if (choice < 2) {
+        Editor().Annule();
+      } else if (choice < 3) {
+        Editor().Refait();
+      } else {
+        CheckedEdit();
+      }
+      const std::u16string& state = states_.at(Editor().vnNombreAnnulations());
+      EXPECT_EQ(Outline(), state) << "move " << move;
+      // Asking only for one paragraph leaves the index half built for the next move.
+      if (state.empty()) continue;
+      const int position = Below(state.size());
+      EXPECT_EQ(document_->Paragraphs().Containing(position)->end, static_cast<int>(state.find(u'|', position)));
+    }
+  }
+
+  void CheckedEdit() {
+    const std::u16string before = Outline();
+    const int start = last_start_ = std::min(Below(3) ? Below(before.size() + 1) : last_start_ + 1,
+                                             std::max(static_cast<int>(before.size()) - 1, 0));
+    const int watched = Below(before.size() + 1);
+    const auto range = MakeRef<CPlageTexte>(*document_, TextSpan{watched, 1});
+    const auto [removed, added] = Edit(start, before.empty());
+
+    const size_t end = std::min<size_t>(start + removed, std::max<size_t>(before.size(), 1) - 1);
+    const std::u16string after = Outline();
+    const std::u16string tail = before.empty() ? u"|" : before.substr(end);
+    EXPECT_EQ(WithoutLabels(after), WithoutLabels(before.substr(0, start) + added + tail));
+    if (watched < std::ssize(before) && before[watched] != u'#' && (watched < start || watched >= start + removed)) {
+      EXPECT_EQ(after.at(range->Span().start), before[watched]) << "a range lost its character";
+    }
+    states_.resize(Editor().vnNombreAnnulations());
+    states_.push_back(after);
+  }
+
+  // Answers how many positions it asked to remove, and the outline of what it added.
+  std::pair<int, std::u16string> Edit(int start, bool is_empty) {
+    static constexpr std::pair<const char16_t*, const char16_t*> kTexts[] = {
+        {u"x", u"x"},   {u"y", u"y"},   {u"1 2", u"1 2"},   {u"\t", u"\t"},       {u"\r\n", u"|"},
+        {u"\f\r", u"\n"}, {u"", u""},   {u"p\r\n\tq", u"p|\tq"}, {u"\nr\r\n\r\ns", u"\nr||s"}};
+    switch (is_empty ? 0 : Below(12)) {
+      case 0:
+        Editor().vInsereParagraphe(start);
+        return {0, u"|"};
+      case 1:
+        Editor().InsereElement(picture_.get(), start);
+        return {0, u"@"};
+      case 2:
+        Editor().vInsereDocument(source_->vpclGetModeleBrut(), start);
+        return {0, u"u|v@|w"};
+      default:
+        const auto [text, outline] = kTexts[Below(std::size(kTexts))];
+        const int length = Below(2) ? 0 : Below(Below(8) ? 5 : 30);
+        Editor().vRemplaceTexte(text, start, length);
+        return {length, outline};
+    }
+  }
+
+  void UndoAll() {
+    while (Editor().vnNombreAnnulations() > 0) Editor().Annule();
+  }
+  void RedoAll() {
+    while (Editor().vnNombreRetablissements() > 0) Editor().Refait();
+  }
+
+  static TestPackage Sample() {
+    const auto mark = [](const std::string& type) { return R"(<w:r><w:fldChar w:fldCharType=")" + type + R"("/></w:r>)"; };
+    TestPackage package;
+    package.Body(P(R("abc") + R("def", "<w:b/>") + "<w:bookmarkStart/><w:r><w:t>g</w:t><w:tab/><w:sym/><w:t>hi</w:t></w:r>") +
+                 P("<w:hyperlink>" + R("jk") + Picture("image") + R("lm") + "</w:hyperlink>", Numbered()) + P("") +
+                 "<w:tbl><w:tr><w:tc>" + P(R("cell")) + "</w:tc></w:tr></w:tbl>" + P(R("no"), "<w:sectPr/>") +
+                 P(mark("begin") + mark("separate") + R("AB") + mark("end") + "<w:fldSimple>" + R("CD") + "</w:fldSimple>") +
+                 P("", "<w:sectPr/>") + P("", Numbered()) + P(R("EF"), Numbered() + "<w:sectPr/>") + P(R("GH")));
+    return package.Image("image", "a.png", TestImage(1, 1));
+  }
+
+  std::mt19937 random_;
+  // The outline for each number of steps.
+  std::vector<std::u16string> states_;
+  int last_start_ = 0;
+  const Ref<CAttributsElement> picture_ = MakeRef<CAttributsElement>();
+  const Ref<CDocumentTexte> source_ =
+      DocumentOf(TestPackage()
+                     .Body(P(R("u"), Numbered()) + P(R("v") + Picture("image")) + P(R("w"), Numbered()))
+                     .Image("image", "a.png", TestImage(3, 3)));
+};
+
+TEST_F(RandomEditsTest, MatchAPlainStringAndUndoWithoutLoss) {
+  for (unsigned seed = 0; seed < 60 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    random_.seed(seed);
+    Load(Sample());
+    const ZipEntries original = Saved(document_->Model());
+    Play(40);
+    UndoAll();
+    EXPECT_EQ(Saved(document_->Model()), original);
+    RedoAll();
+    EXPECT_EQ(Outline(), states_.back());
+    EXPECT_EQ(Reopen(document_->Model())->GetTexteBrut(), Text());
+  }
+}
+
+TEST_F(RandomEditsTest, StaySoundWhenSomeAreNotRecorded) {
+  for (unsigned seed = 0; seed < 60 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    random_.seed(seed);
+    Load(Sample());
+    for (int move = 0; move < 60; ++move) {
+      Editor().vActiveEnregistrement(Below(3) != 0);
+      const int choice = Below(5);
+      if (choice < 2) Editor().Annule();
+      if (choice == 2) Editor().Refait();
+      if (choice > 1) Edit(Below(Outline().size() + 1), false);
+      ASSERT_EQ(document_->Paragraphs().Length(), std::ssize(Outline()));
+    }
+    Saved(document_->Model());
+  }
+}
+
+}  // namespace
+}  // namespace kz
