@@ -118,7 +118,9 @@ TEST_F(LoadingTest, ACopyIsIndependentAndStartsAfresh) {
 }
 
 TEST_F(LoadingTest, TheHostsComponentFillsTheModelFromRtf) {
-  const auto load = [&](const char* name) { return document_->vbChargeFichier(nullptr, folder_.Path(name), true, &error_); };
+  const auto load = [&](const char* name) {
+    return document_->vbChargeFichier(nullptr, folder_.Path(name), true, &error_);
+  };
   folder_.Write("a.RtF", "a");
   folder_.Write("empty.rtf", "");
   vm_.components().Register(IRtfParserFactory::kName, MakeRef<FakeRtf>());

@@ -131,8 +131,8 @@ TEST_F(InsertionTest, AFieldsTextFindsItsAnchorAgainAtARedo) {
 
   for (int step = 0; step < 3; ++step) Editor().Annule();
   for (int step = 0; step < 3; ++step) Editor().Refait();
-  EXPECT_EQ(Body(), P(run(mark("begin")) + run(mark("separate")) + R("12") + run(mark("end")) + "<w:fldSimple>" + R("3") +
-                      "</w:fldSimple>" + R("a") + R("z")));
+  EXPECT_EQ(Body(), P(run(mark("begin")) + run(mark("separate")) + R("12") + run(mark("end")) + "<w:fldSimple>" +
+                      R("3") + "</w:fldSimple>" + R("a") + R("z")));
 }
 
 }  // namespace

@@ -62,19 +62,19 @@ class RandomEditsTest : public DocumentTest {
 
   // Answers how many positions it asked to remove, and the outline of what it added.
   std::pair<int, std::u16string> Edit(int start, bool is_empty) {
-    static constexpr std::pair<const char16_t*, const char16_t*> kTexts[] = {
-        {u"x", u"x"},   {u"y", u"y"},   {u"1 2", u"1 2"},   {u"\t", u"\t"},       {u"\r\n", u"|"},
-        {u"\f\r", u"\n"}, {u"", u""},   {u"p\r\n\tq", u"p|\tq"}, {u"\nr\r\n\r\ns", u"\nr||s"}};
+    static constexpr std::pair<const char16_t*, const char16_t*> kTexts[] = {{u"x", u"x"},
+                                                                             {u"y", u"y"},
+                                                                             {u"1 2", u"1 2"},
+                                                                             {u"\t", u"\t"},
+                                                                             {u"\r\n", u"|"},
+                                                                             {u"\f\r", u"\n"},
+                                                                             {u"", u""},
+                                                                             {u"p\r\n\tq", u"p|\tq"},
+                                                                             {u"\nr\r\n\r\ns", u"\nr||s"}};
     switch (is_empty ? 0 : Below(12)) {
-      case 0:
-        Editor().vInsereParagraphe(start);
-        return {0, u"|"};
-      case 1:
-        Editor().InsereElement(picture_.get(), start);
-        return {0, u"@"};
-      case 2:
-        Editor().vInsereDocument(source_->vpclGetModeleBrut(), start);
-        return {0, u"u|v@|w"};
+      case 0: Editor().vInsereParagraphe(start); return {0, u"|"};
+      case 1: Editor().InsereElement(picture_.get(), start); return {0, u"@"};
+      case 2: Editor().vInsereDocument(source_->vpclGetModeleBrut(), start); return {0, u"u|v@|w"};
       default:
         const auto [text, outline] = kTexts[Below(std::size(kTexts))];
         const int length = Below(2) ? 0 : Below(Below(8) ? 5 : 30);
@@ -91,13 +91,16 @@ class RandomEditsTest : public DocumentTest {
   }
 
   static TestPackage Sample() {
-    const auto mark = [](const std::string& type) { return R"(<w:r><w:fldChar w:fldCharType=")" + type + R"("/></w:r>)"; };
+    const auto mark = [](const std::string& type) {
+      return R"(<w:r><w:fldChar w:fldCharType=")" + type + R"("/></w:r>)";
+    };
     TestPackage package;
-    package.Body(P(R("abc") + R("def", "<w:b/>") + "<w:bookmarkStart/><w:r><w:t>g</w:t><w:tab/><w:sym/><w:t>hi</w:t></w:r>") +
-                 P("<w:hyperlink>" + R("jk") + Picture("image") + R("lm") + "</w:hyperlink>", Numbered()) + P("") +
-                 "<w:tbl><w:tr><w:tc>" + P(R("cell")) + "</w:tc></w:tr></w:tbl>" + P(R("no"), "<w:sectPr/>") +
-                 P(mark("begin") + mark("separate") + R("AB") + mark("end") + "<w:fldSimple>" + R("CD") + "</w:fldSimple>") +
-                 P("", "<w:sectPr/>") + P("", Numbered()) + P(R("EF"), Numbered() + "<w:sectPr/>") + P(R("GH")));
+    package.Body(
+        P(R("abc") + R("def", "<w:b/>") + "<w:bookmarkStart/><w:r><w:t>g</w:t><w:tab/><w:sym/><w:t>hi</w:t></w:r>") +
+        P("<w:hyperlink>" + R("jk") + Picture("image") + R("lm") + "</w:hyperlink>", Numbered()) + P("") +
+        "<w:tbl><w:tr><w:tc>" + P(R("cell")) + "</w:tc></w:tr></w:tbl>" + P(R("no"), "<w:sectPr/>") +
+        P(mark("begin") + mark("separate") + R("AB") + mark("end") + "<w:fldSimple>" + R("CD") + "</w:fldSimple>") +
+        P("", "<w:sectPr/>") + P("", Numbered()) + P(R("EF"), Numbered() + "<w:sectPr/>") + P(R("GH")));
     return package.Image("image", "a.png", TestImage(1, 1));
   }
 

@@ -13,8 +13,8 @@ TEST(IntervalEdits, AStretchFollowsItsText) {
     TextSpan before;
     TextSpan after;
   } cases[] = {
-      {kInsert, {4, 0}, {4, 0}}, {kInsert, {5, 0}, {8, 0}},   {kInsert, {3, 4}, {3, 7}},  {kInsert, {3, 2}, {3, 5}},
-      {kRemove, {5, 0}, {5, 0}}, {kRemove, {6, 0}, {5, 0}},   {kRemove, {9, 0}, {6, 0}},  {kRemove, {6, 4}, {5, 2}},
+      {kInsert, {4, 0}, {4, 0}}, {kInsert, {5, 0}, {8, 0}},    {kInsert, {3, 4}, {3, 7}}, {kInsert, {3, 2}, {3, 5}},
+      {kRemove, {5, 0}, {5, 0}}, {kRemove, {6, 0}, {5, 0}},    {kRemove, {9, 0}, {6, 0}}, {kRemove, {6, 4}, {5, 2}},
       {kRemove, {3, 4}, {3, 2}}, {kRemove, {10, -4}, {7, -2}}, {kShrink, {5, 0}, {5, 0}}, {kShrink, {7, 0}, {6, 0}},
   };
   for (const auto& c : cases) {
@@ -73,7 +73,8 @@ TEST_F(PositionsTest, UndoPutsEveryRangeBackAndTheHighlightNeverMoves) {
   Positions().SetSurlignage(7, 9);
   std::vector<std::pair<Ref<CPlageTexte>, TextSpan>> ranges;
   for (int start = 0; start <= 10; ++start) {
-    for (int end = 0; end <= 10; ++end) ranges.push_back({pclCreePlage(*document_, start, end - start), {start, end - start}});
+    for (int end = 0; end <= 10; ++end)
+      ranges.push_back({pclCreePlage(*document_, start, end - start), {start, end - start}});
   }
   ranges.erase(ranges.begin() + 3);
 

@@ -12,7 +12,8 @@ class PiecesTest : public DocumentTest {
   PiecesTest() {
     LoadBody(P(R("ab") + "<w:r><w:t/><w:sym/></w:r><w:ins>" + R("unseen") + "</w:ins>") +
              P(R("c") + "<w:hyperlink>" + R("d") + "<w:r><w:tab/></w:r></w:hyperlink>" + Picture("none"), Numbered()) +
-             "<w:tbl><w:tr><w:tc>" + P(R("cell")) + "</w:tc></w:tr></w:tbl>" + P("", "<w:sectPr/>") + P("", Numbered()) +
+             "<w:tbl><w:tr><w:tc>" + P(R("cell")) + "</w:tc></w:tr></w:tbl>" + P("", "<w:sectPr/>") +
+             P("", Numbered()) +
              P("<w:fldSimple>" + R("e") + "</w:fldSimple><w:r><w:noBreakHyphen/><w:br/><w:cr/></w:r>"));
   }
 
@@ -25,7 +26,8 @@ class PiecesTest : public DocumentTest {
       if (!text.empty()) text += ' ';
       text += piece.item ? "" : piece.label_only ? "label " : piece.whole_paragraph ? "empty " : "mark ";
       text += std::to_string(piece.item ? piece.item_start : piece.paragraph_end);
-      if (piece.count != CMorceauPlage::kUnset) text += '+' + std::to_string(piece.offset) + ':' + std::to_string(piece.count);
+      if (piece.count != CMorceauPlage::kUnset)
+        text += '+' + std::to_string(piece.offset) + ':' + std::to_string(piece.count);
     }
     return text;
   }
