@@ -1,5 +1,7 @@
 #include "wordproc/commands/insert_document.h"
 
+#include <algorithm>
+#include <string_view>
 #include <utility>
 
 #include "docx/editing/paragraph_builder.h"
@@ -13,6 +15,21 @@
 
 namespace kz {
 namespace {
+
+constexpr std::string_view kNoteReferences[] = {"footnoteReference", "endnoteReference", "commentReference",
+                                                "commentRangeStart", "commentRangeEnd"};
+
+// Notes and comments are not copied. A reference would name another one, or none, for which readers refuse the file.
+void DropNoteReferences(CElementDocx& element) {
+  for (int index = static_cast<int>(element.Children().size()) - 1; index >= 0; --index) {
+    CElementDocx& child = *element.Children()[index];
+    if (std::ranges::count(kNoteReferences, child.LocalName()) > 0) {
+      element.Enfants().Supprime(index);
+    } else {
+      DropNoteReferences(child);
+    }
+  }
+}
 
 // Inserts a copy of one paragraph between the halves of a broken one, after the copies that are already there.
 class CCommandeInsertionParagraphe final : public RecordingCommand {
@@ -42,9 +59,10 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
     undo.Ajoute(document_.piGetModele()->vpclGetOperationsParagraphes().pclInsereCopieParagraphe(*previous->paragraph,
                                                                                                  paragraph_, &copy));
     if (!copy) return false;
+    DropNoteReferences(copy->Element());
     _CopieRelations(*copy, undo);
 
-    ParagraphPlace place = first_ ? JoinHead(*previous, *copy, undo) : Announce(*copy, tail->start, undo);
+    const ParagraphPlace place = first_ ? JoinHead(*previous, *copy, undo) : Announce(*copy, tail->start, undo);
     next_mark_position_ = place.end;
     if (last_) Join(place, *tail->paragraph, IntervalEdit::Removal(place.end, 1 + LabelLength(*tail->paragraph)), undo);
     return true;

@@ -10,6 +10,17 @@
 namespace kz {
 namespace {
 
+// Moves a range that does not touch the edit, as nearly all do not, and answers whether it was such a one. The opposite
+// edit always brings it back.
+bool MoveIfApart(CPlageTexte& range, IntervalEdit edit) {
+  const int64_t start = range.Span().start;
+  const int64_t end = start + range.Span().length;
+  if (std::max(start, end) < edit.start) return true;
+  if (std::min(start, end) <= int64_t{edit.start} + edit.length) return false;
+  range.SetDebut(AddPositions(start, edit.shift));
+  return true;
+}
+
 // Undoes an edit for the caret, and for the ranges, those made since then too. The opposite edit brings nearly every
 // range back, so only the few that it would not are remembered.
 class CAnnulationPositions final : public IAnnulation, private IVisiteurPositions {
@@ -40,6 +51,7 @@ class CAnnulationPositions final : public IAnnulation, private IVisiteurPosition
   }
 
   bool VisitePlage(CPlageTexte& range) override {
+    if (MoveIfApart(range, inverse_)) return false;
     const auto found = std::ranges::lower_bound(exceptions_, range.Identity(), {}, &Exception::identity);
     const bool is_exception = found != exceptions_.end() && found->identity == range.Identity();
     range.SetSpan(is_exception ? found->span : DecaleIntervalle(range.Span(), inverse_));
@@ -73,6 +85,7 @@ class CAjustementPositions final : public IVisiteurPositions {
   }
 
   bool VisitePlage(CPlageTexte& range) override {
+    if (MoveIfApart(range, edit_)) return false;
     const TextSpan moved = DecaleIntervalle(range.Span(), edit_);
     record_->RememberRange(range.Identity(), range.Span(), moved);
     range.SetSpan(moved);

@@ -2,7 +2,6 @@
 
 #include <atomic>
 #include <optional>
-#include <utility>
 
 #include "wordproc/positions/registry.h"
 #include "wordproc/search/text_search.h"
@@ -35,10 +34,6 @@ CPlageTexte::CPlageTexte(IContexteDocument& context, TextSpan span)
 }
 
 CPlageTexte::~CPlageTexte() { CRegistrePositions::DesinscritPlage(*this); }
-
-void CPlageTexte::SetSpan(TextSpan span) {
-  if (std::exchange(span_, span) != span) Invalide();
-}
 
 const CTableauMorceaux& CPlageTexte::ActualisePlage() {
   auto& pieces = CurrentCaches().pieces;

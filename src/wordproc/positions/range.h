@@ -37,7 +37,10 @@ class CPlageTexte final : public Counted {
 
   // As it was given: the length may be negative.
   TextSpan Span() const { return span_; }
-  void SetSpan(TextSpan span);
+  void SetSpan(TextSpan span) {
+    if (caches_ && span != span_) Invalide();
+    span_ = span;
+  }
   void SetDebut(int start) { SetSpan({start, span_.length}); }
   void SetLongueur(int length) { SetSpan({span_.start, length}); }
 

@@ -41,6 +41,8 @@ TEST_F(InsertionTest, ADocumentJoinsTheTextOnBothSides) {
        P(R("1") + R("ab"), Numbered())},
       {"into a list", P(R("ab"), Numbered()), P(R("1")) + P(R("2")), 0,
        P(R("1"), Numbered()) + P(R("2") + R("ab"), Numbered())},
+      {"a note stays behind", P(R("b")), P(R"(<w:r><w:t>1</w:t><w:footnoteReference w:id="2"/></w:r>)"), 0,
+       P(R("1") + R("b"))},
       {"the section break stays last", P(R("ab"), "<w:sectPr/>"), P(R("1"), "<w:sectPr/>") + P(R("2")), 1,
        P("<w:pPr/>" + R("a") + R("1")) + P(R("2") + R("b"), "<w:sectPr/>")},
   };
