@@ -1,0 +1,63 @@
+#include "wordproc/layout/boxes/page_box.h"
+
+#include <utility>
+
+#include "docx/sections/section_geometry.h"
+#include "wordproc/positions/range.h"
+
+namespace kz {
+
+CBoitePage::CBoitePage(IContexteDocument& document, const IGeometrieSectionDocx& section, int index,
+                       bool first_of_section)
+    : CBoite(nullptr), document_(document), section_(section), index_(index), first_of_section_(first_of_section) {
+  LitTaille();
+  LitMarges();
+  header.rectangle = body.rectangle = footer.rectangle = {0, 0, dGetLargeurCorps(), dGetHauteurEntreDistances()};
+}
+
+CBoitePage::~CBoitePage() = default;
+
+void CBoitePage::LitTaille() {
+  const Size size = section_.GetPageSize();
+  rectangle = {0, 0, MicrometreVersPixel(size.width), MicrometreVersPixel(size.height)};
+}
+
+void CBoitePage::LitMarges() {
+  const PageMargins margins = section_.GetAllMargins();
+  const auto difference = [](int64_t a, int64_t b) { return MicrometreVersPixel(a - b); };
+  margins_ = {MicrometreVersPixel(margins.left), MicrometreVersPixel(margins.header),
+              difference(margins.right, margins.left), difference(margins.footer, margins.header)};
+  header_extent = difference(margins.top, margins.header);
+  footer_extent = difference(margins.bottom, margins.footer);
+}
+
+void CBoitePage::Invalide() const { Invalidate({}); }
+
+void CBoitePage::InvalideRect(const SRectangleReel& area) const { Invalidate(RectangleEntier(area)); }
+
+void CBoitePage::Invalidate(const CXRectangle& area) const {
+  const CZoneInvalide invalid{index_, area};
+  document_.pclGetObservateurs().Invalidate(&invalid);
+}
+
+VisitAnswer CBoitePage::nAccepte(IVisiteurBoites& visitor, bool backwards) const {
+  VisitAnswer answer = visitor.nVisitePage(*this);
+  if (answer != VisitAnswer::kContinue) return answer;
+
+  for (const auto& [zone, visit] :
+       {std::pair{&header, &IVisiteurBoites::nVisiteEntete}, std::pair{&body, &IVisiteurBoites::nVisiteCorps},
+        std::pair{&footer, &IVisiteurBoites::nVisitePied}}) {
+    if (!zone->First()) continue;
+    answer = (visitor.*visit)(*zone, ZonePhase::kBefore);
+    if (answer == VisitAnswer::kContinue) answer = zone->nAccepte(visitor, backwards);
+    if (answer != VisitAnswer::kStop) answer = (visitor.*visit)(*zone, ZonePhase::kAfter);
+    if (answer == VisitAnswer::kStop) break;
+  }
+  return answer;
+}
+
+void CBoitePage::SetDebut(int position) { start_ = MakeRef<CPlageTexte>(document_, TextSpan{position, 0}); }
+
+int CBoitePage::nGetDebut() const { return start_ ? start_->Span().start : -1; }
+
+}  // namespace kz
