@@ -45,10 +45,18 @@ bool CElementDocxBordure::vbGetCadre() const { return Get(kFrameEffect); }
 
 void CElementDocxBordure::CopieDeBordureCadre(const ITraitHote* line) {
   if (!line) return;
-  Set(kStyle, StyleOfLine(line->Style()));
+  SetLineStyle(line->Style());
   const ICouleurHote* color = line->Colour();
-  SetColor(kLineColor, color ? color->Rgb() : vnGetCouleur());
-  if (const uint32_t width = MillimetresToEighthPoints(line->Thickness())) {
+  SetLineColor(color ? color->Rgb() : vnGetCouleur());
+  SetLineThickness(line->Thickness());
+}
+
+void CElementDocxBordure::SetLineStyle(int32_t style) { Set(kStyle, StyleOfLine(style)); }
+
+void CElementDocxBordure::SetLineColor(Color color) { SetColor(kLineColor, color); }
+
+void CElementDocxBordure::SetLineThickness(double millimetres) {
+  if (const uint32_t width = MillimetresToEighthPoints(millimetres)) {
     Set(kWidth, width);
   } else {
     Unset(kWidth);

@@ -40,6 +40,10 @@ class CElementDocxBordure final : public TypedElement<ETypeNoeudDocx::kBorder, C
 
   // Takes the style, colour and width of a line of a frame, unless that is null.
   void CopieDeBordureCadre(const ITraitHote* line);
+  // One of those three, as such a line gives it.
+  void SetLineStyle(int32_t style);
+  void SetLineColor(Color color);
+  void SetLineThickness(double millimetres);
 };
 
 // The sides of a border. The last two mean one thing around paragraphs and another in tables.

@@ -72,9 +72,11 @@ class CModificateurFormatCaractere : public DocumentObserver {
   static void ChangeMark(IParagrapheDocx& paragraph, const CFoncteurFormat& write, CGroupeAnnulation& undo);
 
  private:
-  // The value that all the formats share, or else the property's answer for none.
+  // The value that all the formats share; nothing when they differ, or when there is none.
   template <class Property>
   auto ValeurCommune(const Property& property) const;
+  template <class Property>
+  int32_t ReadSwitch(const Property& property) const;
   template <class Property, class Value>
   Ref<IAnnulation> Write(const Property& property, const Value& value);
 };

@@ -43,8 +43,8 @@ class ElementSetter : public Base {
   }
 
   // For a setter that is made from a document, an element and `more`. Empty while unbound.
-  template <class Setter, class... More>
-  SetterLocator<Setter> LocatorOf(More... more) const {
+  template <class Setter, class Interface = Setter, class... More>
+  SetterLocator<Interface> LocatorOf(More... more) const {
     Element* element = Target();
     if (!element) return {};
     IContexteDocument* context = this->document();

@@ -23,8 +23,8 @@ class CAccesNumerotation final : public ElementSetter<CElementDocxP> {
   SetterLocator<CAccesNumerotation> Locator() const { return LocatorOf<CAccesNumerotation>(); }
 };
 
-// Moves a paragraph to another level of its list. A level below 1, or one that the list lacks, takes it out of the
-// list. A paragraph that is in no list stays as it is.
+// Moves a paragraph to another level of its list. A level that the list lacks stands for its deepest. A level below 1,
+// or a list that has no levels, removes the paragraph's own numbering. A paragraph that is in no list stays as it is.
 class CCommandeNumerotation final : public RecordingCommand {
  public:
   CCommandeNumerotation(const CAccesNumerotation& accessor, int32_t level);

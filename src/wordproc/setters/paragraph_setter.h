@@ -1,12 +1,17 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "docx/text/paragraph.h"
 #include "wordproc/setters/border_lines.h"
 #include "wordproc/setters/element_setter.h"
 
 namespace kz {
+
+// To call before one child of the paragraph's own properties changes, such as "ind". It creates those properties if
+// need be, and answers the record that puts them back exactly as they were stored.
+Ref<IAnnulation> PrepareParagraphWrite(IParagrapheDocx& paragraph, std::string_view element);
 
 // The layout of one paragraph. It reads the values in force, and writes the paragraph's own properties, unless the
 // value is in force already. Lengths are in micrometres. Unbound, every value reads as 0.

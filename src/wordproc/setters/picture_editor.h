@@ -11,7 +11,7 @@ namespace kz {
 // changes at once. Without a picture it does nothing.
 class CInterfaceEdition final : public IInterfaceEdition {
  public:
-  // For the picture, if any, that the range starts with at the time of each call.
+  // For the picture, if any, that the range starts with at the time of each call. It follows a picture that it moves.
   explicit CInterfaceEdition(Ref<CPlageTexte> range) : range_(std::move(range)) {}
   // For the length of one call, during which the caller holds the document's lock. Either may be null.
   CInterfaceEdition(IContexteDocument* document, IPlacementImageDocx* picture)

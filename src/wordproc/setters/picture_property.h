@@ -17,7 +17,14 @@ enum class PictureProperty : int32_t {
   kImage = 5,
 };
 
+// For every property but the image. Nothing is checked or recorded.
+int32_t ReadNumber(const IPlacementImageDocx& picture, PictureProperty property);
+void StoreNumber(IPlacementImageDocx& picture, PictureProperty property, int32_t number);
+
 CXValeur ReadProperty(const IPlacementImageDocx& picture, PictureProperty property);
+
+// The value converted to the property's type, as far as the VM can. It then shares nothing that may change.
+CXValeur AsPropertyValue(PictureProperty property, CXValeur value);
 
 // Records nothing. It answers false, and changes nothing, for the value that the picture has, for a negative size, for
 // an unknown wrap mode, and for bytes that the picture does not take as an image.

@@ -1,0 +1,146 @@
+#include "wordproc/setters/paragraph_setter.h"
+
+#include "host/vm/types/drawing_types.h"
+#include "tests/wordproc/setters/setter_test.h"
+#include "wordproc/setters/tab_stop_setter.h"
+
+namespace kz {
+namespace {
+
+using Layout = CModificateurFormat;
+using TabStop = CModificateurProprietes3;
+using ParagraphSetter = SetterTest;
+using testing::HasSubstr;
+using enum CCadre::Side;
+
+TEST_F(ParagraphSetter, EachPropertyIsWrittenOnceAndUndoneExactly) {
+  const auto check = [&](auto get, auto set, auto value, auto read_back, const char* markup) {
+    SCOPED_TRACE(markup);
+    LoadBody(P(R("a")) + P(R("b"), R"(<w:spacing w:line="276"/><w:ind w:leftChars="9"/><w:jc w:val="distribute"/>)"));
+    const ZipEntries original = Stored();
+    const Ref<Layout> layouts[] = {SetterOf<Layout>(0), SetterOf<Layout>(1)};
+    for (const Ref<Layout>& layout : layouts) {
+      EXPECT_FALSE(ChangeProperty(*layout, set, std::invoke(get, *layout)));
+      EXPECT_TRUE(ChangeProperty(*layout, set, value));
+      EXPECT_EQ(std::invoke(get, *layout), read_back);
+    }
+    EXPECT_THAT(Body(), HasSubstr(markup));
+    EXPECT_EQ(Steps(), 2);
+    ExpectUndoesTo(original);
+
+    LoadBody(P(R("a")));
+    EXPECT_EQ(std::invoke(get, *layouts[0]), decltype(value){});
+    EXPECT_FALSE(ChangeProperty(*layouts[0], set, value));
+  };
+  const auto centred = ParagraphAlignment::kCenter;
+  check(&Layout::vnGetRetraitGauche, &Layout::vpiSetRetraitGauche, 12346, 12346, R"(<w:ind w:left="700"/>)");
+  check(&Layout::vnGetRetraitPremiereLigne, &Layout::vpiSetRetraitPremiereLigne, -5000, -4991, R"(w:hanging="283")");
+  check(&Layout::vnGetRetraitDroit, &Layout::vpiSetRetraitDroit, 25400, 25397, R"(<w:ind w:right="1440"/>)");
+  check(&Layout::vnGetEspaceAvant, &Layout::vpiSetEspaceAvant, 10000, 10000, R"(<w:spacing w:before="567"/>)");
+  check(&Layout::vnGetEspaceApres, &Layout::vpiSetEspaceApres, 10000, 10000, R"(<w:spacing w:after="567"/>)");
+  check(&Layout::vnGetRegleInterligne, &Layout::vpiSetRegleInterligne, LineRule::kAtLeast, LineRule::kAtLeast,
+        R"(w:line="276" w:lineRule="atLeast")");
+  check(&Layout::vnGetInterligne, &Layout::vpiSetInterligne, 2000, 2000, R"(<w:spacing w:line="480"/>)");
+  check(&Layout::vnGetInterligne, &Layout::vpiSetInterligne, 1150, 1149, R"(<w:spacing w:line="276"/></w:pPr>)");
+  check(&Layout::vnGetAlignement, &Layout::vpiSetAlignement, centred, centred, R"(<w:jc w:val="center"/>)");
+}
+
+TEST_F(ParagraphSetter, OneSpacingValueLeavesTheInheritedOthers) {
+  const Ref<Layout> layout = SetterOf<Layout>(0);
+  for (const auto set : {&Layout::vpiSetEspaceAvant, &Layout::vpiSetEspaceApres, &Layout::vpiSetInterligne}) {
+    EXPECT_FALSE(ChangeProperty(*layout, set, -1));
+  }
+  ChangeProperty(*layout, &Layout::vpiSetEspaceAvant, 10000);
+  EXPECT_EQ(layout->vnGetEspaceApres(), 2822);
+  EXPECT_EQ(layout->vnGetInterligne(), 1079);
+
+  ChangeProperty(*layout, &Layout::vpiSetRegleInterligne, LineRule::kExact);
+  EXPECT_EQ(layout->vnGetInterligne(), TwipsToMicrometres(259));
+  ChangeProperty(*layout, &Layout::vpiSetInterligne, 10000);
+  EXPECT_THAT(Body(), HasSubstr(R"(w:line="567")"));
+}
+
+TEST_F(ParagraphSetter, ABackgroundGoesToTheParagraphAndNotToItsStyle) {
+  Load(WithStyle(R"(<w:pPr><w:shd w:val="pct5" w:color="0000FF" w:fill="FF0000"/></w:pPr>)",
+                 P(R("a"), kStyled) + P(R("b"), kStyled) + P(R("c"))));
+  const ZipEntries original = Stored();
+  const Ref<Layout> layout = SetterOf<Layout>(0);
+  const auto background = MakeRef<host::Background>();
+  layout->vLitFond(background.get());
+  EXPECT_EQ(background->Colour()->Rgb(), 0xFF0000u);
+  EXPECT_EQ(SetterOf<Layout>(2)->vGetCouleurFond(), kNoColor);
+
+  EXPECT_FALSE(ChangeProperty(*layout, &Layout::vpiSetCouleurFond, 0x0000FF));
+  EXPECT_TRUE(ChangeProperty(*layout, &Layout::vpiSetCouleurFond, 0x00FF00));
+  EXPECT_TRUE(ChangeProperty(*SetterOf<Layout>(2), &Layout::vpiSetFond, background.get()));
+  EXPECT_THAT(Body(), testing::ContainsRegex(R"(<w:shd w:val="clear"[^>]*w:fill="00FF00")"));
+  EXPECT_EQ(SetterOf<Layout>(1)->vGetCouleurFond(), 0x0000FFu);
+  ExpectUndoesTo(original);
+}
+
+TEST_F(ParagraphSetter, BordersReadAsTheNearestLine) {
+  const std::pair<const char*, int32_t> cases[] = {
+      {"nil", -1},   {"none", 0},   {"single", 1},       {"thick", 5},          {"double", 7},
+      {"dotted", 3}, {"dashed", 2}, {"dotDotDash", 4},   {"triple", 5},         {"thinThickSmallGap", 3},
+      {"wave", 1},   {"outset", 1}, {"dashSmallGap", 2}, {"dashDotStroked", 4}, {"thinThickThinLargeGap", 3},
+  };
+  for (const auto& [name, style] : cases) {
+    LoadBody(P("", std::string(R"(<w:pBdr><w:bottom w:sz="8" w:color="FF0000" w:val=")") + name + R"("/></w:pBdr>)"));
+    CCadre frame(&call_);
+    frame.Border(kLeft)->SetThickness(3);
+    SetterOf<Layout>(0)->vLitBordures(frame);
+    EXPECT_EQ(BorderLinesOf(frame), (BorderLines{FrameLine{}, FrameLine{}, FrameLine{style, 0xFF, 0.352}, FrameLine{}}))
+        << name;
+  }
+}
+
+TEST_F(ParagraphSetter, BordersKeepWhatTheFrameDidNotChange) {
+  const std::string wave = R"(<w:pBdr><w:top w:val="wave" w:sz="4"/></w:pBdr>)";
+  for (const std::string& properties : {wave, kStyled}) {
+    Load(WithStyle("<w:pPr>" + wave + "</w:pPr>", P(R("a"), properties)));
+    const ZipEntries original = Stored();
+    const Ref<Layout> layout = SetterOf<Layout>(0);
+    CCadre frame(&call_);
+    layout->vLitBordures(frame);
+    EXPECT_TRUE(ChangeProperty(*layout, &Layout::vpiSetBordures, BorderLinesOf(frame)));
+    EXPECT_EQ(Stored(), original);
+
+    frame.Border(kTop)->Colour()->SetRgb(0xFF);
+    frame.Border(kLeft)->SetStyle(ITraitHote::kStyleDotted);
+    frame.Border(kLeft)->SetThickness(1);
+    ChangeProperty(*layout, &Layout::vpiSetBordures, BorderLinesOf(frame));
+    EXPECT_EQ(ContentOf(Body(), "w:pBdr"),
+              R"(<w:top w:val="wave" w:sz="4" w:color="FF0000"/><w:left w:val="dotted" w:color="auto" w:sz="22"/>)");
+    frame.Initialise();
+    ExpectUndoesTo(original);
+  }
+}
+
+TEST_F(ParagraphSetter, AnInheritedTabStopIsCopiedBeforeItChanges) {
+  Load(WithStyle(R"(<w:pPr><w:tabs><w:tab w:val="left" w:pos="567"/>)"
+                 R"(<w:tab w:val="right" w:leader="dot" w:pos="1134"/></w:tabs></w:pPr>)",
+                 P(R("a"), kStyled) + P(R("b"), kStyled)));
+  const ZipEntries original = Stored();
+  const Ref<TabStop> stop = SetterOf<TabStop>(0, 1), other = SetterOf<TabStop>(1, 1);
+  const Ref<Layout> layout = SetterOf<Layout>(0);
+  EXPECT_EQ(layout->TabStopCount(), 2);
+
+  EXPECT_TRUE(ChangeProperty(*stop, &TabStop::vpiSetGenre, TabKind::kRight));
+  ChangeProperty(*stop, &TabStop::vpiSetGenre, TabKind::kCenter);
+  ChangeProperty(*stop, &TabStop::vpiSetPointilles, TabLeader::kUnderscore);
+  ChangeProperty(*stop, &TabStop::vpiSetPosition, 25400);
+  EXPECT_FALSE(ChangeProperty(*SetterOf<TabStop>(0, 2), &TabStop::vpiSetPosition, 1));
+  EXPECT_EQ(ContentOf(Body(), "w:tabs"),
+            R"(<w:tab w:val="left" w:pos="567"/><w:tab w:val="center" w:leader="underscore" w:pos="1440"/>)");
+  EXPECT_EQ(std::tuple(other->vnGetGenre(), other->vnGetPointilles(), other->vnGetPosition()),
+            std::tuple(TabKind::kRight, TabLeader::kDot, 20000));
+  ExpectUndoesTo(original);
+  EXPECT_EQ(stop->vnGetPosition(), 25397);
+
+  document_ = nullptr;
+  EXPECT_EQ(stop->vnGetPosition(), 0);
+  EXPECT_EQ(layout->TabStopCount(), -1);
+}
+
+}  // namespace
+}  // namespace kz
