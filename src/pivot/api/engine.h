@@ -25,7 +25,7 @@ class IMoteurTCD : public virtual Counted {
   virtual bool bCalcule(CXError* error) = 0;
   // Reads again the rows from a date on; without one, from the last date of the result.
   virtual bool bRecalculeDepuis(const CXValeur* start, CXError* error) = 0;
-  // Does nothing before a calculation.
+  // Does nothing before a calculation, or once a level of the result has been removed.
   virtual void Sauve(CXTamponOctets& image, uint32_t flags, IDefinitionTCD& definition) const = 0;
   // After a failure the engine has no result.
   virtual bool bCharge(const CXTamponOctets& image, IContexteNXDB* database, IDefinitionTCD& definition,

@@ -71,16 +71,6 @@ bool CAxeTCD::bCharge(const CXTamponOctets& image) {
   return ReadElementList(buffer, elements_, WeekUpgrade::kOn);
 }
 
-int CompareAxisPaths(ElementSpan axis, const CTupleValeursTCD& left, const CTupleValeursTCD& right) {
-  for (int index = 0; index < std::ssize(axis); ++index) {
-    const int order = ComparePositions(left[index], right[index], [&](const CXValeur& a, const CXValeur& b) {
-      return axis[index]->nCompareValeursOrdre(a, b, SortMode::kDisplay);
-    });
-    if (order != 0) return order;
-  }
-  return 0;
-}
-
 void FillMissingDates(ElementSpan axis, CTupleValeursTCD& path) {
   if (path.size() != std::ssize(axis)) return;
   for (int missing = 0; missing < path.size(); ++missing) {

@@ -27,9 +27,6 @@ class CAxeTCD final : public IAxeTCD {
   ElementList elements_;
 };
 
-// The order of the lines of a header: each element's own direction, and an empty position first.
-int CompareAxisPaths(ElementSpan axis, const CTupleValeursTCD& left, const CTupleValeursTCD& right);
-
 // Fills the empty date parts of a path from a finer part of the same date: a day gives its month and its year. Does
 // nothing to a path of another size than the axis.
 void FillMissingDates(ElementSpan axis, CTupleValeursTCD& path);

@@ -47,7 +47,6 @@ TEST_F(PivotDefinition, AFinerDateGivesTheCoarserOnes) {
   CTupleValeursTCD path = Path({{}, {}, Text(u"202408"), {}, {}});
   FillMissingDates(axis, path);
   EXPECT_EQ(Shown(path[0]) + Shown(path[1]) + Shown(path[3]) + Shown(path[4]), "20242024T3nonenone");
-  EXPECT_LT(CompareAxisPaths(axis, Path({Text(u"2024")}), path), 0);
 }
 
 TEST_F(PivotDefinition, ItComesBackFromItsImage) {

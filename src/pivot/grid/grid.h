@@ -1,0 +1,59 @@
+#pragma once
+
+#include <span>
+#include <unordered_map>
+#include <vector>
+
+#include "pivot/api/grid.h"
+#include "pivot/grid/header.h"
+
+namespace kz {
+
+// Reaching either number of lines is an error.
+struct GridLimits {
+  int columns;
+  int rows;
+};
+
+// What a pivot control shows of a result. It keeps only the cells that have figures, and borrows those from the result.
+class CGrilleTCD final : public IGrilleTCD {
+ public:
+  // Null when a display procedure cannot be bound, or when the completion reaches a limit. A limit reached before that
+  // raises its error too, but leaves the grid with what it has so far.
+  static Ref<CGrilleTCD> Build(GridSource source, IChercheurProcedures* finder, GridLimits limits, uint32_t options,
+                               CXError* error);
+
+  explicit CGrilleTCD(GridSource source);
+
+  int nGetNombreLignes() const override { return rows_.nGetNombreLignes(); }
+  int nGetNombreColonnes() const override { return columns_.nGetNombreLignes(); }
+  void GetValeursLigne(int row, std::span<CXValeur> values) const override;
+  IEnteteAxeTCD* piGetEnteteColonnes() override { return &columns_; }
+  IEnteteAxeTCD* piGetEnteteLignes() override { return &rows_; }
+
+ private:
+  using BlockId = HeaderLines::BlockId;
+  // The slots of all the measures; none for a line that the completion added.
+  using Cell = std::span<const CXValeur>;
+
+  bool bInitialiseEntetes(IChercheurProcedures* finder, CXError* error);
+  void AddHeaderLines(GridLimits limits, CXError* error);
+  void RemplitCellules(GridLimits limits, CXError* error);
+  bool Complete(CEnteteAxeTCD& header, GridLimits limits, CXError* error);
+  // `left_out` names the axes, with the flags of piCopie, whose totals are wanted.
+  void AddTotals(uint32_t left_out);
+  void CalculeIndicateursEntetes();
+
+  // A cell that already has figures keeps them.
+  void PlaceValeurs(BlockId row, BlockId column, Cell cell);
+  bool IsWithin(GridLimits limits, CXError* error) const;
+  CXValeur ValueOf(int shown_measure, Cell cell) const;
+
+  GridSource source_;
+  std::vector<int> result_measures_;  // Of each shown measure; -1 for one that the result lacks.
+  CEnteteAxeTCD rows_;
+  CEnteteAxeTCD columns_;
+  std::vector<std::unordered_map<BlockId, Cell>> cells_;  // By row block, then column block.
+};
+
+}  // namespace kz
