@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "foundation/streams/files.h"
 #include "foundation/text/ascii.h"
 
 namespace kz::host {
@@ -77,6 +78,16 @@ bool Image::Load(const CXTamponOctets& bytes, int, int) {
   format_ = reading.FormatName();
   size_ = reading.size();
   return true;
+}
+
+bool Image::LoadFromStream(CXFlux& stream) {
+  CXChaineAnsi file;
+  return ReadWholeStream(stream, file) && Load(CXTamponOctets(file.bytes()), kLoadOptions, 0);
+}
+
+bool Image::LoadByName(TextView name, IContexteProprieteVM*) {
+  CXChaineAnsi file;
+  return bChargeFichier(name, file) && Load(CXTamponOctets(file.bytes()), kLoadOptions, 0);
 }
 
 Ref<IImageHote> Image::RenderedCopy(Counted*, Size size, int, int) {

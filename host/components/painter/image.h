@@ -6,6 +6,7 @@
 #include <string>
 
 #include "docx/api/host_image.h"
+#include "scheduling/api/resource_row.h"
 
 using GdkPixbuf = struct _GdkPixbuf;
 
@@ -18,7 +19,7 @@ template <class T>
 using GObjectPtr = std::unique_ptr<T, GObjectRelease>;
 
 // An image in any format that gdk-pixbuf reads.
-class Image final : public IImageHote {
+class Image final : public IImageHote, public IResourceImage {
  public:
   // A few bytes of file can declare more pixels than there is memory for. Such an image is never decoded.
   static constexpr int64_t kMaxPixels = 1 << 27;
@@ -31,6 +32,9 @@ class Image final : public IImageHote {
   int32_t Width() const override { return size_.width; }
   int32_t Height() const override { return size_.height; }
   Ref<IImageHote> RenderedCopy(Counted* surface, Size size, int first_flag, int second_flag) override;
+  bool LoadFromStream(CXFlux& stream) override;
+  // The name is a path.
+  bool LoadByName(TextView name, IContexteProprieteVM* vm) override;
 
   // Eight bits a channel, RGB or RGBA, not premultiplied. Lent; null when the image is empty or cannot be decoded.
   GdkPixbuf* Pixels();

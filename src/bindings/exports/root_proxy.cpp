@@ -6,6 +6,7 @@
 #include "foundation/errors/module_descriptor.h"
 #include "pivot/engine/factory.h"
 #include "scheduling/factories/agenda_factory.h"
+#include "scheduling/factories/planning_factory.h"
 #include "wordproc/factory/document_factory.h"
 
 namespace kz {
@@ -25,7 +26,7 @@ int CProxyModeles::nNumeroComposante() const { return kComponentNumber; }
 
 Ref<Counted> CProxyModeles::pclFabriqueAgenda() { return NewFactory<CFabriqueAgenda>(); }
 
-Ref<Counted> CProxyModeles::pclFabriquePlanning() { return nullptr; }
+Ref<Counted> CProxyModeles::pclFabriquePlanning() { return NewFactory<CFabriquePlanning>(); }
 
 Ref<Counted> CProxyModeles::pclFabriqueTCD() { return NewFactory<CFabriqueTCD>(); }
 

@@ -1,63 +1,81 @@
 #include "bindings/glue/function_stubs.h"
+#include "scheduling/functions/scheduler_functions.h"
 
 namespace kz::glue {
 namespace {
 
 using namespace code;
 
+using Functions = CProxyFonctionsModeles;
+
+constexpr int32_t kDaysOmitted = Functions::kDaysOmitted;
+
 // clang-format off
 constexpr FunctionRow kFunctions[] = {
     {11, 0x83, 0xC102A200, {
-        Overload<kInteger, kControl, kOptionalText, kText83, kValue>(),
-        Overload<kInteger, kControl, kOptionalText, kText83, kValue, kValue>(),
-        Overload<kInteger, kControl, kOptionalText, kText83, kValue, kValue, kText83>(),
-        Overload<kInteger, kControl, kRendezVousObject>()}},
+        Overload<kInteger, kControl, kOptionalText, kText83, kValue>()
+            .Calls<&Functions::nPlanningAjouteRendezVousUneDate>(),
+        Overload<kInteger, kControl, kOptionalText, kText83, kValue, kValue>()
+            .Calls<&Functions::nPlanningAjouteRendezVous, nullptr>(),
+        Overload<kInteger, kControl, kOptionalText, kText83, kValue, kValue, kText83>()
+            .Calls<&Functions::nPlanningAjouteRendezVous>(),
+        Overload<kInteger, kControl, kRendezVousObject>().Calls<&Functions::nPlanningAjouteRendezVousObjet>()}},
     {12, 0x83, 0xC102A200, {
-        Overload<kInteger, kControl, kText83>(),
-        Overload<kInteger, kControl, kText83, kRecord>()}},
+        Overload<kInteger, kControl, kText83>().Calls<&Functions::nPlanningAjouteRessource>(),
+        Overload<kInteger, kControl, kText83, kRecord>().Calls<&Functions::nPlanningAjouteRessourceValeur>()}},
     {13, 0x83, 0xC102A200, {
-        Overload<kNoResult, kControl, kConstant>(),
-        Overload<kNoResult, kControl, kConstant, kInteger>()}},
+        Overload<kNoResult, kControl, kConstant>().Calls<&Functions::PlanningChangeModeAffichage, kDaysOmitted>(),
+        Overload<kNoResult, kControl, kConstant, kInteger>().Calls<&Functions::PlanningChangeModeAffichage>()}},
     {14, 0x83, 0xC102A200, {
-        Overload<kNoResult, kControl, kText7A, kText7A>(),
-        Overload<kString82, kControl>()}},
+        Overload<kNoResult, kControl, kText7A, kText7A>().Calls<&Functions::AgendaDefinitHeuresAffichees>(),
+        Overload<kString82, kControl>().Calls<&Functions::pszPlanningHeuresAffichees>()}},
     {15, 0x83, 0xC102A200, {
-        Overload<kArray, kControl, kText83>(),
-        Overload<kArray, kControl, kText83, kValue>(),
-        Overload<kArray, kControl, kText83, kValue, kValue>(),
-        Overload<kArray, kControl, kConstant>(),
-        Overload<kArray, kControl>()}},
+        Overload<kArray, kControl, kText83>().Calls<&Functions::pclPlanningListeRendezVousRessource>(),
+        Overload<kArray, kControl, kText83, kValue>().Calls<&Functions::pclPlanningListeRendezVousRessourceDepuis>(),
+        Overload<kArray, kControl, kText83, kValue, kValue>()
+            .Calls<&Functions::pclPlanningListeRendezVousRessourceEntre>(),
+        Overload<kArray, kControl, kConstant>().Calls<&Functions::pclPlanningListeRendezVousCourants>(),
+        Overload<kArray, kControl>().Calls<&Functions::pclPlanningListeRendezVous>()}},
     {16, 0x83, 0xC302A201, {
-        Overload<kNoResult, kControl, kText7A>(),
-        Overload<kString79, kControl, kInteger>(),
-        Overload<kString79, kControl>()}},
+        Overload<kNoResult, kControl, kText7A>().Calls<&Functions::PlanningDefinitPremiereDate>(),
+        Overload<kString79, kControl, kInteger>().Calls<&Functions::pszAgendaDateAffichee>(),
+        Overload<kString79, kControl>().Calls<&Functions::pszAgendaDateAffichee, 0>()}},
     {17, 0x83, 0xC102A200, {
-        Overload<kNoResult, kControl>(),
-        Overload<kNoResult, kControl, kInteger>()}},
+        Overload<kNoResult, kControl>().Calls<&Functions::PlanningSupprimeRendezVousSelectionne>(),
+        Overload<kNoResult, kControl, kInteger>().Calls<&Functions::PlanningSupprimeRendezVous>()}},
     {18, 0x83, 0xC102A200, {
-        Overload<kBoolean, kControl, kText83>()}},
+        Overload<kBoolean, kControl, kText83>().Calls<&Functions::bPlanningSupprimeRessource>()}},
     {19, 0x83, 0xC102A200, {
-        Overload<kNoResult, kControl>()}},
+        Overload<kNoResult, kControl>().Calls<&Functions::PlanningSupprimeTout>()}},
     {20, 0x83, 0xC102A618, {
-        Overload<kNoResult, kControl, kText7A>(),
-        Overload<kString79, kControl, kInteger>(),
-        Overload<kString79, kControl>()}},
+        Overload<kNoResult, kControl, kText7A>().Calls<&Functions::PlanningDefinitPremiereDate>(),
+        Overload<kString79, kControl, kInteger>().Calls<&Functions::pszAgendaDateAffichee>(),
+        Overload<kString79, kControl>().Calls<&Functions::pszAgendaDateAffichee, 0>()}},
     {21, 0x83, 0xC102A618, {
-        Overload<kInteger, kControl>()}},
+        Overload<kInteger, kControl>().Calls<&Functions::nPlanningModeAffichage>()}},
     {22, 0x83, 0xC322A618, {
-        Overload<kNoResult, kControl, kText7F, kText7F, kText83, kInteger>()}},
+        Overload<kNoResult, kControl, kText7F, kText7F, kText83, kInteger>()
+            .Calls<&Functions::PlanningDefinitValeurPeriodeRessource>()}},
     {30, 0x83, 0xC322A618, {
-        Overload<kBoolean, kControl, kText83>()}},
+        Overload<kBoolean, kControl, kText83>().Calls<&Functions::bPlanningSupprimeRessource>()}},
     {55, 0x81, 0xC122A618, {
-        Overload<kNoResult, kControl, kText7A, kText83, kText83>(),
-        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83>(),
-        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83, kText83>(),
-        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83, kText83, kInteger>()}},
+        Overload<kNoResult, kControl, kText7A, kText83, kText83>()
+            .Calls<&Functions::PlanningDefinitHorairesTravailRessource, nullptr, nullptr, 0>(),
+        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83>()
+            .Calls<&Functions::PlanningDefinitHorairesTravailRessource, nullptr, 0>(),
+        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83, kText83>()
+            .Calls<&Functions::PlanningDefinitHorairesTravailRessource, 0>(),
+        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83, kText83, kInteger>()
+            .Calls<&Functions::PlanningDefinitHorairesTravailRessource>()}},
     {56, 0x81, 0xC122A618, {
-        Overload<kNoResult, kControl, kText83, kText83>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83, kText83>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83, kText83, kInteger>()}},
+        Overload<kNoResult, kControl, kText83, kText83>()
+            .Calls<&Functions::PlanningDefinitHorairesTravail, nullptr, nullptr, 0>(),
+        Overload<kNoResult, kControl, kText83, kText83, kText83>()
+            .Calls<&Functions::PlanningDefinitHorairesTravail, nullptr, 0>(),
+        Overload<kNoResult, kControl, kText83, kText83, kText83, kText83>()
+            .Calls<&Functions::PlanningDefinitHorairesTravail, 0>(),
+        Overload<kNoResult, kControl, kText83, kText83, kText83, kText83, kInteger>()
+            .Calls<&Functions::PlanningDefinitHorairesTravail>()}},
 };
 // clang-format on
 

@@ -3,6 +3,7 @@
 #include "component/object/vm_context.h"
 #include "scheduling/api/agenda_model.h"
 #include "scheduling/api/item.h"
+#include "scheduling/api/resource.h"
 
 namespace kz {
 
@@ -23,6 +24,18 @@ class CFabriqueModeleBase : public virtual Counted {
   virtual Ref<IElementPlanifie> pclNouvelEvenementTimeline() = 0;
   virtual Ref<IValeurObjetVM> pclCreeTacheGanttVM(IContexteProprieteVM* vm, IElementPlanifie** item,
                                                   CXError* error) = 0;
+};
+
+// What the root proxy gives a planning, timeline or Gantt control.
+class IFabriqueRessources : public virtual Counted {
+ public:
+  virtual int nOperation3() const { return 1; }
+  virtual Ref<CFabriqueModeleBase> piFabriqueModeles() = 0;
+  // Has the VM create the value, as the model factory does.
+  virtual Ref<IValeurObjetVM> pclCreePlanningRessourcesVM(IContexteProprieteVM* vm, IPlanningRessources** resources,
+                                                          CXError* error) = 0;
+  virtual Ref<IPlanningRessources> pclNouveauPlanningRessources() = 0;
+  virtual Ref<IRessource> pclNouvelleRessource() = 0;
 };
 
 }  // namespace kz

@@ -29,6 +29,4 @@ Ref<IValeurObjetVM> SchedulerFactory::pclCreeTacheGanttVM(IContexteProprieteVM* 
 
 Ref<IModeleAgenda> CFabriqueAgenda::pclNouveauModele() { return MakeRef<CModeleAgenda>(); }
 
-Ref<CFabriqueModeleBase> pclFabriquePour(IModeleAgenda*) { return MakeRef<CFabriqueAgenda>(); }
-
 }  // namespace kz

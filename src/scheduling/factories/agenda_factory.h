@@ -22,7 +22,4 @@ class CFabriqueAgenda final : public SchedulerFactory {
   Ref<IModeleAgenda> pclNouveauModele() override;
 };
 
-// The factory that makes the items of a model, which may be null.
-Ref<CFabriqueModeleBase> pclFabriquePour(IModeleAgenda* model);
-
 }  // namespace kz

@@ -3,7 +3,7 @@
 #include "component/object/type_handles.h"
 #include "component/value/operators.h"
 #include "scheduling/api/scheduler_control.h"
-#include "scheduling/factories/agenda_factory.h"
+#include "scheduling/factories/planning_factory.h"
 #include "scheduling/hours/week_hours.h"
 
 namespace kz {

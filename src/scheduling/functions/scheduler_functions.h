@@ -10,6 +10,7 @@
 #include "foundation/text/byte_string.h"
 #include "scheduling/api/agenda_model.h"
 #include "scheduling/api/item.h"
+#include "scheduling/api/planning_model.h"
 
 namespace kz {
 
@@ -45,6 +46,58 @@ class CProxyFonctionsModeles {
   void AgendaDefinitHorairesTravail(IControleHote* control, const char16_t* start, const char16_t* end,
                                     const char16_t* second_start, const char16_t* second_end, int32_t weekday);
 
+  // Planning. A start or an end is a date-time, or a position on an integer axis.
+  int32_t nPlanningAjouteRendezVousUneDate(IControleHote* control, const char16_t* resource, const char16_t* title,
+                                           const CXValeur& start);
+  int32_t nPlanningAjouteRendezVous(IControleHote* control, const char16_t* resource, const char16_t* title,
+                                    const CXValeur& start, const CXValeur& end, const char16_t* categories);
+  int32_t nPlanningAjouteRendezVousObjet(IControleHote* control, IValeurObjetVM* value);
+  int32_t nPlanningAjouteRessource(IControleHote* control, const char16_t* name);
+  int32_t nPlanningAjouteRessourceValeur(IControleHote* control, const char16_t* name, const CXFicheTextes* image);
+  // `number` is the days to show, or the length of an integer axis.
+  void PlanningChangeModeAffichage(IControleHote* control, int32_t constant, int32_t number);
+  int32_t nPlanningModeAffichage(IControleHote* control);
+  CXChaine pszPlanningHeuresAffichees(IControleHote* control);
+  Ref<ITableauVM> pclPlanningListeRendezVous(IControleHote* control);
+  Ref<ITableauVM> pclPlanningListeRendezVousRessource(IControleHote* control, const char16_t* resource);
+  Ref<ITableauVM> pclPlanningListeRendezVousRessourceDepuis(IControleHote* control, const char16_t* resource,
+                                                            const CXValeur& from);
+  Ref<ITableauVM> pclPlanningListeRendezVousRessourceEntre(IControleHote* control, const char16_t* resource,
+                                                           const CXValeur& from, const CXValeur& to);
+  Ref<ITableauVM> pclPlanningListeRendezVousCourants(IControleHote* control, int32_t which);
+  void PlanningDefinitPremiereDate(IControleHote* control, const char16_t* date);
+  void PlanningSupprimeRendezVousSelectionne(IControleHote* control);
+  void PlanningSupprimeRendezVous(IControleHote* control, int32_t number);
+  bool bPlanningSupprimeRessource(IControleHote* control, const char16_t* key);
+  void PlanningSupprimeTout(IControleHote* control);
+  void PlanningDefinitValeurPeriodeRessource(IControleHote* control, const char16_t* from, const char16_t* to,
+                                             const char16_t* resource, int32_t value);
+  void PlanningDefinitHorairesTravailRessource(IControleHote* control, const char16_t* resource, const char16_t* start,
+                                               const char16_t* end, const char16_t* second_start,
+                                               const char16_t* second_end, int32_t weekday);
+  void PlanningDefinitHorairesTravail(IControleHote* control, const char16_t* start, const char16_t* end,
+                                      const char16_t* second_start, const char16_t* second_end, int32_t weekday);
+
+  // Timeline: the same, on a timeline control only.
+  void TimelineChangeModeAffichage(IControleHote* control, int32_t constant, int32_t number);
+  int32_t nTimelineAjouteEvenementUneDate(IControleHote* control, const char16_t* resource, const char16_t* title,
+                                          const CXValeur& start);
+  int32_t nTimelineAjouteEvenement(IControleHote* control, const char16_t* resource, const char16_t* title,
+                                   const CXValeur& start, const CXValeur& end, const char16_t* categories);
+  int32_t nTimelineAjouteEvenementObjet(IControleHote* control, IValeurObjetVM* value);
+  Ref<ITableauVM> pclTimelineListeEvenements(IControleHote* control);
+  Ref<ITableauVM> pclTimelineListeEvenementsRessource(IControleHote* control, const char16_t* resource);
+  Ref<ITableauVM> pclTimelineListeEvenementsRessourceDepuis(IControleHote* control, const char16_t* resource,
+                                                            const CXValeur& from);
+  Ref<ITableauVM> pclTimelineListeEvenementsRessourceEntre(IControleHote* control, const char16_t* resource,
+                                                           const CXValeur& from, const CXValeur& to);
+  Ref<ITableauVM> pclTimelineListeEvenementsCourants(IControleHote* control, int32_t which);
+  void TimelineSupprimeEvenementSelectionne(IControleHote* control);
+  void TimelineSupprimeEvenement(IControleHote* control, int32_t number);
+  void TimelineSupprimeTout(IControleHote* control);
+  int32_t nTimelineAjouteRessource(IControleHote* control, const char16_t* name);
+  int32_t nTimelineAjouteRessourceValeur(IControleHote* control, const char16_t* name, const CXFicheTextes* image);
+
   // iCalendar.
   Ref<ITableauVM> pclICalVersRendezVous(const AnyText& text);
   CXChaineAnsi ICalDepuisTableauRendezVous(ITableauVM* array);
@@ -61,12 +114,26 @@ class CProxyFonctionsModeles {
                                                  const CXDateHeure& from, const CXDateHeure& to);
 
  private:
+  // The language's constants for what a time scale shows.
+  enum ScaleConstant : int32_t {
+    kDayScale = 100,
+    kWeekScale = 101,
+    kMonthScale = 102,
+    kCustomRangeScale = 103,
+    kSomeDaysScale = 104,
+    kSecondsScale = 150,
+    kMillisecondsScale = 151,
+    kMicrosecondsScale = 152,
+  };
+
   // The type of the values that a listing answers.
   enum class ItemKind { kAppointment = 0, kTimelineEvent = 1, kGanttTask = 2 };
 
   CXError* Error() const { return proxy_.pclErreur(); }
-  // The control's model. Null, with an error, when it has none.
+  // Each raises an error, and answers null or false, when the control is not of that kind.
   Ref<IModeleAgenda> pclModeleAgenda(IControleHote* control);
+  Ref<IModelePlanning> pclModelePlanning(IControleHote* control);
+  bool bVerifieTimeline(IControleHote* control);
   void ReportWrongControl(IControleHote* control);
 
   // What every family does in the same way. A null resource stands for none, or in a listing for all.
@@ -85,6 +152,9 @@ class CProxyFonctionsModeles {
   // default day and 7 is Sunday.
   std::optional<int32_t> CheckWorkingHours(TextView start, TextView end, TextView second_start, TextView second_end,
                                            int32_t weekday);
+  std::optional<DisplayUnit> UnitOfScale(int32_t constant, int32_t number);
+  // The index of the row with that key.
+  std::optional<int32_t> FindResource(IControleHote& control, const IModelePlanning& planning, const char16_t* key);
 
   void ICalImporteDansModele(IModeleAgenda* model, const char16_t* resource, const AnyText& text);
   CXChaineAnsi ICalExporteModele(IModeleAgenda* model, const char16_t* resource, const CXDateHeure* from,

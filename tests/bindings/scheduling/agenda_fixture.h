@@ -16,6 +16,13 @@ class AgendaLibraryTest : public LibraryTest {
   // Properties of a RendezVous.
   static constexpr uint32_t kTitle = 174, kStart = 176, kEnd = 177, kRepetition = 186, kRepeats = 187;
 
+  // Replaces the control by a new one of that class.
+  template <class Control>
+  void Show() {
+    control_ = MakeRef<Control>(library_);
+    model_ = control_->Model();
+  }
+
   // Calls a function on the control.
   Value Call(uint32_t function, host::Library::Values arguments = {}) {
     arguments.insert(arguments.begin(), control_);

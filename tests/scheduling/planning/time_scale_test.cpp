@@ -1,0 +1,141 @@
+#include <climits>
+#include <cmath>
+
+#include "tests/scheduling/support/planning_fixture.h"
+
+namespace kz {
+namespace {
+
+using testing::ElementsAre;
+using enum DisplayUnit;
+using TimeScale = PlanningTestOf<CModelePlanning>;
+
+TEST_F(TimeScale, EachUnitHasItsRangeAndItsNextPeriod) {
+  model_->vnAjouteDonnees(NewEntry("03-08 09:00", "03-12 10:00").get(), 0, nullptr);
+  model_->vnAjouteDonnees(NewEntry("03-06 09:00", "03-06 10:00").get(), 0, nullptr);
+  const struct {
+    DisplayUnit unit;
+    int step;
+    const char *displayed, *next;
+  } cases[] = {
+      {kDay, 30, "02-18 07:00/20:00", "02-19 07:00"},
+      {kWorkingWeek, 30, "02-12 07:00/02-16 20:00", "02-19 07:00"},
+      {kWeek, 720, "02-12 00:00/02-18 23:59:59", "02-19 00:00"},
+      {kMonth, 1440, "02-01 00:00/02-29 23:59:59", "03-01 00:00"},
+      {kCustomRange, 30, "03-06 07:00/03-12 20:00", "03-13 07:00"},
+      {kSomeDays, 30, "02-18 07:00/02-20 20:00", "02-21 07:00"},
+      {kDay, 10'080, "02-12 00:00/02-18 23:59:59", "02-21 00:00"},
+      {kWeek, 21'600, "02-16 00:00/03-01 23:59:59", "02-21 00:00"},
+  };
+  for (const auto& c : cases) {
+    model_->vDefinitPas(c.step, kFirstTimeStep);
+    planning_.vDefinitUnite(c.unit, At("02-18 15:00"), 0);
+    CXHorodatage next;
+    model_->vPeriodeSuivante(next);
+    EXPECT_EQ(Displayed(), c.displayed);
+    EXPECT_EQ(MomentText(next), c.next) << c.displayed;
+  }
+  planning_.vDefinitJoursUniteN(365);
+  EXPECT_EQ(Displayed(), "02-16 00:00/2025-02-16 23:59:59");
+}
+
+TEST_F(TimeScale, TheOriginDecidesWhetherADateIsAligned) {
+  planning_.vDefinitUnite(kMonth, At("02-18"), 0);
+  planning_.vDefinitUnite(kMonth, At("05-18"), 0);
+  EXPECT_THAT(Heard(), ElementsAre("vSurUnite"));
+  control_.TakeNotifications();
+
+  model_->vbDefinitDateAffichee(At("04-10"), kDateSetByLanguage);
+  EXPECT_EQ(Displayed(), "04-01 07:00/04-30 20:00");
+  EXPECT_THAT(control_.TakeNotifications(),
+              ElementsAre("vSurDateAffichee", "vSurMoisAffiche", "vSurDateAffichee", "vSurDateAfficheeLangage"));
+  model_->vbDefinitDateAffichee(At("04-10"), kOriginExactDate);
+  EXPECT_EQ(Displayed(), "04-10 07:00/05-09 20:00");
+  model_->vAujourdhui();
+  EXPECT_EQ(Displayed(), "03-01 07:00/03-31 20:00");
+
+  model_->vnAjouteDonnees(NewEntry("03-08 09:00", "").get(), 0, nullptr);
+  planning_.vDefinitUnite(kCustomRange, {}, 0);
+  EXPECT_FALSE(planning_.vbAjustePlage());
+  model_->vbDefinitDateAffichee(At("04-10"), kDateSetByLanguage);
+  EXPECT_EQ(Displayed(), "03-08 07:00/20:00");
+  model_->vbDefinitDateAffichee(At("04-10"), kDateSetByLanguage | kOriginExactDate);
+  EXPECT_EQ(Displayed(), "04-10 07:00/20:00");
+}
+
+TEST_F(TimeScale, TheZoomWidensTheScale) {
+  planning_.vDefinitUnite(kDay, At("02-18"), 0);
+  control_.View().zoom = {40, 600};
+  EXPECT_EQ(planning_.vnJoursAffiches(), 1);
+  planning_.vDefinitSuitZoom(true);
+  const struct {
+    ZoomReport zoom;
+    DisplayUnit unit;
+    int days;
+  } cases[] = {{{40, 79}, kDay, 1},          {{40, 80}, kSomeDays, 2}, {{40, 160}, kSomeDays, 3},
+               {{40, 200}, kWorkingWeek, 5}, {{40, 559}, kWeek, 7},    {{40, 600}, kSomeDays, 14},
+               {{1e-300, 1}, kMonth, 29},    {{0, 600}, kDay, 1},      {{NAN, 600}, kDay, 1}};
+  for (const auto& c : cases) {
+    control_.View().zoom = c.zoom;
+    EXPECT_EQ(planning_.vnUniteEffective(), c.unit) << c.zoom.width;
+    EXPECT_EQ(planning_.vnJoursAffiches(), c.days) << c.zoom.width;
+  }
+}
+
+TEST_F(TimeScale, StepsAreRoundedAndAlignDates) {
+  const struct {
+    int asked, step;
+    const char *moment, *aligned;
+    bool moved;
+  } cases[] = {
+      {45, 30, "03-20 10:00", "03-20 00:00", false},         {2000, 1440, "03-20 23:59:59", "03-21 00:00", false},
+      {3000, 2880, "03-20", "03-20 00:00", false},           {20'000, 10'080, "03-17", "03-11 00:00", true},
+      {21'600, 21'600, "03-20", "03-16 00:00", true},        {21'600, 21'600, "03-15", "03-01 00:00", true},
+      {21'600, 21'600, "03-01 10:00", "03-01 00:00", false}, {43'200, 43'200, "03-20", "03-01 00:00", true}};
+  for (const auto& c : cases) {
+    model_->vDefinitPas(c.asked, kFirstTimeStep);
+    CXHorodatage moment = At(c.moment);
+    bool moved = !c.moved;
+    model_->vAligneSurPas(moment, &moved);
+    EXPECT_EQ(model_->vnPas(kFirstTimeStep), c.step);
+    EXPECT_EQ(MomentText(moment), c.aligned);
+    EXPECT_EQ(moved, c.moved) << c.asked << ' ' << c.moment;
+  }
+}
+
+TEST_F(TimeScale, PositionsStayOnTheFirstDay) {
+  clock_.Advance(kMillisecondsPerDay);
+  planning_.vDefinitSuitZoom(true);
+  const struct {
+    DisplayUnit unit;
+    int32_t position;
+    const char* moment;
+    int32_t back;
+    CXDuree step;
+  } cases[] = {{kSeconds, 3600, "03-14 01:00", 3600, {1507'000}},
+               {kSeconds, 10'000'000, "03-14 23:59:59", 86'399, {1507'000}},
+               {kMilliseconds, -5, "03-14 00:00", 0, {1507}},
+               {kMilliseconds, 3'600'000, "03-14 01:00", 3'600'000, {1507}},
+               {kMicroseconds, INT_MAX, "03-14 00:35:47", INT_MAX, {1, 507'000}}};
+  for (const auto& c : cases) {
+    control_.View().zoom.reset();
+    planning_.vDefinitUnite(c.unit, {}, 0);
+    model_->vDefinitPas(1507, kFirstTimeStep);
+    CXDuree step;
+    model_->vnDureePas(step, TimeStepKind::kFirst);
+    EXPECT_EQ(step, c.step);
+
+    control_.View().zoom = {40, 600};
+    CXHorodatage date;
+    planning_.vEntierVersDate(c.position, date);
+    EXPECT_EQ(MomentText(date), c.moment);
+    EXPECT_EQ(planning_.vnDateVersEntier(date), c.back);
+  }
+  planning_.vDefinitDebutAxeVisible(10'000'000);
+  planning_.vDefinitFinAxeVisible(5);
+  EXPECT_EQ(planning_.vnFinAxeVisible(), 10'000'001);
+  EXPECT_EQ(Displayed(), "03-14 00:00:10/00:00:10");
+}
+
+}  // namespace
+}  // namespace kz
