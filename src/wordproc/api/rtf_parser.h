@@ -70,8 +70,8 @@ class IRtfParserFactory : public virtual Counted {
   static constexpr uint32_t kFamily = 2;
   static constexpr uint32_t kKind = 5;
 
-  // The bytes end with a zero, and outlive the parser. Both objects outlive the factory.
-  virtual Ref<IRtfParser> CreateParser(const char* bytes) = 0;
+  // The bytes, whose binary data may hold zeros, outlive the parser. Both objects outlive the factory.
+  virtual Ref<IRtfParser> CreateParser(std::string_view bytes) = 0;
   virtual Ref<IRtfReader> CreateReader() = 0;
 };
 

@@ -1,9 +1,12 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "component/module/host_components.h"
+#include "foundation/text/encoding.h"
 #include "foundation/text/string.h"
 
 // The host's knowledge of languages. Any thread may use it.
@@ -36,6 +39,13 @@ class ICaseService : public virtual Counted {
   virtual void Lower(CXChaine& text) = 0;
   virtual void Upper(CXChaine& text) = 0;
 };
+
+// A document's language tag, as the manager expects it.
+inline std::string TexteLangue8bits(TextView tag) {
+  std::string language = Utf16ToUtf8(tag);
+  std::ranges::replace(language, '-', '\t');
+  return language;
+}
 
 class IUnicodeManager : public virtual Counted {
  public:

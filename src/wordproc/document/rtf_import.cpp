@@ -127,7 +127,7 @@ bool ImporteRtf(CDocumentDocx& model, std::u16string_view path, CXError& error) 
   using Factory = IRtfParserFactory;
   Ref<Factory> factory = RequestComponent<Factory>(Factory::kFamily, Factory::kKind, Factory::kName, nullptr);
   if (!factory) return false;
-  const Ref<IRtfParser> parser = factory->CreateParser(bytes.c_str());
+  const Ref<IRtfParser> parser = factory->CreateParser(bytes.view());
   const Ref<IRtfReader> reader = factory->CreateReader();
   factory = nullptr;
 

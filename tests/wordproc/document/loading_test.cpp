@@ -14,7 +14,7 @@ struct Holder final : IDocumentHolder {
 
 // Writes the bytes of the file, then a formatted paragraph. It fails, late, on an empty file.
 struct FakeRtf final : IRtfParserFactory, IRtfParser, IRtfReader {
-  Ref<IRtfParser> CreateParser(const char* bytes) override {
+  Ref<IRtfParser> CreateParser(std::string_view bytes) override {
     text = bytes;
     return this;
   }
