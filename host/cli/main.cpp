@@ -15,6 +15,7 @@ int Run(int argc, char** argv) {
   kz::host::AddModuleCommands(app);
   kz::host::AddAgendaCommands(app);
   kz::host::AddGanttCommands(app);
+  kz::host::AddDocumentCommands(app);
 
   try {
     // The command runs once its arguments are all read.
