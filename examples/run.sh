@@ -21,3 +21,6 @@ kzhost agenda list examples/team.ics
 kzhost agenda list examples/team.ics --from 2024-03-04 --to 2024-03-15
 kzhost agenda export examples/team.ics -o build/tuesday.ics --from 2024-03-12 --to 2024-03-12
 cat build/tuesday.ics
+
+heading "A Gantt chart: six tasks on two ranges a day, one day off, and links of three kinds"
+kzhost gantt examples/plan.json

@@ -16,6 +16,11 @@ namespace kz::host {
 // One for each family of commands.
 void AddModuleCommands(CLI::App& app);
 void AddAgendaCommands(CLI::App& app);
+void AddGanttCommands(CLI::App& app);
+void AddDocumentCommands(CLI::App& app);
+
+// The commands of the group "doc".
+void AddParagraphsCommand(CLI::App& documents);
 
 // A VM with its components, and the library started on it. Declare it before whatever holds an object of the library.
 struct Session {

@@ -1,0 +1,11 @@
+#include "host/cli/commands/command.h"
+
+namespace kz::host {
+
+void AddDocumentCommands(CLI::App& app) {
+  CLI::App& documents =
+      AddCommandGroup(app, "doc", "Read and edit DOCX and RTF documents", "doc paragraphs report.docx");
+  AddParagraphsCommand(documents);
+}
+
+}  // namespace kz::host
