@@ -21,6 +21,7 @@ void AddDocumentCommands(CLI::App& app);
 
 // The commands of the group "doc".
 void AddParagraphsCommand(CLI::App& documents);
+void AddRenderCommand(CLI::App& documents);
 
 // A VM with its components, and the library started on it. Declare it before whatever holds an object of the library.
 struct Session {

@@ -6,6 +6,7 @@ void AddDocumentCommands(CLI::App& app) {
   CLI::App& documents =
       AddCommandGroup(app, "doc", "Read and edit DOCX and RTF documents", "doc paragraphs report.docx");
   AddParagraphsCommand(documents);
+  AddRenderCommand(documents);
 }
 
 }  // namespace kz::host
