@@ -24,3 +24,8 @@ cat build/tuesday.ics
 
 heading "A Gantt chart: six tasks on two ranges a day, one day off, and links of three kinds"
 kzhost gantt examples/plan.json
+
+heading "A pivot table: two years of sales from an SQLite file with no index, by month and city, then by customer"
+python3 examples/sales.py build/sales.db
+kzhost pivot build/sales.db --source SALES --row D:year --row D:quarter --column CITY --measure sum:AMOUNT --totals
+kzhost pivot build/sales.db --source SALES --row CUSTOMER.NAME --column D:year --measure count --measure average:AMOUNT --cells

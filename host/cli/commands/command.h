@@ -16,6 +16,7 @@ namespace kz::host {
 // One for each family of commands.
 void AddModuleCommands(CLI::App& app);
 void AddAgendaCommands(CLI::App& app);
+void AddPivotCommands(CLI::App& app);
 void AddGanttCommands(CLI::App& app);
 void AddDocumentCommands(CLI::App& app);
 
