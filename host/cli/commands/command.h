@@ -16,6 +16,7 @@ namespace kz::host {
 // One for each family of commands.
 void AddModuleCommands(CLI::App& app);
 void AddAgendaCommands(CLI::App& app);
+void AddDocumentCommands(CLI::App& app);
 
 // A VM with its components, and the library started on it. Declare it before whatever holds an object of the library.
 struct Session {
