@@ -21,3 +21,13 @@ kzhost agenda list examples/team.ics
 kzhost agenda list examples/team.ics --from 2024-03-04 --to 2024-03-15
 kzhost agenda export examples/team.ics -o build/tuesday.ics --from 2024-03-12 --to 2024-03-12
 cat build/tuesday.ics
+
+heading "A Gantt chart: six tasks on two ranges a day, one day off, and links of three kinds"
+kzhost gantt examples/plan.json
+
+heading "A letter: its placeholders filled, one of them split across two formats, and saved as DOCX"
+kzhost doc text examples/letter.rtf | grep -F '['
+kzhost doc save examples/letter.rtf -o build/letter.docx \
+  --replace '[date]' '4 March 2024' --replace '[title]' 'Ms' --replace '[name]' 'Ada Lovelace' \
+  --replace '[item]' 'an oak bookcase' --replace '[shipping]' 'Friday 8 March' --replace '[order]' 'NJ-2041'
+kzhost doc text build/letter.docx
