@@ -21,6 +21,8 @@ void AddGanttCommands(CLI::App& app);
 void AddDocumentCommands(CLI::App& app);
 
 // The commands of the group "doc".
+// text, find and save.
+void AddDocumentEditCommands(CLI::App& documents);
 void AddParagraphsCommand(CLI::App& documents);
 
 // A VM with its components, and the library started on it. Declare it before whatever holds an object of the library.
