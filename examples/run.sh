@@ -31,3 +31,8 @@ kzhost doc save examples/letter.rtf -o build/letter.docx \
   --replace '[date]' '4 March 2024' --replace '[title]' 'Ms' --replace '[name]' 'Ada Lovelace' \
   --replace '[item]' 'an oak bookcase' --replace '[shipping]' 'Friday 8 March' --replace '[order]' 'NJ-2041'
 kzhost doc text build/letter.docx
+
+heading "A pivot table: two years of sales from an SQLite file with no index, by month and city, then by customer"
+python3 examples/sales.py build/sales.db
+kzhost pivot build/sales.db --source SALES --row D:year --row D:quarter --column CITY --measure sum:AMOUNT --totals
+kzhost pivot build/sales.db --source SALES --row CUSTOMER.NAME --column D:year --measure count --measure average:AMOUNT --cells
