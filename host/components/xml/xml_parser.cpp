@@ -111,7 +111,8 @@ class Parser {
     const std::string_view* uri = Resolve(element.prefix);
     if (!uri) return Refuse("unbound prefix");
     callback_.DebutElement({element.local, element.prefix, *uri});
-    for (size_t i = first_binding; i < bindings_.size(); ++i) callback_.EspaceNoms(bindings_[i].prefix, bindings_[i].uri);
+    for (size_t i = first_binding; i < bindings_.size(); ++i)
+      callback_.EspaceNoms(bindings_[i].prefix, bindings_[i].uri);
     if (!has_plain_attributes) return;
 
     names_.clear();
