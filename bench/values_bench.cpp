@@ -1,5 +1,5 @@
 // Adds up and compares a million numeric values through the VM's callbacks, as the pivot engine does for its rows, and
-// the same numbers held in a std::variant. It counts the allocations too.
+// the same numbers held in a std::variant, where a decimal is a count of millionths. It counts the allocations too.
 
 #include <benchmark/benchmark.h>
 
@@ -8,6 +8,7 @@
 #include <variant>
 #include <vector>
 
+#include "component/value/decimal.h"
 #include "component/value/operators.h"
 #include "host/services/services.h"
 #include "host/vm/values/callbacks.h"
@@ -28,13 +29,29 @@ namespace {
 
 constexpr int kRows = 1'000'000;
 
-using Variant = std::variant<int32_t, double>;
+using Variant = std::variant<int32_t, double, int64_t>;
 
-// Integers and reals in turn.
+CXValeur Integer(int32_t integer, CXValeur*) { return CXValeur(integer); }
+CXValeur Real(double real, CXValeur*) { return CXValeur(real); }
+CXValeur Millionths(int64_t millionths, CXValeur*) {
+  return CXValeur::FixedPoint(*Decimal::FromMillionths(millionths));
+}
+Variant Integer(int32_t integer, Variant*) { return integer; }
+Variant Real(double real, Variant*) { return real; }
+Variant Millionths(int64_t millionths, Variant*) { return millionths; }
+
+// Integers, reals and decimals in turn, as the pivot engine sums numbers and texts.
 template <class Number>
 std::vector<Number> Rows() {
+  constexpr Number* kOfType = nullptr;
   std::vector<Number> rows;
-  for (int i = 0; i < kRows; ++i) rows.push_back(i % 2 ? Number(i % 1000) : Number(i / 8.0));
+  for (int i = 0; i < kRows; ++i) {
+    switch (i % 3) {
+      case 0: rows.push_back(Integer(i % 1000, kOfType)); break;
+      case 1: rows.push_back(Real(i / 8.0, kOfType)); break;
+      default: rows.push_back(Millionths(i * 1'250'000LL, kOfType)); break;
+    }
+  }
   return rows;
 }
 

@@ -47,7 +47,7 @@ TEST_F(ModuleCommands, CallReadsEachArgumentAsANumberOrAText) {
 }
 
 TEST_F(ModuleCommands, FailuresAndWrongUsageHaveTheirOwnStatus) {
-  EXPECT_THAT(FailureOf({"call", "73", "--", "-3"}), HasSubstr("error 700001: "));
+  EXPECT_THAT(FailureOf({"call", "73", "--", "-3"}), HasSubstr("kzhost: function 73: error 700001: "));
   EXPECT_THAT(FailureOf({"call", "52"}), HasSubstr("no function 52"));
   EXPECT_THAT(FailureOf({"call", "74", "a"}), HasSubstr("no overload"));
   EXPECT_THAT(FailureOf({"call", "3", "1"}), HasSubstr("no overload"));

@@ -99,7 +99,14 @@ void RunCall(const CallOptions& options) {
   Session session;
   Library::Values arguments;
   for (const std::string& word : std::span(words).subspan(1)) arguments.push_back(ReadArgument(word));
-  const Json result = ToJson(session.library.Call(*number, arguments));
+  Json result;
+  try {
+    result = ToJson(session.library.Call(*number, arguments));
+  } catch (const Failure& failure) {
+    // An error that the library raised is said of the function that raised it.
+    if (failure.id() == ErrorId::kNone) throw;
+    throw Failure("function " + std::to_string(*number), failure);
+  }
   std::cout << result.dump(-1, ' ', false, Json::error_handler_t::replace) << '\n';
 }
 

@@ -6,6 +6,7 @@
 #include "foundation/errors/module_descriptor.h"
 #include "pivot/engine/factory.h"
 #include "scheduling/factories/agenda_factory.h"
+#include "scheduling/factories/gantt_factory.h"
 #include "scheduling/factories/planning_factory.h"
 #include "wordproc/factory/document_factory.h"
 
@@ -30,7 +31,7 @@ Ref<Counted> CProxyModeles::pclFabriquePlanning() { return NewFactory<CFabriqueP
 
 Ref<Counted> CProxyModeles::pclFabriqueTCD() { return NewFactory<CFabriqueTCD>(); }
 
-Ref<Counted> CProxyModeles::pclFabriqueGantt() { return nullptr; }
+Ref<Counted> CProxyModeles::pclFabriqueGantt() { return NewFactory<CFabriqueGantt>(); }
 
 Ref<Counted> CProxyModeles::pPeintre() { return pPeintreServiceEtendu(); }
 

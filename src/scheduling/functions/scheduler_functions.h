@@ -9,6 +9,7 @@
 #include "component/value/value.h"
 #include "foundation/text/byte_string.h"
 #include "scheduling/api/agenda_model.h"
+#include "scheduling/api/gantt_model.h"
 #include "scheduling/api/item.h"
 #include "scheduling/api/planning_model.h"
 
@@ -98,6 +99,32 @@ class CProxyFonctionsModeles {
   int32_t nTimelineAjouteRessource(IControleHote* control, const char16_t* name);
   int32_t nTimelineAjouteRessourceValeur(IControleHote* control, const char16_t* name, const CXFicheTextes* image);
 
+  // Gantt. Task ids are texts; rows and weekdays are numbered as in the language.
+  void GanttRecalcule(IControleHote* control);
+  void GanttSupprimeTacheSelectionnee(IControleHote* control);
+  void GanttSupprimeTache(IControleHote* control, const char16_t* id);
+  void GanttSupprimeTout(IControleHote* control);
+  Ref<IValeurObjetVM> pclGanttTache(IControleHote* control, const char16_t* id);
+  void GanttChangeModeAffichage(IControleHote* control, int32_t constant, int32_t number);
+  void GanttDefinitJourOuvre(IControleHote* control, int32_t weekday, bool working);
+  void GanttAppliqueDate(IControleHote* control, const char16_t* date);
+  Ref<ITableauVM> pclGanttListeTaches(IControleHote* control);
+  Ref<ITableauVM> pclGanttListeTachesDepuis(IControleHote* control, const CXDateHeure& from);
+  Ref<ITableauVM> pclGanttListeTachesEntre(IControleHote* control, const CXDateHeure& from, const CXDateHeure& to);
+  Ref<ITableauVM> pclGanttListeTachesCourantes(IControleHote* control, int32_t which);
+  void GanttAjouteLien(IControleHote* control, const char16_t* first, const char16_t* second, int32_t kind);
+  void GanttAjouteLienObjet(IControleHote* control, CXObjetBase* link);
+  Ref<ITableauVM> pclGanttListeLiens(IControleHote* control, int32_t which, const char16_t* id);
+  void GanttSupprimeLiensTache(IControleHote* control, const char16_t* id);
+  void GanttSupprimeLien(IControleHote* control, const char16_t* first, const char16_t* second);
+  void GanttSupprimeLienObjet(IControleHote* control, CXObjetBase* link);
+  void GanttDefinitHeuresAffichees(IControleHote* control, const char16_t* first, const char16_t* last);
+  int32_t nGanttAjouteTache(IControleHote* control, CXObjetBase* task);
+  void GanttDefinitPeriodeRessource(IControleHote* control, int32_t row, const char16_t* from, const char16_t* to);
+  // The second range is left out when either of its texts is null.
+  void GanttDefinitHorairesRessource(IControleHote* control, int32_t row, const char16_t* start, const char16_t* end,
+                                     const char16_t* second_start, const char16_t* second_end);
+
   // iCalendar.
   Ref<ITableauVM> pclICalVersRendezVous(const AnyText& text);
   CXChaineAnsi ICalDepuisTableauRendezVous(ITableauVM* array);
@@ -134,6 +161,9 @@ class CProxyFonctionsModeles {
   Ref<IModeleAgenda> pclModeleAgenda(IControleHote* control);
   Ref<IModelePlanning> pclModelePlanning(IControleHote* control);
   bool bVerifieTimeline(IControleHote* control);
+  Ref<IModeleGantt> pclModeleGantt(IControleHote* control);
+  // The link of a LienGantt; raises an error when the object is none.
+  ILienGantt* LinkOf(CXObjetBase* object);
   void ReportWrongControl(IControleHote* control);
 
   // What every family does in the same way. A null resource stands for none, or in a listing for all.

@@ -52,15 +52,17 @@ TEST_F(Description, AnswersItsFields) {
   }
 }
 
-TEST_F(Description, FunctionsLieInOrderAndKnowTheirPosition) {
+TEST_F(Description, FunctionsLieInOrderKnowTheirPositionAndHaveCodeBehindThem) {
   std::vector<uint32_t> numbers;
   size_t overload_count = 0;
   for (const DescripteurFonctionVM& function : library_.functions()) {
     EXPECT_EQ(function.position(), numbers.size());
     numbers.push_back(function.number);
     overload_count += function.overloads().size();
-    for (const auto& overload : function.overloads())
+    for (const auto& overload : function.overloads()) {
       EXPECT_EQ(overload.signature[overload.parameters().size() + 1], 0u);
+      EXPECT_TRUE(overload.entry) << function.number;
+    }
   }
   std::vector<uint32_t> expected = Range(1, 84);
   std::erase_if(expected, [](uint32_t number) { return number == 52 || number == 58; });
@@ -72,13 +74,20 @@ TEST_F(Description, FunctionsLieInOrderAndKnowTheirPosition) {
   EXPECT_EQ(library_.FindFunction(64).overloads()[0].result(), 0x5006Fu);
 }
 
-TEST_F(Description, ConstantsAndTypesTakeEveryIdOnce) {
+TEST_F(Description, ConstantsAndTypesTakeEveryIdOnceAndHaveCodeBehindThem) {
   std::vector<uint32_t> ids;
   for (const DescripteurConstanteVM& constant : library_.constants()) ids.push_back(+constant.number);
   for (const DescripteurTypeVM* type : library_.types()) {
     ids.push_back(type->id);
-    for (const ProprieteTypeVM& row : type->properties) ids.push_back(row.id);
-    for (const MembreTypeVM& row : type->members) ids.push_back(row.id);
+    for (const auto& constructor : type->constructors) EXPECT_TRUE(constructor.entry) << type->id;
+    for (const ProprieteTypeVM& row : type->properties) {
+      ids.push_back(row.id);
+      EXPECT_TRUE(row.AnyGetter()) << row.id;
+    }
+    for (const MembreTypeVM& row : type->members) {
+      ids.push_back(row.id);
+      EXPECT_TRUE(row.accessor) << row.id;
+    }
   }
   EXPECT_EQ(ids, Range(85, 359));
 
@@ -96,6 +105,19 @@ TEST_F(Description, TypesAreThoseThatTheCodesReferTo) {
     EXPECT_EQ(words, (is_fragment ? std::vector{0x201u, 0x200u, 0x202u, 0x203u} : std::vector{0x200u}));
   }
   for (const char* text : library_.referenced_types()) EXPECT_TRUE(vm_.types().FindType(text)) << text;
+}
+
+TEST_F(Description, EveryTypeButThePositionHeaderConstructs) {
+  for (const DescripteurTypeVM* type : library_.types()) {
+    SCOPED_TRACE(type->registration);
+    const Value object = library_.Create(type->registration);
+    if (std::string_view(type->registration) == registration::kTcdEntetePosition) {
+      EXPECT_TRUE(object.IsEmpty());
+    } else {
+      ASSERT_TRUE(object.AsObject());
+      EXPECT_EQ(object.AsObject()->hTypeVM()->descriptor, type);
+    }
+  }
 }
 
 TEST_F(Description, TheProxyNamesTheFunctionAtTheContextsPosition) {

@@ -2,6 +2,9 @@
 #include <gmock/gmock.h>
 
 #include <optional>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "component/module/message_commands.h"
 #include "host/vm/loader/library.h"
@@ -21,10 +24,33 @@ bool IsLoaded() {
 
 TEST(WholeLife, LoadsWorksAndUnloadsTwiceLeavingNothing) {
   const int64_t buffers_before = LiveBuffers();
+  std::vector<std::u16string> first_commands;
   for (int round = 0; round < 2; ++round) {
     {
       host::Vm vm;
       host::Library library(vm);
+      // One call of each painter function, so that every stub and body runs in each round.
+      const std::pair<uint32_t, host::Library::Values> painter_calls[] = {
+          {72, {-2}},
+          {73, {0xC0C0C0}},
+          {74, {1, 2, 3, 4, 0x0000FF, 0x123456}},
+          {75, {u"x", 12}},
+          {76, {u"AB", u"t"}},
+          {77, {1}},
+          {78, {1, 2, 3, 4, 0}},
+          {79, {3, 7}},
+          {80, {1, 2, 3, 4}},
+          {81, {}},
+          {82, {false}},
+          {83, {true}},
+          {84, {0.1}},
+      };
+      std::vector<std::u16string> commands;
+      for (const auto& [function, arguments] : painter_calls)
+        commands.push_back(library.Call(function, arguments).AsText());
+      if (round == 0) first_commands = commands;
+      EXPECT_EQ(commands, first_commands);
+      for (const std::u16string& command : commands) EXPECT_EQ(command.front(), u'\033');
       EXPECT_EQ(library.Call(74, {1, 2, 3, 4, 0x0000FF, 0x123456}).AsText(), u"\033R(1,2,3,4,R,RVB(86,52,18))");
       EXPECT_EQ(library.TryCall(73, {-3}).error.Id(), ErrorId::kInvalidValue);
 

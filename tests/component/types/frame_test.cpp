@@ -1,5 +1,9 @@
 #include "component/types/frame.h"
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "host/vm/types/drawing_types.h"
 #include "tests/support/vm_fixture.h"
 
@@ -67,6 +71,24 @@ TEST_F(Frame, AFrameWithoutPartsKeepsItsOwnValuesAndIsCopiedThroughThem) {
   EXPECT_EQ(target.Border(kLeft)->Colour()->Rgb(), 0xFF00u);
   EXPECT_EQ(target.Corner(2)->SecondReal(), 2.0);
   EXPECT_EQ(target.changes, 4);
+}
+
+TEST_F(Frame, MakesItsBordersBeforeItsCornersAndReleasesAllEight) {
+  std::string order;
+  std::vector<Ref<IValeurObjetVM>> parts;
+  const auto maker = [&](char letter, auto make) {
+    return [&order, &parts, letter, make] {
+      order += letter;
+      return parts.emplace_back(make());
+    };
+  };
+  vm_.types().Register(registration::kTrait, maker('T', [] { return MakeRef<host::BorderLine>(); }));
+  vm_.types().Register(registration::kCoin, maker('C', [] { return MakeRef<host::FrameCorner>(); }));
+
+  std::optional<CCadre> frame(std::in_place, &call_);
+  EXPECT_EQ(order, "TTTTCCCC");
+  frame.reset();
+  for (const auto& part : parts) EXPECT_EQ(part->ReferenceCount(), 1);
 }
 
 struct OwnedCorner : VmObject<OwnedCorner, host::corner_type>, ICoinHote {

@@ -1,0 +1,503 @@
+#include "host/database/database.h"
+
+#include <algorithm>
+
+#include "foundation/text/ascii.h"
+#include "foundation/text/encoding.h"
+
+namespace kz::host {
+namespace {
+
+constexpr int kTableKind = 1;
+constexpr int kViewKind = kFileKindQuery;
+constexpr const char16_t* kSchemaName = u"main";
+constexpr char16_t kOpenHighEnd = 0xFFFF;
+
+std::string Upper(std::string_view text) {
+  std::string upper(text);
+  std::ranges::transform(upper, upper.begin(), [](char unit) { return ascii::ToUpper(unit); });
+  return upper;
+}
+
+std::string KeyOf(TextView name) { return Upper(Utf16ToUtf8(name)); }
+
+// Digits of the text, cut or padded with zeros to the width given as the second argument.
+void DateDigits(sqlite3_context* context, int, sqlite3_value** arguments) {
+  if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite3_result_null(context);
+  const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  const int width = std::clamp(sqlite3_value_int(arguments[1]), 0, 32);
+  std::string digits;
+  for (const char* unit = text; unit && *unit && std::ssize(digits) < width; ++unit) {
+    if (ascii::IsDigit(*unit)) digits += *unit;
+  }
+  digits.resize(width, '0');
+  sqlite3_result_text(context, digits.c_str(), static_cast<int>(digits.size()), SQLITE_TRANSIENT);
+}
+
+// Rows of a statement that takes one name.
+template <class Row>
+bool ForEachRow(sqlite3* connection, const char* sql, const std::string& name, std::string& failure, Row row) {
+  const sqlite::Statement statement = sqlite::Prepare(connection, sql, failure);
+  if (!statement) return false;
+  sqlite3_bind_text(statement.get(), 1, name.c_str(), static_cast<int>(name.size()), SQLITE_TRANSIENT);
+  int status;
+  while ((status = sqlite3_step(statement.get())) == SQLITE_ROW) row(statement.get());
+  if (status == SQLITE_DONE) return true;
+  failure = sqlite3_errmsg(connection);
+  return false;
+}
+
+}  // namespace
+
+// One column of one file. It follows the file's rows when a new run of a query replaces them.
+class SqliteDatabase::Description final : public IDescriptionRubrique {
+ public:
+  Description(SqliteDatabase& database, File& file, int column, bool is_key)
+      : database_(database),
+        file_(file),
+        rows_(file.rows),
+        column_(column),
+        is_key_(is_key),
+        name_(file.rows->Info(column).name) {}
+
+  bool Read(CXValeur& value, int array_index, CXError* error) override {
+    database_.Begin();
+    if (array_index != kNoArrayIndex || !Follow() || !file_.cursor.current) {
+      database_.Fail("the item " + name_ + " has no current record to be read from");
+      if (error) *error = database_.last_error_;
+      return false;
+    }
+    value = rows_->ValueAt(column_, *file_.cursor.current);
+    return true;
+  }
+  bool GetProperty(ItemProperty, CXValeur&) override { return false; }
+  int TypeCode() override { return static_cast<int>(rows_->Info(column_).type); }
+  bool IsKey() override { return is_key_; }
+  bool HasTextOrderOption(TextOrderOption) override { return rows_->Info(column_).ignores_case; }
+  bool Compare(const CXValeur& left, const CXValeur& right, int& order) override {
+    order = rows_->Compare(column_, left, right);
+    return true;
+  }
+  bool IsValid() override { return file_.rows == rows_; }
+
+ private:
+  bool Follow() {
+    if (file_.rows == rows_) return true;
+    if (!file_.rows && (!file_.table || !database_.Loaded(Utf8ToUtf16(file_.table->name)))) return false;
+    const int column = file_.rows->ColumnIndex(Utf8ToUtf16(name_));
+    if (column < 0) return false;
+    rows_ = file_.rows;
+    column_ = column;
+    return true;
+  }
+
+  SqliteDatabase& database_;
+  File& file_;
+  std::shared_ptr<StoredFile> rows_;
+  int column_;
+  bool is_key_;
+  std::string name_;
+};
+
+SqliteDatabase::SqliteDatabase(sqlite::Connection connection, DatabaseOptions options)
+    : connection_(std::move(connection)), options_(options) {}
+
+SqliteDatabase::~SqliteDatabase() = default;
+
+std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, DatabaseOptions options,
+                                                     std::string& failure) {
+  sqlite::Connection connection = sqlite::OpenReadOnly(path, failure);
+  if (!connection) return nullptr;
+  sqlite3_create_function_v2(connection.get(), kDateDigitsFunction, 2, SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
+                             DateDigits, nullptr, nullptr, nullptr);
+  std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(std::move(connection), options));
+  if (!database->ReadSchema(failure)) return nullptr;
+  return database;
+}
+
+bool SqliteDatabase::ReadSchema(std::string& failure) {
+  sqlite3* db = connection_.get();
+  const sqlite::Statement names = sqlite::Prepare(
+      db,
+      "SELECT type, name FROM sqlite_schema WHERE type IN ('table', 'view') AND name NOT LIKE 'sqlite\\_%' ESCAPE '\\'",
+      failure);
+  if (!names) return false;
+  while (sqlite3_step(names.get()) == SQLITE_ROW) {
+    auto table = std::make_unique<Table>();
+    table->is_view = sqlite::TextAt(names.get(), 0) == "view";
+    table->name = sqlite::TextAt(names.get(), 1);
+    tables_.push_back(std::move(table));
+  }
+  for (const auto& table : tables_) {
+    std::vector<std::string> keys;
+    const bool read = ForEachRow(db, "SELECT name, type, pk FROM pragma_table_info(?)", table->name, failure,
+                                 [&](sqlite3_stmt* row) {
+                                   ColumnInfo column{.name = std::string(sqlite::TextAt(row, 0)),
+                                                     .type = ItemTypeOfDeclared(sqlite::TextAt(row, 1))};
+                                   if (sqlite3_column_int(row, 2) == 1) {
+                                     keys.push_back(column.name);
+                                     table->primary_key = column.name;
+                                   }
+                                   table->columns.push_back(std::move(column));
+                                 }) &&
+                      ForEachRow(db, "SELECT name FROM pragma_index_list(?)", table->name, failure,
+                                 [&](sqlite3_stmt* row) {
+                                   std::string dropped;
+                                   ForEachRow(db, "SELECT name FROM pragma_index_info(?) WHERE seqno = 0",
+                                              std::string(sqlite::TextAt(row, 0)), dropped,
+                                              [&](sqlite3_stmt* part) { keys.emplace_back(sqlite::TextAt(part, 0)); });
+                                 }) &&
+                      ForEachRow(db, "SELECT \"from\", \"table\", \"to\" FROM pragma_foreign_key_list(?)", table->name,
+                                 failure, [&](sqlite3_stmt* row) {
+                                   table->foreign_keys.push_back({std::string(sqlite::TextAt(row, 0)),
+                                                                  std::string(sqlite::TextAt(row, 1)),
+                                                                  std::string(sqlite::TextAt(row, 2))});
+                                 });
+    if (!read) return false;
+    for (ColumnInfo& column : table->columns) {
+      column.is_key = options_.every_column_is_key || std::ranges::find(keys, column.name) != keys.end();
+      const char* collation = nullptr;
+      if (!table->is_view &&
+          sqlite3_table_column_metadata(db, "main", table->name.c_str(), column.name.c_str(), nullptr, &collation,
+                                        nullptr, nullptr, nullptr) == SQLITE_OK) {
+        column.ignores_case = collation && sqlite3_stricmp(collation, "NOCASE") == 0;
+      }
+    }
+    files_[Upper(table->name)] = std::make_unique<File>(File{.table = table.get()});
+  }
+  return true;
+}
+
+std::optional<std::pair<std::string, std::string>> SqliteDatabase::ForeignKeyOf(std::string_view table_name,
+                                                                                std::string_view column) const {
+  const Table* table = FindTable(table_name);
+  if (!table) return std::nullopt;
+  for (const ForeignKey& key : table->foreign_keys) {
+    if (Upper(key.column) != Upper(column)) continue;
+    const Table* target = FindTable(key.table);
+    if (!target) return std::nullopt;
+    const std::string other = key.other_column.empty() ? target->primary_key : key.other_column;
+    if (const auto found = Column(target->name, other)) return std::pair(target->name, found->name);
+  }
+  return std::nullopt;
+}
+
+bool SqliteDatabase::Fail(const std::string& reason) {
+  last_error_ = CXError();
+  last_error_.SetNiveau(ErrorLevel::kError);
+  last_error_.AjouteLigneMessage(Utf8ToUtf16(reason));
+  return false;
+}
+
+const SqliteDatabase::Table* SqliteDatabase::FindTable(std::string_view name) const {
+  const auto found =
+      std::ranges::find_if(tables_, [&](const auto& table) { return Upper(table->name) == Upper(name); });
+  return found == tables_.end() ? nullptr : found->get();
+}
+
+std::optional<std::string> SqliteDatabase::TableName(std::string_view name) const {
+  const Table* table = FindTable(name);
+  return table ? std::optional(table->name) : std::nullopt;
+}
+
+std::optional<ColumnInfo> SqliteDatabase::Column(std::string_view table_name, std::string_view column) const {
+  const Table* table = FindTable(table_name);
+  if (!table) return std::nullopt;
+  const auto found =
+      std::ranges::find_if(table->columns, [&](const ColumnInfo& info) { return Upper(info.name) == Upper(column); });
+  return found == table->columns.end() ? std::nullopt : std::optional(*found);
+}
+
+SqliteDatabase::File* SqliteDatabase::Loaded(TextView name) {
+  const auto found = files_.find(KeyOf(name));
+  if (found == files_.end() || (!found->second->table && !found->second->rows)) {
+    Fail("no such file: " + Utf16ToUtf8(name));
+    return nullptr;
+  }
+  File& file = *found->second;
+  if (file.rows) return &file;
+  const Table& table = *file.table;
+  std::string sql = "SELECT ";
+  for (const ColumnInfo& column : table.columns) {
+    sql += (&column == &table.columns.front() ? "" : ",") + sqlite::QuoteName(column.name);
+  }
+  sql += " FROM " + sqlite::QuoteName(table.name);
+  std::string failure;
+  // A table without rowid, or a view, is read in its own order.
+  sqlite::Statement statement =
+      sqlite::Prepare(connection_.get(), sql + (table.is_view ? "" : " ORDER BY rowid"), failure);
+  if (!statement) statement = sqlite::Prepare(connection_.get(), sql, failure);
+  auto rows = std::make_shared<StoredFile>(table.columns);
+  if (!statement || !rows->Load(statement.get(), failure)) {
+    Fail(failure);
+    return nullptr;
+  }
+  file.rows = std::move(rows);
+  return &file;
+}
+
+bool SqliteDatabase::GetFileProperty(TextView file, FileProperty property, CXValeur& value) {
+  Begin();
+  const Table* table = FindTable(Utf16ToUtf8(file));
+  switch (property) {
+    case FileProperty::kKind:
+      if (!table) return false;
+      value.SetEntier(table->is_view ? kViewKind : kTableKind);
+      return true;
+    case FileProperty::kConnection:
+      if (!table) return false;
+      value.SetTexte(kSchemaName);
+      return true;
+    case FileProperty::kDatabase:
+      if (!ascii::EqualIgnoringCase(std::u16string_view(file), std::u16string_view(kSchemaName))) return false;
+      value.SetTexte(kSchemaName);
+      return true;
+  }
+  return false;
+}
+
+bool SqliteDatabase::KnowsFile(TextView file) {
+  Begin();
+  const auto found = files_.find(KeyOf(file));
+  return found != files_.end() && (found->second->table || found->second->rows);
+}
+
+bool SqliteDatabase::OpenFile(TextView file) {
+  Begin();
+  ForgetChangedTables();
+  return Loaded(file) != nullptr;
+}
+
+void SqliteDatabase::ForgetChangedTables() {
+  std::string failure;
+  sqlite3_stmt* version = CachedStatement("PRAGMA data_version", failure);
+  if (!version || sqlite3_step(version) != SQLITE_ROW) return;
+  const int64_t now = sqlite3_column_int64(version, 0);
+  sqlite3_reset(version);
+  if (now == data_version_) return;
+  data_version_ = now;
+  for (auto& [name, file] : files_) {
+    if (!file->table) continue;
+    file->rows = nullptr;
+    file->cursor = {};
+  }
+}
+
+bool SqliteDatabase::HasItem(TextView file, TextView item) {
+  Begin();
+  const auto found = files_.find(KeyOf(file));
+  if (found == files_.end()) return false;
+  if (const Table* table = found->second->table) return Column(table->name, Utf16ToUtf8(item)).has_value();
+  return found->second->rows && found->second->rows->ColumnIndex(item) >= 0;
+}
+
+Ref<IDescriptionRubrique> SqliteDatabase::DescribeItem(TextView file, TextView item) {
+  Begin();
+  File* found = Loaded(file);
+  if (!found) return nullptr;
+  const int column = found->rows->ColumnIndex(item);
+  if (column < 0) {
+    Fail("no such item: " + Utf16ToUtf8(file) + "." + Utf16ToUtf8(item));
+    return nullptr;
+  }
+  return MakeRef<Description>(*this, *found, column, found->rows->Info(column).is_key);
+}
+
+bool SqliteDatabase::SaveState(TextView file, TextView, int32_t& handle) {
+  Begin();
+  const auto found = files_.find(KeyOf(file));
+  if (found == files_.end()) return Fail("no such file: " + Utf16ToUtf8(file));
+  handle = next_handle_++;
+  saved_.emplace(handle, std::pair(found->second.get(), found->second->cursor));
+  return true;
+}
+
+bool SqliteDatabase::RestoreState(int32_t handle, RestoreOption) {
+  Begin();
+  const auto found = saved_.find(handle);
+  if (found == saved_.end()) return Fail("no such saved state");
+  found->second.first->cursor = std::move(found->second.second);
+  saved_.erase(found);
+  return true;
+}
+
+bool SqliteDatabase::SetKeyRange(TextView file, TextView key, const CXValeur& low, const CXValeur& high) {
+  Begin();
+  const auto found = files_.find(KeyOf(file));
+  if (found == files_.end()) return Fail("no such file: " + Utf16ToUtf8(file));
+  Cursor& cursor = found->second->cursor;
+  cursor.key = KeyOf(key);
+  std::u16string_view text;
+  const bool open_low = low.IsEmpty() || (low.nGetTexteUnicode(text) == kValueOk && text.empty());
+  const bool open_high = high.nGetTexteUnicode(text) == kValueOk && text == std::u16string_view(&kOpenHighEnd, 1);
+  cursor.low = open_low ? Bound() : Bound(low);
+  cursor.high = open_high ? Bound() : Bound(high);
+  return true;
+}
+
+bool SqliteDatabase::Browse(File& file, TextView key, bool from_end) {
+  Cursor& cursor = file.cursor;
+  cursor.browsed_key = KeyOf(key);
+  if (key.empty()) {
+    cursor.browse.resize(file.rows->RowCount());
+    for (uint32_t row = 0; row < cursor.browse.size(); ++row) cursor.browse[row] = row;
+  } else {
+    const int column = file.rows->ColumnIndex(key);
+    if (column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
+    const auto& order = file.rows->OrderBy(column);
+    if (cursor.key == cursor.browsed_key && (cursor.low || cursor.high)) {
+      cursor.browse = file.rows->WithinRange(column, order, cursor.low, cursor.high);
+    } else {
+      cursor.browse = order;
+    }
+  }
+  cursor.out = cursor.browse.empty();
+  cursor.position = from_end && !cursor.out ? cursor.browse.size() - 1 : 0;
+  cursor.current = cursor.out ? std::nullopt : std::optional(cursor.browse[cursor.position]);
+  return !cursor.out;
+}
+
+bool SqliteDatabase::ReadFirst(TextView file, TextView key, ReadOption) {
+  Begin();
+  File* found = Loaded(file);
+  return found && Browse(*found, key, false);
+}
+
+bool SqliteDatabase::ReadLast(TextView file, TextView key, ReadOption) {
+  Begin();
+  File* found = Loaded(file);
+  return found && Browse(*found, key, true);
+}
+
+bool SqliteDatabase::ReadNext(TextView file, TextView key, ReadOption) {
+  Begin();
+  File* found = Loaded(file);
+  if (!found) return false;
+  Cursor& cursor = found->cursor;
+  if (cursor.browsed_key != KeyOf(key)) return Browse(*found, key, false);
+  if (cursor.out || ++cursor.position >= cursor.browse.size()) {
+    cursor.out = true;
+    cursor.current.reset();
+    return false;
+  }
+  cursor.current = cursor.browse[cursor.position];
+  return true;
+}
+
+bool SqliteDatabase::IsOutOfFile(TextView file, bool& out) {
+  Begin();
+  const auto found = files_.find(KeyOf(file));
+  if (found == files_.end()) return Fail("no such file: " + Utf16ToUtf8(file));
+  out = found->second->cursor.out;
+  return true;
+}
+
+sqlite3_stmt* SqliteDatabase::CachedStatement(const std::string& sql, std::string& failure) {
+  auto found = statements_.find(sql);
+  if (found == statements_.end()) {
+    sqlite::Statement statement = sqlite::Prepare(connection_.get(), sql, failure);
+    if (!statement) return nullptr;
+    found = statements_.emplace(sql, std::move(statement)).first;
+  }
+  sqlite3_stmt* statement = found->second.get();
+  sqlite3_reset(statement);
+  sqlite3_clear_bindings(statement);
+  return statement;
+}
+
+bool SqliteDatabase::RunSql(TextView query, TextView statement) {
+  Begin();
+  if (FindTable(Utf16ToUtf8(query))) return Fail("a query cannot take the name of a table: " + Utf16ToUtf8(query));
+  TranslatedQuery translated;
+  std::string failure;
+  if (!TranslateStatement(statement, *this, translated, failure)) return Fail(failure);
+  sqlite3_stmt* prepared = CachedStatement(translated.sql, failure);
+  if (!prepared) return Fail(failure);
+  for (int index = 0; index < std::ssize(translated.parameters); ++index) {
+    std::visit(
+        [&](const auto& value) {
+          using Type = std::decay_t<decltype(value)>;
+          if constexpr (std::is_same_v<Type, int64_t>) {
+            sqlite3_bind_int64(prepared, index + 1, value);
+          } else if constexpr (std::is_same_v<Type, double>) {
+            sqlite3_bind_double(prepared, index + 1, value);
+          } else {
+            sqlite3_bind_text(prepared, index + 1, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
+          }
+        },
+        translated.parameters[index]);
+  }
+  auto rows = std::make_shared<StoredFile>(std::move(translated.columns));
+  const bool loaded = rows->Load(prepared, failure);
+  sqlite3_reset(prepared);
+  if (!loaded) return Fail(failure);
+  auto& file = files_[KeyOf(query)];
+  if (!file) file = std::make_unique<File>();
+  file->rows = std::move(rows);
+  file->cursor = {};
+  return true;
+}
+
+bool SqliteDatabase::FreeQuery(TextView query) {
+  Begin();
+  const auto found = files_.find(KeyOf(query));
+  if (found == files_.end() || found->second->table) return false;
+  found->second->rows = nullptr;
+  found->second->cursor = {};
+  return true;
+}
+
+bool SqliteDatabase::GetRelation(TextView file, TextView item, TextView other_file, TextView other_item,
+                                 std::optional<int>& kind) {
+  Begin();
+  kind.reset();
+  const std::string a_file = Upper(Utf16ToUtf8(file));
+  const std::string a_item = Upper(Utf16ToUtf8(item));
+  const std::string b_file = Upper(Utf16ToUtf8(other_file));
+  const std::string b_item = Upper(Utf16ToUtf8(other_item));
+  // Within one file every record is related to itself.
+  if (a_file == b_file && (a_item == b_item || a_item.empty() || b_item.empty())) {
+    kind = kRelationMandatory;
+    return true;
+  }
+  const auto declares = [&](const std::string& from_file, const std::string& from_item, const std::string& to_file,
+                            const std::string& to_item) {
+    const Table* table = FindTable(from_file);
+    return table && std::ranges::any_of(table->foreign_keys, [&](const ForeignKey& key) {
+             return Upper(key.column) == from_item && Upper(key.table) == to_file &&
+                    (key.other_column.empty() || Upper(key.other_column) == to_item);
+           });
+  };
+  if (declares(a_file, a_item, b_file, b_item) || declares(b_file, b_item, a_file, a_item)) kind = kRelationMandatory;
+  return true;
+}
+
+bool SqliteDatabase::CompareValues(TextView file, TextView item, const CXValeur& left, const CXValeur& right,
+                                   int& order) {
+  Begin();
+  File* found = Loaded(file);
+  const int column = found ? found->rows->ColumnIndex(item) : -1;
+  if (column < 0) return Fail("no such item: " + Utf16ToUtf8(item));
+  order = found->rows->Compare(column, left, right);
+  return true;
+}
+
+bool SqliteDatabase::Seek(TextView file, TextView item, const CXValeur& value, SeekOption) {
+  Begin();
+  File* found = Loaded(file);
+  const int column = found ? found->rows->ColumnIndex(item) : -1;
+  if (column < 0) return found && Fail("no such item: " + Utf16ToUtf8(item));
+  const auto row = found->rows->FirstEqual(column, value);
+  if (!row) return false;
+  found->cursor.current = row;
+  return true;
+}
+
+int64_t SqliteDatabase::CurrentRecord(TextView file) {
+  Begin();
+  const auto found = files_.find(KeyOf(file));
+  if (found == files_.end() || !found->second->cursor.current) return 0;
+  return *found->second->cursor.current + 1;
+}
+
+}  // namespace kz::host

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <variant>
+#include <vector>
+
+#include "host/database/stored_file.h"
+
+// The pivot engine writes its statements in the host database's own dialect. The stand-in parses them against the
+// small grammar that the engine uses, and writes each again for SQLite, with every name quoted and every value bound:
+//
+//   stmt := "SELECT " col {"," col} " FROM " from {"," from} " WHERE " cond {" AND " cond}
+//   col  := name "." name [" AS " name]
+//   from := tab | tab " LEFT OUTER JOIN " tab " ON (" name "." name "=" name "." name ")"
+//   tab  := name [" AS " name]
+//   cond := name "." name "=" name "." name | name "." name "<>''" | name (">=" | "<=" | "=") literal
+//
+// A literal is a number or a text between single quotes, in which \\ and \' stand for \ and '. A bare name in a
+// condition is the select-list column of that output name.
+
+namespace kz::host {
+
+// The tables and columns that a statement may name. Case does not count.
+class Schema {
+ public:
+  // The table's own name, or none.
+  virtual std::optional<std::string> TableName(std::string_view name) const = 0;
+  virtual std::optional<ColumnInfo> Column(std::string_view table, std::string_view column) const = 0;
+
+ protected:
+  ~Schema() = default;
+};
+
+using Literal = std::variant<int64_t, double, std::string>;
+
+struct TranslatedQuery {
+  std::string sql;  // With a "?" for each parameter.
+  std::vector<Literal> parameters;
+  // Under their output names, typed as the columns that they come from.
+  std::vector<ColumnInfo> columns;
+};
+
+// The SQL function by which a date stored as ISO 8601 text is compared with the engine's digits.
+inline constexpr const char* kDateDigitsFunction = "kz_date_digits";
+
+// False, with the reason, for a statement outside the grammar, or one that names what does not exist.
+bool TranslateStatement(std::u16string_view statement, const Schema& schema, TranslatedQuery& query,
+                        std::string& failure);
+
+}  // namespace kz::host

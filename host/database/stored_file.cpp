@@ -1,0 +1,302 @@
+#include "host/database/stored_file.h"
+
+#include <algorithm>
+#include <bit>
+#include <cstdio>
+#include <cstring>
+
+#include "foundation/text/ascii.h"
+#include "foundation/text/encoding.h"
+#include "foundation/time/date_time.h"
+
+namespace kz::host {
+namespace {
+
+constexpr size_t kDateDigits = 8;
+constexpr size_t kDateTimeDigits = 17;
+
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+
+// The digits of an ISO 8601 date or date-time, cut or padded with zeros to `width`; none when it is no date.
+std::optional<std::u16string> IsoDigits(std::string_view text, size_t width) {
+  const bool dashed = text.size() >= 10 && text[4] == '-' && text[7] == '-';
+  const bool packed =
+      text.size() >= kDateDigits && std::all_of(text.begin(), text.begin() + kDateDigits, ascii::IsDigit<char>);
+  if (!dashed && !packed) return std::nullopt;
+  std::u16string digits;
+  for (const char unit : text) {
+    if (ascii::IsDigit(unit) && digits.size() < width) digits += static_cast<char16_t>(unit);
+  }
+  if (digits.size() < kDateDigits) return std::nullopt;
+  digits.resize(width, u'0');
+  return digits;
+}
+
+int NumberAt(std::u16string_view digits, size_t start, size_t width) {
+  int number = 0;
+  for (const char16_t digit : digits.substr(start, width)) number = number * 10 + (digit - u'0');
+  return number;
+}
+
+std::u16string RealText(double real) {
+  char text[32];
+  std::snprintf(text, sizeof text, "%.17g", real);
+  return Utf8ToUtf16(text);
+}
+
+ValueType VmTypeOf(ItemType type) {
+  switch (type) {
+    case ItemType::kInteger: return ValueType::kInt32;
+    case ItemType::kBigInteger: return ValueType::kInt64;
+    case ItemType::kReal: return ValueType::kReal;
+    case ItemType::kDate: return ValueType::kDateText;
+    case ItemType::kDateTime: return ValueType::kDateTime;
+    case ItemType::kText: break;
+  }
+  return ValueType::kText;
+}
+
+int Sign(auto difference) { return (difference > 0) - (difference < 0); }
+
+}  // namespace
+
+ItemType ItemTypeOfDeclared(std::string_view declared) {
+  std::string upper(declared);
+  std::ranges::transform(upper, upper.begin(), [](char unit) { return ascii::ToUpper(unit); });
+  if (Contains(upper, "BIGINT")) return ItemType::kBigInteger;
+  if (Contains(upper, "INT")) return ItemType::kInteger;
+  if (Contains(upper, "DATETIME") || Contains(upper, "TIMESTAMP")) return ItemType::kDateTime;
+  if (Contains(upper, "DATE")) return ItemType::kDate;
+  if (Contains(upper, "REAL") || Contains(upper, "FLOA") || Contains(upper, "DOUB") || Contains(upper, "NUMERIC") ||
+      Contains(upper, "DECIMAL")) {
+    return ItemType::kReal;
+  }
+  return ItemType::kText;
+}
+
+std::u16string ComparisonText(const CXValeur& value) {
+  switch (value.type()) {
+    case ValueType::kReal: return RealText(value.payload().As<double>());
+    case ValueType::kInt64: return Utf8ToUtf16(std::to_string(value.payload().As<int64_t>()));
+    case ValueType::kDateTime: {
+      const auto& moment = value.payload().As<CXDateHeure>();
+      char digits[24];
+      std::snprintf(digits, sizeof digits, "%04d%02d%02d%02d%02d%02d%03d", moment.Year(), moment.Month(), moment.Day(),
+                    moment.Hour(), moment.Minute(), moment.Second(), moment.Millisecond());
+      return Utf8ToUtf16(digits);
+    }
+    default: break;
+  }
+  CXValeur scratch;
+  return pszValeurEnTexte(value, scratch);
+}
+
+StoredFile::StoredFile(std::vector<ColumnInfo> columns) {
+  for (auto& info : columns) {
+    Column& column = columns_.emplace_back();
+    column.info = std::move(info);
+    AddValue(column, {});  // The null is value 0.
+  }
+}
+
+int StoredFile::ColumnIndex(std::u16string_view name) const {
+  const std::string wanted = Utf16ToUtf8(name);
+  for (int index = 0; index < ColumnCount(); ++index) {
+    if (ascii::EqualIgnoringCase(std::string_view(columns_[index].info.name), std::string_view(wanted))) return index;
+  }
+  return -1;
+}
+
+uint32_t StoredFile::AddValue(Column& column, Raw raw) {
+  const auto id = static_cast<uint32_t>(column.values.size());
+  const ValueType vm_type = VmTypeOf(column.info.type);
+  CXValeur value;
+  std::u16string text;
+  switch (raw.storage) {
+    case SQLITE_NULL: value = CXValeur::Null(vm_type); break;
+    case SQLITE_INTEGER:
+      text = Utf8ToUtf16(std::to_string(raw.integer));
+      if (vm_type == ValueType::kReal) {
+        value = CXValeur(static_cast<double>(raw.integer));
+      } else if (vm_type == ValueType::kInt64 || raw.integer != static_cast<int32_t>(raw.integer)) {
+        value = CXValeur::Int64(raw.integer);
+      } else if (vm_type == ValueType::kText) {
+        value = CXValeur::Text(text);
+      } else {
+        value = CXValeur(static_cast<int32_t>(raw.integer));
+      }
+      break;
+    case SQLITE_FLOAT:
+      text = RealText(raw.real);
+      value = vm_type == ValueType::kText ? CXValeur::Text(text) : CXValeur(raw.real);
+      break;
+    default: {
+      const bool is_date = column.info.type == ItemType::kDate || column.info.type == ItemType::kDateTime;
+      const auto digits = is_date
+                              ? IsoDigits(raw.text, column.info.type == ItemType::kDate ? kDateDigits : kDateTimeDigits)
+                              : std::nullopt;
+      if (digits && column.info.type == ItemType::kDate) {
+        value = CXValeur::Text(*digits, ValueType::kDateText);
+        text = *digits;
+      } else if (digits) {
+        value = CXValeur::DateTime(CXDateHeure(
+            NumberAt(*digits, 0, 4), NumberAt(*digits, 4, 2), NumberAt(*digits, 6, 2), NumberAt(*digits, 8, 2),
+            NumberAt(*digits, 10, 2), NumberAt(*digits, 12, 2), NumberAt(*digits, 14, 3)));
+        text = *digits;
+      } else {
+        text = Utf8ToUtf16(raw.text);
+        value = CXValeur::Text(text);
+      }
+    }
+  }
+  column.values.push_back(std::move(value));
+  column.texts.push_back(std::move(text));
+  column.raws.push_back(std::move(raw));
+  return id;
+}
+
+uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) {
+  switch (sqlite3_column_type(statement, index)) {
+    case SQLITE_NULL: return 0;
+    case SQLITE_INTEGER: {
+      const int64_t integer = sqlite3_column_int64(statement, index);
+      const auto [found, added] = column.integer_ids.try_emplace(integer, 0);
+      if (added) found->second = AddValue(column, {SQLITE_INTEGER, integer, 0, {}});
+      return found->second;
+    }
+    case SQLITE_FLOAT: {
+      const double real = sqlite3_column_double(statement, index);
+      const auto [found, added] = column.real_ids.try_emplace(std::bit_cast<uint64_t>(real), 0);
+      if (added) found->second = AddValue(column, {SQLITE_FLOAT, 0, real, {}});
+      return found->second;
+    }
+    default: {
+      const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
+      std::string text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+      const auto found = column.text_ids.find(text);
+      if (found != column.text_ids.end()) return found->second;
+      const uint32_t id = AddValue(column, {SQLITE_TEXT, 0, 0, text});
+      column.text_ids.emplace(std::move(text), id);
+      return id;
+    }
+  }
+}
+
+bool StoredFile::Load(sqlite3_stmt* statement, std::string& failure) {
+  int status;
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+    for (int index = 0; index < ColumnCount(); ++index) {
+      Column& column = columns_[index];
+      column.ids.push_back(Intern(column, statement, index));
+    }
+    ++row_count_;
+  }
+  if (status == SQLITE_DONE) return true;
+  failure = sqlite3_errmsg(sqlite3_db_handle(statement));
+  return false;
+}
+
+const CXValeur& StoredFile::ValueAt(int column, uint32_t row) const {
+  const Column& stored = columns_[column];
+  return stored.values[stored.ids[row]];
+}
+
+// As SQLite orders them: nulls, then numbers, then texts.
+int StoredFile::CompareRaw(const Column& column, const Raw& left, const Raw& right) const {
+  const auto rank = [](int storage) { return storage == SQLITE_NULL ? 0 : storage == SQLITE_TEXT ? 2 : 1; };
+  if (rank(left.storage) != rank(right.storage)) return rank(left.storage) - rank(right.storage);
+  switch (rank(left.storage)) {
+    case 0: return 0;
+    case 1: {
+      if (left.storage == SQLITE_INTEGER && right.storage == SQLITE_INTEGER) return Sign(left.integer - right.integer);
+      const auto number = [](const Raw& raw) {
+        return raw.storage == SQLITE_INTEGER ? static_cast<double>(raw.integer) : raw.real;
+      };
+      return Sign(number(left) - number(right));
+    }
+    default:
+      return column.info.ignores_case ? Sign(sqlite3_stricmp(left.text.c_str(), right.text.c_str()))
+                                      : Sign(left.text.compare(right.text));
+  }
+}
+
+const std::vector<uint32_t>& StoredFile::OrderBy(int column) {
+  Column& stored = columns_[column];
+  if (stored.order.size() == row_count_) return stored.order;
+  // Ranks the distinct values, then counts the rows of each rank.
+  std::vector<uint32_t> by_value(stored.values.size());
+  for (uint32_t id = 0; id < by_value.size(); ++id) by_value[id] = id;
+  std::ranges::stable_sort(by_value, [&](uint32_t left, uint32_t right) {
+    return CompareRaw(stored, stored.raws[left], stored.raws[right]) < 0;
+  });
+  std::vector<uint32_t> rank(by_value.size());
+  for (uint32_t place = 0, current = 0; place < by_value.size(); ++place) {
+    if (place > 0 && CompareRaw(stored, stored.raws[by_value[place - 1]], stored.raws[by_value[place]]) != 0) {
+      ++current;
+    }
+    rank[by_value[place]] = current;
+  }
+  std::vector<uint32_t> starts(by_value.size() + 1, 0);
+  for (const uint32_t id : stored.ids) ++starts[rank[id] + 1];
+  for (size_t place = 1; place < starts.size(); ++place) starts[place] += starts[place - 1];
+  stored.order.assign(row_count_, 0);
+  for (uint32_t row = 0; row < row_count_; ++row) stored.order[starts[rank[stored.ids[row]]]++] = row;
+  return stored.order;
+}
+
+int StoredFile::CompareWithBound(const Column& column, uint32_t id, const CXValeur& bound) const {
+  const Raw& raw = column.raws[id];
+  if (raw.storage == SQLITE_NULL) return -1;
+  const bool numeric =
+      raw.storage != SQLITE_TEXT && column.info.type != ItemType::kDate && column.info.type != ItemType::kDateTime;
+  if (numeric) {
+    CXValeur converted = bound;
+    double limit = 0;
+    // A bound that is no number is above every number.
+    if (IsValueFailure(converted.nConvertit(ValueType::kReal)) || converted.nGetReel(limit) != kValueOk) return -1;
+    const double number = raw.storage == SQLITE_INTEGER ? static_cast<double>(raw.integer) : raw.real;
+    return Sign(number - limit);
+  }
+  const std::u16string limit = ComparisonText(bound);
+  const std::u16string& text = column.texts[id];
+  if (!column.info.ignores_case) return Sign(text.compare(limit));
+  const auto folded = [](std::u16string value) {
+    std::ranges::transform(value, value.begin(), [](char16_t unit) { return ascii::ToUpper(unit); });
+    return value;
+  };
+  return Sign(folded(text).compare(folded(limit)));
+}
+
+std::vector<uint32_t> StoredFile::WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low,
+                                              const Bound& high) const {
+  const Column& stored = columns_[column];
+  std::vector<char> inside(stored.values.size());
+  for (uint32_t id = 0; id < inside.size(); ++id) {
+    inside[id] =
+        (!low || CompareWithBound(stored, id, *low) >= 0) && (!high || CompareWithBound(stored, id, *high) <= 0);
+  }
+  std::vector<uint32_t> rows;
+  std::ranges::copy_if(order, std::back_inserter(rows), [&](uint32_t row) { return inside[stored.ids[row]] != 0; });
+  return rows;
+}
+
+std::optional<uint32_t> StoredFile::FirstEqual(int column, const CXValeur& value) {
+  Column& stored = columns_[column];
+  if (stored.first_rows.empty()) {
+    for (uint32_t row = row_count_; row-- > 0;) {
+      if (stored.ids[row] != 0) stored.first_rows[stored.texts[stored.ids[row]]] = row;
+    }
+  }
+  if (value.IsNull()) return std::nullopt;
+  const auto found = stored.first_rows.find(ComparisonText(value));
+  return found == stored.first_rows.end() ? std::nullopt : std::optional(found->second);
+}
+
+int StoredFile::Compare(int column, const CXValeur& left, const CXValeur& right) const {
+  if (left.IsNull() || right.IsNull()) return static_cast<int>(!left.IsNull()) - static_cast<int>(!right.IsNull());
+  const std::string a = Utf16ToUtf8(ComparisonText(left));
+  const std::string b = Utf16ToUtf8(ComparisonText(right));
+  return Sign(columns_[column].info.ignores_case ? sqlite3_stricmp(a.c_str(), b.c_str()) : a.compare(b));
+}
+
+}  // namespace kz::host

@@ -1,0 +1,97 @@
+#pragma once
+
+#include <sqlite3.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "component/value/value.h"
+
+namespace kz::host {
+
+// The type codes by which the database describes its items, and so the values that it gives for them.
+enum class ItemType : int {
+  kText = 2,         // ValueType::kText
+  kInteger = 5,      // ValueType::kInt32
+  kDate = 14,        // ValueType::kDateText, "YYYYMMDD"
+  kBigInteger = 25,  // ValueType::kInt64
+  kDateTime = 34,    // ValueType::kDateTime
+  kReal = 37,        // ValueType::kReal
+};
+
+// From the type that a column was declared with. Dates are stored as ISO 8601 text.
+ItemType ItemTypeOfDeclared(std::string_view declared);
+
+struct ColumnInfo {
+  std::string name;
+  ItemType type = ItemType::kText;
+  bool ignores_case = false;  // The column collates without case, and so does its key.
+  bool is_key = false;
+};
+
+// A bound of a key range: none, or a value that the column's values are compared with.
+using Bound = std::optional<CXValeur>;
+
+// The rows of a table, a view or a query, read once and kept in memory in the order that they were read. Each column
+// keeps every distinct value once.
+class StoredFile {
+ public:
+  explicit StoredFile(std::vector<ColumnInfo> columns);
+
+  // Appends every row of the statement, whose columns are those of the file, in order.
+  bool Load(sqlite3_stmt* statement, std::string& failure);
+
+  uint32_t RowCount() const { return row_count_; }
+  int ColumnCount() const { return static_cast<int>(columns_.size()); }
+  // -1 when there is none; case does not count.
+  int ColumnIndex(std::u16string_view name) const;
+  const ColumnInfo& Info(int column) const { return columns_[column].info; }
+
+  const CXValeur& ValueAt(int column, uint32_t row) const;
+  // The rows in the order of the column's values, equal values in the order of the file. Made once.
+  const std::vector<uint32_t>& OrderBy(int column);
+  // The rows of `order` whose value in the column lies within both bounds.
+  std::vector<uint32_t> WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low,
+                                    const Bound& high) const;
+  // The first row whose value is equal; none when there is no such row.
+  std::optional<uint32_t> FirstEqual(int column, const CXValeur& value);
+  // The order of two values of the column, in the column's own collation.
+  int Compare(int column, const CXValeur& left, const CXValeur& right) const;
+
+ private:
+  struct Raw {
+    int storage = SQLITE_NULL;
+    int64_t integer = 0;
+    double real = 0;
+    std::string text;
+  };
+  struct Column {
+    ColumnInfo info;
+    std::vector<uint32_t> ids;  // Of each row, into the values.
+    std::vector<CXValeur> values;
+    std::vector<Raw> raws;
+    std::vector<std::u16string> texts;  // What bounds and seeks compare with.
+    std::unordered_map<int64_t, uint32_t> integer_ids;
+    std::unordered_map<uint64_t, uint32_t> real_ids;
+    std::unordered_map<std::string, uint32_t> text_ids;
+    std::vector<uint32_t> order;
+    std::unordered_map<std::u16string, uint32_t> first_rows;  // By text.
+  };
+
+  uint32_t Intern(Column& column, sqlite3_stmt* statement, int index);
+  uint32_t AddValue(Column& column, Raw raw);
+  int CompareRaw(const Column& column, const Raw& left, const Raw& right) const;
+  int CompareWithBound(const Column& column, uint32_t id, const CXValeur& bound) const;
+
+  std::vector<Column> columns_;
+  uint32_t row_count_ = 0;
+};
+
+// The text by which a value is compared with a column's values, and sought among them.
+std::u16string ComparisonText(const CXValeur& value);
+
+}  // namespace kz::host

@@ -1,0 +1,42 @@
+#include "wordproc/layout/flow/layout_state.h"
+
+#include "docx/text/paragraph.h"
+#include "wordproc/layout/flow/line_items.h"
+
+namespace kz {
+
+double CEtatMiseEnPage::dLimiteDroite() {
+  if (right_limit > 0.0) return right_limit;
+  const double indent = paragraph ? MicrometreVersPixel(paragraph->vpiGetFormatParagraphe()->vnGetRetraitDroit()) : 0.0;
+  right_limit = (page ? page->dGetLargeurCorps() : 0.0) - indent;
+  return right_limit;
+}
+
+Ref<IFont> CEtatMiseEnPage::FontFor(const FontDescription& description) {
+  const FontKey key{description.face, description.height, description.weight, description.italic};
+  if (const auto found = fonts_.find(key); found != fonts_.end()) return found->second;
+  Ref<IFont> font = surface->CreateFont();
+  if (font) {
+    font->SetDescription(description);
+    const Ref<Counted> context = surface->MetricsContext();
+    if (font->Metrics(context.get()).height == 0) {
+      FontDescription fallback = description;
+      fallback.face = pszPoliceDefaut;
+      font->SetDescription(fallback);
+    }
+  }
+  fonts_.emplace(key, font);
+  return font;
+}
+
+Ref<IFont> CEtatMiseEnPage::pclPoliceCourante() {
+  for (CBoite* box = last_box; box; box = box->Previous()) {
+    if (CBoiteParagraphe* paragraph_box = pclEnParagraphe(box)) {
+      if (!paragraph_box->items.empty()) return paragraph_box->items.back().font;
+      break;
+    }
+  }
+  return paragraph ? pclPolicePourFormat(*this, paragraph->vpiGetFormatRun()) : nullptr;
+}
+
+}  // namespace kz

@@ -1,0 +1,45 @@
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <unordered_map>
+
+#include "wordproc/fields/language_services.h"
+
+namespace kz {
+
+class CBoitePuce;
+class ILabelLayout;
+class INumerotationDocx;
+class IParagrapheDocx;
+
+// The numbers of the lists met in one pass. Only the levels that were given a number are kept, so a level index or a
+// start value from a file costs nothing beyond what it shows.
+class CTableCompteursListe {
+ public:
+  // The levels that a list can have.
+  static constexpr int32_t kLevelCount = 9;
+
+  // Gives the paragraph's label its text, or its picture, and its place.
+  void ConstruitLibelle(ILabelLayout& layout, IParagrapheDocx& paragraph, INumerotationDocx& numbering,
+                        CBoitePuce& box);
+
+  // The last number given at each level of one list.
+  using Counters = std::map<int32_t, int32_t>;
+  // Numbers the next paragraph at level `level`: the levels above get their first numbers when they have none, and
+  // those below that restart after it lose theirs.
+  static void AvanceCompteurs(Counters& counters, const INumerotationDocx& numbering, int32_t level);
+  // The text of the numbers of the levels that the pattern names, as the paragraph's language writes them.
+  std::u16string FormatePattern(const Counters& counters, std::u16string_view pattern, IParagrapheDocx& paragraph,
+                                const INumerotationDocx& numbering, int32_t level, bool legal);
+
+ private:
+  std::u16string TexteNiveau(const Counters& counters, IParagrapheDocx& paragraph, const INumerotationDocx& numbering,
+                             int32_t level, bool legal);
+
+  std::unordered_map<uint32_t, Counters> lists_;
+  LanguageServices languages_;
+};
+
+}  // namespace kz

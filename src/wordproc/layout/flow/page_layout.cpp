@@ -1,0 +1,451 @@
+#include "wordproc/layout/flow/page_layout.h"
+
+#include <algorithm>
+
+#include "docx/document/document.h"
+#include "docx/sections/section_geometry.h"
+#include "docx/text/paragraph.h"
+#include "wordproc/context/document_context.h"
+#include "wordproc/layout/flow/line_items.h"
+#include "wordproc/layout/flow/tab_stops.h"
+#include "wordproc/text/counting.h"
+
+namespace kz {
+namespace {
+
+double Pixels(int32_t micrometres) { return MicrometreVersPixel(micrometres); }
+
+// A border that draws a line; null for one that is absent or draws nothing.
+const IBordureDocx* Shown(const IBordureDocx* border) {
+  return border && !bSansBordure(border->vnGetStyle()) ? border : nullptr;
+}
+
+double Thickness(const IBordureDocx& border) { return Pixels(border.vnGetLargeur() + border.vnGetEspace()); }
+
+}  // namespace
+
+CVisiteurMiseEnPage::CVisiteurMiseEnPage(IContexteDocument& document, ILayoutPassOwner& owner, IDrawingSurface& surface,
+                                         PageFieldHook refresh_fields, const RealRectangle& previous_extent, Role role)
+    : document_(document),
+      owner_(owner),
+      surface_(&surface),
+      refresh_fields_(refresh_fields),
+      previous_extent_(previous_extent),
+      role_(role) {
+  state_.surface = &surface;
+}
+
+CBoiteZone& CVisiteurMiseEnPage::vpclGetZone() const {
+  switch (role_) {
+    case Role::kHeader: return state_.page->header;
+    case Role::kFooter: return state_.page->footer;
+    default: return state_.page->body;
+  }
+}
+
+WalkStep CVisiteurMiseEnPage::nDebutDocument(CDocumentDocx& model) {
+  state_.model = &model;
+  return WalkStep::kEnter;
+}
+
+WalkStep CVisiteurMiseEnPage::nFinDocument(CDocumentDocx&, bool) {
+  if (CBoitePage* page = state_.page) {
+    state_.extent_width += page->rectangle.width;
+    state_.extent_height += page->rectangle.height;
+    SetPageStart(*page);
+  }
+  if (state_.extent_height != previous_extent_.height || state_.extent_width != previous_extent_.width) {
+    document_.pclGetObservateurs().display.Notifie();
+  }
+  return WalkStep::kStop;
+}
+
+// Sections and pages.
+
+WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
+  // Content that the walk offers in pieces, such as content controls, names its section again: that is no break.
+  if (state_.page && &section == state_.section) return WalkStep::kNext;
+  state_.section = &section;
+  if (!IsBody()) return WalkStep::kNext;
+  if (!state_.page) {
+    CBoitePage* page = owner_.pclNouvellePage(section, true);
+    if (!page) {
+      stopped_ = true;
+      return WalkStep::kStop;
+    }
+    DefinitPage(*page);
+    PasseEnteteEtPied();
+    return WalkStep::kNext;
+  }
+
+  const bool continuous = section.vnGetTypeSaut() == SectionBreak::kContinuous;
+  if (state_.HasLine()) {
+    CBoiteParagraphe* box = state_.LastParagraphBox();
+    if (!box) {
+      box = &vpclGetZone().pclAjouteParagraphe();
+      box->paragraph_start = state_.paragraph_start;
+      box->offset = state_.paragraph_count;
+      box->rectangle = {state_.pen_x, state_.pen_y, 0, state_.line_height};
+      box->baseline = state_.baseline;
+      state_.last_box = box;
+    }
+    box->AjouteMarqueSection(state_.pclPoliceCourante());
+    ++state_.paragraph_count;
+    state_.section_mark_in_paragraph = true;
+    if (!continuous) NouvelleLigne(nullptr, state_.dLimiteDroite());
+  }
+  // Even and odd page breaks start one page, like any other.
+  if (!continuous) NouvellePage(true);
+  return WalkStep::kNext;
+}
+
+void CVisiteurMiseEnPage::DefinitPage(CBoitePage& page) { state_.page = &page; }
+
+void CVisiteurMiseEnPage::SetPageStart(CBoitePage& page) const {
+  for (const CBoite* box = page.body.First(); box; box = box->Next()) {
+    if (const std::optional<TextSpan> positions = box->Positions(); positions && positions->start >= 0) {
+      page.SetDebut(positions->start);
+      return;
+    }
+  }
+  page.SetDebut(AddPositions(state_.paragraph_start, int64_t{state_.paragraph_count} + state_.run_count));
+}
+
+void CVisiteurMiseEnPage::NouvellePage(bool first_of_section) {
+  // Only the body starts pages: a header that asks for one, or does not fit, stays on its page.
+  if (!IsBody() || !state_.page) return;
+  CBoitePage& old_page = *state_.page;
+  CBoitePage* page = owner_.pclNouvellePage(*state_.section, first_of_section);
+  if (!page) return;
+
+  CBoite* const carried_first = state_.first_box;
+  CBoite* const carried_last = state_.last_box;
+  state_.ClearLine();
+  state_.extent_width += old_page.rectangle.width;
+  state_.extent_height += old_page.rectangle.height;
+
+  if (state_.frame && state_.paragraph) {
+    double after = 0;
+    SRectangleReel area;
+    CalculeCadre(*state_.paragraph, after, area, true);
+    CBoiteCadre* copy = page->body.pclAjouteCopieCadre(state_.frame);
+    copy->carried_over = true;
+    copy->rectangle = {};
+    DefinitCadre(copy);
+  }
+
+  DefinitPage(*page);
+  state_.pen_y = 0;
+  state_.floats.Vide();
+  PasseEnteteEtPied();
+
+  if (carried_first) {
+    old_page.body.DeplaceBoites(page->body, carried_first, carried_last);
+    state_.first_box = carried_first;
+    state_.last_box = carried_last;
+    for (CBoite* box : LineBoxes()) box->rectangle.y = state_.pen_y;
+  }
+  SetPageStart(old_page);
+}
+
+void CVisiteurMiseEnPage::PasseEnteteEtPied() {
+  PassePartie(Role::kHeader);
+  PassePartie(Role::kFooter);
+}
+
+void CVisiteurMiseEnPage::PassePartie(Role role) {
+  CBoitePage& page = *state_.page;
+  IGeometrieSectionDocx& section = *state_.section;
+  const PageKind kind = page.IsFirstOfSection() ? PageKind::kFirst
+                        : page.Index() % 2 == 1 ? PageKind::kEven
+                                                : PageKind::kOther;
+  IReferenceEnTetePiedDocx* part = role == Role::kHeader ? section.vpiGetEntete(kind) : section.vpiGetPied(kind);
+  if (!part) {
+    if (role == Role::kHeader) {
+      page.body.rectangle.x = 0;
+      page.body.rectangle.y = page.header_extent;
+    }
+    return;
+  }
+
+  if (refresh_fields_ && (refresh_fields_(document_, *part, page.Index() + 1) & kPageCountFieldBit)) {
+    shows_page_count_ = true;
+  }
+  CVisiteurMiseEnPage visitor(document_, owner_, *surface_, nullptr, previous_extent_, role);
+  visitor.state_.section = &section;
+  visitor.state_.page = &page;
+  visitor.state_.model = state_.model;
+  visitor.VisiteEnTetePied(*part);
+  // The zone reaches the far corner of its last box. One that shows nothing takes no room: it would otherwise keep
+  // the whole height that a new page gives it, and leave the body none.
+  CBoiteZone& zone = visitor.vpclGetZone();
+  const CBoite* last = zone.Last();
+  zone.rectangle.width = last ? last->rectangle.right() : 0;
+  zone.rectangle.height = last ? last->rectangle.bottom() : 0;
+
+  const double body_width = page.dGetLargeurCorps();
+  if (role == Role::kHeader) {
+    const double height = std::max(page.header_extent, visitor.state_.pen_y);
+    page.header.rectangle.width = body_width;
+    page.header.rectangle.height = height;
+    page.body.rectangle.x = 0;
+    page.body.rectangle.y = height;
+    page.header_extent = height;
+  } else {
+    const SRectangleReel footer = page.footer.rectangle;
+    const double room = page.dGetHauteurEntreDistances() - footer.height;
+    page.footer.rectangle = {footer.x, footer.y + room, body_width, footer.height};
+    page.body.rectangle.height = room - page.body.rectangle.y;
+    page.footer_extent = std::max(page.footer_extent, footer.height);
+  }
+}
+
+void CVisiteurMiseEnPage::ControleFinPage() {
+  // A line that is already the first of its page stays there, however tall it is.
+  if (IsBody() && state_.pen_y > 0 && state_.pen_y + state_.line_height > state_.page->dGetHauteurCorps()) {
+    NouvellePage(false);
+  }
+}
+
+void CVisiteurMiseEnPage::vTermineSautEnAttente() {
+  if (!state_.page_break_pending) return;
+  state_.page_break_pending = false;
+  if (!IsBody()) return;
+  if (state_.HasLine()) NouvelleLigne(nullptr, state_.floats.dBordSegment({state_.pen_x, state_.pen_y}));
+  NouvellePage(false);
+}
+
+// Paragraphs.
+
+WalkStep CVisiteurMiseEnPage::nDebutParagraphe(IParagrapheDocx& paragraph) {
+  // A story whose first paragraph comes before any section has nowhere to go.
+  if (!state_.page) {
+    stopped_ = true;
+    return WalkStep::kStop;
+  }
+  IFormatParagrapheDocx& format = *paragraph.vpiGetFormatParagraphe();
+  if (format.vbGetSautPageAvant()) NouvellePage(false);
+  state_.pen_x = Pixels(format.vnGetRetraitGauche());
+  state_.paragraph_origin = {state_.pen_x, state_.pen_y};
+  state_.space_before = dEspaceAvant(previous_paragraph_, paragraph);
+  state_.pen_y += state_.space_before;
+  if (const IBordureDocx* top = Shown(format.vpiGetBordure(BorderSide::kTop))) {
+    state_.pen_y += Pixels(top->vnGetLargeur()) + Pixels(top->vnGetEspace());
+  }
+  state_.pen_x += Pixels(format.vnGetRetraitPremiereLigne());
+
+  const ParagraphBorders borders{format.vpiGetBordure(BorderSide::kLeft), format.vpiGetBordure(BorderSide::kRight),
+                                 format.vpiGetBordure(BorderSide::kTop), format.vpiGetBordure(BorderSide::kBottom),
+                                 format.vpiGetBordure(BorderSide::kBetween)};
+  DefinitCadre(vpclGetZone().pclAjouteCadre(borders, format.vpiGetOmbrage()));
+  DefinitParagraphe(paragraph);
+  LibelleListe();
+  return WalkStep::kEnter;
+}
+
+void CVisiteurMiseEnPage::DefinitParagraphe(IParagrapheDocx& paragraph) {
+  state_.paragraph_count = 0;
+  state_.run_count = 0;
+  state_.section_mark_in_paragraph = false;
+  state_.paragraph = &paragraph;
+  state_.right_limit = -1;
+  InitialiseMetriques(paragraph);
+}
+
+void CVisiteurMiseEnPage::DefinitCadre(CBoiteCadre* frame) {
+  if (state_.frame && frame) state_.frame->bFusionneCadre(*frame);
+  state_.frame = frame;
+}
+
+double CVisiteurMiseEnPage::dEspaceAvant(IParagrapheDocx* previous, IParagrapheDocx& current) const {
+  const IFormatParagrapheDocx& format = *current.vpiGetFormatParagraphe();
+  const double after = previous ? dEspaceApres(*previous, &current) : 0;
+  const double before = previous && !format.vbGetEspaceAvantAuto() ? Pixels(format.vnGetEspaceAvant()) : 0;
+  const LineRule rule = format.vnGetRegleInterligne();
+  const double line = rule == LineRule::kExact || rule == LineRule::kAtLeast ? Pixels(format.vnGetInterligne()) : 0;
+  // The space after the previous paragraph is already below it: the two overlap.
+  return std::max(std::max(after, state_.font_height + before), line) - after;
+}
+
+double CVisiteurMiseEnPage::dEspaceApres(IParagrapheDocx& paragraph, IParagrapheDocx* next) const {
+  const IFormatParagrapheDocx& format = *paragraph.vpiGetFormatParagraphe();
+  const double font_height = state_.font_height;
+  const double base =
+      format.vnGetRegleInterligne() == LineRule::kAuto ? font_height * format.vfGetInterligneMultiple() : font_height;
+  constexpr double kAutomaticSpace = 19;
+  double space = Pixels(format.vnGetEspaceApres());
+  if (format.vbGetEspaceApresAuto()) {
+    space = bEstNumerote(paragraph) && next && bEstNumerote(*next) ? 0 : kAutomaticSpace;
+  }
+  return std::max(font_height + space, base);
+}
+
+void CVisiteurMiseEnPage::LibelleListe() {
+  IParagrapheDocx& paragraph = *state_.paragraph;
+  if (!bEstNumerote(paragraph)) return;
+  INumerotationDocx& numbering = *paragraph.vpiGetFormatParagraphe()->vpiGetNumerotation();
+  CBoitePuce& box = vpclGetZone().pclAjoutePuce();
+  counters_.ConstruitLibelle(*this, paragraph, numbering, box);
+  // The separator is the line's first tab, which goes to the first stop.
+  if (box.bSeparateurTabulation()) ++state_.line_tabs;
+  if (!state_.first_box) state_.first_box = &box;
+  state_.last_box = &box;
+  state_.pen_x = box.rectangle.right();
+  box.paragraph_start = state_.paragraph_start;
+  box.offset = state_.paragraph_count;
+  ++state_.paragraph_count;
+}
+
+void CVisiteurMiseEnPage::TexteLibelle(CBoiteParagraphe& box, std::u16string_view text, const IFormatRunDocx* format) {
+  SMetriquesSegment metrics;
+  RemplitSegment(box, format, CConstructeurElementsLigne(state_).ConstruitTexte(text, format), metrics);
+}
+
+WalkStep CVisiteurMiseEnPage::nContenuRun(IContenuRunDocx& content) {
+  state_.run_count = 0;
+  state_.run_content = &content;
+  ConstruitLignes(content);
+  state_.paragraph_count = AddPositions(state_.paragraph_count, state_.run_count);
+  state_.run_count = 0;
+  if (IsBody() && owner_.bEstInterrompue()) {
+    stopped_ = true;
+    return WalkStep::kStop;
+  }
+  return WalkStep::kNext;
+}
+
+WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
+  CBoiteImage& box = vpclGetZone().pclAjouteImage(&picture);
+  box.paragraph_start = state_.paragraph_start;
+  box.offset = state_.paragraph_count;
+  ++state_.paragraph_count;
+  if (box.wrap != WrapMode::kInline) {
+    state_.floats.AjouteImage(box);
+    return WalkStep::kNext;
+  }
+
+  SRectangleReel area;
+  SRectangleReel wrap;
+  state_.floats.PlaceImage(picture, area, wrap);
+  const auto edge = [&] { return state_.floats.dBordSegment({state_.pen_x, state_.pen_y}); };
+  bool closed = false;
+  if (state_.HasLine() && !state_.bTientSansFlottant(area)) {
+    NouvelleLigne(&box, edge());
+    closed = true;
+  }
+  if (IsBody() && state_.pen_y > 0 && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
+    if (!closed && state_.HasLine()) NouvelleLigne(&box, edge());
+    NouvellePage(false);
+  }
+  area.x = state_.pen_x;
+  area.y = state_.pen_y;
+  if (area.height > state_.line_height) {
+    const double previous_baseline = state_.baseline;
+    state_.line_height = state_.baseline = area.height;
+    AjusteLigne(state_.baseline - previous_baseline);
+  }
+  // The picture stands on the baseline.
+  area.y += std::max(0.0, state_.baseline - area.height);
+  box.rectangle = area;
+  state_.pen_x += area.width;
+  if (!state_.first_box) state_.first_box = &box;
+  state_.last_box = &box;
+  return WalkStep::kNext;
+}
+
+WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagrapheDocx* next, bool empty) {
+  if (empty || !state_.HasLine() || !state_.LastParagraphBox()) LigneVide();
+  if (CBoiteParagraphe* box = state_.LastParagraphBox(); box && !(box->items.empty() && state_.section_mark_ended)) {
+    box->AjouteMarqueParagraphe(state_.pclPoliceCourante());
+  }
+  // The next paragraph starts after this one's mark, whatever boxes it took.
+  const int32_t next_start = AddPositions(
+      state_.paragraph_start, int64_t{state_.paragraph_count} + 1 - (state_.section_mark_in_paragraph ? 1 : 0));
+
+  state_.section_mark_ended = false;
+  ResoudTabulation();
+  const double limit = state_.dLimiteDroite();
+  if (state_.pen_x > limit && bCoupeLigne(limit)) ControleFinPage();
+  AligneLigne(limit);
+
+  double after = dEspaceApres(paragraph, next);
+  SRectangleReel frame;
+  CalculeCadre(paragraph, after, frame, false);
+  frame.height += after;
+  DessineBarres(frame);
+  if (after > 0) {
+    state_.line_height = state_.line_height - state_.font_height + after;
+    AjusteLigne(0);
+  }
+  state_.pen_y += state_.line_height;
+  state_.ClearLine();
+  previous_paragraph_ = &paragraph;
+  state_.paragraph_start = next_start;
+  state_.paragraph_count = 0;
+  vTermineSautEnAttente();
+  return WalkStep::kEnter;
+}
+
+void CVisiteurMiseEnPage::LigneVide() {
+  CBoiteParagraphe& box = vpclGetZone().pclAjouteParagraphe();
+  const SRectangleReel probe{state_.pen_x, state_.pen_y, 1, state_.line_height};
+  RealPoint edge;
+  RealPoint place;
+  if (!state_.bTientSansFlottant(probe) && state_.floats.bChercheEspace(probe, edge, place)) {
+    state_.pen_x = place.x;
+    state_.pen_y = place.y;
+  }
+  box.rectangle = {state_.pen_x, state_.pen_y, 0, state_.line_height};
+  box.paragraph_start = state_.paragraph_start;
+  box.offset = state_.paragraph_count;
+  box.baseline = state_.baseline;
+  if (!state_.first_box) state_.first_box = &box;
+  state_.last_box = &box;
+  ControleFinPage();
+}
+
+void CVisiteurMiseEnPage::CalculeCadre(IParagrapheDocx& paragraph, double& after, SRectangleReel& out, bool continued) {
+  CBoiteCadre* frame = state_.frame;
+  double top = state_.paragraph_origin.y + (frame && frame->IsJoinedAbove() ? 0 : state_.space_before);
+  if (frame && frame->carried_over) top = frame->rectangle.y;
+  const double limit = state_.dLimiteDroite();
+  out = {state_.paragraph_origin.x, top, limit - state_.paragraph_origin.x, state_.pen_y + state_.line_height - top};
+  if (!frame) return;
+
+  const IFormatParagrapheDocx& format = *paragraph.vpiGetFormatParagraphe();
+  if (const IBordureDocx* left = Shown(format.vpiGetBordure(BorderSide::kLeft))) {
+    out.x -= Thickness(*left);
+    out.width += Thickness(*left);
+  }
+  if (const IBordureDocx* right = Shown(format.vpiGetBordure(BorderSide::kRight))) out.width += Thickness(*right);
+  if (const IBordureDocx* bottom = Shown(format.vpiGetBordure(BorderSide::kBottom)); bottom && !continued) {
+    out.height += Pixels(bottom->vnGetEspace());
+    after += Pixels(bottom->vnGetEspace()) + Pixels(bottom->vnGetLargeur());
+  }
+  CXChemin floats;
+  state_.floats.ContourFlottants({out.x, out.y, out.width, out.height + after}, floats);
+  frame->DefinitGeometrie(out, std::move(floats), after);
+}
+
+void CVisiteurMiseEnPage::DessineBarres(const SRectangleReel& frame) {
+  const CTabulations tabs(state_.model, state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr);
+  const int count = tabs.nGetNombreBarres();
+  for (int index = 0; index < count; ++index) {
+    CBoiteMarque& mark = vpclGetZone().pclAjouteMarque();
+    mark.rectangle = {tabs.GetBarre(index).position, frame.y, 1.0, frame.height};
+  }
+}
+
+// The pass.
+
+bool RunLayoutPass(IContexteDocument& document, ILayoutPassOwner& owner, IDrawingSurface& surface,
+                   const RealRectangle& previous_extent, PageFieldHook refresh_fields) {
+  const CVerrouDocument lock(document);
+  IStoryDocx* story = document.piGetModele();
+  if (!story) return false;
+  CVisiteurMiseEnPage visitor(document, owner, surface, refresh_fields, previous_extent);
+  visitor.VisiteDocument(*story);
+  return visitor.ShowsPageCount();
+}
+
+}  // namespace kz

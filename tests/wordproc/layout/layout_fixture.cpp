@@ -1,0 +1,72 @@
+#include "tests/wordproc/layout/layout_fixture.h"
+
+#include <cstdio>
+
+#include "wordproc/layout/boxes/zone_box.h"
+
+namespace kz {
+namespace {
+
+std::string Describe(const SRectangleReel& r) {
+  char text[96];
+  std::snprintf(text, sizeof text, "{%g,%g,%g,%g}", r.x, r.y, r.width, r.height);
+  return text;
+}
+
+}  // namespace
+
+bool LayoutTest::Layout(PageFieldHook fields) {
+  pages_.clear();
+  return RunLayoutPass(*document_, *this, *surface_, {}, fields);
+}
+
+CBoitePage* LayoutTest::pclNouvellePage(IGeometrieSectionDocx& section, bool first_of_section) {
+  if (static_cast<int>(pages_.size()) >= page_limit_) return nullptr;
+  pages_.push_back(
+      std::make_unique<CBoitePage>(*document_, section, static_cast<int>(pages_.size()), first_of_section));
+  return pages_.back().get();
+}
+
+std::vector<std::string> LayoutTest::Boxes(const CBoiteZone& zone) {
+  std::vector<std::string> boxes;
+  for (const CBoite* box = zone.First(); box; box = box->Next()) {
+    const std::string area = " " + Describe(box->rectangle);
+    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(box)) {
+      boxes.push_back("P" + area + " " + std::to_string(paragraph->nGetPremierCaractere()) + "+" +
+                      std::to_string(paragraph->nGetNombreCaracteres()));
+    } else if (const CBoitePuce* label = BoxAs<CBoitePuce>(box)) {
+      boxes.push_back("L" + area + " " + std::to_string(label->Index()));
+    } else if (BoxAs<CBoiteCadre>(box)) {
+      boxes.push_back("F" + area);
+    } else if (const CBoiteEnLigne* other = pclEnLigne(box)) {
+      boxes.push_back((other->Index() < 0 ? "M" : "I") + area +
+                      (other->Index() < 0 ? "" : " " + std::to_string(other->Index())));
+    }
+  }
+  return boxes;
+}
+
+std::vector<LayoutTest::Line> LayoutTest::Lines(int page) const {
+  std::vector<Line> lines;
+  for (const CBoite* box = pages_.at(page)->body.First(); box; box = box->Next()) {
+    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(box)) {
+      lines.push_back({box->rectangle.x, box->rectangle.y, paragraph->nGetPremierCaractere()});
+    }
+  }
+  return lines;
+}
+
+int LayoutTest::LaidOutLength() const {
+  int next = 0;
+  for (const auto& page : pages_) {
+    for (const CBoite* box = page->body.First(); box; box = box->Next()) {
+      const std::optional<TextSpan> positions = box->Positions();
+      if (!positions || positions->start < 0 || positions->length == 0) continue;
+      EXPECT_EQ(positions->start, next) << "a box begins where the one before it does not end";
+      next = positions->end();
+    }
+  }
+  return next;
+}
+
+}  // namespace kz

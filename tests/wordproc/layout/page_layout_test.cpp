@@ -1,0 +1,246 @@
+#include <string>
+
+#include "foundation/text/encoding.h"
+#include "tests/wordproc/layout/layout_fixture.h"
+#include "wordproc/layout/boxes/zone_box.h"
+
+namespace kz {
+namespace {
+
+// Twenty words of four letters with single spaces: 99 units.
+std::string TwentyWords() {
+  std::string text = "abcd";
+  for (int word = 1; word < 20; ++word) text += " abcd";
+  return text;
+}
+
+class PageLayout : public LayoutTest {};
+
+TEST_F(PageLayout, AnEmptyParagraphMakesOnePageWithOneMark) {
+  LayoutBody(P(""));
+  ASSERT_EQ(pages_.size(), 1u);
+  const CBoitePage& page = *pages_[0];
+  EXPECT_EQ(page.rectangle, (SRectangleReel{0, 0, 794, 1122}));
+  EXPECT_EQ(page.Margins(), (SRectangleReel{94, 47, 0, 0}));
+  EXPECT_EQ(page.header_extent, 47);
+  EXPECT_EQ(page.footer_extent, 47);
+  EXPECT_EQ(page.body.rectangle, (SRectangleReel{0, 47, 606, 1028}));
+  EXPECT_EQ(Body(), (std::vector<std::string>{"P {0,0,0,20} 0+1"}));
+  EXPECT_EQ(page.nGetDebut(), 0);
+}
+
+TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
+  const struct {
+    const char* alignment;
+    double first_x, second_x;
+  } cases[] = {{"left", 0, 0}, {"right", 16, 216}, {"center", 8, 108}, {"both", 0, 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    LayoutBody(P(R(TwentyWords()), std::string(R"(<w:jc w:val=")") + c.alignment + R"("/>)"));
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0], (Line{c.first_x, 0, 0}));
+    EXPECT_EQ(lines[1], (Line{c.second_x, 20, 60}));
+    EXPECT_EQ(Body()[1].substr(Body()[1].rfind(' ')), " 60+40");
+  }
+
+  // Justified: the eleven spaces before the first line's last word share the slack; the last line keeps its own.
+  const CBoiteParagraphe& first = *pclEnParagraphe(pages_[0]->body.First());
+  int stretched = 0;
+  for (const CLigneTexte& item : first.items) {
+    if (item.extra_width != 0) {
+      EXPECT_DOUBLE_EQ(item.extra_width, 16.0 / 11);
+      ++stretched;
+    }
+  }
+  EXPECT_EQ(stretched, 11);
+  for (const CLigneTexte& item : pclEnParagraphe(pages_[0]->body.First()->Next())->items) {
+    EXPECT_EQ(item.extra_width, 0);
+  }
+}
+
+TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
+  LayoutBody(P(R(std::string(130, 'x'))));
+  EXPECT_EQ(Body(),
+            (std::vector<std::string>{"P {0,0,600,20} 0+60", "P {0,20,600,20} 60+60", "P {0,40,100,20} 120+11"}));
+
+  // A run that follows a full line without a space starts the next line.
+  LayoutBody(P(R(std::string(60, 'x')) + R("bbbbb", "<w:b/>")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 60}}));
+
+  // Even where no character fits, each one is laid out.
+  LayoutBody(P(R("abc def"), R"(<w:ind w:right="9000"/>)"));
+  EXPECT_EQ(LaidOutLength(), 8);
+}
+
+TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
+  std::string body;
+  for (int paragraph = 0; paragraph < 100; ++paragraph) body += P(R("abcd"));
+  LayoutBody(body);
+  ASSERT_EQ(pages_.size(), 3u);
+  EXPECT_EQ(Lines(0).size(), 46u);
+  EXPECT_EQ(Lines(1).size(), 46u);
+  EXPECT_EQ(Lines(2).size(), 8u);
+  EXPECT_EQ(pages_[1]->nGetDebut(), 230);
+  EXPECT_EQ(pages_[2]->nGetDebut(), 460);
+  EXPECT_EQ(LaidOutLength(), 500);
+}
+
+TEST_F(PageLayout, TabsReachTheirStops) {
+  LayoutBody(P(R("ab") + "<w:r><w:tab/></w:r>" + R("cd")));
+  EXPECT_EQ(Lines().back(), (Line{48, 0, 3}));
+
+  // Right stop at 4500 twips, which is 300 pixels: the text after it ends there.
+  LayoutBody(
+      P(R("ab") + "<w:r><w:tab/></w:r>" + R("efghijkl"), R"(<w:tabs><w:tab w:val="right" w:pos="4500"/></w:tabs>)"));
+  EXPECT_EQ(Lines().back(), (Line{220, 0, 3}));
+
+  // A leader fills the gap with its character.
+  LayoutBody(P(R("ab") + "<w:r><w:tab/></w:r>" + R("cd"),
+               R"(<w:tabs><w:tab w:val="left" w:pos="1500" w:leader="underscore"/></w:tabs>)"));
+  const CLigneTexte& tab = pclEnParagraphe(pages_[0]->body.First()->Next())->items.front();
+  ASSERT_TRUE(tab.text);
+  EXPECT_EQ(host::RecordingSurface::CharactersOf(*tab.text), u"_");
+  EXPECT_EQ(tab.Width(), 100 - 20);
+
+  // Tabs one after the other each find their own stop.
+  LayoutBody(P(R("a") + "<w:r><w:tab/></w:r><w:r><w:tab/></w:r>" + R("b")));
+  EXPECT_EQ(Lines().back(), (Line{96, 0, 3}));
+}
+
+TEST_F(PageLayout, ParagraphSpacingOverlaps) {
+  LayoutBody(P(R("a"), R"(<w:spacing w:after="180"/>)") + P(R("b"), R"(<w:spacing w:before="300"/>)"));
+  EXPECT_EQ(Body(), (std::vector<std::string>{"P {0,0,10,32} 0+2", "P {0,40,10,20} 2+2"}));
+}
+
+TEST_F(PageLayout, EveryPositionHasItsPlace) {
+  // A soft hyphen and a carriage return each take a position; a table takes none.
+  LayoutBody(P(R("ab") + "<w:r><w:softHyphen/></w:r>" + R("cd")) + P(R("ef")) +
+             "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>" +
+             P("<w:r><w:t>g</w:t><w:cr/><w:t>h</w:t></w:r>"));
+  EXPECT_EQ(Lines(),
+            (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {20, 0, 3}, {0, 20, 6}, {0, 40, 9}, {10, 40, 10}, {10, 40, 11}}));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
+TEST_F(PageLayout, AnInterruptedPassStopsAfterTheRunContent) {
+  std::string body;
+  for (int paragraph = 0; paragraph < 10; ++paragraph) body += P(R("abcd"));
+  LoadBody(body + "<w:sectPr/>");
+  interrupt_after_ = 2;
+  Layout();
+  EXPECT_EQ(Lines().size(), 3u);
+
+  // No page, no pass.
+  interrupt_after_ = -1;
+  page_limit_ = 0;
+  Layout();
+  EXPECT_TRUE(pages_.empty());
+}
+
+TEST_F(PageLayout, SectionsStartPagesUnlessContinuous) {
+  const std::string next = R"(<w:pPr><w:sectPr><w:type w:val="nextPage"/></w:sectPr></w:pPr>)";
+  const std::string continuous = R"(<w:pPr><w:sectPr><w:type w:val="continuous"/></w:sectPr></w:pPr>)";
+  LoadBody("<w:p>" + next + R("ab") + "</w:p>" + P(R("cd")) + "<w:sectPr/>");
+  Layout();
+  EXPECT_EQ(pages_.size(), 2u);
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  LoadBody(P(R("ab")) + "<w:p>" + continuous + R("cd") + "</w:p>" + P(R("ef")) +
+           "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>");
+  Layout();
+  EXPECT_EQ(pages_.size(), 1u);
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
+TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
+  const auto load = [&](const std::string& header, const std::string& footer) {
+    std::string body;
+    for (int paragraph = 0; paragraph < 100; ++paragraph) body += P(R("abcd"));
+    Load(TestPackage()
+             .Part(ETypeNoeudDocx::kHeaderPart, header, "head")
+             .Part(ETypeNoeudDocx::kFooterPart, footer, "foot")
+             .Body(body + R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/>)"
+                          R"(<w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
+    Layout();
+  };
+  // A header of three lines pushes the body down; a footer of one line sits at the bottom.
+  load(P(R("a")) + P(R("b")) + P(R("c")), P(R("page")));
+  ASSERT_EQ(pages_.size(), 3u);
+  EXPECT_EQ(pages_[0]->header.rectangle, (SRectangleReel{0, 0, 606, 60}));
+  EXPECT_EQ(pages_[0]->body.rectangle.y, 60);
+  EXPECT_EQ(pages_[0]->footer.rectangle, (SRectangleReel{0, 1008, 606, 20}));
+  EXPECT_EQ(Lines(0).size(), 46u);
+
+  // A page break, or a header taller than the page, stays in its zone.
+  std::string tall;
+  for (int paragraph = 0; paragraph < 80; ++paragraph) tall += P(R("h"));
+  load(P("<w:r><w:br w:type=\"page\"/></w:r>") + tall, P(R("x") + "<w:r><w:br w:type=\"page\"/></w:r>"));
+  // The body has no room left, so each page takes one line.
+  EXPECT_EQ(pages_.size(), 100u);
+  EXPECT_EQ(LaidOutLength(), 500);
+
+  // A footer that shows nothing takes no room.
+  load(P(R("a")), "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>");
+  EXPECT_EQ(pages_[0]->footer_extent, 47);
+  EXPECT_EQ(pages_.size(), 3u);
+}
+
+class ListLabels : public LayoutTest {
+ protected:
+  // List 1: "%1." and then "%1.%2.", in decimal from 1, with a hanging indent at the first level.
+  void LoadList(const std::string& body, const std::string& second_level = R"(<w:lvlText w:val="%1.%2."/>)") {
+    Load(TestPackage()
+             .Body(body + "<w:sectPr/>")
+             .Part(ETypeNoeudDocx::kNumberingPart,
+                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                   R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/>)"
+                   R"(<w:pPr><w:ind w:left="720" w:hanging="360"/></w:pPr></w:lvl>)"
+                   R"(<w:lvl w:ilvl="1"><w:start w:val="1"/><w:numFmt w:val="decimal"/>)" +
+                       second_level +
+                       R"(</w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+    Layout();
+  }
+  // The texts of the labels, without their separators.
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> labels;
+    for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+      const CBoitePuce* label = BoxAs<CBoitePuce>(box);
+      if (!label || !label->Text()) continue;
+      std::string text;
+      for (const CLigneTexte& item : label->Text()->items) {
+        if (item.text && item.kind == LineItemKind::kWord)
+          text += Utf16ToUtf8(host::RecordingSurface::CharactersOf(*item.text));
+      }
+      labels.push_back(text);
+    }
+    return labels;
+  }
+};
+
+TEST_F(ListLabels, CountPerLevelAndRestartDeeperLevels) {
+  std::string body;
+  for (const int level : {0, 1, 1, 0, 1}) body += P(R("item"), Numbered(level));
+  LoadList(body);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"1.", "1.1.", "1.2.", "2.", "2.1."}));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // The label sits at the hanging indent, and its tab takes the text to the left indent.
+  const std::vector<std::string> boxes = Body();
+  EXPECT_EQ(boxes[0], "L {24,0,24,20} 0");
+  EXPECT_EQ(boxes[1], "P {48,0,40,20} 1+5");
+
+  // A reference to a deeper level is dropped, and other characters stay.
+  LoadList(P(R("x"), Numbered(1)), R"(<w:lvlText w:val="(%3)100%"/>)");
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"()100%"}));
+}
+
+TEST_F(ListLabels, ALabelThatShowsNothingKeepsThePen) {
+  LoadList(P(R("x"), Numbered(1) + R"(<w:ind w:left="1440"/>)"), R"(<w:suff w:val="nothing"/><w:lvlText w:val=""/>)");
+  const std::vector<Line> lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], (Line{96, 0, 1}));
+}
+
+}  // namespace
+}  // namespace kz
