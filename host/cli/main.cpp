@@ -14,6 +14,7 @@ int Run(int argc, char** argv) {
   app.require_subcommand(1);
   kz::host::AddModuleCommands(app);
   kz::host::AddAgendaCommands(app);
+  kz::host::AddPivotCommands(app);
   kz::host::AddGanttCommands(app);
   kz::host::AddDocumentCommands(app);
 

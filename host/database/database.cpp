@@ -134,7 +134,10 @@ bool SqliteDatabase::ReadSchema(std::string& failure) {
                                  [&](sqlite3_stmt* row) {
                                    ColumnInfo column{.name = std::string(sqlite::TextAt(row, 0)),
                                                      .type = ItemTypeOfDeclared(sqlite::TextAt(row, 1))};
-                                   if (sqlite3_column_int(row, 2) == 1) keys.push_back(column.name);
+                                   if (sqlite3_column_int(row, 2) == 1) {
+                                     keys.push_back(column.name);
+                                     table->primary_key = column.name;
+                                   }
                                    table->columns.push_back(std::move(column));
                                  }) &&
                       ForEachRow(db, "SELECT name FROM pragma_index_list(?)", table->name, failure,
@@ -163,6 +166,20 @@ bool SqliteDatabase::ReadSchema(std::string& failure) {
     files_[Upper(table->name)] = std::make_unique<File>(File{.table = table.get()});
   }
   return true;
+}
+
+std::optional<std::pair<std::string, std::string>> SqliteDatabase::ForeignKeyOf(std::string_view table_name,
+                                                                                std::string_view column) const {
+  const Table* table = FindTable(table_name);
+  if (!table) return std::nullopt;
+  for (const ForeignKey& key : table->foreign_keys) {
+    if (Upper(key.column) != Upper(column)) continue;
+    const Table* target = FindTable(key.table);
+    if (!target) return std::nullopt;
+    const std::string other = key.other_column.empty() ? target->primary_key : key.other_column;
+    if (const auto found = Column(target->name, other)) return std::pair(target->name, found->name);
+  }
+  return std::nullopt;
 }
 
 bool SqliteDatabase::Fail(const std::string& reason) {

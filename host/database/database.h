@@ -25,6 +25,10 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   static std::unique_ptr<SqliteDatabase> Open(const std::string& path, DatabaseOptions options, std::string& failure);
   ~SqliteDatabase();
 
+  // The table and the column that a column's foreign key refers to, as the database names them; none without one.
+  std::optional<std::pair<std::string, std::string>> ForeignKeyOf(std::string_view table,
+                                                                  std::string_view column) const;
+
   const CXError& LastError() override { return last_error_; }
   bool GetFileProperty(TextView file, FileProperty property, CXValeur& value) override;
   bool OpensByName(TextView) override { return false; }
@@ -61,6 +65,7 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
     bool is_view = false;
     std::vector<ColumnInfo> columns;
     std::vector<ForeignKey> foreign_keys;
+    std::string primary_key;  // Its first column.
   };
   // Where a file is browsed, and which record is current.
   struct Cursor {

@@ -16,11 +16,15 @@ namespace kz::host {
 // One for each family of commands.
 void AddModuleCommands(CLI::App& app);
 void AddAgendaCommands(CLI::App& app);
+void AddPivotCommands(CLI::App& app);
 void AddGanttCommands(CLI::App& app);
 void AddDocumentCommands(CLI::App& app);
 
 // The commands of the group "doc".
+// text, find and save.
+void AddDocumentEditCommands(CLI::App& documents);
 void AddParagraphsCommand(CLI::App& documents);
+void AddRenderCommand(CLI::App& documents);
 
 // A VM with its components, and the library started on it. Declare it before whatever holds an object of the library.
 struct Session {

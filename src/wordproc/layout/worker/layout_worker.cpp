@@ -1,0 +1,370 @@
+#include "wordproc/layout/worker/layout_worker.h"
+
+#include <algorithm>
+
+#include "component/module/host_components.h"
+#include "wordproc/editing/story_context.h"
+#include "wordproc/layout/boxes/zone_box.h"
+#include "wordproc/painting/box_views.h"
+#include "wordproc/painting/paragraph_painter.h"
+
+namespace kz {
+namespace {
+
+// What the painter is asked for, to measure on.
+constexpr IPeintreHote::Size kMeasuringSize{1, 1};
+constexpr int kMeasuringValue = 16;
+
+// Turns boxes into the host's views, which live for one call.
+class HostWalk final : public IVisiteurBoites {
+ public:
+  HostWalk(IVisiteurHote& host, int32_t options) : host_(host), options_(options) {}
+
+  VisitAnswer nVisitePage(const CBoitePage& page) override {
+    CVuePage view(page);
+    return host_.nVisitePage(view);
+  }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override {
+    CPeintreParagraphe painter(box, glyphs_, options_);
+    return host_.nVisiteParagraphe(painter);
+  }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kContinue; }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override {
+    CVueBoite view(box);
+    return host_.nVisiteBoite(view);
+  }
+  VisitAnswer nVisiteEntete(const CBoiteZone& zone, ZonePhase phase) override {
+    return Zone(zone, phase, &IVisiteurHote::nVisiteEntete);
+  }
+  VisitAnswer nVisiteCorps(const CBoiteZone& zone, ZonePhase phase) override {
+    return Zone(zone, phase, &IVisiteurHote::nVisiteCorps);
+  }
+  VisitAnswer nVisitePied(const CBoiteZone& zone, ZonePhase phase) override {
+    return Zone(zone, phase, &IVisiteurHote::nVisitePied);
+  }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override {
+    if (host_.nGetVersion() < IVisiteurHote::kVersionWithZones) return VisitAnswer::kContinue;
+    CVuePuce view(box, options_);
+    return host_.nVisitePuce(view);
+  }
+
+ private:
+  VisitAnswer Zone(const CBoiteZone& zone, ZonePhase phase, VisitAnswer (IVisiteurHote::*visit)(IVueZone&, ZonePhase)) {
+    if (host_.nGetVersion() < IVisiteurHote::kVersionWithZones) return VisitAnswer::kContinue;
+    CVueZone view(zone);
+    return (host_.*visit)(view, phase);
+  }
+
+  IVisiteurHote& host_;
+  const int32_t options_;
+  CCacheMarques glyphs_;
+};
+
+// The positions that the boxes of a zone show, in order.
+template <class Visit>
+void ForEachPositioned(const CBoiteZone& zone, Visit visit) {
+  for (const CBoite* box = zone.First(); box; box = box->Next()) {
+    if (const std::optional<TextSpan> span = box->Positions(); span && span->start >= 0) visit(*box, *span);
+  }
+}
+
+}  // namespace
+
+Ref<ILayoutEngine> CreateLayoutEngine(IContexteDocument& document) { return MakeRef<CTraitementMiseEnPage>(document); }
+
+CTraitementMiseEnPage::CTraitementMiseEnPage(IContexteDocument& document)
+    : document_(&document), lock_(&document.Lock()) {
+  thread_.nDemarre([this](CXThreadTravail& thread) { Loop(thread); });
+}
+
+CTraitementMiseEnPage::~CTraitementMiseEnPage() {
+  pass_state_ = kInterrupted;
+  thread_.Arrete(true);
+  const CVerrouDocument lock(document_);
+  VideTout();
+}
+
+// Requests.
+
+void CTraitementMiseEnPage::Post(bool relayout, IDrawingSurface* surface, bool repaint) {
+  {
+    const std::lock_guard guard(queue_lock_);
+    if (relayout) {
+      requests_.relayout = true;
+      requests_.surface = surface;
+      requests_.generation = ++next_generation_;
+    }
+    requests_.repaint = requests_.repaint || repaint;
+  }
+  thread_.Reprend();
+}
+
+void CTraitementMiseEnPage::vDemandeMiseEnPage(IDrawingSurface* surface) {
+  pass_state_ = kInterrupted;
+  Post(true, surface, false);
+}
+
+void CTraitementMiseEnPage::InterruptForChange() {
+  pass_state_ = kInterrupted;
+  Post(false, nullptr, false);
+}
+
+void CTraitementMiseEnPage::vDemandeAffichage() { Post(false, nullptr, true); }
+
+void CTraitementMiseEnPage::vMiseEnPageImmediate() {
+  pass_state_ = kInterrupted;
+  Post(true, nullptr, false);
+  if (lock_->IsHeldByThisThread() || IsWorkerThread()) return;
+  std::unique_lock guard(queue_lock_);
+  const uint64_t wanted = next_generation_;
+  finished_.wait(guard, [&] { return ended_ || finished_generation_ >= wanted || !thread_.bTacheEnCours(); });
+}
+
+void CTraitementMiseEnPage::Finished(uint64_t generation) {
+  {
+    const std::lock_guard guard(queue_lock_);
+    finished_generation_ = std::max(finished_generation_, generation);
+  }
+  finished_.notify_all();
+}
+
+void CTraitementMiseEnPage::vSetOptions(int32_t options) {
+  if (options_.exchange(options) == options) return;
+  const CVerrouDocument lock(document_);
+  if (document_) document_->pclGetObservateurs().Invalidate(nullptr);
+}
+
+void CTraitementMiseEnPage::vSetCouleur(Color color) {
+  if (color_.exchange(color) != color) vDemandeAffichage();
+}
+
+void CTraitementMiseEnPage::vSetIndicateur(bool shown) {
+  if (indicator_.exchange(shown) != shown) vDemandeAffichage();
+}
+
+// The thread.
+
+void CTraitementMiseEnPage::Loop(CXThreadTravail& thread) {
+  worker_id_ = std::this_thread::get_id();
+  thread.TacheCommence();
+  while (!thread.bArretDemande()) {
+    thread.PointDePause();
+    if (thread.bArretDemande()) break;
+    // A request posted from here on resumes the thread again.
+    thread.DemandePause();
+    for (;;) {
+      Requests taken;
+      {
+        const std::lock_guard guard(queue_lock_);
+        taken = std::exchange(requests_, {});
+      }
+      if (!taken.relayout && !taken.repaint) break;
+      if (thread.bArretDemande()) break;
+      if (taken.relayout) {
+        if (TraiteMiseEnPage(std::move(taken.surface))) {
+          Finished(taken.generation);
+        } else if (!thread.bArretDemande()) {
+          // An edit cut the pass short: another one follows it.
+          const std::lock_guard guard(queue_lock_);
+          if (!requests_.relayout) {
+            requests_.relayout = true;
+            requests_.generation = std::max(requests_.generation, taken.generation);
+          }
+        }
+      } else {
+        Affiche();
+      }
+    }
+  }
+  {
+    const std::lock_guard guard(queue_lock_);
+    ended_ = true;
+  }
+  finished_.notify_all();
+  thread.TacheTerminee();
+}
+
+bool CTraitementMiseEnPage::TraiteMiseEnPage(Ref<IDrawingSurface> surface) {
+  int expected = kInterrupted;
+  pass_state_.compare_exchange_strong(expected, kRunning);
+  expected = kIdle;
+  pass_state_.compare_exchange_strong(expected, kRunning);
+  if (!surface) surface = RefCast<IDrawingSurface>(nPeintreAppelSimple(kMeasuringSize, kMeasuringValue));
+  // Without a painter there is nothing to measure with, and nothing to wait for.
+  if (surface) {
+    if (!MiseEnPage(*surface)) return false;
+    Affiche();
+  }
+  expected = kRunning;
+  pass_state_.compare_exchange_strong(expected, kIdle);
+  return true;
+}
+
+bool CTraitementMiseEnPage::MiseEnPage(IDrawingSurface& surface) {
+  for (int pass = 0; pass <= kMaxExtraPasses; ++pass) {
+    int count_before = 0;
+    RealRectangle extent;
+    {
+      const CVerrouDocument lock(document_);
+      if (!document_ || bEstInterrompue()) return false;
+      count_before = static_cast<int>(pages_.size());
+      extent = EtendueDocument();
+      last_index_ = -1;
+    }
+    const bool shows_page_count = RunLayoutPass(*document_, *this, surface, extent, &RefreshPageFields);
+    const CVerrouDocument lock(document_);
+    if (pass_state_ == kInterrupted) {
+      building_.reset();
+      return false;
+    }
+    TermineMiseEnPage();
+    if (!shows_page_count || static_cast<int>(pages_.size()) == count_before) break;
+  }
+  return true;
+}
+
+bool CTraitementMiseEnPage::bEstInterrompue() {
+  // The only place where a pass lets an edit in.
+  if (lock_->IsHeldByThisThread()) lock_->GiveWay();
+  return pass_state_.load() == kInterrupted;
+}
+
+void CTraitementMiseEnPage::Affiche() {
+  const CVerrouDocument lock(document_);
+  if (!document_) return;
+  const CGardeRegroupement batch(document_->pclGetObservateurs());
+  document_->pclGetObservateurs().layout.Notifie();
+}
+
+// Pages.
+
+CBoitePage* CTraitementMiseEnPage::pclNouvellePage(IGeometrieSectionDocx& section, bool first_of_section) {
+  const CVerrouDocument lock(document_);
+  if (!document_) return nullptr;
+  if (last_index_ != -1) ValidePageCourante();
+  const int index = last_index_ + 1;
+  building_ = std::make_unique<CBoitePage>(*document_, section, index, first_of_section);
+  last_index_ = index;
+  return building_.get();
+}
+
+void CTraitementMiseEnPage::ValidePageCourante() {
+  if (last_index_ == -1 || !building_) return;
+  CBoitePage& page = *building_;
+  if (last_index_ < static_cast<int>(pages_.size())) {
+    std::unique_ptr<CBoitePage>& old = pages_[last_index_];
+    if (!bRectanglesEgaux(old->rectangle, page.rectangle)) document_->pclGetObservateurs().display.Notifie();
+    old = std::move(building_);
+  } else {
+    pages_.push_back(std::move(building_));
+    document_->pclGetObservateurs().display.Notifie();
+  }
+  page.Invalide();
+}
+
+void CTraitementMiseEnPage::TermineMiseEnPage() {
+  ValidePageCourante();
+  const size_t kept = static_cast<size_t>(last_index_ + 1);
+  if (pages_.size() > kept) {
+    pages_.resize(kept);
+    document_->pclGetObservateurs().display.Notifie();
+  }
+}
+
+void CTraitementMiseEnPage::VideTout() {
+  pages_.clear();
+  building_.reset();
+  last_index_ = -1;
+}
+
+RealRectangle CTraitementMiseEnPage::EtendueDocument() const {
+  RealRectangle extent;
+  double height = 0;
+  for (const auto& page : pages_) {
+    extent = UnionRectangles(extent, Moved(page->rectangle, 0, height));
+    height += page->rectangle.height;
+  }
+  return extent;
+}
+
+void CTraitementMiseEnPage::AttendEtVide() {
+  {
+    const std::lock_guard guard(queue_lock_);
+    requests_ = {};
+    // Nobody waits for what was dropped.
+    finished_generation_ = next_generation_;
+  }
+  finished_.notify_all();
+  // A pass that runs has given way to the caller, and ends as soon as it has the lock again.
+  pass_state_ = kInterrupted;
+  const CVerrouDocument lock(document_);
+  VideTout();
+}
+
+void CTraitementMiseEnPage::Detache() {
+  pass_state_ = kInterrupted;
+  thread_.Arrete(true);
+  const CVerrouDocument lock(document_);
+  VideTout();
+  document_ = nullptr;
+}
+
+void CTraitementMiseEnPage::InscritPositions() {}
+
+void CTraitementMiseEnPage::DesinscritPositions() {}
+
+// Questions.
+
+VisitAnswer CTraitementMiseEnPage::ParcourtBoites(IVisiteurBoites& visitor, bool backwards) {
+  const CVerrouDocument lock(document_);
+  VisitAnswer answer = VisitAnswer::kContinue;
+  const int count = static_cast<int>(pages_.size());
+  for (int number = 0; number < count; ++number) {
+    const CBoitePage& page = *pages_[backwards ? count - 1 - number : number];
+    answer = page.nAccepte(visitor, backwards);
+    if (answer == VisitAnswer::kStop || answer == VisitAnswer::kStopLevel) break;
+  }
+  return answer;
+}
+
+int CTraitementMiseEnPage::vnParcourt(IVisiteurHote& visitor, bool backwards) {
+  HostWalk walk(visitor, options_);
+  return static_cast<int>(ParcourtBoites(walk, backwards));
+}
+
+bool CTraitementMiseEnPage::bGetNombrePages(int& count) {
+  const CVerrouDocument lock(document_);
+  count = static_cast<int>(pages_.size());
+  return count > 0;
+}
+
+bool CTraitementMiseEnPage::bGetNumeroPage(int index, int& number) {
+  const CVerrouDocument lock(document_);
+  if (pages_.empty()) return false;
+  // Pages start in order, so the count of those that start at or before the index is found by halves.
+  const auto after = std::ranges::upper_bound(pages_, index, {}, [](const auto& page) { return page->nGetDebut(); });
+  number = static_cast<int>(after - pages_.begin());
+  return true;
+}
+
+int CTraitementMiseEnPage::FirstTextPosition() {
+  const CVerrouDocument lock(document_);
+  return pages_.empty() ? 0 : std::max(pages_.front()->nGetDebut(), 0);
+}
+
+int CTraitementMiseEnPage::TextLength() {
+  const CVerrouDocument lock(document_);
+  int length = 0;
+  for (auto page = pages_.rbegin(); page != pages_.rend() && length == 0; ++page) {
+    ForEachPositioned((*page)->body, [&](const CBoite&, TextSpan span) { length = std::max(length, span.end()); });
+  }
+  return length;
+}
+
+std::optional<int> CTraitementMiseEnPage::FindBoundary(int, TextBoundary) { return std::nullopt; }
+
+std::optional<int> CTraitementMiseEnPage::FindLine(int, int, double) { return std::nullopt; }
+
+std::optional<TextSpan> CTraitementMiseEnPage::FindUnit(int, SelectionUnit) { return std::nullopt; }
+
+}  // namespace kz

@@ -1,0 +1,116 @@
+#include "wordproc/layout/worker/layout_worker.h"
+
+#include <thread>
+
+#include "host/components/painter/recording_painter.h"
+#include "tests/wordproc/layout/layout_fixture.h"
+#include "wordproc/editing/editor.h"
+#include "wordproc/layout/boxes/zone_box.h"
+
+namespace kz {
+namespace {
+
+// Counts what the host is shown.
+struct HostCounts final : IVisiteurHote {
+  VisitAnswer nVisitePage(IVuePage&) override {
+    ++pages;
+    return VisitAnswer::kContinue;
+  }
+  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
+    ++paragraphs;
+    last_index = view.FirstIndex() + view.CharacterCount();
+    return VisitAnswer::kContinue;
+  }
+  VisitAnswer nVisitePied(IVueZone&, ZonePhase phase) override {
+    footers += phase == ZonePhase::kBefore;
+    return VisitAnswer::kContinue;
+  }
+  int pages = 0;
+  int paragraphs = 0;
+  int footers = 0;
+  int last_index = 0;
+};
+
+class LayoutWorkerThreads : public LayoutTest {
+ protected:
+  LayoutWorkerThreads() { vm_.components().Register(IPeintreHote::kName, MakeRef<host::RecordingPainter>()); }
+
+  static std::string Paragraphs(int count) {
+    std::string body;
+    for (int paragraph = 0; paragraph < count; ++paragraph) body += P(R("abcd"));
+    return body;
+  }
+  CTraitementMiseEnPage& Worker() { return static_cast<CTraitementMiseEnPage&>(*document_->Layout()); }
+  HostCounts Walk() {
+    HostCounts counts;
+    Worker().vnParcourt(counts, false);
+    return counts;
+  }
+};
+
+TEST_F(LayoutWorkerThreads, LaysOutOnItsThreadAndShowsThePages) {
+  LoadBody(Paragraphs(100) + "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  int count = 0;
+  ASSERT_TRUE(Worker().bGetNombrePages(count));
+  EXPECT_EQ(count, 3);
+  const HostCounts counts = Walk();
+  EXPECT_EQ(counts.pages, 3);
+  EXPECT_EQ(counts.paragraphs, 100);
+  EXPECT_EQ(counts.last_index, 500);
+  EXPECT_EQ(Worker().TextLength(), 500);
+
+  const struct { int index, number; } numbers[] = {{0, 1}, {229, 1}, {230, 2}, {460, 3}, {499, 3}};
+  for (const auto& n : numbers) {
+    int number = 0;
+    EXPECT_TRUE(Worker().bGetNumeroPage(n.index, number));
+    EXPECT_EQ(number, n.number) << n.index;
+  }
+
+  // Fewer pages after an edit: the surplus goes.
+  Editor().vRemplaceTexte(u"", 50, 440);
+  Worker().vMiseEnPageImmediate();
+  ASSERT_TRUE(Worker().bGetNombrePages(count));
+  EXPECT_EQ(count, 1);
+}
+
+TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
+  LoadBody(P("", R"(<w:jc w:val="both"/>)") + Paragraphs(400) + "<w:sectPr/>");
+  Worker().vDemandeMiseEnPage(nullptr);
+  std::thread walker([&] {
+    for (int walk = 0; walk < 50; ++walk) Walk();
+  });
+  for (int edit = 0; edit < 200; ++edit) {
+    Editor().vRemplaceTexte(u"wxyz ", 0, 0);
+    if (edit % 7 == 0) Editor().Annule();
+  }
+  walker.join();
+  Worker().vMiseEnPageImmediate();
+  const HostCounts counts = Walk();
+
+  // The same pages as a pass from nothing.
+  Layout();
+  int count = 0;
+  Worker().bGetNombrePages(count);
+  EXPECT_EQ(count, static_cast<int>(pages_.size()));
+  size_t lines = 0;
+  for (size_t page = 0; page < pages_.size(); ++page) lines += Lines(static_cast<int>(page)).size();
+  EXPECT_EQ(counts.paragraphs, static_cast<int>(lines));
+  EXPECT_EQ(counts.last_index, LaidOutLength());
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
+TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
+  LoadBody(Paragraphs(2000) + "<w:sectPr/>");
+  Worker().vDemandeMiseEnPage(nullptr);
+  std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  LoadBody(P(R("new")) + "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  EXPECT_EQ(Walk().paragraphs, 1);
+
+  Worker().vDemandeMiseEnPage(nullptr);
+  document_ = nullptr;
+}
+
+}  // namespace
+}  // namespace kz

@@ -1,0 +1,198 @@
+#include "tests/wordproc/types/types_test.h"
+
+namespace kz {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+
+class LayoutTest : public TypesTest {
+ protected:
+  Ref<CDocMiseEnPage> Layout(int paragraph = 0) { return ParagraphObject(paragraph)->pclGetMiseEnPage(); }
+};
+
+TEST_F(LayoutTest, AWriteKeepsTheOtherSpacingsAndIsUndoneExactly) {
+  LoadText(u"a");
+  const ZipEntries original = Stored();
+  const Ref<CDocMiseEnPage> layout = Layout();
+  const double after = layout->dGetEspaceApres(), spacing = layout->dGetInterligne();
+  const int32_t rule = layout->nGetRegleInterligne();
+  layout->SetEspaceAvant(10);
+  EXPECT_EQ(layout->dGetEspaceAvant(), 10.0);
+  EXPECT_EQ(std::tuple(layout->dGetEspaceApres(), layout->dGetInterligne(), layout->nGetRegleInterligne()),
+            std::tuple(after, spacing, rule));
+
+  layout->SetRetraitGauche(12.3456);
+  layout->SetRetraitPremiereLigne(-5);
+  layout->SetAlignement(1);
+  EXPECT_THAT(Body(), HasSubstr(R"(w:left="700")"));
+  EXPECT_THAT(Body(), HasSubstr(R"(w:hanging="283")"));
+  EXPECT_THAT(Body(), HasSubstr(R"(<w:jc w:val="center"/>)"));
+  EXPECT_EQ(layout->dGetRetraitGauche(), 12.346);
+  EXPECT_EQ(layout->dGetRetraitPremiereLigne(), -4.991);
+  EXPECT_EQ(layout->nGetAlignement(), 1);
+
+  // Values that are no lengths, or negative spacing, are ignored.
+  const int steps = Steps();
+  layout->SetEspaceAvant(-1);
+  layout->SetInterligne(std::nan(""));
+  layout->SetRetraitGauche(1e12);
+  layout->SetAlignement(1);
+  EXPECT_EQ(Steps(), steps);
+  ExpectUndoesTo(original);
+}
+
+TEST_F(LayoutTest, LineSpacingComesBackAsItWasStored) {
+  LoadBody(P(R("a"), R"(<w:spacing w:line="276" w:lineRule="auto"/>)"));
+  const Ref<CDocMiseEnPage> layout = Layout();
+  layout->SetInterligne(2.0);
+  EXPECT_THAT(Body(), HasSubstr(R"(w:line="480")"));
+  Undo();
+  EXPECT_THAT(Body(), HasSubstr(R"(w:line="276")"));
+}
+
+TEST_F(LayoutTest, TabStopsAreCopiedFromTheStyleBeforeAWrite) {
+  Load(WithStyle(R"(<w:pPr><w:tabs><w:tab w:val="right" w:leader="dot" w:pos="1134"/></w:tabs></w:pPr>)",
+                 P(R("a"), kStyled) + P(R("b"), kStyled)));
+  const ZipEntries original = Stored();
+  const std::vector<Ref<CDocTabulation>> stops = ItemsOf<CDocTabulation>(pclGetTabulations(*Layout()));
+  ASSERT_EQ(stops.size(), 1u);
+  const Ref<CDocTabulation> stop = stops[0];
+  EXPECT_EQ(std::tuple(stop->nGetType(), stop->sGetPointilles(), stop->dGetPosition()), std::tuple(3, u".", 20.0));
+
+  const struct {
+    std::u16string written, read;
+    const char* saved;
+  } leaders[] = {
+      {u"_", u"_", R"(w:leader="underscore")"},
+      {u"\u2010", u"\u2010", R"(w:leader="hyphen")"},
+      {u"-", u"", R"(w:leader="none")"},
+      {u"..", u"", R"(w:leader="none")"},
+      {u"\u00B7", u"\u00B7", R"(w:leader="middleDot")"},
+  };
+  for (const auto& leader : leaders) {
+    stop->SetPointilles(leader.written);
+    EXPECT_EQ(stop->sGetPointilles(), leader.read);
+    EXPECT_THAT(Body(), HasSubstr(leader.saved));
+  }
+  stop->SetPosition(25.4);
+  EXPECT_THAT(Body(), HasSubstr(R"(w:pos="1440")"));
+  const int steps = Steps();
+  stop->SetType(3);
+  EXPECT_EQ(Steps(), steps + 1);
+  // The other paragraph of the style keeps the style's stop.
+  EXPECT_EQ(ItemsOf<CDocTabulation>(pclGetTabulations(*Layout(1)))[0]->dGetPosition(), 20.0);
+  ExpectUndoesTo(original);
+}
+
+TEST_F(LayoutTest, ListLevelsMoveOnlyListItems) {
+  Load(WithList(P(R("ab"), Numbered()) + P(R("cd"))));
+  const Ref<CDocParagrapheNumerotation> numbering = ParagraphObject(0)->pclGetNumerotation();
+  const Ref<CDocFragment> next = Fragment(5, 2);
+  EXPECT_EQ(numbering->nGetNiveau(), 1);
+  numbering->SetNiveau(2);
+  EXPECT_THAT(Body(), HasSubstr(R"(<w:ilvl w:val="1"/>)"));
+  const int steps = Steps();
+  numbering->SetNiveau(2);
+  EXPECT_EQ(Steps(), steps);
+  numbering->SetNiveau(0);
+  EXPECT_THAT(Body(), Not(HasSubstr("numPr")));
+  EXPECT_EQ(next->nGetDebut(), 4);
+  EXPECT_EQ(next->sGetTexte(), u"cd");
+
+  const Ref<CDocParagrapheNumerotation> plain = ParagraphObject(1)->pclGetNumerotation();
+  plain->SetNiveau(2);
+  plain->CopieVM(*numbering);
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(plain->nGetNiveau(), 0);
+}
+
+TEST_F(LayoutTest, SectionsOfADocumentAndOfAParagraph) {
+  const std::string first_section =
+      R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:left="1134" w:top="567" w:right="1701")"
+      R"( w:bottom="2268"/></w:sectPr>)";
+  LoadBody(P(R("a")) + P(R("b"), first_section) + P(R("c")) +
+           R"(<w:sectPr><w:type w:val="evenPage"/><w:pgSz w:w="11906" w:h="16838"/></w:sectPr>)");
+  const ZipEntries original = Stored();
+  const std::vector<Ref<CDocParagraphe>> paragraphs = ParagraphObjects();
+  ASSERT_EQ(paragraphs.size(), 3u);
+  EXPECT_EQ(paragraphs[0]->nGetSautAvant(), 0);
+  EXPECT_EQ(paragraphs[1]->nGetSautApres(), 2);
+  EXPECT_EQ(paragraphs[2]->nGetSautAvant(), 2);
+  EXPECT_EQ(paragraphs[2]->nGetSautApres(), 0);
+
+  const Ref<CDocSection> first = paragraphs[0]->pclGetSection();
+  first->SetOrientation(1);
+  EXPECT_EQ(std::tuple(first->dGetLargeurPage(), first->dGetHauteurPage()), std::tuple(296.966, 209.982));
+  EXPECT_EQ(
+      std::tuple(first->dGetMargeGauche(), first->dGetMargeHaut(), first->dGetMargeDroite(), first->dGetMargeBas()),
+      std::tuple(10.0, 30.0, 40.0, 20.0));
+  Undo();
+  EXPECT_EQ(Stored(), original);
+
+  const Ref<CDocSection> whole = Value()->pclGetSection(), last = paragraphs[2]->pclGetSection();
+  whole->SetMargeHaut(10);
+  EXPECT_EQ(std::pair(first->dGetMargeHaut(), last->dGetMargeHaut()), std::pair(10.0, 10.0));
+  last->SetMargeHaut(20);
+  EXPECT_EQ(std::pair(first->dGetMargeHaut(), last->dGetMargeHaut()), std::pair(10.0, 20.0));
+  EXPECT_EQ(last->nGetTypeSaut(), 2);
+  last->SetTypeSaut(5);
+  last->SetLargeurPage(-3);
+  EXPECT_EQ(Steps(), 2);
+  last->SetTypeSaut(4);
+  EXPECT_EQ(paragraphs[2]->nGetSautAvant(), 4);
+}
+
+TEST_F(LayoutTest, TheFrameCommitsTheSidesThatChanged) {
+  LoadBody(P(R("a"), R"(<w:pBdr><w:top w:val="wave" w:sz="4"/></w:pBdr>)"));
+  const ZipEntries original = Stored();
+  const Ref<CDocMiseEnPage> layout = Layout();
+  const Ref<IValeurObjetVM> frame = layout->pclGetCadre(&call_);
+  ASSERT_EQ(layout->pclGetCadre(&call_), frame);
+  auto& borders = dynamic_cast<CCadre&>(*frame);
+  borders.Border(CCadre::Side::kLeft)->SetStyle(ITraitHote::kStyleDotted);
+  EXPECT_EQ(ContentOf(Body(), "w:pBdr"), R"(<w:top w:val="wave" w:sz="4"/><w:left w:val="dotted" w:color="auto"/>)");
+  EXPECT_EQ(borders.Border(CCadre::Side::kBottom)->Style(), ITraitHote::kStyleNone);
+  EXPECT_EQ(Steps(), 1);
+
+  // A frame that is given is copied into the paragraph's own.
+  CCadre given(&call_);
+  for (const auto side : {CCadre::Side::kTop, CCadre::Side::kLeft, CCadre::Side::kBottom, CCadre::Side::kRight}) {
+    given.Border(side)->SetStyle(ITraitHote::kStyleNone);
+  }
+  layout->SetCadre(&call_, &given);
+  EXPECT_THAT(Body(), HasSubstr(R"(<w:top w:val="none")"));
+  EXPECT_EQ(Steps(), 2);
+  ExpectUndoesTo(original);
+
+  document_->vReinitialise();
+  borders.Border(CCadre::Side::kLeft)->SetStyle(ITraitHote::kStyleDotted);
+  layout->SetCadre(&call_, nullptr);
+  EXPECT_EQ(Steps(), 0);
+}
+
+TEST_F(LayoutTest, AnEmptiedDocumentLeavesItsObjectsUnbound) {
+  LoadBody(P(R("abc")));
+  const Ref<CDocParagraphe> paragraph = ParagraphObject(0);
+  const Ref<CDocMiseEnPage> layout = paragraph->pclGetMiseEnPage();
+  const Ref<CDocSection> section = paragraph->pclGetSection();
+  const Ref<ICollectionVM> tabs = pclGetTabulations(*layout);
+  const Ref<CDocFragment> fragment = Fragment(1, 2);
+  const Ref<CDocStyle> style = fragment->pclGetStyle();
+  ASSERT_GT(section->dGetLargeurPage(), 0);
+
+  LoadText(u"other");
+  layout->SetRetraitGauche(3);
+  section->SetMargeHaut(3);
+  style->SetGras(1);
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_EQ(layout->dGetRetraitGauche(), 0.0);
+  EXPECT_EQ(section->dGetLargeurPage(), 0.0);
+  EXPECT_EQ(tabs->Count(), -1);
+  EXPECT_EQ(fragment->sGetTexte(), u"");
+  // A range that touches nothing has no one value.
+  EXPECT_EQ(style->bGetGras(), CModificateurFormatCaractere::kMixed);
+}
+
+}  // namespace
+}  // namespace kz
