@@ -93,7 +93,7 @@ class CDocElementImage final : public VmObject<CDocElementImage, ghTypeDocElemen
 
 // The type DocElément: where an element of a paragraph lies, its kind, and its views. The positions are a snapshot, and
 // writing them changes only this object.
-class CDocElement final : public VmObject<CDocElement, ghTypeDocElement, CDocObjetVM>, public IElementHolder {
+class CDocElement final : public VmObject<CDocElement, ghTypeDocElement, CDocObjetVM> {
  public:
   enum Kind : int32_t { kNone = -1, kRunItem = 0, kHyperlink = 1, kPicture = 2, kParagraphOnly = 3 };
 
@@ -117,8 +117,6 @@ class CDocElement final : public VmObject<CDocElement, ghTypeDocElement, CDocObj
 
   // The item; null for none, and once it has left the tree.
   IParagraphItem* Item() const { return entry_.Item(); }
-  IContexteDocument* ElementDocument() override { return Document(); }
-  IParagraphItem* BoundItem() override { return Item(); }
 
   void CopieVM(const CDocElement& source);
   CXObjetBase* nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) override {

@@ -70,11 +70,6 @@ void CDocFragment::SetIndicateur(bool on) {
   if (ILayoutEngine* layout = document ? document->ExistingLayout() : nullptr) layout->vDemandeAffichage();
 }
 
-void CDocFragment::BindRange(CPlageTexte& range) {
-  range_ = &range;
-  style_ = nullptr;
-}
-
 void CDocFragment::CopieVM(const CDocFragment& source) {
   if (&source == this) return;
   range_ = source.range_;

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "component/object/type_handles.h"
-#include "wordproc/document/language_values.h"
 #include "wordproc/positions/range.h"
 #include "wordproc/types/objects/style_object.h"
 
@@ -14,7 +13,7 @@ class CDocument;
 // The type DocFragment: a live range of a document, which follows the text through edits. Positions are 1-based: the
 // end is the last character, so an empty fragment ends one before its start. It keeps no document alive: once its
 // document has been emptied it keeps its numbers and reads no text.
-class CDocFragment final : public VmObject<CDocFragment, ghTypeDocFragment>, public IFragmentHolder {
+class CDocFragment final : public VmObject<CDocFragment, ghTypeDocFragment> {
  public:
   // Unbound without document, and when the range touches nothing. A negative start counts back from the end, where -1
   // is the last paragraph's mark.
@@ -24,7 +23,6 @@ class CDocFragment final : public VmObject<CDocFragment, ghTypeDocFragment>, pub
 
   // Null while unbound.
   CPlageTexte* Range() const { return range_.get(); }
-  void BindRange(CPlageTexte& range) override;
 
   int32_t nGetDebut() const;
   // Keeps the end where it is.

@@ -3,7 +3,6 @@
 #include <cstdint>
 
 #include "component/object/type_handles.h"
-#include "wordproc/document/language_values.h"
 #include "wordproc/setters/list_level.h"
 #include "wordproc/types/objects/doc_object.h"
 #include "wordproc/types/objects/layout_object.h"
@@ -40,8 +39,7 @@ class CDocParagrapheNumerotation final
 
 // The type DocParagraphe: one paragraph, as a collection found it. Its start and end are a snapshot, and writing them
 // changes only this object. It reads as unbound once its paragraph has left the document.
-class CDocParagraphe final : public VmObject<CDocParagraphe, ghTypeDocParagraphe, CDocObjetVM>,
-                             public IParagraphHolder {
+class CDocParagraphe final : public VmObject<CDocParagraphe, ghTypeDocParagraphe, CDocObjetVM> {
  public:
   static Ref<CDocParagraphe> pclCreeDocParagraphe() { return MakeRef<CDocParagraphe>(); }
 
@@ -50,8 +48,6 @@ class CDocParagraphe final : public VmObject<CDocParagraphe, ghTypeDocParagraphe
   // Null while unbound, and once the paragraph has left the tree.
   CElementDocxP* Node() const { return Document() ? reference_.Node() : nullptr; }
   const ParagraphReference& Reference() const { return reference_; }
-  IContexteDocument* ParagraphDocument() override { return Node() ? Document() : nullptr; }
-  IParagrapheDocx* BoundParagraph() override { return Node(); }
 
   // 1-based; the end is the position of the mark.
   int32_t nGetDebut() const { return reference_.start + 1; }
