@@ -24,6 +24,7 @@ void AddDocumentCommands(CLI::App& app);
 // text, find and save.
 void AddDocumentEditCommands(CLI::App& documents);
 void AddParagraphsCommand(CLI::App& documents);
+void AddRenderCommand(CLI::App& documents);
 
 // A VM with its components, and the library started on it. Declare it before whatever holds an object of the library.
 struct Session {

@@ -7,6 +7,7 @@ void AddDocumentCommands(CLI::App& app) {
       AddCommandGroup(app, "doc", "Read and edit DOCX and RTF documents", "doc paragraphs report.docx");
   AddDocumentEditCommands(documents);
   AddParagraphsCommand(documents);
+  AddRenderCommand(documents);
 }
 
 }  // namespace kz::host

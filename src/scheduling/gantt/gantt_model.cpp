@@ -66,7 +66,7 @@ bool CModeleGantt::CheckTask(const IDonneesRendezVous& task, Check check, CXErro
   if (const IDonneesRendezVous* const other = OtherWithId(task)) {
     return RaiseError(error, ErrorId::kTaskIdInUse, task.title, task.UID(), other->title);
   }
-  if (links_.Find(task.UID(), task.UID()) >= 0) {
+  if (links_.Contains(task.UID(), task.UID())) {
     return RaiseError(error, ErrorId::kTaskLinkedToItself, task.title, task.UID());
   }
   if (!task.bADuree()) return RaiseError(error, ErrorId::kTaskWithoutDuration, task.title);
@@ -162,7 +162,7 @@ bool CModeleGantt::vbAjouteLien(const CXChaine& first, const CXChaine& second, i
   if (first.empty() || second.empty()) return RaiseError(error, ErrorId::kLinkWithoutId);
   if (first == second) return RaiseError(error, ErrorId::kLinkToSameTask, first);
   if (kind >= kLinkKinds) return RaiseError(error, ErrorId::kInvalidLinkKind, kind);
-  if (links_.Find(first, second) < 0) {
+  if (!links_.Contains(first, second)) {
     links_.Insert(MakeRef<CDonneesLienGantt>(first, second, kind));
     planning_listeners_.Notify(&IEcouteurPlanning::vSurLiens);
   }
@@ -206,7 +206,11 @@ Ref<IValeurObjetVM> CModeleGantt::vpclLien(const CXChaine& first, const CXChaine
   return index < 0 ? nullptr : MakeRef<CLienGantt>(links_.At(index), this);
 }
 
-int32_t CModeleGantt::vnInsereLien(CDonneesLienGantt* link) { return link ? links_.Insert(link) : -1; }
+int32_t CModeleGantt::vnInsereLien(CDonneesLienGantt* link) {
+  if (!link) return -1;
+  links_.Insert(link);
+  return links_.PositionOf(*link);
+}
 
 void CModeleGantt::vDefinitJourOuvre(int32_t weekday, bool working, CXError* error) {
   if (weekday < 0 || weekday >= static_cast<int32_t>(working_week_.size())) return;

@@ -2,6 +2,9 @@
 
 #include <cstdint>
 #include <span>
+#include <string>
+#include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "component/object/object_base.h"
@@ -30,27 +33,46 @@ class CDonneesLienGantt final : public Counted {
 
 // The links of a model, sorted by the second id and then by the first, each compared unit by unit. A link that equals
 // a stored one goes after it.
+//
+// Links that are added are sorted in when the order is next needed, so that adding many costs one sort.
 class GanttLinks {
  public:
   int32_t size() const { return static_cast<int32_t>(links_.size()); }
   CDonneesLienGantt* At(int32_t index) const;
-  std::span<const Ref<CDonneesLienGantt>> All() const { return links_; }
+  std::span<const Ref<CDonneesLienGantt>> All() const;
 
-  // Answers the position.
-  int32_t Insert(Ref<CDonneesLienGantt> link);
+  void Insert(Ref<CDonneesLienGantt> link);
+  // The position of that very link, or -1.
+  int32_t PositionOf(const CDonneesLienGantt& link) const;
+  bool Contains(TextView first, TextView second) const;
   // The position of the link with exactly these ids, or -1.
   int32_t Find(TextView first, TextView second) const;
   // The links that lead to the task, in their order.
   std::span<const Ref<CDonneesLienGantt>> LeadingTo(TextView second) const;
-  void Remove(int32_t index) { links_.erase(links_.begin() + index); }
+  void Remove(int32_t index);
   // Removes the links that lead to the task, and answers how many there were.
   int32_t RemoveLeadingTo(TextView second);
-  void Clear() { links_ = {}; }
+  void Clear();
   // Restores the order after ids changed in place.
   void Sort();
 
  private:
-  std::vector<Ref<CDonneesLienGantt>> links_;
+  using Key = std::pair<std::u16string, std::u16string>;
+  struct KeyHash {
+    size_t operator()(const Key& key) const noexcept;
+  };
+
+  static Key KeyOf(const CDonneesLienGantt& link) {
+    return {std::u16string(link.first.view()), std::u16string(link.second.view())};
+  }
+  void Forget(const CDonneesLienGantt& link);
+  void SortAdded() const;
+
+  mutable std::vector<Ref<CDonneesLienGantt>> links_;
+  // The links before this position are in order; those after it were added since.
+  mutable size_t sorted_ = 0;
+  // How many links have each pair of ids.
+  std::unordered_map<Key, int32_t, KeyHash> counts_;
 };
 
 // The VM type LienGantt: a link of a model, whose every change the model sorts in, or a free one.

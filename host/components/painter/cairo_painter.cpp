@@ -1,0 +1,433 @@
+#include "host/components/painter/cairo_painter.h"
+
+#include <gdk-pixbuf/gdk-pixbuf.h>
+#include <pango/pangocairo.h>
+
+#include <algorithm>
+#include <map>
+#include <mutex>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "foundation/text/encoding.h"
+#include "host/components/painter/frame_painter.h"
+#include "host/components/painter/image.h"
+#include "host/components/painter/path_shapes.h"
+
+namespace kz::host {
+namespace {
+
+constexpr double kPixelsPerInch = 96;
+
+// Pango's objects are not thread-safe: all of them are used under this one lock, under which no other is taken.
+std::mutex& PangoLock() {
+  static std::mutex lock;
+  return lock;
+}
+
+// One context for all measuring, at 96 pixels to the inch and without hinting.
+PangoContext* SharedContext() {
+  static PangoContext* context = [] {
+    PangoFontMap* map = pango_cairo_font_map_new();
+    PangoContext* made = pango_font_map_create_context(map);
+    g_object_unref(map);
+    pango_cairo_context_set_resolution(made, kPixelsPerInch);
+    cairo_font_options_t* options = cairo_font_options_create();
+    cairo_font_options_set_hint_style(options, CAIRO_HINT_STYLE_NONE);
+    cairo_font_options_set_hint_metrics(options, CAIRO_HINT_METRICS_OFF);
+    cairo_font_options_set_antialias(options, CAIRO_ANTIALIAS_GRAY);
+    pango_cairo_context_set_font_options(made, options);
+    cairo_font_options_destroy(options);
+    pango_context_set_round_glyph_positions(made, false);
+    return made;
+  }();
+  return context;
+}
+
+double FromPango(int units) { return static_cast<double>(units) / PANGO_SCALE; }
+
+class ShapingFont final : public IFont {
+ public:
+  ~ShapingFont() override {
+    const std::lock_guard guard(PangoLock());
+    if (description_) pango_font_description_free(description_);
+  }
+
+  void SetDescription(const FontDescription& description) override {
+    const std::lock_guard guard(PangoLock());
+    wanted_ = description;
+    if (description_) pango_font_description_free(description_);
+    description_ = pango_font_description_new();
+    const std::string face = Utf16ToUtf8(description.face);
+    pango_font_description_set_family(description_, face.empty() ? "sans-serif" : face.c_str());
+    // A negative height is the em; a positive one the whole cell, which is close enough to it here.
+    const int pixels = description.height == 0 ? 13 : std::abs(description.height);
+    pango_font_description_set_absolute_size(description_, pixels * PANGO_SCALE);
+    pango_font_description_set_weight(
+        description_, description.weight >= FontDescription::kBoldWeight ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
+    pango_font_description_set_style(description_, description.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
+    PangoFontMetrics* metrics = pango_context_get_metrics(SharedContext(), description_, nullptr);
+    metrics_.ascent = FromPango(pango_font_metrics_get_ascent(metrics));
+    metrics_.descent = FromPango(pango_font_metrics_get_descent(metrics));
+    metrics_.height = metrics_.ascent + metrics_.descent;
+    pango_font_metrics_unref(metrics);
+  }
+  FontDescription Description() const override { return wanted_; }
+  // A face that is not installed has a stand-in, so the height is never 0.
+  FontMetrics Metrics(Counted*) const override { return metrics_; }
+
+  // Under the lock.
+  const PangoFontDescription* Pango() const { return description_; }
+
+ private:
+  FontDescription wanted_;
+  PangoFontDescription* description_ = nullptr;
+  FontMetrics metrics_;
+};
+
+// A shaped piece of text. Its layout is made once and only read afterwards, under the lock.
+class PangoText final : public ITextObject {
+ public:
+  PangoText(Ref<IFont> font, std::u16string_view characters) : font_(std::move(font)), count_(characters.size()) {
+    utf8_ = Utf16ToUtf8(characters);
+    // Where each UTF-16 unit starts in the UTF-8 text.
+    offsets_.reserve(characters.size() + 1);
+    size_t byte = 0;
+    for (size_t unit = 0; unit < characters.size(); ++unit) {
+      offsets_.push_back(static_cast<int>(byte));
+      const char16_t c = characters[unit];
+      if (c >= 0xD800 && c <= 0xDBFF && unit + 1 < characters.size()) {
+        offsets_.push_back(static_cast<int>(byte));
+        byte += 4;
+        ++unit;
+      } else {
+        byte += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+      }
+    }
+    offsets_.push_back(static_cast<int>(utf8_.size()));
+
+    const std::lock_guard guard(PangoLock());
+    layout_ = pango_layout_new(SharedContext());
+    pango_layout_set_font_description(layout_, static_cast<ShapingFont&>(*font_).Pango());
+    pango_layout_set_text(layout_, utf8_.data(), static_cast<int>(utf8_.size()));
+    PangoRectangle logical;
+    pango_layout_get_extents(layout_, nullptr, &logical);
+    const FontMetrics metrics = font_->Metrics(nullptr);
+    extent_ = {FromPango(logical.width), metrics.height};
+    baseline_ = FromPango(pango_layout_get_baseline(layout_));
+    // Drawing shows the shaped glyphs themselves, which is much cheaper than showing the layout again.
+    if (PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, 0)) {
+      double x = 0;
+      for (GSList* item = line->runs; item; item = item->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(item->data);
+        runs_.push_back({x, PANGO_FONT(g_object_ref(run->item->analysis.font)), pango_glyph_string_copy(run->glyphs)});
+        x += FromPango(pango_glyph_string_get_width(run->glyphs));
+      }
+    }
+  }
+  ~PangoText() override {
+    const std::lock_guard guard(PangoLock());
+    for (const Run& run : runs_) {
+      pango_glyph_string_free(run.glyphs);
+      g_object_unref(run.font);
+    }
+    g_object_unref(layout_);
+  }
+
+  RealSize Extent() const override { return characters() == 0 ? RealSize{0, extent_.height} : extent_; }
+  double XOfOffset(int offset) const override {
+    if (offset <= 0) return 0;
+    if (offset >= characters()) return extent_.width;
+    const std::lock_guard guard(PangoLock());
+    PangoRectangle position;
+    pango_layout_index_to_pos(layout_, offsets_[offset], &position);
+    return FromPango(position.x);
+  }
+  Hit OffsetUnderX(double x) const override {
+    if (x <= 0 || characters() == 0) return {0, false};
+    if (x >= extent_.width) return {CharacterCount() - 1, true};
+    int index = 0;
+    int trailing = 0;
+    {
+      const std::lock_guard guard(PangoLock());
+      pango_layout_xy_to_index(layout_, static_cast<int>(x * PANGO_SCALE), 0, &index, &trailing);
+    }
+    const int unit = static_cast<int>(std::ranges::upper_bound(offsets_, index) - offsets_.begin()) - 1;
+    return {std::clamp(unit, 0, CharacterCount() - 1), trailing > 0};
+  }
+  IFont& Font() const override { return *font_; }
+  int CharacterCount() const override { return std::max(characters(), 1); }
+
+  void Draw(cairo_t* context, RealPoint origin) const {
+    const std::lock_guard guard(PangoLock());
+    for (const Run& run : runs_) {
+      cairo_move_to(context, origin.x + run.x, origin.y);
+      pango_cairo_show_glyph_string(context, run.font, run.glyphs);
+    }
+  }
+
+ private:
+  int characters() const { return static_cast<int>(count_); }
+
+  struct Run {
+    double x;
+    ::PangoFont* font;
+    PangoGlyphString* glyphs;
+  };
+
+  const Ref<IFont> font_;
+  const size_t count_;
+  std::string utf8_;
+  std::vector<int> offsets_;
+  PangoLayout* layout_ = nullptr;
+  RealSize extent_;
+  double baseline_ = 0;
+  std::vector<Run> runs_;
+};
+
+// Words come again and again: each is shaped once for each font.
+class WordCache {
+ public:
+  Ref<ITextObject> Find(const Ref<IFont>& font, std::u16string_view text) {
+    const Key key{font.get(), std::u16string(text)};
+    {
+      const std::lock_guard guard(lock_);
+      if (const auto found = words_.find(key); found != words_.end()) return found->second;
+    }
+    Ref<ITextObject> made = MakeRef<PangoText>(font, text);
+    const std::lock_guard guard(lock_);
+    // The cache keeps the font alive, so its address names it for as long as the entry lives.
+    if (words_.size() > kMaxWords) words_.clear();
+    return words_.try_emplace(key, made).first->second;
+  }
+
+ private:
+  static constexpr size_t kMaxWords = 200000;
+  using Key = std::pair<const IFont*, std::u16string>;
+  std::mutex lock_;
+  std::map<Key, Ref<ITextObject>> words_;
+};
+
+WordCache& Words() {
+  static WordCache cache;
+  return cache;
+}
+
+// Fonts, one for each description, for the same reason.
+class FontCache {
+ public:
+  Ref<IFont> Find(const FontDescription& description) {
+    const auto key = std::tuple(description.face, description.height, description.weight, description.italic);
+    const std::lock_guard guard(lock_);
+    Ref<IFont>& font = fonts_[key];
+    if (!font) {
+      font = MakeRef<ShapingFont>();
+      font->SetDescription(description);
+    }
+    return font;
+  }
+
+ private:
+  std::mutex lock_;
+  std::map<std::tuple<std::u16string, int32_t, int32_t, bool>, Ref<IFont>> fonts_;
+};
+
+// What a surface gives: a font that is described only later. It becomes a shared one once it has its description.
+class FontHandle final : public IFont {
+ public:
+  void SetDescription(const FontDescription& description) override {
+    static FontCache cache;
+    font_ = cache.Find(description);
+  }
+  FontDescription Description() const override { return font_ ? font_->Description() : FontDescription(); }
+  FontMetrics Metrics(Counted* context) const override { return font_ ? font_->Metrics(context) : FontMetrics(); }
+  const Ref<IFont>& Shared() {
+    if (!font_) SetDescription({});
+    return font_;
+  }
+
+ private:
+  Ref<IFont> font_;
+};
+
+void SetColor(cairo_t* context, Color color, uint8_t alpha) {
+  if (color == kAutomaticColor) color = kBlack;
+  cairo_set_source_rgba(context, RedOf(color) / 255.0, GreenOf(color) / 255.0, BlueOf(color) / 255.0, alpha / 255.0);
+}
+
+// The pixels as cairo has them: premultiplied, in native-endian ARGB.
+cairo_surface_t* SurfaceOf(GdkPixbuf* pixels) {
+  const int width = gdk_pixbuf_get_width(pixels);
+  const int height = gdk_pixbuf_get_height(pixels);
+  const int channels = gdk_pixbuf_get_n_channels(pixels);
+  const int stride = gdk_pixbuf_get_rowstride(pixels);
+  const guchar* source = gdk_pixbuf_read_pixels(pixels);
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, width, height);
+  if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) return surface;
+  cairo_surface_flush(surface);
+  unsigned char* target = cairo_image_surface_get_data(surface);
+  const int target_stride = cairo_image_surface_get_stride(surface);
+  for (int y = 0; y < height; ++y) {
+    const guchar* in = source + static_cast<ptrdiff_t>(y) * stride;
+    auto* out = reinterpret_cast<uint32_t*>(target + static_cast<ptrdiff_t>(y) * target_stride);
+    for (int x = 0; x < width; ++x, in += channels) {
+      const uint32_t alpha = channels == 4 ? in[3] : 255;
+      const auto premultiplied = [&](guchar value) { return (value * alpha + 127) / 255; };
+      out[x] = alpha << 24 | premultiplied(in[0]) << 16 | premultiplied(in[1]) << 8 | premultiplied(in[2]);
+    }
+  }
+  cairo_surface_mark_dirty(surface);
+  return surface;
+}
+
+}  // namespace
+
+CairoSurface::CairoSurface(cairo_t* context) : context_(context ? cairo_reference(context) : nullptr) {
+  if (context_) cairo_get_matrix(context_, &base_);
+}
+
+CairoSurface::~CairoSurface() {
+  if (context_) cairo_destroy(context_);
+}
+
+void CairoSurface::SetOrigin(RealPoint origin) {
+  if (!context_) return;
+  cairo_set_matrix(context_, &base_);
+  cairo_translate(context_, origin.x, origin.y);
+}
+
+void CairoSurface::SetPen(const CXStylo& pen) {
+  SetColor(context_, pen.color, pen.alpha);
+  cairo_set_line_width(context_, std::max(pen.exact_width, 1.0));
+  const double width = std::max(pen.exact_width, 1.0);
+  const double dash[] = {3 * width, width};
+  const double dot[] = {width, width};
+  const double dash_dot[] = {3 * width, width, width, width};
+  switch (pen.dash) {
+    case DashStyle::kDash: cairo_set_dash(context_, dash, 2, 0); break;
+    case DashStyle::kDot: cairo_set_dash(context_, dot, 2, 0); break;
+    case DashStyle::kDashDot: cairo_set_dash(context_, dash_dot, 4, 0); break;
+    default: cairo_set_dash(context_, nullptr, 0, 0); break;
+  }
+}
+
+void CairoSurface::DrawLine(const CXStylo& pen, Point from, Point to) {
+  if (!context_) return;
+  SetPen(pen);
+  cairo_move_to(context_, from.x, from.y);
+  cairo_line_to(context_, to.x, to.y);
+  cairo_stroke(context_);
+}
+
+void CairoSurface::DrawRectangle(const CXStylo& pen, const CXRectangle& r) {
+  if (!context_) return;
+  SetPen(pen);
+  cairo_rectangle(context_, r.x, r.y, r.width, r.height);
+  cairo_stroke(context_);
+}
+
+void CairoSurface::FillRectangle(const CXPinceau& brush, const CXRectangle& r) {
+  if (!context_ || brush.nGetType() == BrushType::kNone) return;
+  SetColor(context_, brush.color, brush.alpha);
+  cairo_rectangle(context_, r.x, r.y, r.width, r.height);
+  cairo_fill(context_);
+}
+
+void CairoSurface::Clip(ClipMode mode) {
+  if (mode == ClipMode::kExclude) {
+    // Everything but the path: the path inside a rectangle that holds any page, filled even-odd.
+    cairo_rectangle(context_, -1e6, -1e6, 2e6, 2e6);
+    cairo_set_fill_rule(context_, CAIRO_FILL_RULE_EVEN_ODD);
+  }
+  cairo_clip(context_);
+  cairo_set_fill_rule(context_, CAIRO_FILL_RULE_WINDING);
+}
+
+void CairoSurface::ClipToRectangle(const CXRectangle& r, ClipMode mode) {
+  if (!context_) return;
+  cairo_new_path(context_);
+  cairo_rectangle(context_, r.x, r.y, r.width, r.height);
+  Clip(mode);
+}
+
+void CairoSurface::SaveState() {
+  if (context_) cairo_save(context_);
+}
+
+void CairoSurface::RestoreState() {
+  if (context_) cairo_restore(context_);
+}
+
+Ref<IFont> CairoSurface::CreateFont() { return MakeRef<FontHandle>(); }
+
+void CairoSurface::DrawImage(IImageHote& image, COptionsDessinImage&, const CXRectangle& r) {
+  Image* real = dynamic_cast<Image*>(&image);
+  GdkPixbuf* pixels = real ? real->Pixels() : nullptr;
+  if (!context_ || !pixels || r.width <= 0 || r.height <= 0) return;
+  const int width = gdk_pixbuf_get_width(pixels);
+  const int height = gdk_pixbuf_get_height(pixels);
+  cairo_save(context_);
+  cairo_translate(context_, r.x, r.y);
+  cairo_scale(context_, static_cast<double>(r.width) / width, static_cast<double>(r.height) / height);
+  cairo_surface_t* source = SurfaceOf(pixels);
+  cairo_set_source_surface(context_, source, 0, 0);
+  cairo_surface_destroy(source);
+  cairo_pattern_set_filter(cairo_get_source(context_), CAIRO_FILTER_GOOD);
+  cairo_rectangle(context_, 0, 0, width, height);
+  cairo_fill(context_);
+  cairo_restore(context_);
+}
+
+void CairoSurface::AddPath(const CXChemin& path) {
+  cairo_new_path(context_);
+  for (const Shape& shape : ShapesOf(path)) {
+    if (shape.points.empty()) continue;
+    cairo_move_to(context_, shape.points[0].x, shape.points[0].y);
+    for (size_t point = 1; point < shape.points.size(); ++point) {
+      cairo_line_to(context_, shape.points[point].x, shape.points[point].y);
+    }
+    if (shape.closed) cairo_close_path(context_);
+  }
+}
+
+void CairoSurface::StrokePath(const CXStylo& pen, const CXChemin& path) {
+  if (!context_) return;
+  SetPen(pen);
+  AddPath(path);
+  cairo_stroke(context_);
+}
+
+void CairoSurface::FillPath(const CXDescriptionRemplissage& fill, const CXChemin& path) {
+  if (!context_) return;
+  SetColor(context_, fill.color, fill.alpha);
+  AddPath(path);
+  cairo_fill(context_);
+}
+
+void CairoSurface::ClipToPath(const CXChemin& path, ClipMode mode) {
+  if (!context_) return;
+  AddPath(path);
+  Clip(mode);
+}
+
+CXRectangle CairoSurface::Bounds(const CXChemin& path, const CXMatrice& transform) { return BoundsOf(path, transform); }
+
+Ref<ITextObject> CairoSurface::MeasureText(IFont& font, std::u16string_view text, bool) {
+  FontHandle* handle = dynamic_cast<FontHandle*>(&font);
+  const Ref<IFont> shared = handle ? handle->Shared() : Ref<IFont>(&font);
+  return Words().Find(shared, text);
+}
+
+void CairoSurface::DrawText(const ITextObject& text, const CXPinceau& brush, RealPoint origin) {
+  const PangoText* pango = dynamic_cast<const PangoText*>(&text);
+  if (!context_ || !pango || text.Extent().width == 0) return;
+  SetColor(context_, brush.color, brush.alpha);
+  pango->Draw(context_, origin);
+}
+
+Ref<Counted> CairoPainter::CreateImage(Counted* surface, int, CXError*) { return MakeRef<Image>(surface != nullptr); }
+
+Ref<Counted> CairoPainter::CreateFramePainter() { return MakeRef<FramePainter>(); }
+
+}  // namespace kz::host
