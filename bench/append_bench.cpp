@@ -1,6 +1,8 @@
-// Appends a million pieces to each growable type, and to the standard container that matches it.
+// Appends a million pieces to each growable type, and to the standard container that matches it. Each also runs with
+// a quarter of the pieces, which shows whether the time grows in proportion.
 
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <array>
 #include <string>
@@ -25,15 +27,20 @@ struct OpenStream : CXFluxMemoire {
 
 template <class Target, class Piece, class Append>
 void Register(const char* name, Piece piece, Append append) {
-  benchmark::RegisterBenchmark(name, [=](benchmark::State& state) mutable {
-    for ([[maybe_unused]] auto round : state) {
-      Target target;
-      // Hidden from the optimiser, as the pieces of real data are.
-      benchmark::DoNotOptimize(piece);
-      for (int i = 0; i < kPieces; ++i) append(target, piece);
-      benchmark::DoNotOptimize(target);
-    }
-  })->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark(name,
+                               [=](benchmark::State& state) mutable {
+                                 const int64_t pieces = state.range(0);
+                                 for ([[maybe_unused]] auto round : state) {
+                                   Target target;
+                                   // Hidden from the optimiser, as the pieces of real data are.
+                                   benchmark::DoNotOptimize(piece);
+                                   for (int64_t i = 0; i < pieces; ++i) append(target, piece);
+                                   benchmark::DoNotOptimize(target);
+                                 }
+                               })
+      ->Arg(kPieces / 4)
+      ->Arg(kPieces)
+      ->Unit(benchmark::kMillisecond);
 }
 
 void RegisterAll() {
@@ -56,6 +63,10 @@ void RegisterAll() {
 }  // namespace kz
 
 int main(int argc, char** argv) {
+  // Freed blocks stay with the process, so that every round, ours and the peers', reuses memory that is already
+  // mapped, and the figures show the appending rather than the kernel's page faults.
+  mallopt(M_MMAP_THRESHOLD, 1 << 30);
+  mallopt(M_TRIM_THRESHOLD, 1 << 30);
   kz::host::InstallServices();
   kz::RegisterAll();
   benchmark::Initialize(&argc, argv);

@@ -53,7 +53,17 @@ def memory_figure(name, ours, peer_name, peer, limit):
     return Figure(name, "MiB", ours.mebibytes, peer_name, peer.mebibytes, limit)
 
 
-def micro_benchmarks(program):
-    """The results of a Google Benchmark program, by name."""
-    output = subprocess.run([BIN / program, "--benchmark_format=json"], check=True, stdout=subprocess.PIPE).stdout
-    return {result["name"]: result for result in json.loads(output)["benchmarks"]}
+def micro_benchmarks(program, repetitions=1):
+    """The results of a Google Benchmark program, by name. With repetitions, which run in a shuffled order so that ours
+    and the peers meet the same noise, each benchmark keeps its fastest run."""
+    command = [BIN / program, "--benchmark_format=json"]
+    if repetitions > 1:
+        command += [f"--benchmark_repetitions={repetitions}", "--benchmark_enable_random_interleaving=true"]
+    output = subprocess.run(command, check=True, stdout=subprocess.PIPE).stdout
+    fastest = {}
+    for result in json.loads(output)["benchmarks"]:
+        name = result.get("run_name", result["name"])
+        if result.get("run_type", "iteration") == "iteration" and (
+                name not in fastest or result["cpu_time"] < fastest[name]["cpu_time"]):
+            fastest[name] = result
+    return fastest

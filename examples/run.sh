@@ -36,3 +36,8 @@ heading "A pivot table: two years of sales from an SQLite file with no index, by
 python3 examples/sales.py build/sales.db
 kzhost pivot build/sales.db --source SALES --row D:year --row D:quarter --column CITY --measure sum:AMOUNT --totals
 kzhost pivot build/sales.db --source SALES --row CUSTOMER.NAME --column D:year --measure count --measure average:AMOUNT --cells
+
+heading "The filled letter laid out and painted: one PDF, and a PNG for each page"
+kzhost doc render build/letter.docx -o build/letter.pdf
+kzhost doc render build/letter.docx -o build/letter.png
+printf '\nThe letter is in build/letter.pdf and build/letter-1.png.\n'

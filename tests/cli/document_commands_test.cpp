@@ -20,5 +20,16 @@ TEST_F(DocumentCommandsTest, AFileThatDoesNotOpenIsAFailure) {
   EXPECT_THAT(FailureOf({"doc", "paragraphs", "a.docx"}), HasSubstr("a.docx: error"));
 }
 
+TEST_F(DocumentCommandsTest, RendersEachPageToAPdfOrToPngs) {
+  WriteFile("a.rtf", R"({\rtf1\ansi{\fonttbl{\f0 Arial;}}\pard One\par\pard\page Two\par})");
+  EXPECT_EQ(Output({"doc", "render", "a.rtf", "-o", "a.pdf"}), "2\n");
+  EXPECT_EQ(ReadFile("a.pdf").substr(0, 5), "%PDF-");
+  EXPECT_EQ(Output({"doc", "render", "a.rtf", "-o", "a.png"}), "2\n");
+  for (const std::string page : {"a-1.png", "a-2.png"}) EXPECT_EQ(ReadFile(page).substr(1, 3), "PNG") << page;
+
+  EXPECT_THAT(FailureOf({"doc", "render", "missing.docx", "-o", "a.pdf"}), HasSubstr("missing.docx"));
+  EXPECT_THAT(FailureOf({"doc", "render", "a.rtf", "-o", "a.svg"}, 2), HasSubstr("OUT"));
+}
+
 }  // namespace
 }  // namespace kz

@@ -15,6 +15,16 @@ TEST_F(DocumentEditsTest, PrintsOneParagraphALine) {
   EXPECT_EQ(Output({"doc", "text", "a.rtf"}), "Dear [name],\nThanks.\n");
 }
 
+TEST_F(DocumentEditsTest, FindsFromPositionOneWithOrWithoutCaseAndWholeWords) {
+  WriteFile("a.rtf", R"({\rtf1\ansi\ansicpg1252 \'c9t\'e9, etes ET{\b E}\par ete\tab x})");
+  EXPECT_EQ(Output({"doc", "find", "a.rtf", "ete"}), "6\t8\tete\n15\t17\tete\n");
+  EXPECT_EQ(Output({"doc", "find", "a.rtf", "ete", "--ignore-case"}),
+            "1\t3\t\xC3\x89t\xC3\xA9\n6\t8\tete\n11\t13\tETE\n15\t17\tete\n");
+  EXPECT_EQ(Output({"doc", "find", "a.rtf", "ete", "--ignore-case", "--whole-word"}),
+            "1\t3\t\xC3\x89t\xC3\xA9\n11\t13\tETE\n15\t17\tete\n");
+  EXPECT_EQ(Output({"doc", "find", "a.rtf", "[ete]"}), "");
+}
+
 TEST_F(DocumentEditsTest, ReplacementsFindTextAcrossFormatsAndUndoRestoresIt) {
   WriteFile("a.rtf", kLetter);
   Output({"doc", "save", "a.rtf", "-o", "a.docx", "--replace", "[name]", "Ada", "--replace", "Thanks", "[Thanks]"});

@@ -1,5 +1,6 @@
+#include "wordproc/functions/document_functions.h"
+
 #include "bindings/glue/function_stubs.h"
-#include "wordproc/document/language_functions.h"
 
 namespace kz::glue {
 namespace {

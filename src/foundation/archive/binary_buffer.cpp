@@ -1,6 +1,7 @@
 #include "foundation/archive/binary_buffer.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstring>
 #include <limits>
@@ -94,9 +95,13 @@ void CXBufferBinaire::FixeTaille(size_t size) {
   cursor_ = nominal_capacity_ = 0;
 }
 
+void CXBufferBinaire::GrowNominalCapacity(size_t size) {
+  if (size > nominal_capacity_) nominal_capacity_ = std::max(size, nominal_capacity_ + grow_step_);
+}
+
 void CXBufferBinaire::_Dimensionne(size_t size) {
   if (size > nominal_capacity_) {
-    nominal_capacity_ = std::max(size, nominal_capacity_ + grow_step_);
+    GrowNominalCapacity(size);
   } else if (size <= Size()) {
     // A cursor exactly at the cut stays only when the cut gives back a whole step.
     const bool gives_back = nominal_capacity_ - size >= grow_step_;
@@ -148,7 +153,19 @@ CXBufferBinaire& CXBufferBinaire::Ecrit(std::span<const uint8_t> bytes) {
   if (!before(bytes.data(), bytes_.data()) && before(bytes.data(), bytes_.data() + Size())) {
     return Ecrit(std::vector<uint8_t>(bytes.begin(), bytes.end()));
   }
-  std::memcpy(MakeRoom(bytes.size()).data(), bytes.data(), bytes.size());
+  return WriteBytes(bytes);
+}
+
+// Archives are written front to back, so most writes append, and those need not make room first.
+CXBufferBinaire& CXBufferBinaire::WriteBytes(std::span<const uint8_t> bytes) {
+  AssureLecture(bytes.size());
+  if (cursor_ == Size()) {
+    GrowNominalCapacity(Size() + bytes.size());
+    bytes_.insert(bytes_.end(), bytes.begin(), bytes.end());
+    cursor_ = Size();
+  } else {
+    std::memcpy(MakeRoom(bytes.size()).data(), bytes.data(), bytes.size());
+  }
   return *this;
 }
 
@@ -162,8 +179,9 @@ std::span<uint8_t> CXBufferBinaire::MakeRoom(size_t count) {
 
 template <class T>
 CXBufferBinaire& CXBufferBinaire::WriteNumber(T value) {
-  StoreLittleEndian(value, MakeRoom(sizeof value));
-  return *this;
+  std::array<uint8_t, sizeof value> bytes;
+  StoreLittleEndian(value, std::span(bytes));
+  return WriteBytes(bytes);
 }
 
 CXBufferBinaire& CXBufferBinaire::EcritU8(uint8_t value) { return WriteNumber(value); }

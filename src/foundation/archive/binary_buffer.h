@@ -141,9 +141,12 @@ class CXBufferBinaire : public Counted {
   CXBufferBinaire& WriteNumber(T value);
   template <class T>
   T ReadNumber();
+  // Ecrit for bytes that do not lie in the buffer.
+  CXBufferBinaire& WriteBytes(std::span<const uint8_t> bytes);
   std::span<uint8_t> MakeRoom(size_t count);
   std::optional<std::u16string> ReadText();
   std::optional<uint32_t> _nLitMot();
+  void GrowNominalCapacity(size_t size);
   void _Dimensionne(size_t size);
   std::span<const uint8_t> Body() const;
   bool ReplaceBody(const std::optional<std::vector<uint8_t>>& body);

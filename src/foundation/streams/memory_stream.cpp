@@ -1,8 +1,10 @@
 #include "foundation/streams/memory_stream.h"
 
 #include <algorithm>
+#include <functional>
 #include <limits>
 #include <new>
+#include <vector>
 
 namespace kz {
 namespace {
@@ -30,10 +32,10 @@ bool CXFluxMemoire::vbOuvre(std::u16string_view name, FileAccess access, FileSha
 
 bool CXFluxMemoire::vbEcrit(std::span<const uint8_t> bytes, size_t* written) {
   if (!IsOpenFor(FileAccess::kWrite)) return false;
+  const size_t room = data_.size() - position_;
+  if (bytes.size() > room && owns_data_) return _bAgrandit(bytes, room, written);
   size_t count = bytes.size();
-  if (const size_t room = data_.size() - position_; count > room) {
-    if (!(owns_data_ ? _bAgrandit(count - room) : Clip(count, written != nullptr))) return false;
-  }
+  if (count > room && !Clip(count, written != nullptr)) return false;
   std::copy_n(bytes.data(), count, data_.data() + position_);
   return Advance(count, written);
 }
@@ -102,20 +104,22 @@ void CXFluxMemoire::StartEmpty() {
   owns_data_ = true;
 }
 
-bool CXFluxMemoire::_bAgrandit(size_t extra) {
-  if (extra > kMaxSize - data_.size()) return false;
-  const size_t size = data_.size() + extra;
-  if (size > storage_.size()) {
-    // Room for the next small writes is made at the same time, so that most of them only copy.
-    constexpr size_t kSpare = 4096;
-    try {
-      storage_.resize(size + std::min(size, kSpare));
-    } catch (const std::bad_alloc&) {
-      return false;
-    }
+bool CXFluxMemoire::_bAgrandit(std::span<const uint8_t> bytes, size_t room, size_t* written) {
+  // Bytes of the stream itself would move with its storage.
+  const std::less<const uint8_t*> before;
+  if (!before(bytes.data(), storage_.data()) && before(bytes.data(), storage_.data() + storage_.size())) {
+    return _bAgrandit(std::vector<uint8_t>(bytes.begin(), bytes.end()), room, written);
   }
-  data_ = {storage_.data(), size};
-  return true;
+  const auto tail = bytes.subspan(room);
+  if (tail.size() > kMaxSize - data_.size()) return false;
+  try {
+    storage_.insert(storage_.end(), tail.begin(), tail.end());
+  } catch (const std::bad_alloc&) {
+    return false;
+  }
+  data_ = storage_;
+  std::copy_n(bytes.data(), room, data_.data() + position_);
+  return Advance(bytes.size(), written);
 }
 
 }  // namespace kz

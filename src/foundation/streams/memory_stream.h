@@ -53,11 +53,12 @@ class CXFluxMemoire : public CXFlux {
  private:
   // Empties the stream for a kCreateAlways open.
   virtual void StartEmpty();
-  bool _bAgrandit(size_t extra);
+  // Writes bytes of which all but the first `room` pass the end of the own storage, which grows geometrically.
+  bool _bAgrandit(std::span<const uint8_t> bytes, size_t room, size_t* written);
 
   FileAccess access_ = FileAccess::kNone;
   bool owns_data_ = false;
-  std::span<uint8_t> data_;  // The start of `storage_`, or the caller's bytes.
+  std::span<uint8_t> data_;  // `storage_`, or the caller's bytes.
   std::vector<uint8_t> storage_;
   std::u16string name_;
 };

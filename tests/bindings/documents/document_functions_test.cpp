@@ -1,46 +1,24 @@
 #include <gmock/gmock.h>
 
-#include "component/object/object_base.h"
 #include "host/controls/document_control.h"
 #include "tests/bindings/support/library_fixture.h"
 #include "tests/support/temporary_folder.h"
-#include "wordproc/document/language_values.h"
-#include "wordproc/positions/range.h"
+#include "wordproc/text/text_span.h"
 
 namespace kz {
 namespace {
 
 using testing::ElementsAre;
 
-// Stand-ins for the language's Document and DocFragment, with no more than the functions use of them.
-class TestDocument final : public VmObject<TestDocument, ghTypeDocument>, public IDocumentHolder {
- public:
-  explicit TestDocument(Ref<IDocumentTexte> document) : document_(std::move(document)) {}
-  Ref<IDocumentTexte> piGetDocumentInterne() override { return document_; }
-
- private:
-  Ref<IDocumentTexte> document_;
-};
-
-class TestFragment final : public VmObject<TestFragment, ghTypeDocFragment>, public IFragmentHolder {
- public:
-  void BindRange(CPlageTexte& range) override { range_ = &range; }
-  TextSpan Span() const { return range_->Span(); }
-
- private:
-  Ref<CPlageTexte> range_;
-};
-
 class DocumentFunctions : public LibraryTest {
  protected:
-  DocumentFunctions() {
-    vm_.types().Register(registration::kDocument, [this] { return Ref<IValeurObjetVM>(NewDocument()); });
-    vm_.types().Register<TestFragment>(registration::kDocFragment);
-  }
+  // Properties and members of the document types.
+  static constexpr uint32_t kContent = 274, kParagraphs = 279, kElements = 289;
+  static constexpr uint32_t kFragmentStart = 291, kFragmentEnd = 292;
 
-  Ref<TestDocument> NewDocument(std::u16string_view text = {}) {
-    auto document = MakeRef<TestDocument>(host::DocumentFactory(library_)->CreateDocument());
-    if (!text.empty()) Load(*document->piGetDocumentInterne(), text);
+  Value NewDocument(std::u16string_view text) {
+    const Value document = library_.Create(registration::kDocument);
+    library_.Set(document, kContent, text);
     return document;
   }
   static void Load(IDocumentTexte& document, std::u16string_view text) {
@@ -57,9 +35,13 @@ class DocumentFunctions : public LibraryTest {
   int Undos() { return Call(66).AsInt(); }
   int Redos() { return Call(68).AsInt(); }
 
-  static std::vector<TextSpan> Spans(const Value& fragments) {
+  // From the 1-based first and last positions of each fragment.
+  std::vector<TextSpan> Spans(const Value& fragments) {
     std::vector<TextSpan> spans;
-    for (const Value& item : fragments.Items()) spans.push_back(TestFragment::From(item.AsObject())->Span());
+    for (const Value& item : fragments.Items()) {
+      const int start = library_.Get(item, kFragmentStart).AsInt();
+      spans.push_back({start - 1, library_.Get(item, kFragmentEnd).AsInt() - start + 1});
+    }
     return spans;
   }
 
@@ -149,13 +131,21 @@ TEST_F(DocumentFunctions, OpeningATextMakesADocument) {
   const Value opened = library_.Call(64, {u"one\ttwo\r\nthree"});
   EXPECT_EQ(library_.Call(53, {opened}).AsText(), u"one\ttwo\r\nthree");
   EXPECT_EQ(library_.Call(66, {opened}).AsInt(), 1);
-  EXPECT_EQ(library_.Call(53, {library_.Call(64, {u"missing.docx"})}).AsText(), u"missing.docx");
+  const auto missing = library_.TryCall(64, {u"missing.docx"});
+  EXPECT_FALSE(missing.error.IsRaised());
+  EXPECT_EQ(library_.Call(53, {missing.result}).AsText(), u"missing.docx");
+
+  // A Document given another's content starts a new history.
+  library_.Call(57, {opened, u"two", u"2"});
+  library_.Copy(opened, NewDocument(u"other"));
+  EXPECT_FALSE(library_.Call(65, {opened}).AsBool());
+  EXPECT_EQ(library_.Call(53, {opened}).AsText(), u"other");
 }
 
 TEST_F(DocumentFunctions, InsertingADocumentIsOneStep) {
   Show(u"headtail");
   {
-    const Ref<TestDocument> source = NewDocument(u"one\r\ntwo\r\nthree");
+    const Value source = NewDocument(u"one\r\ntwo\r\nthree");
     Call(69, {5, source});
   }
   EXPECT_EQ(Text(), u"headone\r\ntwo\r\nthreetail");
@@ -164,9 +154,16 @@ TEST_F(DocumentFunctions, InsertingADocumentIsOneStep) {
   EXPECT_TRUE(Call(67).AsBool());
   EXPECT_EQ(Text(), u"headone\r\ntwo\r\nthreetail");
 
-  const Ref<TestDocument> document = NewDocument(u"ab");
-  library_.Call(69, {document, 2, document});
-  EXPECT_EQ(library_.Call(53, {document}).AsText(), u"aabb");
+  const Value document = NewDocument(u"ab");
+  library_.Call(69, {document, 1, document});
+  EXPECT_EQ(library_.Call(53, {document}).AsText(), u"abab");
+
+  // An element brings its characters, and a paragraph gives its own text.
+  const Value other = NewDocument(u"xy\r\nzw");
+  const Value paragraph = library_.Items(other, kParagraphs).at(1);
+  EXPECT_EQ(library_.Call(53, {paragraph}).AsText(), u"zw");
+  library_.Call(69, {document, 3, library_.Items(paragraph, kElements).at(0)});
+  EXPECT_EQ(library_.Call(53, {document}).AsText(), u"abzwab");
 }
 
 TEST_F(DocumentFunctions, SelectingPassesTheNumbersInReverse) {

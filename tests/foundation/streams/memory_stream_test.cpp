@@ -110,9 +110,12 @@ TEST(MemoryStream, GrowsItsOwnStorageAndKeepsItWhenClosed) {
   EXPECT_TRUE(created);
   EXPECT_TRUE(stream.vbEcrit(BytesOf("0123456789"), nullptr) && stream.vbEcritA(8, BytesOf("abcde"), nullptr));
   EXPECT_EQ(ReadUpTo(stream, 1), "(failed)");
+  // The stream's own bytes, written past its end, outlive the move of its storage.
+  stream.vbDeplace(10, SeekOrigin::kStart);
+  ASSERT_TRUE(stream.vbEcrit({stream.vpGetDonnees(), 13}, nullptr));
   stream.vFerme();
   EXPECT_FALSE(stream.vbEcrit(BytesOf("x"), nullptr));
-  EXPECT_EQ(Content(stream), "01234567abcde");
+  EXPECT_EQ(Content(stream), "01234567ab01234567abcde");
   stream.vLibereDonnees();
   EXPECT_EQ(stream.vnTaille(), 0);
 }

@@ -59,7 +59,7 @@ TEST(WorkerThreads, AJobThatThrowsHasEnded) {
 
 TEST(WorkerThreads, DestructionJoinsTheThread) {
   int finished = 0;
-  for (int round = 1; round <= 300; ++round) {
+  for (int round = 1; round <= 1000; ++round) {
     CXThreadTravail().nDemarre([&](CXThreadTravail& worker) {
       worker.TacheCommence();
       worker.PointDePause();

@@ -6,7 +6,9 @@
 #include "component/object/control.h"
 #include "foundation/text/string.h"
 #include "wordproc/api/document.h"
-#include "wordproc/document/language_values.h"
+#include "wordproc/types/objects/document_object.h"
+#include "wordproc/types/objects/element_object.h"
+#include "wordproc/types/objects/paragraph_object.h"
 
 namespace kz {
 
@@ -24,31 +26,31 @@ class CProxyFonctionsDocument {
   explicit CProxyFonctionsDocument(CProxyComposanteModeles& proxy) : proxy_(proxy) {}
 
   // The text, with CR LF between paragraphs.
-  CXChaine sTexteDocument(IDocumentHolder* document);
-  CXChaine sTexteParagraphe(IParagraphHolder* paragraph);
+  CXChaine sTexteDocument(CDocument* document);
+  CXChaine sTexteParagraphe(CDocParagraphe* paragraph);
   CXChaine sTexteChamp(IControleHote* control);
 
   // A DocFragment for every occurrence.
-  Ref<ITableauVM> pclRechercheDocument(IDocumentHolder* document, const CXChaine& text, int32_t options);
+  Ref<ITableauVM> pclRechercheDocument(CDocument* document, const CXChaine& text, int32_t options);
   Ref<ITableauVM> pclRechercheChamp(IControleHote* control, const CXChaine& text, int32_t options);
 
   // Replaces every occurrence, in one step.
-  void RemplaceDocument(IDocumentHolder* document, const CXChaine& text, const CXChaine& replacement, int32_t options);
+  void RemplaceDocument(CDocument* document, const CXChaine& text, const CXChaine& replacement, int32_t options);
   void RemplaceChamp(IControleHote* control, const CXChaine& text, const CXChaine& replacement, int32_t options);
 
   // Saves in place, or under a name.
-  bool bSauveDocument(IDocumentHolder* document);
-  bool bSauveDocumentFichier(IDocumentHolder* document, const CXChaine& path);
+  bool bSauveDocument(CDocument* document);
+  bool bSauveDocumentFichier(CDocument* document, const CXChaine& path);
   bool bSauveChamp(IControleHote* control);
   bool bSauveChampFichier(IControleHote* control, const CXChaine& path);
 
-  void DebutGroupeDocument(IDocumentHolder* document);
+  void DebutGroupeDocument(CDocument* document);
   void DebutGroupeChamp(IControleHote* control);
-  void FinGroupeDocument(IDocumentHolder* document);
+  void FinGroupeDocument(CDocument* document);
   void FinGroupeChamp(IControleHote* control);
 
   // Lets go of the file; the content stays, and a later save needs a name.
-  void FermeFichierDocument(IDocumentHolder* document);
+  void FermeFichierDocument(CDocument* document);
   void FermeFichierChamp(IControleHote* control);
 
   // A new Document loaded from a path or from the text itself; null when none can be made.
@@ -56,22 +58,22 @@ class CProxyFonctionsDocument {
   // Opens a file into a word-processing control.
   bool bOuvreDocumentChamp(IControleHote* control, const CXChaine& path);
 
-  bool bAnnuleDocument(IDocumentHolder* document);
+  bool bAnnuleDocument(CDocument* document);
   bool bAnnuleChamp(IControleHote* control);
-  int32_t nNombreAnnulationsDocument(IDocumentHolder* document);
+  int32_t nNombreAnnulationsDocument(CDocument* document);
   int32_t nNombreAnnulationsChamp(IControleHote* control);
-  bool bRefaitDocument(IDocumentHolder* document);
+  bool bRefaitDocument(CDocument* document);
   bool bRefaitChamp(IControleHote* control);
-  int32_t nNombreRetablissementsDocument(IDocumentHolder* document);
+  int32_t nNombreRetablissementsDocument(CDocument* document);
   int32_t nNombreRetablissementsChamp(IControleHote* control);
-  bool bVideHistoriqueDocument(IDocumentHolder* document);
+  bool bVideHistoriqueDocument(CDocument* document);
   bool bVideHistoriqueChamp(IControleHote* control);
 
   // Inserts the characters or the picture of an element, or another document's content.
-  void InsereElementDocument(IDocumentHolder* document, int32_t position, IElementHolder* element);
-  void InsereElementChamp(IControleHote* control, int32_t position, IElementHolder* element);
-  void InsereDocumentDocument(IDocumentHolder* document, int32_t position, IDocumentHolder* other);
-  void InsereDocumentChamp(IControleHote* control, int32_t position, IDocumentHolder* other);
+  void InsereElementDocument(CDocument* document, int32_t position, CDocElement* element);
+  void InsereElementChamp(IControleHote* control, int32_t position, CDocElement* element);
+  void InsereDocumentDocument(CDocument* document, int32_t position, CDocument* other);
+  void InsereDocumentChamp(IControleHote* control, int32_t position, CDocument* other);
 
   // Hands the two numbers to the control in reverse order.
   void SelectionneChamp(IControleHote* control, int32_t first, int32_t second);
@@ -93,8 +95,8 @@ class CProxyFonctionsDocument {
   bool Redo(IDocumentTexte* document);
   int32_t RedoCount(IDocumentTexte* document);
   bool ClearHistory(IDocumentTexte* document);
-  void InsertElement(IDocumentTexte* document, int32_t position, IElementHolder* element);
-  void InsertDocument(IDocumentTexte* document, int32_t position, IDocumentHolder* other);
+  void InsertElement(IDocumentTexte* document, int32_t position, CDocElement* element);
+  void InsertDocument(IDocumentTexte* document, int32_t position, CDocument* other);
 
   CXError* Error() const { return proxy_.pclErreur(); }
 

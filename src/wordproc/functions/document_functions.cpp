@@ -1,4 +1,4 @@
-#include "wordproc/document/language_functions.h"
+#include "wordproc/functions/document_functions.h"
 
 #include <vector>
 
@@ -9,9 +9,9 @@
 #include "wordproc/api/document_control.h"
 #include "wordproc/document/document.h"
 #include "wordproc/editing/editor.h"
-#include "wordproc/positions/range.h"
 #include "wordproc/positions/registry.h"
 #include "wordproc/search/text_search.h"
+#include "wordproc/types/objects/fragment_object.h"
 
 namespace kz {
 namespace {
@@ -24,7 +24,7 @@ uint32_t MappingFlagsOf(int32_t options) {
 }
 bool WholeWordsOf(int32_t options) { return (options & CProxyFonctionsDocument::kWholeWords) != 0; }
 
-Ref<IDocumentTexte> InternalOf(IDocumentHolder* holder) { return holder ? holder->piGetDocumentInterne() : nullptr; }
+Ref<IDocumentTexte> InternalOf(CDocument* value) { return value ? value->piGetDocumentInterne() : nullptr; }
 
 // The engine's side of a document that some other module may have made.
 CDocumentTexte* EngineOf(IDocumentTexte* document) { return document ? document->vpclGetDocument() : nullptr; }
@@ -51,15 +51,15 @@ CXChaine CProxyFonctionsDocument::Text(IDocumentTexte* document) {
   return visitor.Text();
 }
 
-CXChaine CProxyFonctionsDocument::sTexteDocument(IDocumentHolder* document) { return Text(InternalOf(document).get()); }
+CXChaine CProxyFonctionsDocument::sTexteDocument(CDocument* document) { return Text(InternalOf(document).get()); }
 
-CXChaine CProxyFonctionsDocument::sTexteParagraphe(IParagraphHolder* paragraph) {
+CXChaine CProxyFonctionsDocument::sTexteParagraphe(CDocParagraphe* paragraph) {
   if (!paragraph) return {};
-  const CVerrouDocument lock(paragraph->ParagraphDocument());
-  IParagrapheDocx* const element = paragraph->BoundParagraph();
+  const CVerrouDocument lock(paragraph->Document());
+  CElementDocxP* const element = paragraph->Node();
   if (!element) return {};
   CVisiteurTexteBrut visitor(true);
-  element->vnAccepteVisiteur(visitor);
+  static_cast<IParagrapheDocx&>(*element).vnAccepteVisiteur(visitor);
   return visitor.Text();
 }
 
@@ -72,20 +72,11 @@ Ref<ITableauVM> CProxyFonctionsDocument::Search(IDocumentTexte* document, const 
   if (!engine) return CreateArray(proxy_.Context(), ghTypeDocFragment, 0, Error());
   const CVerrouDocument lock(engine);
   const std::vector<TextSpan> found = Occurrences(*engine, text, options);
-  IContexteProprieteVM* const vm = proxy_.Vm();
   return CreateArray(proxy_.Context(), ghTypeDocFragment, static_cast<int32_t>(found.size()), Error(),
-                     [&](int32_t index) -> Ref<IValeurObjetVM> {
-                       Ref<IValeurObjetVM> fragment = vm->CreateObject(ghTypeDocFragment, Error());
-                       auto* const holder = fragment ? dynamic_cast<IFragmentHolder*>(fragment.get()) : nullptr;
-                       if (!holder) return nullptr;
-                       const auto range = MakeRef<CPlageTexte>(*engine, found[index]);
-                       range->Invalide();
-                       holder->BindRange(*range);
-                       return fragment;
-                     });
+                     [&](int32_t index) { return CDocFragment::Over(*engine, found[index]); });
 }
 
-Ref<ITableauVM> CProxyFonctionsDocument::pclRechercheDocument(IDocumentHolder* document, const CXChaine& text,
+Ref<ITableauVM> CProxyFonctionsDocument::pclRechercheDocument(CDocument* document, const CXChaine& text,
                                                               int32_t options) {
   return Search(InternalOf(document).get(), text, options);
 }
@@ -106,8 +97,8 @@ void CProxyFonctionsDocument::ReplaceAll(IDocumentTexte* document, const CXChain
   engine->pclGetEditeur().ReplaceAll(found, replacement);
 }
 
-void CProxyFonctionsDocument::RemplaceDocument(IDocumentHolder* document, const CXChaine& text,
-                                               const CXChaine& replacement, int32_t options) {
+void CProxyFonctionsDocument::RemplaceDocument(CDocument* document, const CXChaine& text, const CXChaine& replacement,
+                                               int32_t options) {
   ReplaceAll(InternalOf(document).get(), text, replacement, options);
 }
 
@@ -123,10 +114,10 @@ bool CProxyFonctionsDocument::Save(IDocumentTexte* document, std::optional<std::
   return engine->vbSauve(Error(), path);
 }
 
-bool CProxyFonctionsDocument::bSauveDocument(IDocumentHolder* document) {
+bool CProxyFonctionsDocument::bSauveDocument(CDocument* document) {
   return Save(InternalOf(document).get(), std::nullopt);
 }
-bool CProxyFonctionsDocument::bSauveDocumentFichier(IDocumentHolder* document, const CXChaine& path) {
+bool CProxyFonctionsDocument::bSauveDocumentFichier(CDocument* document, const CXChaine& path) {
   return Save(InternalOf(document).get(), path.view());
 }
 bool CProxyFonctionsDocument::bSauveChamp(IControleHote* control) {
@@ -144,13 +135,11 @@ void CProxyFonctionsDocument::Group(IDocumentTexte* document, bool end) {
   end ? editor.FinGroupe() : editor.DebutGroupe();
 }
 
-void CProxyFonctionsDocument::DebutGroupeDocument(IDocumentHolder* document) {
-  Group(InternalOf(document).get(), false);
-}
+void CProxyFonctionsDocument::DebutGroupeDocument(CDocument* document) { Group(InternalOf(document).get(), false); }
 void CProxyFonctionsDocument::DebutGroupeChamp(IControleHote* control) {
   Group(pclDocumentDeChamp(control).get(), false);
 }
-void CProxyFonctionsDocument::FinGroupeDocument(IDocumentHolder* document) { Group(InternalOf(document).get(), true); }
+void CProxyFonctionsDocument::FinGroupeDocument(CDocument* document) { Group(InternalOf(document).get(), true); }
 void CProxyFonctionsDocument::FinGroupeChamp(IControleHote* control) { Group(pclDocumentDeChamp(control).get(), true); }
 
 void CProxyFonctionsDocument::CloseFile(IDocumentTexte* document) {
@@ -160,7 +149,7 @@ void CProxyFonctionsDocument::CloseFile(IDocumentTexte* document) {
   engine->Model().Ferme();
 }
 
-void CProxyFonctionsDocument::FermeFichierDocument(IDocumentHolder* document) { CloseFile(InternalOf(document).get()); }
+void CProxyFonctionsDocument::FermeFichierDocument(CDocument* document) { CloseFile(InternalOf(document).get()); }
 void CProxyFonctionsDocument::FermeFichierChamp(IControleHote* control) {
   CloseFile(pclDocumentDeChamp(control).get());
 }
@@ -168,11 +157,10 @@ void CProxyFonctionsDocument::FermeFichierChamp(IControleHote* control) {
 Ref<IValeurObjetVM> CProxyFonctionsDocument::pclOuvreDocument(const CXChaine& text) {
   IContexteProprieteVM* const vm = proxy_.Vm();
   Ref<IValeurObjetVM> value = vm ? vm->CreateObject(ghTypeDocument, Error()) : nullptr;
-  auto* const holder = value ? dynamic_cast<IDocumentHolder*>(value.get()) : nullptr;
-  const Ref<IDocumentTexte> document = InternalOf(holder);
+  CDocument* const document = CDocument::From(value.get());
   if (!document) return nullptr;
 
-  const bool loaded = document->vbChargeValeur(vm->FileProvider(), CXValeur::Text(text.view()), true, Error());
+  const bool loaded = document->bCharge(vm->FileProvider(), CXValeur::Text(text.view()), Error());
   if (IObjetHoteVM* const host = value->pclObjetHote()) {
     if (!loaded) host->ReportError(vm, 0, *Error());
     host->HandOver();
@@ -224,56 +212,54 @@ bool CProxyFonctionsDocument::ClearHistory(IDocumentTexte* document) {
   return true;
 }
 
-bool CProxyFonctionsDocument::bAnnuleDocument(IDocumentHolder* document) { return Undo(InternalOf(document).get()); }
+bool CProxyFonctionsDocument::bAnnuleDocument(CDocument* document) { return Undo(InternalOf(document).get()); }
 bool CProxyFonctionsDocument::bAnnuleChamp(IControleHote* control) { return Undo(pclDocumentDeChamp(control).get()); }
-int32_t CProxyFonctionsDocument::nNombreAnnulationsDocument(IDocumentHolder* document) {
+int32_t CProxyFonctionsDocument::nNombreAnnulationsDocument(CDocument* document) {
   return UndoCount(InternalOf(document).get());
 }
 int32_t CProxyFonctionsDocument::nNombreAnnulationsChamp(IControleHote* control) {
   return UndoCount(pclDocumentDeChamp(control).get());
 }
-bool CProxyFonctionsDocument::bRefaitDocument(IDocumentHolder* document) { return Redo(InternalOf(document).get()); }
+bool CProxyFonctionsDocument::bRefaitDocument(CDocument* document) { return Redo(InternalOf(document).get()); }
 bool CProxyFonctionsDocument::bRefaitChamp(IControleHote* control) { return Redo(pclDocumentDeChamp(control).get()); }
-int32_t CProxyFonctionsDocument::nNombreRetablissementsDocument(IDocumentHolder* document) {
+int32_t CProxyFonctionsDocument::nNombreRetablissementsDocument(CDocument* document) {
   return RedoCount(InternalOf(document).get());
 }
 int32_t CProxyFonctionsDocument::nNombreRetablissementsChamp(IControleHote* control) {
   return RedoCount(pclDocumentDeChamp(control).get());
 }
-bool CProxyFonctionsDocument::bVideHistoriqueDocument(IDocumentHolder* document) {
+bool CProxyFonctionsDocument::bVideHistoriqueDocument(CDocument* document) {
   return ClearHistory(InternalOf(document).get());
 }
 bool CProxyFonctionsDocument::bVideHistoriqueChamp(IControleHote* control) {
   return ClearHistory(pclDocumentDeChamp(control).get());
 }
 
-void CProxyFonctionsDocument::InsertElement(IDocumentTexte* document, int32_t position, IElementHolder* element) {
+void CProxyFonctionsDocument::InsertElement(IDocumentTexte* document, int32_t position, CDocElement* element) {
   CDocumentTexte* const engine = EngineOf(document);
   if (!engine || !element) return;
   // The element's own document first: the target's lock is taken inside the editor.
-  const CVerrouDocument source_lock(element->ElementDocument());
+  const CVerrouDocument source_lock(element->Document());
   const CVerrouDocument lock(engine);
-  engine->pclGetEditeur().InsereElement(element->BoundItem(), position - 1);
+  engine->pclGetEditeur().InsereElement(element->Item(), position - 1);
 }
 
-void CProxyFonctionsDocument::InsertDocument(IDocumentTexte* document, int32_t position, IDocumentHolder* other) {
+void CProxyFonctionsDocument::InsertDocument(IDocumentTexte* document, int32_t position, CDocument* other) {
   CDocumentTexte* const engine = EngineOf(document);
   if (!engine) return;
   engine->pclGetEditeur().InsereDocumentObjet(other, position - 1);
 }
 
-void CProxyFonctionsDocument::InsereElementDocument(IDocumentHolder* document, int32_t position,
-                                                    IElementHolder* element) {
+void CProxyFonctionsDocument::InsereElementDocument(CDocument* document, int32_t position, CDocElement* element) {
   InsertElement(InternalOf(document).get(), position, element);
 }
-void CProxyFonctionsDocument::InsereElementChamp(IControleHote* control, int32_t position, IElementHolder* element) {
+void CProxyFonctionsDocument::InsereElementChamp(IControleHote* control, int32_t position, CDocElement* element) {
   InsertElement(pclDocumentDeChamp(control).get(), position, element);
 }
-void CProxyFonctionsDocument::InsereDocumentDocument(IDocumentHolder* document, int32_t position,
-                                                     IDocumentHolder* other) {
+void CProxyFonctionsDocument::InsereDocumentDocument(CDocument* document, int32_t position, CDocument* other) {
   InsertDocument(InternalOf(document).get(), position, other);
 }
-void CProxyFonctionsDocument::InsereDocumentChamp(IControleHote* control, int32_t position, IDocumentHolder* other) {
+void CProxyFonctionsDocument::InsereDocumentChamp(IControleHote* control, int32_t position, CDocument* other) {
   InsertDocument(pclDocumentDeChamp(control).get(), position, other);
 }
 
