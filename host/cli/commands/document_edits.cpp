@@ -26,7 +26,10 @@ constexpr int32_t kIgnoreCase = 4;
 // Properties of a DocFragment: its first and last positions, from 1, and its text.
 constexpr uint32_t kFragmentStart = 291;
 constexpr uint32_t kFragmentEnd = 292;
+constexpr uint32_t kFragmentStyle = 293;
 constexpr uint32_t kFragmentText = 294;
+// A property of a DocStyle.
+constexpr uint32_t kBold = 308;
 
 // A control that shows the document of a DOCX or RTF file. Anything else fails, and never becomes a document that holds
 // its path as text.
@@ -102,6 +105,7 @@ struct SaveOptions {
   std::string input;
   std::string output;
   std::vector<std::pair<std::string, std::string>> replacements;
+  std::vector<std::string> bold;
   std::vector<std::string> appended;
   bool undo = false;
 };
@@ -109,6 +113,16 @@ struct SaveOptions {
 void ReplaceEach(Session& session, DocumentControl& control, const SaveOptions& options) {
   for (const auto& [old_text, new_text] : options.replacements) {
     session.library.Call(kReplaceAll, {&control, Value::FromUtf8(old_text), Value::FromUtf8(new_text)});
+  }
+}
+
+// Through the style of each occurrence, which is a DocFragment.
+void MakeEachBold(Session& session, DocumentControl& control, const SaveOptions& options) {
+  Library& library = session.library;
+  for (const std::string& text : options.bold) {
+    const Value occurrences = library.Call(kFind, {&control, Value::FromUtf8(text), 0});
+    if (occurrences.IsNull()) continue;
+    for (const Value& found : occurrences.Items()) library.Set(library.Get(found, kFragmentStyle), kBold, 1);
   }
 }
 
@@ -130,7 +144,7 @@ void UndoEverything(Session& session, DocumentControl& control, const SaveOption
 
 // What `doc save` does to the document, in the order of the command line's promise.
 using Edit = void (*)(Session&, DocumentControl&, const SaveOptions&);
-constexpr Edit kEdits[] = {&ReplaceEach, &AppendEach, &UndoEverything};
+constexpr Edit kEdits[] = {&ReplaceEach, &MakeEachBold, &AppendEach, &UndoEverything};
 
 void RunSave(const SaveOptions& options) {
   Session session;
@@ -157,15 +171,18 @@ void AddDocumentEditCommands(CLI::App& doc) {
   find.parser.add_flag("--whole-word", find.options.whole_word, "Only whole words");
   find.parser.add_flag("--ignore-case", find.options.ignore_case, "Ignore case and accents");
 
-  const auto save =
-      AddCommand(doc, "save", "Replace, append, and optionally undo it all, then save as DOCX; OUT may be IN",
-                 "doc save letter.rtf -o sent.docx --replace '[name]' 'Ada' --append terms.docx", RunSave);
+  const auto save = AddCommand(
+      doc, "save", "Replace, make bold, append, and optionally undo it all, then save as DOCX; OUT may be IN",
+      "doc save letter.rtf -o sent.docx --replace '[name]' 'Ada' --bold 'Ada'", RunSave);
   // Texts such as "[name]" are taken as they stand, and never as lists.
   auto& [parser, options] = save;
   parser.add_option("IN", options.input, "A DOCX or RTF file")->required();
   parser.add_option("-o,--output", options.output, "The DOCX file to write")->type_name("OUT")->required();
   parser.add_option("--replace", options.replacements, "Replace every occurrence of OLD by NEW")
       ->type_name("OLD NEW")
+      ->allow_extra_args(false);
+  parser.add_option("--bold", options.bold, "Make every occurrence of TEXT bold")
+      ->type_name("TEXT")
       ->allow_extra_args(false);
   parser.add_option("--append", options.appended, "Insert that document at the end")
       ->type_name("OTHER")

@@ -16,9 +16,6 @@
 namespace kz::host {
 namespace {
 
-// Stands between the namespace, the local name and the prefix in expat's names. XML allows it nowhere.
-constexpr char kNameSeparator = '\x01';
-
 // Expat copies what it is given, so a document goes in by pieces.
 constexpr size_t kPieceSize = size_t{256} << 10;
 constexpr size_t kLargestPiece = size_t{512} << 20;
@@ -26,27 +23,33 @@ constexpr size_t kLargestPiece = size_t{512} << 20;
 // Every name repeats its namespace, so a huge one would make a small document take for ever.
 constexpr size_t kLongestUri = 2048;
 
-XmlName SplitName(std::string_view name) {
-  const size_t uri_end = name.find(kNameSeparator);
-  if (uri_end == name.npos) return {name, {}, {}};
-  const std::string_view uri = name.substr(0, uri_end);
-  name.remove_prefix(uri_end + 1);
-  const size_t local_end = name.find(kNameSeparator);
-  if (local_end == name.npos) return {name, {}, uri};
-  return {name.substr(0, local_end), name.substr(local_end + 1), uri};
+constexpr std::string_view kXmlPrefix = "xml";
+constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
+constexpr std::string_view kXmlnsPrefix = "xmlns";
+constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+
+struct SplitQName {
+  std::string_view prefix;
+  std::string_view local;
+};
+
+SplitQName Split(std::string_view name) {
+  const size_t colon = name.find(':');
+  if (colon == name.npos) return {{}, name};
+  return {name.substr(0, colon), name.substr(colon + 1)};
 }
 
-// Turns expat's events into those of the callback.
+// Turns expat's events into those of the callback. Expat reads plain names, and this resolves their namespaces: it
+// does so faster than expat's own processing, which builds a copy of every expanded name.
 class Parser {
  public:
   explicit Parser(IRappelXmlHote& callback) : callback_(callback) {
     if (!expat_) throw std::bad_alloc();
     XML_SetUserData(expat(), this);
-    XML_SetReturnNSTriplet(expat(), XML_TRUE);
     XML_SetElementHandler(expat(), Handler<&Parser::OnStart>, Handler<&Parser::OnEnd>);
-    XML_SetStartNamespaceDeclHandler(expat(), Handler<&Parser::OnNamespace>);
     XML_SetCharacterDataHandler(expat(), Handler<&Parser::OnText>);
     XML_SetStartDoctypeDeclHandler(expat(), Handler<&Parser::OnDoctype>);
+    bindings_.push_back({std::string(kXmlPrefix), std::string(kXmlNamespace), 0});
   }
 
   bool Parse(std::string_view document) {
@@ -71,6 +74,13 @@ class Parser {
   }
 
  private:
+  // A prefix in scope. An empty prefix stands for the default namespace, and an empty URI for none.
+  struct Binding {
+    std::string prefix;
+    std::string uri;
+    int depth;
+  };
+
   // Expat may still report events after it is stopped, and no exception may cross it.
   template <auto kMethod, class... Args>
   static void Handler(void* data, Args... args) {
@@ -86,21 +96,49 @@ class Parser {
 
   void OnDoctype(const char*, const char*, const char*, int) { Refuse("a DOCTYPE is not allowed"); }
 
-  void OnNamespace(const char* prefix, const char* uri) {
-    if (AnsiView(uri).size() > kLongestUri) return Refuse("a namespace name is too long");
-    declarations_.emplace_back(AnsiView(prefix), AnsiView(uri));
-  }
-
   void OnStart(const char* name, const char** attributes) {
     if (++depth_ > kMaxXmlDepth) return Refuse("elements are nested too deeply");
     DeliverText();
-    callback_.DebutElement(SplitName(name));
-    for (const auto& [prefix, uri] : declarations_) callback_.EspaceNoms(prefix, uri);
-    declarations_.clear();
-    for (; *attributes; attributes += 2) callback_.Attribut(SplitName(attributes[0]), attributes[1]);
+    const size_t first_binding = bindings_.size();
+    bool has_plain_attributes = false;
+    for (const char** attribute = attributes; *attribute; attribute += 2) {
+      if (!Declare(attribute[0], attribute[1])) has_plain_attributes = true;
+      if (refusal_) return;
+    }
+    if (bindings_.size() != first_binding) last_lookup_ = nullptr;
+
+    const SplitQName element = Split(name);
+    const std::string_view* uri = Resolve(element.prefix);
+    if (!uri) return Refuse("unbound prefix");
+    callback_.DebutElement({element.local, element.prefix, *uri});
+    for (size_t i = first_binding; i < bindings_.size(); ++i)
+      callback_.EspaceNoms(bindings_[i].prefix, bindings_[i].uri);
+    if (!has_plain_attributes) return;
+
+    names_.clear();
+    for (const char** attribute = attributes; *attribute; attribute += 2) {
+      const AnsiView qualified = attribute[0];
+      if (IsDeclaration(qualified)) continue;
+      const SplitQName split = Split(qualified);
+      // An attribute without a prefix is in no namespace, whatever the default.
+      const std::string_view* attribute_uri = split.prefix.empty() ? &kNoNamespace : Resolve(split.prefix);
+      if (!attribute_uri) return Refuse("unbound prefix");
+      // Two prefixes of one namespace may not give an element the same attribute twice.
+      if (!split.prefix.empty()) {
+        for (const auto& [local, seen_uri] : names_) {
+          if (local == split.local && seen_uri == *attribute_uri) return Refuse("duplicate attribute");
+        }
+        names_.emplace_back(split.local, *attribute_uri);
+      }
+      callback_.Attribut({split.local, split.prefix, *attribute_uri}, attribute[1]);
+    }
   }
 
   void OnEnd(const char*) {
+    if (bindings_.back().depth == depth_) {
+      while (bindings_.back().depth == depth_) bindings_.pop_back();
+      last_lookup_ = nullptr;
+    }
     --depth_;
     DeliverText();
     callback_.FinElement();
@@ -114,6 +152,39 @@ class Parser {
     text_.clear();
   }
 
+  static bool IsDeclaration(std::string_view name) {
+    return name.starts_with(kXmlnsPrefix) && (name.size() == kXmlnsPrefix.size() || name[kXmlnsPrefix.size()] == ':');
+  }
+
+  // Takes in the declaration that an attribute makes, and answers whether it is one.
+  bool Declare(std::string_view name, std::string_view uri) {
+    if (!IsDeclaration(name)) return false;
+    const std::string_view prefix = name.substr(std::min(name.size(), kXmlnsPrefix.size() + 1));
+    if (uri.size() > kLongestUri) {
+      Refuse("a namespace name is too long");
+    } else if (prefix == kXmlnsPrefix || uri == kXmlnsNamespace || (prefix == kXmlPrefix) != (uri == kXmlNamespace)) {
+      Refuse("reserved prefix (xml or xmlns) must not be undeclared or bound to another namespace name");
+    } else if (!prefix.empty() && uri.empty()) {
+      Refuse("must not undeclare prefix");
+    } else {
+      bindings_.push_back({std::string(prefix), std::string(uri), depth_});
+    }
+    return true;
+  }
+
+  // The namespace of a prefix in scope, or null. Nearly every name of a document has the same prefix.
+  const std::string_view* Resolve(std::string_view prefix) {
+    if (last_lookup_ && last_prefix_ == prefix) return last_lookup_;
+    for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding) {
+      if (binding->prefix == prefix) {
+        last_prefix_ = binding->prefix;
+        last_uri_ = binding->uri;
+        return last_lookup_ = &last_uri_;
+      }
+    }
+    return prefix.empty() ? &kNoNamespace : nullptr;
+  }
+
   void Refuse(const char* reason) {
     refusal_ = reason;
     XML_StopParser(expat(), XML_FALSE);
@@ -121,10 +192,17 @@ class Parser {
 
   XML_Parser expat() const { return expat_.get(); }
 
+  static constexpr std::string_view kNoNamespace{};
+
   IRappelXmlHote& callback_;
-  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> expat_{XML_ParserCreateNS(nullptr, kNameSeparator),
-                                                                      XML_ParserFree};
-  std::vector<std::pair<std::string, std::string>> declarations_;  // Expat reports them before their tag.
+  std::unique_ptr<XML_ParserStruct, decltype(&XML_ParserFree)> expat_{XML_ParserCreate(nullptr), XML_ParserFree};
+  std::vector<Binding> bindings_;
+  // The last prefix resolved and its namespace, views of a binding in scope.
+  std::string_view last_prefix_;
+  std::string_view last_uri_;
+  const std::string_view* last_lookup_ = nullptr;
+  // The prefixed attributes of the element being reported, to find one given twice.
+  std::vector<std::pair<std::string_view, std::string_view>> names_;
   std::string text_;
   int depth_ = 0;
   bool had_event_ = false;

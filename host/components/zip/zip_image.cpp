@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <string_view>
+
+#include "host/components/zip/parallel_deflate.h"
 
 namespace kz::host {
 namespace {
@@ -13,6 +16,8 @@ constexpr uint32_t kDeflateLevel = 6;
 // 1 January 1980, for every entry: the same content always gives the same file.
 constexpr uint16_t kEntryDate = 1 << 5 | 1;
 constexpr size_t kCopyBlock = size_t{256} << 10;
+// Below this, an entry deflates in less time than threads take to start.
+constexpr size_t kParallelDeflateSize = size_t{1} << 20;
 constexpr const char* kOutOfMemory = "Out of memory";
 
 // Deflating a PNG, a JPEG, a GIF or another zip takes long and gains nothing.
@@ -20,6 +25,67 @@ bool IsCompressedAlready(std::string_view bytes) {
   constexpr std::string_view kSignatures[] = {"\x89PNG", "\xFF\xD8\xFF", "GIF8", "PK\x03\x04"};
   return std::any_of(std::begin(kSignatures), std::end(kSignatures),
                      [&](std::string_view signature) { return bytes.starts_with(signature); });
+}
+
+// Serves libzip an entry that is deflated already, so that it stores the bytes as they are.
+class DeflatedSource {
+ public:
+  explicit DeflatedSource(DeflatedContent content) : content_(std::move(content)) {}
+
+  static zip_source_t* Create(zip* archive, DeflatedContent content) {
+    auto* source = new DeflatedSource(std::move(content));
+    zip_source_t* created = zip_source_function(archive, Callback, source);
+    if (!created) delete source;
+    return created;
+  }
+
+ private:
+  static zip_int64_t Callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
+    auto* source = static_cast<DeflatedSource*>(state);
+    switch (command) {
+      case ZIP_SOURCE_OPEN: source->offset_ = 0; return 0;
+      case ZIP_SOURCE_READ: {
+        const size_t count = std::min<size_t>(length, source->content_.data.size() - source->offset_);
+        std::memcpy(data, source->content_.data.data() + source->offset_, count);
+        source->offset_ += count;
+        return static_cast<zip_int64_t>(count);
+      }
+      case ZIP_SOURCE_CLOSE: return 0;
+      case ZIP_SOURCE_STAT: {
+        if (length < sizeof(zip_stat_t)) return -1;
+        auto* status = static_cast<zip_stat_t*>(data);
+        zip_stat_init(status);
+        status->size = source->content_.size;
+        status->comp_size = source->content_.data.size();
+        status->crc = source->content_.crc;
+        status->comp_method = ZIP_CM_DEFLATE;
+        status->encryption_method = ZIP_EM_NONE;
+        status->valid =
+            ZIP_STAT_SIZE | ZIP_STAT_COMP_SIZE | ZIP_STAT_CRC | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+        return sizeof(zip_stat_t);
+      }
+      case ZIP_SOURCE_ERROR: return zip_error_to_data(&source->error_, data, length);
+      case ZIP_SOURCE_FREE: delete source; return 0;
+      case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, ZIP_SOURCE_SUPPORTS, -1);
+      default: zip_error_set(&source->error_, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+  }
+
+  DeflatedContent content_;
+  size_t offset_ = 0;
+  zip_error_t error_{};
+};
+
+// The source of an entry's bytes. A large entry that is worth deflating is deflated here, on several threads.
+zip_source_t* SourceOf(zip* archive, const CXChaineAnsi& bytes, bool stored) {
+  if (!stored && bytes.size() >= kParallelDeflateSize) {
+    if (auto deflated = DeflateInParallel(bytes.view(), kDeflateLevel)) {
+      return DeflatedSource::Create(archive, std::move(*deflated));
+    }
+  }
+  return zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
 }
 
 bool Fail(std::string& reason, const char* text) {
@@ -69,17 +135,17 @@ std::unique_ptr<ZipImage> ZipImage::Build(const EntryTable& table, const ZipImag
 
 bool ZipImage::AddEntry(zip* archive, const ZipEntry& entry, const ZipImage* origin) {
   const auto* const bytes = std::get_if<CXChaineAnsi>(&entry.content);
-  Source source(bytes ? zip_source_buffer(archive, bytes->data(), bytes->size(), 0)
-                      : zip_source_zip(archive, origin->archive_.get(), std::get<uint64_t>(entry.content), 0, 0, -1));
-  const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8) : -1;
-  if (index < 0) return false;
-  std::ignore = source.release();  // The archive owns it now.
-
   zip_stat_t kept;
   const bool stored = bytes
                           ? IsCompressedAlready(*bytes)
                           : zip_stat_index(origin->archive_.get(), std::get<uint64_t>(entry.content), 0, &kept) == 0 &&
                                 kept.comp_method == ZIP_CM_STORE;
+  Source source(bytes ? SourceOf(archive, *bytes, stored)
+                      : zip_source_zip(archive, origin->archive_.get(), std::get<uint64_t>(entry.content), 0, 0, -1));
+  const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8) : -1;
+  if (index < 0) return false;
+  std::ignore = source.release();  // The archive owns it now.
+
   const int32_t method = stored ? ZIP_CM_STORE : bytes ? ZIP_CM_DEFLATE : ZIP_CM_DEFAULT;
   return zip_set_file_compression(archive, index, method, kDeflateLevel) == 0 &&
          zip_file_set_dostime(archive, index, 0, kEntryDate, 0) == 0;

@@ -5,6 +5,8 @@
 #include <limits>
 #include <new>
 
+#include "docx/tree/node_memory.h"
+
 namespace kz {
 namespace {
 
@@ -101,7 +103,9 @@ void ListeAttributsBrutsDocx::CopieAttributsBruts(const ListeAttributsBrutsDocx&
 
 void ListeAttributsBrutsDocx::LibereAttributsBruts() noexcept {
   for (const CAttributBrutDocx attribute : *this) Ref<const QualifiedName>::Adopt(&attribute.name);
-  ::operator delete(std::exchange(block_, nullptr));
+  if (!block_) return;
+  FreeNodeMemory(block_, sizeof(Block) + block_->capacity);
+  block_ = nullptr;
 }
 
 void ListeAttributsBrutsDocx::Reserve(size_t extra) {
@@ -110,10 +114,13 @@ void ListeAttributsBrutsDocx::Reserve(size_t extra) {
   const size_t capacity = std::max(size + extra, 2 * size);
   if (capacity > std::numeric_limits<uint32_t>::max()) throw std::bad_alloc();
 
-  auto* grown = new (::operator new(sizeof(Block) + capacity))
+  auto* grown = new (AllocateNodeMemory(sizeof(Block) + capacity))
       Block{static_cast<uint32_t>(size), static_cast<uint32_t>(capacity)};
-  if (block_) std::memcpy(grown->records(), block_->records(), size);
-  ::operator delete(std::exchange(block_, grown));
+  if (block_) {
+    std::memcpy(grown->records(), block_->records(), size);
+    FreeNodeMemory(block_, sizeof(Block) + block_->capacity);
+  }
+  block_ = grown;
 }
 
 }  // namespace kz

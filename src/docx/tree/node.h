@@ -9,6 +9,7 @@
 #include "docx/tree/attribute_rule.h"
 #include "docx/tree/child_array.h"
 #include "docx/tree/names.h"
+#include "docx/tree/node_memory.h"
 #include "docx/tree/node_type.h"
 #include "docx/tree/walk.h"
 #include "foundation/core/ref.h"
@@ -46,6 +47,9 @@ class CNoeudDocx {
   CNoeudDocx(const CNoeudDocx&) = delete;
   CNoeudDocx& operator=(const CNoeudDocx&) = delete;
   virtual ~CNoeudDocx();
+
+  static void* operator new(size_t size) { return AllocateNodeMemory(size); }
+  static void operator delete(void* node, size_t size) noexcept { FreeNodeMemory(node, size); }
 
   ETypeNoeudDocx vnGetType() const { return type_; }
   // This node as the class of T::kType, or null.

@@ -1,3 +1,4 @@
+#include <random>
 #include <string>
 #include <vector>
 
@@ -103,6 +104,41 @@ TEST_F(StoredValue, ReadsOtherWritersBlocksAndRefusesDamagedOnes) {
   }
   EXPECT_EQ(Read(Hex("0180 FFFFFFFF 0400 0800 07000000")).code(), 0);
   EXPECT_EQ(Read(Hex("1D00 02000000 4141")).payload().As<MemoryBlock>().address, nullptr);
+}
+
+TEST_F(StoredValue, DamagedBytesNeverLeadAReadOutOfItsData) {
+  const CXValeur values[] = {
+      CXValeur(5),
+      CXValeur::Of(kType14, -2),
+      DecimalValue(u"-1.5"),
+      CXValeur::Text(u"ab"),
+      CXValeur::Text(u"a", kHeapText),
+      CXValeur::Text(u"20240229", kDateText),
+      CXValeur::AnsiText("ab"),
+      CXValeur::AnsiText("", kHeapAnsiText),
+      CXValeur::Buffer("ab"),
+      CXValeur::Null(kReference),
+  };
+  std::mt19937 random(20240229);
+  for (const CXValeur& value : values) {
+    // Two blocks in a row, so that a damaged first one can also misplace the second.
+    Bytes pair = Written(value);
+    const Bytes second = Written(CXValeur(7));
+    pair.insert(pair.end(), second.begin(), second.end());
+    for (int round = 0; round < 500; ++round) {
+      Bytes bytes = pair;
+      for (int change = 1 + round % 3; change > 0; --change) bytes[random() % bytes.size()] = random() % 256;
+      bytes.resize(bytes.size() - random() % 4);
+      CXBufferBinaire buffer(bytes);
+      CXValeur read = CXValeur::Text(u"old");
+      read.Lit(buffer);
+      Describe(read);
+      read.Lit(buffer);
+      Describe(read);
+      EXPECT_EQ(buffer.Size(), bytes.size());
+      ASSERT_LE(buffer.Position(), bytes.size()) << Describe(value) << " round " << round;
+    }
+  }
 }
 
 }  // namespace

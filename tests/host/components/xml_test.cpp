@@ -59,6 +59,13 @@ TEST(XmlParser, ReportsTagThenDeclarationsThenAttributes) {
             "text  \nstart |c|\nns =\nend\nend\n");
 }
 
+TEST(XmlParser, APrefixMeansWhatTheNearestDeclarationSays) {
+  EXPECT_EQ(EventsOf("<p:a xmlns:p='urn:1' p:v='1'><p:b xmlns:p='urn:2' p:v='2'/><p:c p:v='3'/></p:a>"),
+            "start p|a|urn:1\nns p=urn:1\nattribute p|v|urn:1=1\n"
+            "start p|b|urn:2\nns p=urn:2\nattribute p|v|urn:2=2\nend\n"
+            "start p|c|urn:1\nattribute p|v|urn:1=3\nend\nend\n");
+}
+
 TEST(XmlParser, DeliversEachStretchOfTextInOnePiece) {
   EXPECT_EQ(EventsOf("<a>1&amp;\r\n<!-- c -->2<?pi x?><![CDATA[<3>]]></a>"), "start |a|\ntext 1&\n2<3>\nend\n");
 
@@ -80,6 +87,11 @@ TEST(XmlParser, RefusesWhatIsBrokenOrDangerous) {
       {"<a>\n<b></a>", "line 2, column 6: mismatched tag"},
       {"<a>", "no element found"},
       {"<w:a/>", "unbound prefix"},
+      {"<a><b xmlns:p='urn:p'/><p:c/></a>", "unbound prefix"},
+      {"<a xmlns:p='urn:x' xmlns:q='urn:x' p:v='1' q:v='2'/>", "duplicate attribute"},
+      {"<a xmlns:p=''/>", "must not undeclare prefix"},
+      {"<a xmlns:xml='urn:x'/>", "reserved prefix"},
+      {"<a xmlns:p='http://www.w3.org/XML/1998/namespace'/>", "reserved prefix"},
       {"<a>\xFF</a>", "not well-formed"},
       {"<!DOCTYPE a [<!ENTITY e SYSTEM 'file:///etc/passwd'>]><a>&e;</a>", "DOCTYPE"},
       {Nested(kMaxXmlDepth + 1), "nested too deeply"},

@@ -66,19 +66,29 @@ class ZipArchiveTest : public testing::Test {
   Ref<IArchiveZipHote> archive_ = host::ZipComponent().piCreeArchive();
 };
 
+// Text that deflates well only where a block can see the one before: lines repeat a few dozen kilobytes apart.
+std::string LongText() {
+  std::string text;
+  for (int line = 0; text.size() < 5'000'000; ++line)
+    text += "<w:p>paragraph " + std::to_string(line % 1000) + "</w:p>";
+  return text;
+}
+
 TEST_F(ZipArchiveTest, EntriesReadBackExactly) {
   const Entries entries = {{u"word\\é.xml", std::string(600'000, 'x')},
                            {u"empty", ""},
                            {u"noise.bin", Noise(600'000)},
+                           {u"long.xml", LongText()},
+                           {u"long noise.bin", Noise(3'000'000)},
                            {u"picture.png", "\x89PNG" + std::string(100, 'p')}};
   const std::string zip = Save(entries);
   EXPECT_THAT(zip, HasSubstr("word/é.xml"));
-  EXPECT_LT(zip.size(), 610'000u);
+  EXPECT_LT(zip.size(), 3'700'000u);
   EXPECT_TRUE(Save(entries) == zip);
   EXPECT_THAT(folder_.Names(), ElementsAre("a.zip"));
 
   ASSERT_TRUE(archive_->bOuvreFichier(error_, path_, false));
-  EXPECT_EQ(archive_->nNombreEntrees(), 4);
+  EXPECT_EQ(archive_->nNombreEntrees(), 6);
   for (const auto& [name, bytes] : entries) EXPECT_TRUE(Read(name) == bytes) << Utf16ToUtf8(name);
   EXPECT_FALSE(error_.IsRaised());
   EXPECT_EQ(Read(u"missing"), "(failed)");

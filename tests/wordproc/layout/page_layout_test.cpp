@@ -1,5 +1,6 @@
 #include <string>
 
+#include "foundation/text/encoding.h"
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/layout/boxes/zone_box.h"
 
@@ -150,6 +151,95 @@ TEST_F(PageLayout, SectionsStartPagesUnlessContinuous) {
   Layout();
   EXPECT_EQ(pages_.size(), 1u);
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
+TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
+  const auto load = [&](const std::string& header, const std::string& footer) {
+    std::string body;
+    for (int paragraph = 0; paragraph < 100; ++paragraph) body += P(R("abcd"));
+    Load(TestPackage()
+             .Part(ETypeNoeudDocx::kHeaderPart, header, "head")
+             .Part(ETypeNoeudDocx::kFooterPart, footer, "foot")
+             .Body(body + R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/>)"
+                          R"(<w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
+    Layout();
+  };
+  // A header of three lines pushes the body down; a footer of one line sits at the bottom.
+  load(P(R("a")) + P(R("b")) + P(R("c")), P(R("page")));
+  ASSERT_EQ(pages_.size(), 3u);
+  EXPECT_EQ(pages_[0]->header.rectangle, (SRectangleReel{0, 0, 606, 60}));
+  EXPECT_EQ(pages_[0]->body.rectangle.y, 60);
+  EXPECT_EQ(pages_[0]->footer.rectangle, (SRectangleReel{0, 1008, 606, 20}));
+  EXPECT_EQ(Lines(0).size(), 46u);
+
+  // A page break, or a header taller than the page, stays in its zone.
+  std::string tall;
+  for (int paragraph = 0; paragraph < 80; ++paragraph) tall += P(R("h"));
+  load(P("<w:r><w:br w:type=\"page\"/></w:r>") + tall, P(R("x") + "<w:r><w:br w:type=\"page\"/></w:r>"));
+  // The body has no room left, so each page takes one line.
+  EXPECT_EQ(pages_.size(), 100u);
+  EXPECT_EQ(LaidOutLength(), 500);
+
+  // A footer that shows nothing takes no room.
+  load(P(R("a")), "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>");
+  EXPECT_EQ(pages_[0]->footer_extent, 47);
+  EXPECT_EQ(pages_.size(), 3u);
+}
+
+class ListLabels : public LayoutTest {
+ protected:
+  // List 1: "%1." and then "%1.%2.", in decimal from 1, with a hanging indent at the first level.
+  void LoadList(const std::string& body, const std::string& second_level = R"(<w:lvlText w:val="%1.%2."/>)") {
+    Load(TestPackage()
+             .Body(body + "<w:sectPr/>")
+             .Part(ETypeNoeudDocx::kNumberingPart,
+                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                   R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/>)"
+                   R"(<w:pPr><w:ind w:left="720" w:hanging="360"/></w:pPr></w:lvl>)"
+                   R"(<w:lvl w:ilvl="1"><w:start w:val="1"/><w:numFmt w:val="decimal"/>)" +
+                       second_level +
+                       R"(</w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+    Layout();
+  }
+  // The texts of the labels, without their separators.
+  std::vector<std::string> Labels() const {
+    std::vector<std::string> labels;
+    for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+      const CBoitePuce* label = BoxAs<CBoitePuce>(box);
+      if (!label || !label->Text()) continue;
+      std::string text;
+      for (const CLigneTexte& item : label->Text()->items) {
+        if (item.text && item.kind == LineItemKind::kWord)
+          text += Utf16ToUtf8(host::RecordingSurface::CharactersOf(*item.text));
+      }
+      labels.push_back(text);
+    }
+    return labels;
+  }
+};
+
+TEST_F(ListLabels, CountPerLevelAndRestartDeeperLevels) {
+  std::string body;
+  for (const int level : {0, 1, 1, 0, 1}) body += P(R("item"), Numbered(level));
+  LoadList(body);
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"1.", "1.1.", "1.2.", "2.", "2.1."}));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // The label sits at the hanging indent, and its tab takes the text to the left indent.
+  const std::vector<std::string> boxes = Body();
+  EXPECT_EQ(boxes[0], "L {24,0,24,20} 0");
+  EXPECT_EQ(boxes[1], "P {48,0,40,20} 1+5");
+
+  // A reference to a deeper level is dropped, and other characters stay.
+  LoadList(P(R("x"), Numbered(1)), R"(<w:lvlText w:val="(%3)100%"/>)");
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"()100%"}));
+}
+
+TEST_F(ListLabels, ALabelThatShowsNothingKeepsThePen) {
+  LoadList(P(R("x"), Numbered(1) + R"(<w:ind w:left="1440"/>)"), R"(<w:suff w:val="nothing"/><w:lvlText w:val=""/>)");
+  const std::vector<Line> lines = Lines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_EQ(lines[0], (Line{96, 0, 1}));
 }
 
 }  // namespace

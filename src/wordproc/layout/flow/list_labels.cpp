@@ -25,7 +25,11 @@ void CTableCompteursListe::ConstruitLibelle(ILabelLayout& layout, IParagrapheDoc
                                             INumerotationDocx& numbering, CBoitePuce& box) {
   const int32_t level = numbering.vnGetNiveau();
   const INiveauNumerotationDocx* definition = numbering.vpiGetDefinitionNiveau(level);
-  if (!definition) return;
+  if (!definition) {
+    // A label that shows nothing keeps the pen where it is.
+    box.CalculeEtenduePuce(layout.Pen());
+    return;
+  }
   IFormatRunDocx* format = numbering.vpiGetFormatLibelle();
   Counters& counters = lists_[static_cast<uint32_t>(numbering.vnGetNumId())];
   AvanceCompteurs(counters, numbering, level);

@@ -63,6 +63,8 @@ WalkStep CVisiteurMiseEnPage::nFinDocument(CDocumentDocx&, bool) {
 // Sections and pages.
 
 WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
+  // Content that the walk offers in pieces, such as content controls, names its section again: that is no break.
+  if (state_.page && &section == state_.section) return WalkStep::kNext;
   state_.section = &section;
   if (!IsBody()) return WalkStep::kNext;
   if (!state_.page) {
@@ -174,11 +176,12 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
   visitor.state_.page = &page;
   visitor.state_.model = state_.model;
   visitor.VisiteEnTetePied(*part);
+  // The zone reaches the far corner of its last box. One that shows nothing takes no room: it would otherwise keep
+  // the whole height that a new page gives it, and leave the body none.
   CBoiteZone& zone = visitor.vpclGetZone();
-  if (const CBoite* last = zone.Last()) {
-    zone.rectangle.width = last->rectangle.right();
-    zone.rectangle.height = last->rectangle.bottom();
-  }
+  const CBoite* last = zone.Last();
+  zone.rectangle.width = last ? last->rectangle.right() : 0;
+  zone.rectangle.height = last ? last->rectangle.bottom() : 0;
 
   const double body_width = page.dGetLargeurCorps();
   if (role == Role::kHeader) {

@@ -1,0 +1,107 @@
+#include "docx/tree/node_memory.h"
+
+#include <array>
+#include <mutex>
+#include <new>
+#include <utility>
+#include <vector>
+
+namespace kz {
+namespace {
+
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr bool kPooled = false;
+#else
+constexpr bool kPooled = true;
+#endif
+
+constexpr size_t kGranule = alignof(std::max_align_t);
+// Larger blocks are few, and go to the general allocator.
+constexpr size_t kLargestPooled = 256;
+constexpr size_t kClassCount = kLargestPooled / kGranule;
+constexpr size_t kSlabSize = size_t{256} << 10;
+
+struct FreeBlock {
+  FreeBlock* next;
+};
+
+constexpr size_t ClassOf(size_t size) { return (size + kGranule - 1) / kGranule - 1; }
+
+// The free lists that ended threads left, for the others to take whole.
+struct Depot {
+  std::mutex mutex;
+  std::array<std::vector<FreeBlock*>, kClassCount> lists;
+};
+
+Depot& TheDepot() {
+  // Never destroyed: a thread may end after the static objects are gone.
+  static auto* depot = new Depot;
+  return *depot;
+}
+
+// Trivially destructible, so that a block freed while the program ends, after this thread's objects are gone, still
+// has a list to go to.
+struct ThreadPools {
+  std::array<FreeBlock*, kClassCount> free;
+  std::byte* slab_next;
+  std::byte* slab_end;
+};
+
+thread_local ThreadPools pools{};
+
+// Gives the free lists of an ending thread to the depot. What is left of its slab stays unused.
+struct ThreadEnd {
+  ThreadEnd(const ThreadEnd&) = delete;
+  ThreadEnd& operator=(const ThreadEnd&) = delete;
+  ThreadEnd() = default;
+  ~ThreadEnd() {
+    Depot& depot = TheDepot();
+    const std::lock_guard lock(depot.mutex);
+    for (size_t kind = 0; kind < kClassCount; ++kind) {
+      if (pools.free[kind]) depot.lists[kind].push_back(std::exchange(pools.free[kind], nullptr));
+    }
+  }
+};
+
+bool TakeFromDepot(size_t kind) {
+  Depot& depot = TheDepot();
+  const std::lock_guard lock(depot.mutex);
+  if (depot.lists[kind].empty()) return false;
+  pools.free[kind] = depot.lists[kind].back();
+  depot.lists[kind].pop_back();
+  return true;
+}
+
+void* Carve(size_t size) {
+  if (static_cast<size_t>(pools.slab_end - pools.slab_next) < size) {
+    // The first slab of a thread arranges for its lists to outlive it.
+    thread_local ThreadEnd end;
+    pools.slab_next = static_cast<std::byte*>(::operator new(kSlabSize));
+    pools.slab_end = pools.slab_next + kSlabSize;
+  }
+  void* block = pools.slab_next;
+  pools.slab_next += size;
+  return block;
+}
+
+}  // namespace
+
+void* AllocateNodeMemory(size_t size) {
+  if (!kPooled || size == 0 || size > kLargestPooled) return ::operator new(size);
+  const size_t kind = ClassOf(size);
+  if (!pools.free[kind] && !TakeFromDepot(kind)) return Carve((kind + 1) * kGranule);
+  FreeBlock* block = pools.free[kind];
+  pools.free[kind] = block->next;
+  return block;
+}
+
+void FreeNodeMemory(void* block, size_t size) noexcept {
+  if (!block) return;
+  if (!kPooled || size == 0 || size > kLargestPooled) return ::operator delete(block);
+  auto* freed = static_cast<FreeBlock*>(block);
+  const size_t kind = ClassOf(size);
+  freed->next = pools.free[kind];
+  pools.free[kind] = freed;
+}
+
+}  // namespace kz

@@ -1,0 +1,61 @@
+#include "docx/tree/node_memory.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "docx/tree/element.h"
+
+namespace kz {
+namespace {
+
+struct Block {
+  std::byte* memory;
+  size_t size;
+  std::byte pattern;
+
+  bool Intact() const {
+    for (size_t i = 0; i < size; ++i) {
+      if (memory[i] != pattern) return false;
+    }
+    return true;
+  }
+};
+
+Block Allocate(size_t size, int pattern) {
+  const Block block{static_cast<std::byte*>(AllocateNodeMemory(size)), size, static_cast<std::byte>(pattern)};
+  std::memset(block.memory, pattern, size);
+  return block;
+}
+
+TEST(NodeMemory, BlocksOfAnySizeNeverOverlapThroughReuse) {
+  std::vector<Block> blocks;
+  for (int round = 0; round < 40; ++round) {
+    for (size_t size = 1; size <= 300; size += 13) blocks.push_back(Allocate(size, round * 7 + static_cast<int>(size)));
+  }
+  // Every other block goes, and comes back in another size.
+  for (size_t i = 0; i < blocks.size(); i += 2) {
+    FreeNodeMemory(blocks[i].memory, blocks[i].size);
+    blocks[i] = Allocate(301 - blocks[i].size, static_cast<int>(i));
+  }
+  for (const Block& block : blocks) EXPECT_TRUE(block.Intact()) << block.size;
+  for (const Block& block : blocks) FreeNodeMemory(block.memory, block.size);
+}
+
+TEST(NodeMemory, ElementsOutliveTheThreadThatMadeThem) {
+  std::vector<OwnedElement> elements;
+  std::thread([&] {
+    for (int i = 0; i < 10'000; ++i) elements.push_back(CreateElement(ETypeNoeudDocx::kUnknown));
+    elements.resize(5'000);  // These go to lists that the ending thread leaves to others.
+  }).join();
+  elements.clear();
+  std::thread([&] {
+    for (int i = 0; i < 10'000; ++i) elements.push_back(CreateElement(ETypeNoeudDocx::kValue));
+  }).join();
+  for (const OwnedElement& element : elements) EXPECT_EQ(element->vnGetType(), ETypeNoeudDocx::kValue);
+}
+
+}  // namespace
+}  // namespace kz
