@@ -208,13 +208,22 @@ std::optional<ColumnInfo> SqliteDatabase::Column(std::string_view table_name, st
   return found == table->columns.end() ? std::nullopt : std::optional(*found);
 }
 
-SqliteDatabase::File* SqliteDatabase::Loaded(TextView name) {
+SqliteDatabase::File* SqliteDatabase::Find(TextView name) {
+  if (last_file_ && name == std::u16string_view(last_name_)) return last_file_;
   const auto found = files_.find(KeyOf(name));
-  if (found == files_.end() || (!found->second->table && !found->second->rows)) {
+  if (found == files_.end()) return nullptr;
+  last_name_ = name;
+  last_file_ = found->second.get();
+  return last_file_;
+}
+
+SqliteDatabase::File* SqliteDatabase::Loaded(TextView name) {
+  File* found = Find(name);
+  if (!found || (!found->table && !found->rows)) {
     Fail("no such file: " + Utf16ToUtf8(name));
     return nullptr;
   }
-  File& file = *found->second;
+  File& file = *found;
   if (file.rows) return &file;
   const Table& table = *file.table;
   std::string sql = "SELECT ";
@@ -228,6 +237,15 @@ SqliteDatabase::File* SqliteDatabase::Loaded(TextView name) {
       sqlite::Prepare(connection_.get(), sql + (table.is_view ? "" : " ORDER BY rowid"), failure);
   if (!statement) statement = sqlite::Prepare(connection_.get(), sql, failure);
   auto rows = std::make_shared<StoredFile>(table.columns);
+  if (!table.is_view) {
+    // The greatest rowid is found at once, and is seldom far from the number of rows.
+    const std::string count_sql = "SELECT max(rowid) FROM " + sqlite::QuoteName(table.name);
+    std::string ignored;
+    if (const sqlite::Statement count = sqlite::Prepare(connection_.get(), count_sql, ignored);
+        count && sqlite3_step(count.get()) == SQLITE_ROW) {
+      rows->Reserve(static_cast<uint32_t>(std::clamp<int64_t>(sqlite3_column_int64(count.get(), 0), 0, 1 << 28)));
+    }
+  }
   if (!statement || !rows->Load(statement.get(), failure)) {
     Fail(failure);
     return nullptr;
@@ -258,8 +276,8 @@ bool SqliteDatabase::GetFileProperty(TextView file, FileProperty property, CXVal
 
 bool SqliteDatabase::KnowsFile(TextView file) {
   Begin();
-  const auto found = files_.find(KeyOf(file));
-  return found != files_.end() && (found->second->table || found->second->rows);
+  const File* found = Find(file);
+  return found && (found->table || found->rows);
 }
 
 bool SqliteDatabase::OpenFile(TextView file) {
@@ -285,10 +303,10 @@ void SqliteDatabase::ForgetChangedTables() {
 
 bool SqliteDatabase::HasItem(TextView file, TextView item) {
   Begin();
-  const auto found = files_.find(KeyOf(file));
-  if (found == files_.end()) return false;
-  if (const Table* table = found->second->table) return Column(table->name, Utf16ToUtf8(item)).has_value();
-  return found->second->rows && found->second->rows->ColumnIndex(item) >= 0;
+  const File* found = Find(file);
+  if (!found) return false;
+  if (const Table* table = found->table) return Column(table->name, Utf16ToUtf8(item)).has_value();
+  return found->rows && found->rows->ColumnIndex(item) >= 0;
 }
 
 Ref<IDescriptionRubrique> SqliteDatabase::DescribeItem(TextView file, TextView item) {
@@ -305,10 +323,10 @@ Ref<IDescriptionRubrique> SqliteDatabase::DescribeItem(TextView file, TextView i
 
 bool SqliteDatabase::SaveState(TextView file, TextView, int32_t& handle) {
   Begin();
-  const auto found = files_.find(KeyOf(file));
-  if (found == files_.end()) return Fail("no such file: " + Utf16ToUtf8(file));
+  File* found = Find(file);
+  if (!found) return Fail("no such file: " + Utf16ToUtf8(file));
   handle = next_handle_++;
-  saved_.emplace(handle, std::pair(found->second.get(), found->second->cursor));
+  saved_.emplace(handle, std::pair(found, found->cursor));
   return true;
 }
 
@@ -323,9 +341,9 @@ bool SqliteDatabase::RestoreState(int32_t handle, RestoreOption) {
 
 bool SqliteDatabase::SetKeyRange(TextView file, TextView key, const CXValeur& low, const CXValeur& high) {
   Begin();
-  const auto found = files_.find(KeyOf(file));
-  if (found == files_.end()) return Fail("no such file: " + Utf16ToUtf8(file));
-  Cursor& cursor = found->second->cursor;
+  File* found = Find(file);
+  if (!found) return Fail("no such file: " + Utf16ToUtf8(file));
+  Cursor& cursor = found->cursor;
   cursor.key = KeyOf(key);
   std::u16string_view text;
   const bool open_low = low.IsEmpty() || (low.nGetTexteUnicode(text) == kValueOk && text.empty());
@@ -338,22 +356,21 @@ bool SqliteDatabase::SetKeyRange(TextView file, TextView key, const CXValeur& lo
 bool SqliteDatabase::Browse(File& file, TextView key, bool from_end) {
   Cursor& cursor = file.cursor;
   cursor.browsed_key = KeyOf(key);
+  cursor.browsed_as = key;
   if (key.empty()) {
-    cursor.browse.resize(file.rows->RowCount());
-    for (uint32_t row = 0; row < cursor.browse.size(); ++row) cursor.browse[row] = row;
+    cursor.browse = file.rows->FileOrder();
   } else {
     const int column = file.rows->ColumnIndex(key);
     if (column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
-    const auto& order = file.rows->OrderBy(column);
+    cursor.browse = file.rows->OrderBy(column);
     if (cursor.key == cursor.browsed_key && (cursor.low || cursor.high)) {
-      cursor.browse = file.rows->WithinRange(column, order, cursor.low, cursor.high);
-    } else {
-      cursor.browse = order;
+      cursor.browse = file.rows->WithinRange(column, *cursor.browse, cursor.low, cursor.high);
     }
   }
-  cursor.out = cursor.browse.empty();
-  cursor.position = from_end && !cursor.out ? cursor.browse.size() - 1 : 0;
-  cursor.current = cursor.out ? std::nullopt : std::optional(cursor.browse[cursor.position]);
+  const std::vector<uint32_t>& rows = *cursor.browse;
+  cursor.out = rows.empty();
+  cursor.position = from_end && !cursor.out ? rows.size() - 1 : 0;
+  cursor.current = cursor.out ? std::nullopt : std::optional(rows[cursor.position]);
   return !cursor.out;
 }
 
@@ -374,21 +391,23 @@ bool SqliteDatabase::ReadNext(TextView file, TextView key, ReadOption) {
   File* found = Loaded(file);
   if (!found) return false;
   Cursor& cursor = found->cursor;
-  if (cursor.browsed_key != KeyOf(key)) return Browse(*found, key, false);
-  if (cursor.out || ++cursor.position >= cursor.browse.size()) {
+  if (key != std::u16string_view(cursor.browsed_as) && cursor.browsed_key != KeyOf(key)) {
+    return Browse(*found, key, false);
+  }
+  if (cursor.out || !cursor.browse || ++cursor.position >= cursor.browse->size()) {
     cursor.out = true;
     cursor.current.reset();
     return false;
   }
-  cursor.current = cursor.browse[cursor.position];
+  cursor.current = (*cursor.browse)[cursor.position];
   return true;
 }
 
 bool SqliteDatabase::IsOutOfFile(TextView file, bool& out) {
   Begin();
-  const auto found = files_.find(KeyOf(file));
-  if (found == files_.end()) return Fail("no such file: " + Utf16ToUtf8(file));
-  out = found->second->cursor.out;
+  const File* found = Find(file);
+  if (!found) return Fail("no such file: " + Utf16ToUtf8(file));
+  out = found->cursor.out;
   return true;
 }
 
@@ -432,7 +451,10 @@ bool SqliteDatabase::RunSql(TextView query, TextView statement) {
   sqlite3_reset(prepared);
   if (!loaded) return Fail(failure);
   auto& file = files_[KeyOf(query)];
-  if (!file) file = std::make_unique<File>();
+  if (!file) {
+    file = std::make_unique<File>();
+    last_file_ = nullptr;
+  }
   file->rows = std::move(rows);
   file->cursor = {};
   return true;
@@ -495,9 +517,9 @@ bool SqliteDatabase::Seek(TextView file, TextView item, const CXValeur& value, S
 
 int64_t SqliteDatabase::CurrentRecord(TextView file) {
   Begin();
-  const auto found = files_.find(KeyOf(file));
-  if (found == files_.end() || !found->second->cursor.current) return 0;
-  return *found->second->cursor.current + 1;
+  const File* found = Find(file);
+  if (!found || !found->cursor.current) return 0;
+  return *found->cursor.current + 1;
 }
 
 }  // namespace kz::host

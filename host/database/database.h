@@ -73,7 +73,8 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
     Bound low;
     Bound high;
     std::string browsed_key;
-    std::vector<uint32_t> browse;
+    std::u16string browsed_as;  // As the caller wrote it.
+    StoredFile::Rows browse;
     size_t position = 0;
     bool out = true;
     std::optional<uint32_t> current;
@@ -93,10 +94,14 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   const Table* FindTable(std::string_view name) const;
 
   // Each starts an operation: the last error is cleared.
-  void Begin() { last_error_ = CXError(); }
+  void Begin() {
+    if (last_error_.IsRaised()) last_error_ = CXError();
+  }
   bool Fail(const std::string& reason);
   // The file, its rows read; null with the error raised when it is unknown or cannot be read.
   File* Loaded(TextView name);
+  // Null when there is none. The engine names the same few files again and again.
+  File* Find(TextView name);
   bool Browse(File& file, TextView key, bool from_end);
   sqlite3_stmt* CachedStatement(const std::string& sql, std::string& failure);
   // Another program may have written to the file since its tables were read: they are then read again.
@@ -110,6 +115,8 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   std::unordered_map<int32_t, std::pair<File*, Cursor>> saved_;
   int32_t next_handle_ = 1;
   int64_t data_version_ = -1;
+  std::u16string last_name_;
+  File* last_file_ = nullptr;
   CXError last_error_;
 };
 

@@ -182,6 +182,10 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
   }
 }
 
+void StoredFile::Reserve(uint32_t rows) {
+  for (Column& column : columns_) column.ids.reserve(rows);
+}
+
 bool StoredFile::Load(sqlite3_stmt* statement, std::string& failure) {
   int status;
   while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -220,9 +224,18 @@ int StoredFile::CompareRaw(const Column& column, const Raw& left, const Raw& rig
   }
 }
 
-const std::vector<uint32_t>& StoredFile::OrderBy(int column) {
+StoredFile::Rows StoredFile::FileOrder() {
+  if (!file_order_ || file_order_->size() != row_count_) {
+    auto rows = std::make_shared<std::vector<uint32_t>>(row_count_);
+    for (uint32_t row = 0; row < row_count_; ++row) (*rows)[row] = row;
+    file_order_ = std::move(rows);
+  }
+  return file_order_;
+}
+
+StoredFile::Rows StoredFile::OrderBy(int column) {
   Column& stored = columns_[column];
-  if (stored.order.size() == row_count_) return stored.order;
+  if (stored.order && stored.order->size() == row_count_) return stored.order;
   // Ranks the distinct values, then counts the rows of each rank.
   std::vector<uint32_t> by_value(stored.values.size());
   for (uint32_t id = 0; id < by_value.size(); ++id) by_value[id] = id;
@@ -239,8 +252,24 @@ const std::vector<uint32_t>& StoredFile::OrderBy(int column) {
   std::vector<uint32_t> starts(by_value.size() + 1, 0);
   for (const uint32_t id : stored.ids) ++starts[rank[id] + 1];
   for (size_t place = 1; place < starts.size(); ++place) starts[place] += starts[place - 1];
-  stored.order.assign(row_count_, 0);
-  for (uint32_t row = 0; row < row_count_; ++row) stored.order[starts[rank[stored.ids[row]]]++] = row;
+  auto order = std::make_shared<std::vector<uint32_t>>(row_count_);
+  for (const uint32_t row : *FileOrder()) (*order)[starts[rank[stored.ids[row]]]++] = row;
+
+  const bool sought = std::ranges::any_of(columns_, [](const Column& one) { return !one.first_rows.empty(); });
+  if (!arranged_ && !sought) {
+    // Row k becomes the row order[k], and the file's own order follows it.
+    auto file_order = std::make_shared<std::vector<uint32_t>>(row_count_);
+    for (uint32_t place = 0; place < row_count_; ++place) (*file_order)[(*order)[place]] = place;
+    for (Column& one : columns_) {
+      std::vector<uint32_t> ids(row_count_);
+      for (uint32_t place = 0; place < row_count_; ++place) ids[place] = one.ids[(*order)[place]];
+      one.ids = std::move(ids);
+    }
+    for (uint32_t place = 0; place < row_count_; ++place) (*order)[place] = place;
+    file_order_ = std::move(file_order);
+    arranged_ = true;
+  }
+  stored.order = std::move(order);
   return stored.order;
 }
 
@@ -267,24 +296,25 @@ int StoredFile::CompareWithBound(const Column& column, uint32_t id, const CXVale
   return Sign(folded(text).compare(folded(limit)));
 }
 
-std::vector<uint32_t> StoredFile::WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low,
-                                              const Bound& high) const {
+StoredFile::Rows StoredFile::WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low,
+                                         const Bound& high) const {
   const Column& stored = columns_[column];
   std::vector<char> inside(stored.values.size());
   for (uint32_t id = 0; id < inside.size(); ++id) {
     inside[id] =
         (!low || CompareWithBound(stored, id, *low) >= 0) && (!high || CompareWithBound(stored, id, *high) <= 0);
   }
-  std::vector<uint32_t> rows;
-  std::ranges::copy_if(order, std::back_inserter(rows), [&](uint32_t row) { return inside[stored.ids[row]] != 0; });
+  auto rows = std::make_shared<std::vector<uint32_t>>();
+  std::ranges::copy_if(order, std::back_inserter(*rows), [&](uint32_t row) { return inside[stored.ids[row]] != 0; });
   return rows;
 }
 
 std::optional<uint32_t> StoredFile::FirstEqual(int column, const CXValeur& value) {
   Column& stored = columns_[column];
   if (stored.first_rows.empty()) {
-    for (uint32_t row = row_count_; row-- > 0;) {
-      if (stored.ids[row] != 0) stored.first_rows[stored.texts[stored.ids[row]]] = row;
+    const std::vector<uint32_t>& rows = *FileOrder();
+    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
+      if (stored.ids[*row] != 0) stored.first_rows[stored.texts[stored.ids[*row]]] = *row;
     }
   }
   if (value.IsNull()) return std::nullopt;

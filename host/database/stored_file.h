@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -42,6 +43,8 @@ class StoredFile {
  public:
   explicit StoredFile(std::vector<ColumnInfo> columns);
 
+  // Makes room for that many rows, when they are known beforehand.
+  void Reserve(uint32_t rows);
   // Appends every row of the statement, whose columns are those of the file, in order.
   bool Load(sqlite3_stmt* statement, std::string& failure);
 
@@ -51,12 +54,18 @@ class StoredFile {
   int ColumnIndex(std::u16string_view name) const;
   const ColumnInfo& Info(int column) const { return columns_[column].info; }
 
+  using Rows = std::shared_ptr<const std::vector<uint32_t>>;
+
   const CXValeur& ValueAt(int column, uint32_t row) const;
+  // The rows in the order in which they were read.
+  Rows FileOrder();
   // The rows in the order of the column's values, equal values in the order of the file. Made once.
-  const std::vector<uint32_t>& OrderBy(int column);
+  //
+  // The first order made also arranges the rows, so that browsing in it reads the memory in sequence: a row's number
+  // is only good until then.
+  Rows OrderBy(int column);
   // The rows of `order` whose value in the column lies within both bounds.
-  std::vector<uint32_t> WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low,
-                                    const Bound& high) const;
+  Rows WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low, const Bound& high) const;
   // The first row whose value is equal; none when there is no such row.
   std::optional<uint32_t> FirstEqual(int column, const CXValeur& value);
   // The order of two values of the column, in the column's own collation.
@@ -78,7 +87,7 @@ class StoredFile {
     std::unordered_map<int64_t, uint32_t> integer_ids;
     std::unordered_map<uint64_t, uint32_t> real_ids;
     std::unordered_map<std::string, uint32_t> text_ids;
-    std::vector<uint32_t> order;
+    Rows order;
     std::unordered_map<std::u16string, uint32_t> first_rows;  // By text.
   };
 
@@ -89,6 +98,8 @@ class StoredFile {
 
   std::vector<Column> columns_;
   uint32_t row_count_ = 0;
+  Rows file_order_;
+  bool arranged_ = false;
 };
 
 // The text by which a value is compared with a column's values, and sought among them.

@@ -26,7 +26,10 @@ constexpr int32_t kIgnoreCase = 4;
 // Properties of a DocFragment: its first and last positions, from 1, and its text.
 constexpr uint32_t kFragmentStart = 291;
 constexpr uint32_t kFragmentEnd = 292;
+constexpr uint32_t kFragmentStyle = 293;
 constexpr uint32_t kFragmentText = 294;
+// A property of a DocStyle.
+constexpr uint32_t kBold = 308;
 
 // A control that shows the document of a DOCX or RTF file. Anything else fails, and never becomes a document that holds
 // its path as text.
@@ -35,13 +38,13 @@ Ref<DocumentControl> OpenDocument(Session& session, const std::string& path) {
   auto control = MakeRef<DocumentControl>(session.library);
   AboutFile(path, [&] {
     const Library::Outcome opened = session.library.TryCall(kOpen, {control, Value::FromUtf8(path)});
-    if (opened.error.IsRaised()) throw Failure(opened.error);
-    if (!opened.result.AsBool()) throw Failure("not a DOCX or RTF document");
+    if (opened.result.AsBool()) return;
+    throw opened.error.IsRaised() ? Failure(opened.error) : Failure("not a DOCX or RTF document");
   });
   return control;
 }
 
-// The last position of the text, which is the mark of its last paragraph.
+// The last position of the text, which is the mark of its last paragraph: the editor answers null outside the text.
 int LastPosition(IEditeurDocument& editor) {
   const auto inside = [&](int position) { return editor.vpclGetInterfaceEdition(position) != nullptr; };
   int outside = 1;
@@ -58,9 +61,10 @@ struct TextOptions {
   std::string input;
 };
 
-// Prints the text, one paragraph a line.
-void RunText(const TextOptions& options) {
+// The text, one paragraph a line.
+std::string TextLines(const TextOptions& options) {
   Session session;
+  const Progress progress("Reading " + options.input);
   const Ref<DocumentControl> control = OpenDocument(session, options.input);
   const std::string text = session.library.Call(kText, {control}).AsUtf8();
   std::string lines;
@@ -68,8 +72,10 @@ void RunText(const TextOptions& options) {
     end = std::min(text.find("\r\n", at), text.size());
     lines.append(text, at, end - at).push_back('\n');
   }
-  std::cout << lines;
+  return lines;
 }
+
+void RunText(const TextOptions& options) { std::cout << TextLines(options); }
 
 struct FindOptions {
   std::string input;
@@ -78,9 +84,10 @@ struct FindOptions {
   bool ignore_case = false;
 };
 
-void RunFind(const FindOptions& options) {
+std::string FoundRows(const FindOptions& options) {
   Session session;
   Library& library = session.library;
+  const Progress progress("Searching " + options.input);
   const Ref<DocumentControl> control = OpenDocument(session, options.input);
   const int32_t search = (options.whole_word ? kWholeWord : 0) | (options.ignore_case ? kIgnoreCase : 0);
   std::string rows;
@@ -89,13 +96,16 @@ void RunFind(const FindOptions& options) {
         TsvLine({std::to_string(library.Get(found, kFragmentStart).AsInt()),
                  std::to_string(library.Get(found, kFragmentEnd).AsInt()), library.Get(found, kFragmentText).AsUtf8()});
   }
-  std::cout << rows;
+  return rows;
 }
+
+void RunFind(const FindOptions& options) { std::cout << FoundRows(options); }
 
 struct SaveOptions {
   std::string input;
   std::string output;
   std::vector<std::pair<std::string, std::string>> replacements;
+  std::vector<std::string> bold;
   std::vector<std::string> appended;
   bool undo = false;
 };
@@ -103,6 +113,16 @@ struct SaveOptions {
 void ReplaceEach(Session& session, DocumentControl& control, const SaveOptions& options) {
   for (const auto& [old_text, new_text] : options.replacements) {
     session.library.Call(kReplaceAll, {&control, Value::FromUtf8(old_text), Value::FromUtf8(new_text)});
+  }
+}
+
+// Through the style of each occurrence, which is a DocFragment.
+void MakeEachBold(Session& session, DocumentControl& control, const SaveOptions& options) {
+  Library& library = session.library;
+  for (const std::string& text : options.bold) {
+    const Value occurrences = library.Call(kFind, {&control, Value::FromUtf8(text), 0});
+    if (occurrences.IsNull()) continue;
+    for (const Value& found : occurrences.Items()) library.Set(library.Get(found, kFragmentStyle), kBold, 1);
   }
 }
 
@@ -124,7 +144,7 @@ void UndoEverything(Session& session, DocumentControl& control, const SaveOption
 
 // What `doc save` does to the document, in the order of the command line's promise.
 using Edit = void (*)(Session&, DocumentControl&, const SaveOptions&);
-constexpr Edit kEdits[] = {&ReplaceEach, &AppendEach, &UndoEverything};
+constexpr Edit kEdits[] = {&ReplaceEach, &MakeEachBold, &AppendEach, &UndoEverything};
 
 void RunSave(const SaveOptions& options) {
   Session session;
@@ -133,8 +153,8 @@ void RunSave(const SaveOptions& options) {
   for (const Edit edit : kEdits) edit(session, *control, options);
   AboutFile(options.output, [&] {
     const Library::Outcome saved = session.library.TryCall(kSave, {control, Value::FromUtf8(options.output)});
-    if (saved.error.IsRaised()) throw Failure(saved.error);
-    if (!saved.result.AsBool()) throw Failure("the document could not be saved");
+    if (saved.result.AsBool()) return;
+    throw saved.error.IsRaised() ? Failure(saved.error) : Failure("the document could not be saved");
   });
 }
 
@@ -151,15 +171,18 @@ void AddDocumentEditCommands(CLI::App& doc) {
   find.parser.add_flag("--whole-word", find.options.whole_word, "Only whole words");
   find.parser.add_flag("--ignore-case", find.options.ignore_case, "Ignore case and accents");
 
-  const auto save =
-      AddCommand(doc, "save", "Replace, append, and optionally undo it all, then save as DOCX; OUT may be IN",
-                 "doc save letter.docx -o sent.docx --replace '{name}' 'Ada'", RunSave);
+  const auto save = AddCommand(
+      doc, "save", "Replace, make bold, append, and optionally undo it all, then save as DOCX; OUT may be IN",
+      "doc save letter.rtf -o sent.docx --replace '[name]' 'Ada' --bold 'Ada'", RunSave);
   // Texts such as "[name]" are taken as they stand, and never as lists.
   auto& [parser, options] = save;
   parser.add_option("IN", options.input, "A DOCX or RTF file")->required();
   parser.add_option("-o,--output", options.output, "The DOCX file to write")->type_name("OUT")->required();
   parser.add_option("--replace", options.replacements, "Replace every occurrence of OLD by NEW")
       ->type_name("OLD NEW")
+      ->allow_extra_args(false);
+  parser.add_option("--bold", options.bold, "Make every occurrence of TEXT bold")
+      ->type_name("TEXT")
       ->allow_extra_args(false);
   parser.add_option("--append", options.appended, "Insert that document at the end")
       ->type_name("OTHER")

@@ -47,9 +47,9 @@ PangoContext* SharedContext() {
 
 double FromPango(int units) { return static_cast<double>(units) / PANGO_SCALE; }
 
-class PangoFont final : public IFont {
+class ShapingFont final : public IFont {
  public:
-  ~PangoFont() override {
+  ~ShapingFont() override {
     const std::lock_guard guard(PangoLock());
     if (description_) pango_font_description_free(description_);
   }
@@ -109,16 +109,29 @@ class PangoText final : public ITextObject {
 
     const std::lock_guard guard(PangoLock());
     layout_ = pango_layout_new(SharedContext());
-    pango_layout_set_font_description(layout_, static_cast<PangoFont&>(*font_).Pango());
+    pango_layout_set_font_description(layout_, static_cast<ShapingFont&>(*font_).Pango());
     pango_layout_set_text(layout_, utf8_.data(), static_cast<int>(utf8_.size()));
     PangoRectangle logical;
     pango_layout_get_extents(layout_, nullptr, &logical);
     const FontMetrics metrics = font_->Metrics(nullptr);
     extent_ = {FromPango(logical.width), metrics.height};
     baseline_ = FromPango(pango_layout_get_baseline(layout_));
+    // Drawing shows the shaped glyphs themselves, which is much cheaper than showing the layout again.
+    if (PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, 0)) {
+      double x = 0;
+      for (GSList* item = line->runs; item; item = item->next) {
+        const auto* run = static_cast<const PangoGlyphItem*>(item->data);
+        runs_.push_back({x, PANGO_FONT(g_object_ref(run->item->analysis.font)), pango_glyph_string_copy(run->glyphs)});
+        x += FromPango(pango_glyph_string_get_width(run->glyphs));
+      }
+    }
   }
   ~PangoText() override {
     const std::lock_guard guard(PangoLock());
+    for (const Run& run : runs_) {
+      pango_glyph_string_free(run.glyphs);
+      g_object_unref(run.font);
+    }
     g_object_unref(layout_);
   }
 
@@ -148,13 +161,20 @@ class PangoText final : public ITextObject {
 
   void Draw(cairo_t* context, RealPoint origin) const {
     const std::lock_guard guard(PangoLock());
-    cairo_move_to(context, origin.x, origin.y - baseline_);
-    pango_cairo_update_context(context, SharedContext());
-    pango_cairo_show_layout(context, layout_);
+    for (const Run& run : runs_) {
+      cairo_move_to(context, origin.x + run.x, origin.y);
+      pango_cairo_show_glyph_string(context, run.font, run.glyphs);
+    }
   }
 
  private:
   int characters() const { return static_cast<int>(count_); }
+
+  struct Run {
+    double x;
+    ::PangoFont* font;
+    PangoGlyphString* glyphs;
+  };
 
   const Ref<IFont> font_;
   const size_t count_;
@@ -163,6 +183,7 @@ class PangoText final : public ITextObject {
   PangoLayout* layout_ = nullptr;
   RealSize extent_;
   double baseline_ = 0;
+  std::vector<Run> runs_;
 };
 
 // Words come again and again: each is shaped once for each font.
@@ -201,7 +222,7 @@ class FontCache {
     const std::lock_guard guard(lock_);
     Ref<IFont>& font = fonts_[key];
     if (!font) {
-      font = MakeRef<PangoFont>();
+      font = MakeRef<ShapingFont>();
       font->SetDescription(description);
     }
     return font;

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <cstdint>
 #include <span>
+#include <unordered_map>
 #include <vector>
 
 #include "pivot/containers/value_table.h"
@@ -29,6 +31,10 @@ class CTableauLignesFait {
     std::stable_sort(rows_.begin(), rows_.end(), precedes);
     cursor_ = 0;
   }
+  // The same order, for a batch where many rows share their keys: rows are first grouped by `hash`, which equal rows
+  // share, and `order` (negative, zero or positive) then sorts one row of each group.
+  template <class Hash, class Order>
+  void DebutParGroupes(Hash hash, Order order);
   bool bSuivant() {
     if (cursor_ + 1 >= rows_.size()) return false;
     ++cursor_;
@@ -47,5 +53,49 @@ class CTableauLignesFait {
   std::vector<const CXValeur*> rows_;
   size_t cursor_ = 0;
 };
+
+template <class Hash, class Order>
+void CTableauLignesFait::DebutParGroupes(Hash hash, Order order) {
+  struct Group {
+    const CXValeur* first;
+    std::vector<uint32_t> members;  // By arrival.
+  };
+  std::vector<Group> groups;
+  std::unordered_multimap<uint64_t, uint32_t> by_hash;
+  for (uint32_t arrival = 0; arrival < rows_.size(); ++arrival) {
+    const CXValeur* row = rows_[arrival];
+    const uint64_t key = hash(row);
+    uint32_t group = UINT32_MAX;
+    for (auto [found, end] = by_hash.equal_range(key); found != end && group == UINT32_MAX; ++found) {
+      if (order(groups[found->second].first, row) == 0) group = found->second;
+    }
+    if (group == UINT32_MAX) {
+      group = static_cast<uint32_t>(groups.size());
+      groups.push_back({row, {}});
+      by_hash.emplace(key, group);
+    }
+    groups[group].members.push_back(arrival);
+  }
+  std::vector<uint32_t> sorted(groups.size());
+  for (uint32_t group = 0; group < sorted.size(); ++group) sorted[group] = group;
+  std::ranges::stable_sort(
+      sorted, [&](uint32_t left, uint32_t right) { return order(groups[left].first, groups[right].first) < 0; });
+  // Groups that the order finds equal, though their hashes differ, are one: their rows keep their arrival order.
+  std::vector<const CXValeur*> arranged;
+  arranged.reserve(rows_.size());
+  std::vector<uint32_t> members;
+  for (size_t start = 0; start < sorted.size();) {
+    size_t end = start + 1;
+    members = groups[sorted[start]].members;
+    for (; end < sorted.size() && order(groups[sorted[start]].first, groups[sorted[end]].first) == 0; ++end) {
+      members.insert(members.end(), groups[sorted[end]].members.begin(), groups[sorted[end]].members.end());
+    }
+    if (end - start > 1) std::ranges::sort(members);
+    for (const uint32_t arrival : members) arranged.push_back(rows_[arrival]);
+    start = end;
+  }
+  rows_ = std::move(arranged);
+  cursor_ = 0;
+}
 
 }  // namespace kz

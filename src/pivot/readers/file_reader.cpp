@@ -115,10 +115,25 @@ bool CLecteurTableFaitNX::ReadItem(TextView file, TextView item, CXValeur& value
     value.SetNull();
     return true;
   }
-  const Ref<IDescriptionRubrique> description = database_.DescribeItem(file, item);
+  IDescriptionRubrique* description = Describe(file, item);
   if (!description) return error ? ReportHostError(database_, error) : false;
   if (description->Read(value, kNoArrayIndex, error)) return true;
   return error && !error->IsRaised() ? ReportHostError(database_, error) : false;
+}
+
+IDescriptionRubrique* CLecteurTableFaitNX::Describe(TextView file, TextView item) {
+  const auto known = std::ranges::find_if(known_items_, [&](const KnownItem& one) {
+    return one.item == std::u16string_view(item) && one.file == std::u16string_view(file);
+  });
+  if (known != known_items_.end() && known->description->IsValid()) return known->description.get();
+  Ref<IDescriptionRubrique> description = database_.DescribeItem(file, item);
+  if (!description) return nullptr;
+  if (known != known_items_.end()) {
+    known->description = std::move(description);
+    return known->description.get();
+  }
+  return known_items_.emplace_back(KnownItem{std::u16string(file), std::u16string(item), std::move(description)})
+      .description.get();
 }
 
 bool CLecteurTableFaitNX::SetRange(CXError& error) {

@@ -71,6 +71,15 @@ class CLecteurTableFaitNX : public CLecteurTableFait {
   bool SkipRefused(bool skip_selection, CXError& error);
   bool ReadBatch(CXError& error, ProgressState* progress);
 
+  struct KnownItem {
+    std::u16string file;
+    std::u16string item;
+    Ref<IDescriptionRubrique> description;
+  };
+  // A row reads the same few items of each record.
+  IDescriptionRubrique* Describe(TextView file, TextView item);
+
+  std::vector<KnownItem> known_items_;
   int32_t saved_state_ = -1;
   bool at_end_ = false;
   uint64_t rows_read_ = 0;

@@ -24,6 +24,8 @@ void CLecteurTableFait::BindLists(ElementSpan elements, MeasureSpan measures, si
   measures_ = measures;
   rows_ = CTableauLignesFait(elements.size() + measures.size() + extra_values);
   orders_ = KeyOrdersOf(elements, SortMode::kTree);
+  hashed_.clear();
+  for (const auto& element : elements) hashed_.push_back(!element->bComparaisonHote());
   row_path_ = CTupleValeursTCD(static_cast<int>(elements.size()));
   filtered_.clear();
   for (int index = 0; index < std::ssize(elements); ++index) {
@@ -31,15 +33,47 @@ void CLecteurTableFait::BindLists(ElementSpan elements, MeasureSpan measures, si
   }
 }
 
+namespace {
+
+// Equal keys hash alike; what is compared in another way than by its text or its number hashes to 0.
+uint64_t HashOfKey(const CXValeur& value) {
+  if (value.IsNull()) return 1;
+  if (value.bEstNumerique()) {
+    CXValeur number = value;
+    double real = 0;
+    if (IsValueFailure(number.nConvertit(ValueType::kReal)) || number.nGetReel(real) != kValueOk) return 0;
+    return real == 0 ? 2 : std::hash<double>()(real);
+  }
+  std::u16string_view text;
+  switch (value.type()) {
+    case ValueType::kText:
+    case ValueType::kHeapText:
+    case ValueType::kDateText:
+      if (value.nGetTexteUnicode(text) == kValueOk) return std::hash<std::u16string_view>()(text);
+      return 0;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
 bool CLecteurTableFait::StartBatch() {
   // Rows that come in the driving order share their first key within a batch.
   const size_t first = vbDonnePositions() ? 1 : 0;
-  rows_.Debut([&](const CXValeur* left, const CXValeur* right) {
+  const auto order = [&](const CXValeur* left, const CXValeur* right) {
     for (size_t index = first; index < orders_.size(); ++index) {
-      if (const int order = orders_[index](left[index], right[index])) return order < 0;
+      if (const int order = orders_[index](left[index], right[index])) return order;
     }
-    return false;
-  });
+    return 0;
+  };
+  const auto hash = [&](const CXValeur* row) {
+    uint64_t combined = 0;
+    for (size_t index = first; index < orders_.size(); ++index) {
+      combined = combined * 1'000'003 + (hashed_[index] ? HashOfKey(row[index]) : 0);
+    }
+    return combined;
+  };
+  rows_.DebutParGroupes(hash, order);
   return !rows_.empty();
 }
 

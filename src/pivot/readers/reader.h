@@ -74,6 +74,7 @@ class CLecteurTableFait : public Counted, public ParameterSource {
 
  private:
   std::vector<KeyOrder> orders_;
+  std::vector<bool> hashed_;   // Whether a key's text or number tells its equals: not when the host compares it.
   std::vector<int> filtered_;  // The elements that have a filter.
   CTupleValeursTCD row_path_;
 };

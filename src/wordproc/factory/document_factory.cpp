@@ -3,6 +3,7 @@
 #include <new>
 
 #include "wordproc/document/document.h"
+#include "wordproc/types/objects/document_object.h"
 
 namespace kz {
 
@@ -12,6 +13,10 @@ Ref<IDocumentTexte> CFabriqueDocument::CreateDocument() try {
   return nullptr;
 }
 
-Ref<IValeurObjetVM> CFabriqueDocument::CreateDocumentValue(IDocumentTexte*) { return nullptr; }
+Ref<IValeurObjetVM> CFabriqueDocument::CreateDocumentValue(IDocumentTexte* document) try {
+  return MakeRef<CDocument>(document);
+} catch (const std::bad_alloc&) {
+  return nullptr;
+}
 
 }  // namespace kz

@@ -6,6 +6,7 @@
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/editing/editor.h"
 #include "wordproc/layout/boxes/zone_box.h"
+#include "wordproc/positions/registry.h"
 
 namespace kz {
 namespace {
@@ -110,6 +111,41 @@ TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
 
   Worker().vDemandeMiseEnPage(nullptr);
   document_ = nullptr;
+}
+
+TEST_F(LayoutWorkerThreads, TheCaretMovesOverTheLaidOutLines) {
+  std::string words = "abcd";
+  for (int word = 1; word < 20; ++word) words += " abcd";
+  LoadBody(P(R(words)) + P(R("ef gh")) + "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  CPositionCurseur& caret = Positions().Caret();
+  const struct {
+    const char* name;
+    void (*move)(CPositionCurseur&);
+    int from, to;
+  } cases[] = {
+      {"a line down at the same x", [](CPositionCurseur& c) { c.DeplaceLignes(1); }, 6, 66},
+      {"a line up", [](CPositionCurseur& c) { c.DeplaceLignes(-1); }, 66, 6},
+      {"off the last line", [](CPositionCurseur& c) { c.DeplaceLignes(3); }, 6, 105},
+      {"to the line's end", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kLineEnd); }, 6, 59},
+      {"to the line's start", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kLineStart); }, 66, 60},
+      {"to the next word", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kNextWord); }, 6, 10},
+      {"to the previous word", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kPreviousWord); }, 10, 5},
+      {"to the word's start", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kWordStart); }, 7, 5},
+      {"to the word's end", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kWordEnd); }, 6, 9},
+      {"to the end", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kDocumentEnd); }, 6, 105},
+      {"at the paragraph's mark", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kNextWord); }, 98, 99},
+  };
+  for (const auto& c : cases) {
+    caret.SetPosition(c.from);
+    c.move(caret);
+    EXPECT_EQ(caret.nGetPosition(), c.to) << c.name;
+  }
+
+  caret.SelectionneUnite(101, SelectionUnit::kWord);
+  EXPECT_EQ(caret.Span(), (TextSpan{100, 2}));
+  caret.SelectionneUnite(30, SelectionUnit::kParagraph);
+  EXPECT_EQ(caret.Span(), (TextSpan{0, 100}));
 }
 
 }  // namespace

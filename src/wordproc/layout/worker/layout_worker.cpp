@@ -361,10 +361,4 @@ int CTraitementMiseEnPage::TextLength() {
   return length;
 }
 
-std::optional<int> CTraitementMiseEnPage::FindBoundary(int, TextBoundary) { return std::nullopt; }
-
-std::optional<int> CTraitementMiseEnPage::FindLine(int, int, double) { return std::nullopt; }
-
-std::optional<TextSpan> CTraitementMiseEnPage::FindUnit(int, SelectionUnit) { return std::nullopt; }
-
 }  // namespace kz

@@ -53,6 +53,13 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   std::optional<int> FindLine(int from, int count, double x) override;
   std::optional<TextSpan> FindUnit(int index, SelectionUnit unit) override;
 
+  // The box of a body that shows the position, and its page; null when none does.
+  struct Place {
+    const CBoitePage* page = nullptr;
+    CBoite* box = nullptr;
+  };
+  Place FindBox(int index) const;
+
   // Offers the pages to a visitor of boxes, under the document's lock.
   VisitAnswer ParcourtBoites(IVisiteurBoites& visitor, bool backwards);
 

@@ -1,10 +1,10 @@
 #include "wordproc/types/objects/document_object.h"
 
+#include <new>
 #include <utility>
 
 #include "component/object/vm_context.h"
 #include "foundation/text/text_record.h"
-#include "wordproc/factory/document_factory.h"
 
 namespace kz {
 
@@ -19,9 +19,11 @@ Ref<CDocument> CDocument::pclCreeDocument() {
   return document;
 }
 
-CDocumentTexte* CDocument::EnsureInternal() {
-  if (!document_) document_ = CFabriqueDocument().CreateDocument();
+CDocumentTexte* CDocument::EnsureInternal() try {
+  if (!document_) document_ = MakeRef<CDocumentTexte>();
   return Internal();
+} catch (const std::bad_alloc&) {
+  return nullptr;
 }
 
 Ref<CDocStyle> CDocument::pclGetStyle() {

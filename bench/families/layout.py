@@ -1,0 +1,40 @@
+"""Laying out and painting a long document to PDF, beside LibreOffice's conversion of it."""
+
+import zipfile
+
+from families.docx import CONTENT_TYPES, RELATIONSHIPS
+from measure import KZHOST, costs_of, memory_figure, time_figure
+
+PARAGRAPHS = 5_000
+WORDS = ("the quick brown fox jumps over a lazy dog while seven wizards quietly judge boxing matches and "
+         "packs of liquor jugs").split()
+
+
+def paragraph(number):
+    # About forty words: three lines of a letter page, some of them bold, every other paragraph justified.
+    words = " ".join(WORDS[(number + i) % len(WORDS)] for i in range(38 + number % 7))
+    alignment = '<w:pPr><w:jc w:val="both"/></w:pPr>' if number % 2 else ""
+    return (f'<w:p>{alignment}<w:r><w:rPr><w:b/></w:rPr><w:t xml:space="preserve">{number}. </w:t></w:r>'
+            f'<w:r><w:t xml:space="preserve">{words}.</w:t></w:r></w:p>')
+
+
+def write_document(path):
+    body = "".join(map(paragraph, range(PARAGRAPHS)))
+    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
+        package.writestr("[Content_Types].xml", CONTENT_TYPES)
+        package.writestr("_rels/.rels", RELATIONSHIPS)
+        package.writestr("word/document.xml",
+                         '<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
+                         f'<w:body>{body}<w:sectPr><w:pgSz w:w="11906" w:h="16838"/>'
+                         '<w:pgMar w:top="1417" w:right="1417" w:bottom="1417" w:left="1417" w:header="708" '
+                         'w:footer="708" w:gutter="0"/></w:sectPr></w:body></w:document>')
+
+
+def figures(folder):
+    source = folder / "long.docx"
+    write_document(source)
+    ours, peer = costs_of([KZHOST, "doc", "render", source, "-o", folder / "ours.pdf"],
+                          ["soffice", "--headless", "--convert-to", "pdf", "--outdir", folder, source])
+    name = f"Lay out and paint {PARAGRAPHS:,} paragraphs to PDF"
+    yield time_figure(name, ours, "LibreOffice", peer, limit=1 / 3)
+    yield memory_figure(name, ours, "LibreOffice", peer, limit=1)

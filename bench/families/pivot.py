@@ -1,0 +1,49 @@
+"""A pivot table over a large table of an SQLite file, beside the sqlite3 shell's own GROUP BY."""
+
+import subprocess
+
+from measure import KZHOST, Cost, Figure, costs_of, time_figure
+
+# Five years of days, forty cities, and amounts from 0 to 999, the same on every run. Dates are ISO 8601 text, and
+# nothing is indexed.
+MAKE_SALES = """
+CREATE TABLE SALES (D DATE, CITY TEXT, PRODUCT TEXT, AMOUNT INTEGER);
+WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i + 1 < {rows})
+INSERT INTO SALES SELECT date('2020-01-01', '+' || (i * 7919 % 1826) || ' days'), 'City ' || (i * 104729 % 40),
+                         'P' || (i % 10), i * 15485863 % 1000 FROM n;
+"""
+
+# The four figures of each cell of month by city, of each month, of each city, and of all.
+GROUP_BY = """
+SELECT substr(D, 1, 7), CITY, SUM(AMOUNT), COUNT(*), MIN(AMOUNT), MAX(AMOUNT) FROM SALES GROUP BY 1, 2;
+SELECT substr(D, 1, 7), SUM(AMOUNT), COUNT(*), MIN(AMOUNT), MAX(AMOUNT) FROM SALES GROUP BY 1;
+SELECT CITY, SUM(AMOUNT), COUNT(*), MIN(AMOUNT), MAX(AMOUNT) FROM SALES GROUP BY 1;
+SELECT SUM(AMOUNT), COUNT(*), MIN(AMOUNT), MAX(AMOUNT) FROM SALES;
+"""
+
+MEMORY_GOAL = 400  # MiB
+
+
+def sales(folder, rows):
+    path = folder / f"sales-{rows}.db"
+    subprocess.run(["sqlite3", path], input=MAKE_SALES.format(rows=rows), text=True, check=True)
+    return path
+
+
+def pivot(path):
+    return [KZHOST, "pivot", path, "--source", "SALES", "--row", "D:month", "--column", "CITY", "--measure",
+            "sum:AMOUNT", "--measure", "count", "--measure", "min:AMOUNT", "--measure", "max:AMOUNT", "--totals"]
+
+
+def figures(folder):
+    small = sales(folder, 1_000_000)
+    script = folder / "group_by.sql"
+    script.write_text(GROUP_BY)
+    ours, peer = costs_of(pivot(small), ["sh", "-c", f'sqlite3 "{small}" < "{script}"'])
+    name = "Month by city, both totals, four measures, 1,000,000 rows"
+    yield time_figure(name, ours, "sqlite3 GROUP BY", peer, limit=1.0)
+    yield Figure(name, "MiB", ours.mebibytes, "the goal", MEMORY_GOAL, limit=1.0)
+
+    large = sales(folder, 10_000_000)
+    (ten_times,) = costs_of(pivot(large), rounds=1)
+    yield time_figure("The same over 10,000,000 rows", ten_times, "1,000,000 rows", ours, limit=12)
