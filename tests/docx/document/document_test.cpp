@@ -2,6 +2,8 @@
 
 #include <gmock/gmock.h>
 
+#include <csignal>
+
 #include "docx/api/file_provider.h"
 #include "host/components/xml/xml_component.h"
 #include "host/services/memory_file.h"
@@ -159,6 +161,121 @@ TEST_F(DocumentTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
   ASSERT_TRUE(document_->bSauve(error_));
   EXPECT_THAT(MainOf("a.docx"), HasSubstr("changed"));
   EXPECT_THAT(folder_.Names(), ElementsAre("a.docx"));
+}
+
+// Counts the writes of a save, whether XML output, an entry stored or the commit, and fails the one chosen. A write
+// may also kill the process.
+struct Writes {
+  bool Next(CXError& error) {
+    if (count++ != failing) return true;
+    if (kill) std::raise(SIGKILL);
+    error.SetNiveau(ErrorLevel::kError);
+    error.AjouteLigneMessage(u"The disk is full.");
+    return false;
+  }
+
+  int count = 0;
+  int failing = -1;
+  bool kill = false;
+};
+
+class CountingArchive final : public IArchiveZipHote {
+ public:
+  CountingArchive(Ref<IArchiveZipHote> archive, Writes& writes) : archive_(std::move(archive)), writes_(writes) {}
+
+  bool bOuvreFichier(CXError& error, std::u16string_view path, bool keep_open) override {
+    return archive_->bOuvreFichier(error, path, keep_open);
+  }
+  bool bOuvreFlux(CXError& error, CXFlux& stream) override { return archive_->bOuvreFlux(error, stream); }
+  bool bCreeFichier(CXError& error, std::u16string_view path) override { return archive_->bCreeFichier(error, path); }
+  bool bCreeFlux(CXError& error, CXFlux& stream) override { return archive_->bCreeFlux(error, stream); }
+  bool bDebutEcriture(CXError& error) override { return archive_->bDebutEcriture(error); }
+  bool bEntreeExiste(std::u16string_view name) override { return archive_->bEntreeExiste(name); }
+  bool bLitEntree(CXError& error, std::u16string_view name, CXChaineAnsi& bytes) override {
+    return archive_->bLitEntree(error, name, bytes);
+  }
+  bool bEcritEntree(const CXChaineAnsi& bytes, std::u16string_view name, CXError& error) override {
+    return writes_.Next(error) && archive_->bEcritEntree(bytes, name, error);
+  }
+  int32_t nNombreEntrees() override { return archive_->nNombreEntrees(); }
+  bool bValide(CXError& error) override { return writes_.Next(error) && archive_->bValide(error); }
+  void Ferme() override { archive_->Ferme(); }
+
+ private:
+  const Ref<IArchiveZipHote> archive_;
+  Writes& writes_;
+};
+
+class CountingComponents final : public IFabriqueArchivesHote, public IGestionnaireXmlHote, IPuitsXmlHote {
+ public:
+  CountingComponents(Ref<IFabriqueArchivesHote> zip, Ref<IGestionnaireXmlHote> xml, Writes& writes)
+      : zip_(std::move(zip)), xml_(std::move(xml)), writes_(writes) {}
+
+  Ref<IArchiveZipHote> piCreeArchive() override { return MakeRef<CountingArchive>(zip_->piCreeArchive(), writes_); }
+  bool bAnalyse(std::string_view document, IRappelXmlHote& callback, CXError& error) override {
+    return xml_->bAnalyse(document, callback, error);
+  }
+  Ref<IEcrivainXmlHote> piCreeEcrivain(IPuitsXmlHote& sink) override {
+    sink_ = &sink;
+    return xml_->piCreeEcrivain(*this);
+  }
+
+ private:
+  int64_t nEcrit(std::string_view bytes) override {
+    CXError ignored;
+    return writes_.Next(ignored) ? sink_->nEcrit(bytes) : -1;
+  }
+
+  const Ref<IFabriqueArchivesHote> zip_;
+  const Ref<IGestionnaireXmlHote> xml_;
+  Writes& writes_;
+  IPuitsXmlHote* sink_ = nullptr;
+};
+
+TEST_F(DocumentTest, EveryWriteOfASaveMayFailOrBeKilledAndTheOldFileStaysWhole) {
+  const CXChaineAnsi original = TestPackage()
+                                    .Part(kFooterPart, {})
+                                    .Part(kStylesPart, {})
+                                    .Image("a", "a.png", "\x89PNG picture")
+                                    .Body("<w:p><w:r><w:t>" + std::string(200'000, 'x') + "</w:t></w:r></w:p>")
+                                    .Bytes();
+  Writes writes;
+  const auto counting =
+      MakeRef<CountingComponents>(RefCast<IFabriqueArchivesHote>(vm_.components().Find(kZipComponentName)),
+                                  RefCast<IGestionnaireXmlHote>(vm_.components().Find(kXmlComponentName)), writes);
+  vm_.components().Register(kZipComponentName, counting);
+  vm_.components().Register(kXmlComponentName, counting);
+  ASSERT_TRUE(OpenFile(original));
+  Mark("changed");
+
+  for (const bool same_name : {false, true}) {
+    SCOPED_TRACE(same_name ? "saved under its own name" : "saved in place");
+    const auto save = [&] {
+      return document_->bSauve(error_, same_name ? std::optional(document_->FilePath()) : std::nullopt);
+    };
+    writes = {};
+    ASSERT_TRUE(save());
+    const int count = writes.count;
+    ASSERT_GT(count, 5);
+    folder_.Write("a.docx", original);
+    ASSERT_TRUE(OpenFile(original));
+    Mark("changed");
+
+    for (int failing = 0; failing < count; ++failing) {
+      writes = {.failing = failing, .kill = true};
+      EXPECT_EXIT(save(), testing::KilledBySignal(SIGKILL), "") << failing;
+      EXPECT_EQ(folder_.Read("a.docx"), original) << "killed at write " << failing;
+
+      error_.Efface();
+      writes = {.failing = failing};
+      EXPECT_FALSE(save()) << failing;
+      EXPECT_TRUE(error_.IsRaised());
+      EXPECT_EQ(folder_.Read("a.docx"), original) << "failed at write " << failing;
+    }
+    writes = {};
+    ASSERT_TRUE(save());
+    EXPECT_THAT(MainOf("a.docx"), HasSubstr("changed"));
+  }
 }
 
 TEST_F(DocumentTest, SavingNeedsContentAndAPath) {
