@@ -38,13 +38,13 @@ Ref<DocumentControl> OpenDocument(Session& session, const std::string& path) {
   auto control = MakeRef<DocumentControl>(session.library);
   AboutFile(path, [&] {
     const Library::Outcome opened = session.library.TryCall(kOpen, {control, Value::FromUtf8(path)});
-    if (opened.error.IsRaised()) throw Failure(opened.error);
-    if (!opened.result.AsBool()) throw Failure("not a DOCX or RTF document");
+    if (opened.result.AsBool()) return;
+    throw opened.error.IsRaised() ? Failure(opened.error) : Failure("not a DOCX or RTF document");
   });
   return control;
 }
 
-// The last position of the text, which is the mark of its last paragraph.
+// The last position of the text, which is the mark of its last paragraph: the editor answers null outside the text.
 int LastPosition(IEditeurDocument& editor) {
   const auto inside = [&](int position) { return editor.vpclGetInterfaceEdition(position) != nullptr; };
   int outside = 1;
@@ -61,9 +61,10 @@ struct TextOptions {
   std::string input;
 };
 
-// Prints the text, one paragraph a line.
-void RunText(const TextOptions& options) {
+// The text, one paragraph a line.
+std::string TextLines(const TextOptions& options) {
   Session session;
+  const Progress progress("Reading " + options.input);
   const Ref<DocumentControl> control = OpenDocument(session, options.input);
   const std::string text = session.library.Call(kText, {control}).AsUtf8();
   std::string lines;
@@ -71,8 +72,10 @@ void RunText(const TextOptions& options) {
     end = std::min(text.find("\r\n", at), text.size());
     lines.append(text, at, end - at).push_back('\n');
   }
-  std::cout << lines;
+  return lines;
 }
+
+void RunText(const TextOptions& options) { std::cout << TextLines(options); }
 
 struct FindOptions {
   std::string input;
@@ -81,9 +84,10 @@ struct FindOptions {
   bool ignore_case = false;
 };
 
-void RunFind(const FindOptions& options) {
+std::string FoundRows(const FindOptions& options) {
   Session session;
   Library& library = session.library;
+  const Progress progress("Searching " + options.input);
   const Ref<DocumentControl> control = OpenDocument(session, options.input);
   const int32_t search = (options.whole_word ? kWholeWord : 0) | (options.ignore_case ? kIgnoreCase : 0);
   std::string rows;
@@ -92,8 +96,10 @@ void RunFind(const FindOptions& options) {
         TsvLine({std::to_string(library.Get(found, kFragmentStart).AsInt()),
                  std::to_string(library.Get(found, kFragmentEnd).AsInt()), library.Get(found, kFragmentText).AsUtf8()});
   }
-  std::cout << rows;
+  return rows;
 }
+
+void RunFind(const FindOptions& options) { std::cout << FoundRows(options); }
 
 struct SaveOptions {
   std::string input;
@@ -147,8 +153,8 @@ void RunSave(const SaveOptions& options) {
   for (const Edit edit : kEdits) edit(session, *control, options);
   AboutFile(options.output, [&] {
     const Library::Outcome saved = session.library.TryCall(kSave, {control, Value::FromUtf8(options.output)});
-    if (saved.error.IsRaised()) throw Failure(saved.error);
-    if (!saved.result.AsBool()) throw Failure("the document could not be saved");
+    if (saved.result.AsBool()) return;
+    throw saved.error.IsRaised() ? Failure(saved.error) : Failure("the document could not be saved");
   });
 }
 
@@ -167,7 +173,7 @@ void AddDocumentEditCommands(CLI::App& doc) {
 
   const auto save = AddCommand(
       doc, "save", "Replace, make bold, append, and optionally undo it all, then save as DOCX; OUT may be IN",
-      "doc save letter.docx -o sent.docx --replace '{name}' 'Ada'", RunSave);
+      "doc save letter.rtf -o sent.docx --replace '[name]' 'Ada' --bold 'Ada'", RunSave);
   // Texts such as "[name]" are taken as they stand, and never as lists.
   auto& [parser, options] = save;
   parser.add_option("IN", options.input, "A DOCX or RTF file")->required();

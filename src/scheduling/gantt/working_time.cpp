@@ -69,10 +69,11 @@ void CModeleGantt::WorkingSpans(int32_t row, const CXHorodatage& day, Spans& spa
 }
 
 std::optional<CXHorodatage> CModeleGantt::FirstWorkingMoment(int32_t row, const CXHorodatage& moment) const {
+  if (!moment.IsValid()) return std::nullopt;
   Spans spans;
   CXHorodatage day = moment;
   uint32_t time = moment.TimeOfDay();
-  for (int days = 0; days <= kMostDaysWithoutWork; ++days) {
+  for (int days = 0; days <= kMostDaysWithoutWork && day.IsValid(); ++days) {
     WorkingSpans(row, day, spans);
     for (const Span& span : spans) {
       if (span.to <= time) continue;
@@ -88,14 +89,17 @@ std::optional<CXHorodatage> CModeleGantt::FirstWorkingMoment(int32_t row, const 
 CXHorodatage CModeleGantt::WalkWorkingTime(int32_t row, const CXHorodatage& start, int64_t milliseconds) const {
   CXHorodatage plain_end = start;
   plain_end.bAjouteMillisecondes(milliseconds);
-  if (milliseconds < 0) return plain_end;
+  if (milliseconds < 0 || !start.IsValid()) return plain_end;
   if (milliseconds == 0) return FirstWorkingMoment(row, start).value_or(start);
 
   Spans spans;
   CXHorodatage day = start;
+  CXHorodatage reached = start;
   uint32_t time = start.TimeOfDay();
   int64_t left = milliseconds;
   for (int idle_days = 0; idle_days <= kMostDaysWithoutWork;) {
+    // Work that goes past the calendar ends where the calendar does.
+    if (!day.IsValid()) return reached;
     WorkingSpans(row, day, spans);
     bool worked = false;
     for (const Span& span : spans) {
@@ -104,6 +108,7 @@ CXHorodatage CModeleGantt::WalkWorkingTime(int32_t row, const CXHorodatage& star
       // An end that falls on the end of a stretch stays there.
       if (span.to - from >= left) return OnDay(day, from + left);
       left -= span.to - from;
+      reached = OnDay(day, span.to);
       worked = true;
     }
     idle_days = worked ? 0 : idle_days + 1;
@@ -116,7 +121,7 @@ CXHorodatage CModeleGantt::WalkWorkingTime(int32_t row, const CXHorodatage& star
 int64_t CModeleGantt::WorkingTimeBetween(int32_t row, const CXHorodatage& start, const CXHorodatage& end) const {
   Spans spans;
   int64_t total = 0;
-  for (CXHorodatage day = start; !(day.PackedDate() > end.PackedDate()); day = NextDay(day)) {
+  for (CXHorodatage day = start; day.IsValid() && !(day.PackedDate() > end.PackedDate()); day = NextDay(day)) {
     const uint32_t first = day.bMemeJour(start) ? start.TimeOfDay() : 0;
     const uint32_t last = day.bMemeJour(end) ? end.TimeOfDay() : kDayLength;
     WorkingSpans(row, day, spans);
@@ -182,7 +187,8 @@ void CModeleGantt::vCalculeDuree(const CXHorodatage& start, const CXHorodatage& 
     // The days on which the row does not work count for nothing; the end's own day, when it ends at its midnight, is
     // not one of them.
     int64_t idle_days = 0;
-    for (CXHorodatage day = NextDay(start); !(day.PackedDate() > end.PackedDate()); day.bAjouteJours(1)) {
+    for (CXHorodatage day = NextDay(start); day.IsValid() && !(day.PackedDate() > end.PackedDate());
+         day.bAjouteJours(1)) {
       if (day.bMemeJour(end) && end.TimeOfDay() == 0) break;
       if (!vbDateAutoriseeRessource(day, row)) ++idle_days;
     }

@@ -130,6 +130,27 @@ TEST_F(GanttFunctions, TheWorkingWeekAndTheDisplay) {
   EXPECT_EQ(MomentText(first).substr(0, 5), "03-11");
 }
 
+TEST_F(GanttFunctions, TheControlKeepsThreeImages) {
+  auto& chart = static_cast<host::GanttControl&>(*control_);
+  const host::GanttImages fresh = chart.SaveImages();
+  Gantt().vDefinitOptionGantt(5);
+  model_->vpiPlanning()->vDefinitOptionPlanning(6);
+  model_->vDefinitOption1(7);
+  const host::GanttImages changed = chart.SaveImages();
+  EXPECT_NE(changed.gantt, fresh.gantt);
+
+  ASSERT_TRUE(chart.LoadImages(fresh, nullptr));
+  EXPECT_EQ(Gantt().vnOptionGantt(), 1);
+  EXPECT_EQ(model_->vpiPlanning()->vnOptionPlanning(), 0);
+  EXPECT_EQ(model_->vnOption1(), 1);
+
+  const auto other = MakeRef<host::GanttControl>(library_, 2);
+  ASSERT_TRUE(other->LoadImages(changed, nullptr));
+  EXPECT_EQ(other->Chart().vnOptionGantt(), 5);
+  EXPECT_EQ(other->Planning().vnOptionPlanning(), 6);
+  EXPECT_EQ(other->Planning().vnNombreRessources(), 2);
+}
+
 TEST_F(GanttFunctions, OtherControlsAreRefused) {
   Show<host::PlanningControl>();
   for (const uint32_t function : {31u, 33u, 38u, 40u}) EXPECT_EQ(Failing(function), ErrorId::kControlHasNoModel);

@@ -1,13 +1,9 @@
-#include <sqlite3.h>
-
-#include <cstdio>
-#include <filesystem>
 #include <map>
 #include <random>
 
-#include "host/database/database.h"
 #include "pivot/engine/engine.h"
 #include "tests/pivot/support/cube_parts.h"
+#include "tests/pivot/support/sales_database.h"
 
 namespace kz::cube_parts {
 namespace {
@@ -21,25 +17,7 @@ using Figures = std::vector<std::string>;
 // its own. Every cell of a cube over it is checked against SQLite's own GROUP BY.
 class DatabaseReaders : public ValueTest {
  protected:
-  DatabaseReaders() {
-    path_ = testing::TempDir() + "pivot-" + std::to_string(reinterpret_cast<uintptr_t>(this)) + ".db";
-    std::filesystem::remove(path_);
-    EXPECT_EQ(sqlite3_open(path_.c_str(), &writer_), SQLITE_OK);
-    Execute(
-        "CREATE TABLE CUSTOMER (ID TEXT, NAME TEXT);"
-        "CREATE TABLE SALES (D DATE, CITY TEXT, AMT INTEGER, CUST TEXT REFERENCES CUSTOMER(ID));"
-        "CREATE TABLE \"ORDER\" (\"GROUP\" TEXT, AMT INTEGER);"
-        "INSERT INTO CUSTOMER VALUES ('C1', 'O''Neil'), ('C2', 'x'' OR 1=1 --'), ('C3', 'a\\b'), ('C4', NULL);");
-  }
-  ~DatabaseReaders() override {
-    sqlite3_close(writer_);
-    std::filesystem::remove(path_);
-  }
-
-  void Execute(const std::string& sql) {
-    char* failure = nullptr;
-    ASSERT_EQ(sqlite3_exec(writer_, sql.c_str(), nullptr, nullptr, &failure), SQLITE_OK) << failure;
-  }
+  void Execute(const std::string& sql) { file_.Execute(sql); }
 
   // A refresh reads from a date on, so later sales all have one.
   void AddSales(int count, int first_year, bool some_without_date = true) {
@@ -67,7 +45,7 @@ class DatabaseReaders : public ValueTest {
       const std::string sql = "SELECT K1, K2, COUNT(*), COUNT(AMT), SUM(AMT), AVG(AMT), MIN(AMT), MAX(AMT) FROM (" +
                               from + ") GROUP BY " + group;
       sqlite3_stmt* statement = nullptr;
-      EXPECT_EQ(sqlite3_prepare_v2(writer_, sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+      EXPECT_EQ(sqlite3_prepare_v2(file_.writer(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
       while (sqlite3_step(statement) == SQLITE_ROW) {
         const auto text = [&](int column) {
           const auto* value = sqlite3_column_text(statement, column);
@@ -92,11 +70,7 @@ class DatabaseReaders : public ValueTest {
             Measure(u"AMT", kMinimum), Measure(u"AMT", kMaximum), Measure(u"AMT", kCountValues)};
   }
 
-  void Open() {
-    std::string failure;
-    database_ = host::SqliteDatabase::Open(path_, {.every_column_is_key = true}, failure);
-    ASSERT_TRUE(database_) << failure;
-  }
+  void Open() { database_ = file_.Open(true); }
 
   // A definition over the source with the two elements, as a pivot control builds it.
   void Define(TextView source, Ref<IElementAxeTCD> first, Ref<IElementAxeTCD> second) {
@@ -162,8 +136,10 @@ class DatabaseReaders : public ValueTest {
     }
   }
 
-  std::string path_;
-  sqlite3* writer_ = nullptr;
+  SalesDatabase file_{
+      "CREATE TABLE CUSTOMER (ID TEXT, NAME TEXT);"
+      "CREATE TABLE SALES (D DATE, CITY TEXT, AMT INTEGER, CUST TEXT REFERENCES CUSTOMER(ID));"
+      "INSERT INTO CUSTOMER VALUES ('C1', 'O''Neil'), ('C2', 'x'' OR 1=1 --'), ('C3', 'a\\\\b'), ('C4', NULL);"};
   std::mt19937 random_{11};
   std::unique_ptr<host::SqliteDatabase> database_;
   Ref<CDefinitionTCD> definition_;

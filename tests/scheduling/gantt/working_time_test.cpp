@@ -82,6 +82,16 @@ TEST_F(GanttWorkingTime, AWeekWithoutWorkGivesUp) {
   EXPECT_EQ(MomentText(moment), "03-04 09:00");
 }
 
+TEST_F(GanttWorkingTime, AWalkEndsWithTheCalendar) {
+  // Days that all work, and more hours than they hold.
+  for (int32_t weekday = 0; weekday < 7; ++weekday) gantt_.vDefinitJourOuvre(weekday, true, nullptr);
+  CXHorodatage end;
+  gantt_.vpiCalculateur().vCalculeFin(At("9999-12-30 08:00"), int64_t{1} << 60, Unit::kWorkingHours, 0, end);
+  EXPECT_EQ(MomentText(end), "9999-12-31 20:00");
+  gantt_.vpiCalculateur().vCalculeFin(CXHorodatage(), kHour, Unit::kWorkingHours, 0, end);
+  EXPECT_FALSE(end.IsValid());
+}
+
 TEST_F(GanttWorkingTime, DurationsBetweenMoments) {
   gantt_.vDefinitHorairesLigne(0, u"08", u"12", u"14", u"18");
   const struct {

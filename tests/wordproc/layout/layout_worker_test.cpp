@@ -6,6 +6,7 @@
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/editing/editor.h"
 #include "wordproc/layout/boxes/zone_box.h"
+#include "wordproc/positions/registry.h"
 
 namespace kz {
 namespace {
@@ -110,6 +111,95 @@ TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
 
   Worker().vDemandeMiseEnPage(nullptr);
   document_ = nullptr;
+}
+
+TEST_F(LayoutWorkerThreads, TheCaretMovesOverTheLaidOutLines) {
+  std::string words = "abcd";
+  for (int word = 1; word < 20; ++word) words += " abcd";
+  LoadBody(P(R(words)) + P(R("ef gh")) + "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  CPositionCurseur& caret = Positions().Caret();
+  const struct {
+    const char* name;
+    void (*move)(CPositionCurseur&);
+    int from, to;
+  } cases[] = {
+      {"a line down at the same x", [](CPositionCurseur& c) { c.DeplaceLignes(1); }, 6, 66},
+      {"a line up", [](CPositionCurseur& c) { c.DeplaceLignes(-1); }, 66, 6},
+      {"off the last line", [](CPositionCurseur& c) { c.DeplaceLignes(3); }, 6, 105},
+      {"to the line's end", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kLineEnd); }, 6, 59},
+      {"to the line's start", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kLineStart); }, 66, 60},
+      {"to the next word", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kNextWord); }, 6, 10},
+      {"to the previous word", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kPreviousWord); }, 10, 5},
+      {"to the word's start", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kWordStart); }, 7, 5},
+      {"to the word's end", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kWordEnd); }, 6, 9},
+      {"to the end", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kDocumentEnd); }, 6, 105},
+      {"at the paragraph's mark", [](CPositionCurseur& c) { c.DeplaceVers(TextBoundary::kNextWord); }, 98, 99},
+  };
+  for (const auto& c : cases) {
+    caret.SetPosition(c.from);
+    c.move(caret);
+    EXPECT_EQ(caret.nGetPosition(), c.to) << c.name;
+  }
+
+  caret.SelectionneUnite(101, SelectionUnit::kWord);
+  EXPECT_EQ(caret.Span(), (TextSpan{100, 2}));
+  caret.SelectionneUnite(30, SelectionUnit::kParagraph);
+  EXPECT_EQ(caret.Span(), (TextSpan{0, 100}));
+}
+
+// Paints what the host is shown of carets and selections.
+struct Overlays final : IVisiteurHote {
+  VisitAnswer nVisiteCurseur(IVueCurseur& view) override {
+    blinks.push_back(view.Blinks());
+    view.Paint(surface);
+    return VisitAnswer::kContinue;
+  }
+  host::RecordingSurface surface;
+  std::vector<bool> blinks;
+};
+
+TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
+  std::string words = "abcd";
+  for (int word = 1; word < 20; ++word) words += " abcd";
+  LoadBody(P(R(words)) + "<w:sectPr/>");
+  const auto shown = [&] {
+    Worker().vMiseEnPageImmediate();
+    Overlays overlays;
+    Worker().vnParcourt(overlays, false);
+    return std::pair(overlays.surface.Take(), overlays.blinks);
+  };
+
+  Positions().Caret().SetPosition(5);
+  // Until the first tick, a caret has the alpha of selections.
+  EXPECT_EQ(shown(), std::pair(std::vector<std::string>{"fill [50,47 1x20] #000000/100"}, std::vector<bool>{true}));
+
+  // The caret fades with the ticks, and comes back.
+  const struct {
+    int tick;
+    const char* fill;
+  } ticks[] = {{7, "fill [50,47 1x20] #000000"},
+               {17, "fill [50,47 1x20] #000000/0"},
+               {18, "fill [50,47 1x20] #000000/0"},
+               {19, "fill [50,47 1x20] #000000/48"},
+               {28, "fill [50,47 1x20] #000000"}};
+  for (const auto& t : ticks) {
+    document_->vAnimeCurseur(t.tick);
+    Overlays overlays;
+    Worker().vnParcourt(overlays, false);
+    EXPECT_EQ(overlays.surface.Take(), std::vector<std::string>{t.fill}) << t.tick;
+  }
+
+  Positions().Caret().SetLongueur(60);
+  EXPECT_EQ(shown(), std::pair(std::vector<std::string>{"fill [50,47 550x20] [0,67 50x20] #44a5ff/100"},
+                               std::vector<bool>{false}));
+  Positions().Caret().SetLongueur(-3);
+  EXPECT_EQ(shown().first, std::vector<std::string>{"fill [20,47 30x20] #44a5ff/100"});
+
+  // Without the indicator a caret shows nothing.
+  Worker().vSetIndicateur(false);
+  Positions().Caret().SetLongueur(0);
+  EXPECT_TRUE(shown().first.empty());
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "wordproc/context/document_context.h"
 #include "wordproc/layout/boxes/page_box.h"
 #include "wordproc/layout/flow/layout_pass.h"
+#include "wordproc/painting/caret/caret_overlay.h"
 
 namespace kz {
 
@@ -53,6 +54,13 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   std::optional<int> FindLine(int from, int count, double x) override;
   std::optional<TextSpan> FindUnit(int index, SelectionUnit unit) override;
 
+  // The box of a body that shows the position, and its page; null when none does.
+  struct Place {
+    const CBoitePage* page = nullptr;
+    CBoite* box = nullptr;
+  };
+  Place FindBox(int index) const;
+
   // Offers the pages to a visitor of boxes, under the document's lock.
   VisitAnswer ParcourtBoites(IVisiteurBoites& visitor, bool backwards);
 
@@ -77,6 +85,9 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   bool TraiteMiseEnPage(Ref<IDrawingSurface> surface);
   bool MiseEnPage(IDrawingSurface& surface);
   void Affiche();
+  // Makes the overlay of a caret or a selection, and answers the caret's x.
+  double CalculeRegion(TextSpan span, Color color, uint8_t alpha, OverlayMode mode, int32_t tag,
+                       std::vector<std::unique_ptr<CCurseurTexte>>& overlays);
   void ValidePageCourante();
   void TermineMiseEnPage();
   void VideTout();
@@ -91,6 +102,8 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   std::vector<std::unique_ptr<CBoitePage>> pages_;
   std::unique_ptr<CBoitePage> building_;
   int last_index_ = -1;
+  std::vector<std::unique_ptr<CCurseurTexte>> overlays_;
+  Subscription positions_;
 
   std::atomic<int32_t> options_{0};
   std::atomic<Color> color_{0xFFA544};

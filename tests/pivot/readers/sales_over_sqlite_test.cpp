@@ -1,0 +1,168 @@
+#include "pivot/engine/engine.h"
+#include "tests/pivot/support/cube_parts.h"
+#include "tests/pivot/support/sales_database.h"
+
+namespace kz::cube_parts {
+namespace {
+
+using enum Aggregation;
+
+// What the host database is given to run, and what it answers.
+class SalesOverSqlite : public ValueTest {
+ protected:
+  class Texts final : public IRecepteurTextes {
+   public:
+    bool Receive(TextView text) override {
+      texts.emplace_back(text);
+      return true;
+    }
+    std::vector<std::u16string> texts;
+  };
+
+  // The rows of one element, the measures given, over SALES.
+  Ref<IMoteurTCD> Engine(TextView description, int level, MeasureList measures, JoinOption join = {}) {
+    definition_ = MakeRef<CDefinitionTCD>();
+    definition_->SetSource(u"SALES");
+    const auto dimension = MakeRef<CDimensionTCD>();
+    if (!dimension->bAnalyseDescription(description, database_.get(), &error_)) return nullptr;
+    const auto element = dimension->piCreeElementAxe(level);
+    element->SetTexte(u"rows");
+    if (join != JoinOption{}) element->SetOptionJointure(join);
+    definition_->piGetAxe2()->InsereElement(*element, 0);
+    definition_->MeasureSet().SetMeasures(std::move(measures));
+    return definition_->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+  }
+
+  std::vector<std::u16string> Statements(IMoteurTCD& engine) {
+    Texts texts;
+    engine.EnumereRequetes(texts);
+    return texts.texts;
+  }
+
+  std::string Cell(IMoteurTCD& engine, std::optional<std::u16string_view> key, int measure = 0) {
+    const auto position = engine.piNouvellePosition(&names_);
+    if (key) {
+      const CXValeur value = Text(*key);
+      position->FixeEntree(u"rows", &value, false);
+    }
+    return Shown(engine.pclValeurCellule(*position, names_, measure));
+  }
+
+  SalesDatabase file_{
+      "CREATE TABLE CUSTOMER (ID TEXT PRIMARY KEY, NAME TEXT, \"FULL NAME\" TEXT);"
+      "CREATE INDEX NAMES ON CUSTOMER (NAME);"
+      "CREATE INDEX FULL_NAMES ON CUSTOMER (\"FULL NAME\");"
+      "CREATE TABLE SALES (D DATE, CITY TEXT, PROD TEXT, AMT INTEGER, CUST TEXT REFERENCES CUSTOMER (ID));"
+      "CREATE INDEX DAYS ON SALES (D);"
+      "INSERT INTO CUSTOMER VALUES ('C1', 'O''Neil', ''), ('C2', 'x'' OR 1=1 --', ''), ('C3', 'Lonely', '');"
+      "INSERT INTO SALES VALUES ('2024-01-15', 'Paris', 'A', 10, 'C1'), ('2024-01-15', 'Lyon', 'B', 5, 'C2'),"
+      " ('2024-03-16', 'Paris', 'B', 7, 'C1'), ('2024-05-20', 'Paris', 'A', 0, 'C2'), ('2025-01-02', 'Lyon', 'A', 20, "
+      "NULL);"
+      "CREATE TABLE \"ORDER\" (\"GROUP\" TEXT PRIMARY KEY, \"SELECT\" INTEGER);"
+      "INSERT INTO \"ORDER\" VALUES ('a', 1), ('b', 2);"};
+  std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(false);
+  Ref<CDefinitionTCD> definition_;
+  ElementTexts names_;
+  CXError error_;
+};
+
+TEST_F(SalesOverSqlite, ALinkedNameIsReadOneStatementForEachValueWithItsValueQuoted) {
+  const auto engine = Engine(u"SALES.CUST.CUST\tCUSTOMER.NAME..ID", 1, {Measure(u"AMT", kSum)});
+  ASSERT_TRUE(engine);
+  EXPECT_EQ(Statements(*engine),
+            std::vector<std::u16string>{u"SELECT CUSTOMER.NAME,SALES.AMT FROM CUSTOMER, SALES WHERE "
+                                        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0"});
+  ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  EXPECT_EQ(Cell(*engine, u"O'Neil"), "17");
+  EXPECT_EQ(Cell(*engine, u"x' OR 1=1 --"), "5");
+  EXPECT_EQ(Cell(*engine, u"Lonely"), "none");
+  EXPECT_EQ(Cell(*engine, std::nullopt), "22");
+}
+
+TEST_F(SalesOverSqlite, AnOuterJoinGivesALineToWhatHasNoFacts) {
+  const auto engine = Engine(u"SALES.CUST.CUST\tCUSTOMER.NAME..ID", 1,
+                             {Measure(u"AMT", kSum), Measure(u"AMT", kCountValues)}, JoinOption::kOuter);
+  ASSERT_TRUE(engine);
+  EXPECT_EQ(Statements(*engine),
+            std::vector<std::u16string>{u"SELECT CUSTOMER.NAME,SALES.AMT FROM CUSTOMER, CUSTOMER LEFT OUTER JOIN SALES "
+                                        u"ON (CUSTOMER.ID=SALES.CUST) WHERE CUSTOMER.ID<>'' AND NAME=0"});
+  ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  EXPECT_EQ(Cell(*engine, u"Lonely", 1), "0");
+  EXPECT_EQ(Cell(*engine, u"O'Neil", 1), "2");
+  EXPECT_EQ(Cell(*engine, std::nullopt), "22");
+}
+
+TEST_F(SalesOverSqlite, KeywordsAreNamesLikeAnyOther) {
+  definition_ = MakeRef<CDefinitionTCD>();
+  definition_->SetSource(u"ORDER");
+  const auto element = Dimension(u"ORDER.GROUP.", database_.get())->piCreeElementAxe(0);
+  element->SetTexte(u"rows");
+  definition_->piGetAxe2()->InsereElement(*element, 0);
+  definition_->MeasureSet().SetMeasures({Measure(u"SELECT", kSum)});
+  const auto engine = definition_->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+  ASSERT_TRUE(engine && engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  EXPECT_EQ(Cell(*engine, u"b"), "2");
+  EXPECT_EQ(Cell(*engine, std::nullopt), "3");
+}
+
+TEST_F(SalesOverSqlite, RowsAreLeftOutByTheFilterAndTheLimitAndACancelKeepsTheResult) {
+  struct Filter final : IFiltreLignes, IRecepteurProgression {
+    IAppelProcedure* CallObject() override { return call.get(); }
+    bool Accepts(int argument_count, CXError* error) override {
+      CXValeur verdict;
+      return call->Call(argument_count, verdict, error) && verdict.nEnEntier();
+    }
+    bool Report(double) override { return false; }
+    Ref<IAppelProcedure> call;
+  } filter;
+  Procedures procedures;
+  procedures.bodies[u"filter"] = [](const Procedures::Arguments& values) {
+    return CXValeur(Shown(&values.at(0)) == "A" && Shown(&values.at(1)) != "null");
+  };
+  filter.call = procedures.Find(u"filter", nullptr);
+  const auto engine = Engine(u"SALES.D.", 0, {Measure(u"AMT", kSum)});
+  ASSERT_TRUE(engine);
+  const auto total = [&] { return engine->bCalcule(&error_) ? Cell(*engine, std::nullopt) : "failed"; };
+
+  engine->SetFiltreLignes(&filter);
+  engine->SetRubriquesFiltre(u"SALES.PROD\r\nSALES.CITY");
+  EXPECT_EQ(total(), "30");
+  engine->SetFiltreLignes(nullptr);
+  engine->SetLimiteLignes(2);
+  EXPECT_EQ(total(), "15");
+  engine->SetLimiteLignes(kNoRowLimit);
+
+  engine->SetProgression(&filter);
+  EXPECT_EQ(total(), "failed");
+  EXPECT_EQ(error_.Id(), ErrorId::kCalculationCancelled);
+  EXPECT_EQ(Cell(*engine, std::nullopt), "15");
+}
+
+TEST_F(SalesOverSqlite, WhatCannotBeReadSaysWhy) {
+  struct Case {
+    const char* name;
+    const char16_t* description;
+    int level;
+    const char16_t* measure;
+    ErrorId id;
+    std::u16string_view detail;  // The start of the message.
+  };
+  const Case cases[] = {
+      {"an unknown item", u"SALES.NOPE.", 0, u"AMT", ErrorId::kItemNotInFile, u"The item <NOPE>"},
+      {"an item that no index leads", u"SALES.PROD.", 0, u"AMT", ErrorId::kDrivingItemNotAKey, u""},
+      {"an unknown measure", u"SALES.D.", 0, u"NOPE", ErrorId::kMeasureItemMissing, u""},
+      {"a name that no statement may hold", u"SALES.CUST.CUST\tCUSTOMER.FULL NAME..ID", 1, u"AMT",
+       ErrorId::kItemNotInFile, u"The item <FULL NAME> does not exist in the file <CUSTOMER>"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    error_.Efface();
+    const auto engine = Engine(c.description, c.level, {Measure(c.measure, kSum)});
+    EXPECT_FALSE(engine && engine->bCalcule(&error_));
+    EXPECT_EQ(error_.Id(), c.id);
+    EXPECT_TRUE(error_.Message().starts_with(c.detail)) << Utf16ToUtf8(error_.Message());
+  }
+}
+
+}  // namespace
+}  // namespace kz::cube_parts
