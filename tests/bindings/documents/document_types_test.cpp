@@ -43,23 +43,26 @@ class DocumentTypesTest : public LibraryTest {
   }
 };
 
-TEST_F(DocumentTypesTest, EveryTypeConstructsUnboundAndCopies) {
+TEST_F(DocumentTypesTest, EveryTypeConstructsUnboundCopiesAndTakesWrites) {
+  // An unbound object ignores what it is given, but for the positions of a paragraph and the kind of an element. A
+  // Document loads what it is given, and a text is one step.
   const struct {
     const char* registration;
     uint32_t property;
-    Value unbound;
+    Value unbound, written, read;
+    uint32_t written_property = 0;
   } types[] = {
-      {registration::kDocument, id::kModified, false},
-      {registration::kDocParagraphe, id::kParagraphStart, 1},
-      {registration::kDocFragment, id::kStart, 0},
-      {registration::kDocElement, id::kKind, -1},
-      {registration::kDocStyle, id::kBold, 0},
-      {registration::kDocElementTexte, id::kElementText, u""},
-      {registration::kDocTabulation, 323, u""},
-      {registration::kDocMiseEnPage, id::kLeftIndent, 0.0},
-      {registration::kDocSection, id::kBreak, 1},
-      {registration::kDocElementImage, id::kWidth, 0.0},
-      {registration::kDocParagrapheNumerotation, id::kLevel, 0},
+      {registration::kDocument, id::kModified, false, u"text", true, id::kContent},
+      {registration::kDocParagraphe, id::kParagraphStart, 1, 10, 10},
+      {registration::kDocFragment, id::kStart, 0, 4, 0},
+      {registration::kDocElement, id::kKind, -1, 2, 2},
+      {registration::kDocStyle, id::kBold, 0, 1, 0},
+      {registration::kDocElementTexte, id::kElementText, u"", u"text", u""},
+      {registration::kDocTabulation, 323, u"", u"_", u""},
+      {registration::kDocMiseEnPage, id::kLeftIndent, 0.0, 5.0, 0.0},
+      {registration::kDocSection, id::kBreak, 1, 4, 1},
+      {registration::kDocElementImage, id::kWidth, 0.0, 3.0, 0.0},
+      {registration::kDocParagrapheNumerotation, id::kLevel, 0, 2, 0},
   };
   for (const auto& type : types) {
     const Value object = library_.Create(type.registration), other = library_.Create(type.registration);
@@ -67,6 +70,8 @@ TEST_F(DocumentTypesTest, EveryTypeConstructsUnboundAndCopies) {
     library_.Copy(object, other);
     library_.Copy(object, object);
     EXPECT_EQ(library_.Get(object, type.property).AsText(), type.unbound.AsText()) << type.registration;
+    library_.Set(object, type.written_property ? type.written_property : type.property, type.written);
+    EXPECT_EQ(library_.Get(object, type.property).AsText(), type.read.AsText()) << type.registration;
   }
 }
 
