@@ -86,5 +86,26 @@ TEST_F(PainterFunctions, RefusedArgumentsRaiseAnErrorAndGiveNoCommand) {
   }
 }
 
+// The VM clears a proxy's error; the module never does.
+TEST_F(PainterFunctions, AnErrorStaysOnItsProxyThroughLaterGoodCalls) {
+  library_.TryCall(73, {-3});
+  CProxyComposanteModeles& proxy = library_.function_proxy();
+  const CallContext context{.vm = &vm_};
+  EXPECT_FALSE(proxy.bExecuteAvecContexte(context));
+
+  struct : IResultatVM {
+    void Store(uintptr_t, const void*, uint32_t) override {}
+  } ignored;
+  const double real = 0.5;
+  const void* const arguments[] = {&real};
+  library_.FindFunction(84).overloads()[0].entry({&ignored, 0}, proxy, arguments);
+  EXPECT_FALSE(proxy.bExecuteAvecContexte(context));
+  EXPECT_EQ(proxy.pclErreur()->Id(), ErrorId::kInvalidValue);
+
+  auto* const other = static_cast<CProxyComposanteModeles*>(library_.exports().pQueryProxy(kFunctionProxyId));
+  EXPECT_TRUE(other->bExecuteAvecContexte(context));
+  other->Libere();
+}
+
 }  // namespace
 }  // namespace kz

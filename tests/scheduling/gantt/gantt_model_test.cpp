@@ -251,6 +251,39 @@ TEST_F(GanttModel, TheImageHoldsTheOption) {
   }
 }
 
+TEST_F(GanttModel, OtherWaysToAddTasksAndLinks) {
+  EXPECT_EQ(gantt_.vnAjouteTacheValeurs(0, u"v", u"V", CXValeur::DateTime(At("03-04 08:00")),
+                                        CXValeur::Duration(2 * kDay), 0, &error_),
+            0);
+  gantt_.vAjouteTacheEtLien(0, u"w", u"W", At("03-04 08:00"), 2 * kHour, 0, u"v");
+  gantt_.vAjouteTacheEtLien(0, u"v", u"again", At("03-04 08:00"), kHour, 0, u"w");
+  ASSERT_EQ(model_->vnNombreRendezVous(), 2);
+  const IDonneesRendezVous& w = *model_->vpRendezVous(1);
+  EXPECT_EQ(model_->vpRendezVous(0)->duration_unit, Unit::kWorkingDays);
+  EXPECT_EQ(w.duration_unit, Unit::kWorkingHours);
+  EXPECT_EQ(w.task_number, 70);
+  EXPECT_EQ(gantt_.vnNombreLiens(), 1);
+
+  const Ref<CTacheGantt> task = CTacheGantt::pclNouveau();
+  task->SetUID(u"x");
+  EXPECT_EQ(gantt_.vnAjouteTacheObjet(CXValeur::Object(task.get()), 4, 0, &error_), 3);
+  EXPECT_EQ(model_->vpRendezVous(2)->nGetRessourceNumero(), 4);
+  EXPECT_EQ(gantt_.vnAjouteTacheObjet(CXValeur(3), 0, 0, &error_), -1);
+
+  struct Visits final : IVisiteurLienGantt {
+    void vVisite(IDonneesRendezVous& successor, IDonneesRendezVous& predecessor, int32_t kind) override {
+      seen.push_back(Utf16ToUtf8(predecessor.UID()) + ">" + Utf16ToUtf8(successor.UID()) + std::to_string(kind));
+    }
+    Texts seen;
+  } visits;
+  EXPECT_EQ(gantt_.vnInsereLien(MakeRef<CDonneesLienGantt>(u"x", u"w", 3).get()), 1);
+  EXPECT_EQ(gantt_.vnInsereLien(nullptr), -1);
+  ASSERT_TRUE(gantt_.vbParcourtLiens(visits, &error_));
+  EXPECT_THAT(visits.seen, ElementsAre("v>w0", "x>w3"));
+  EXPECT_NE(gantt_.vpclLien(u"x", u"w"), nullptr);
+  EXPECT_EQ(gantt_.vpclLien(u"w", u"x"), nullptr);
+}
+
 TEST_F(GanttModel, ClearingRemovesTheLinksToo) {
   AddTask(u"A", "03-04 08:00", Unit::kWorkingHours, kHour);
   Link(u"A", u"B");

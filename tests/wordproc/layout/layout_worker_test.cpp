@@ -148,5 +148,59 @@ TEST_F(LayoutWorkerThreads, TheCaretMovesOverTheLaidOutLines) {
   EXPECT_EQ(caret.Span(), (TextSpan{0, 100}));
 }
 
+// Paints what the host is shown of carets and selections.
+struct Overlays final : IVisiteurHote {
+  VisitAnswer nVisiteCurseur(IVueCurseur& view) override {
+    blinks.push_back(view.Blinks());
+    view.Paint(surface);
+    return VisitAnswer::kContinue;
+  }
+  host::RecordingSurface surface;
+  std::vector<bool> blinks;
+};
+
+TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
+  std::string words = "abcd";
+  for (int word = 1; word < 20; ++word) words += " abcd";
+  LoadBody(P(R(words)) + "<w:sectPr/>");
+  const auto shown = [&] {
+    Worker().vMiseEnPageImmediate();
+    Overlays overlays;
+    Worker().vnParcourt(overlays, false);
+    return std::pair(overlays.surface.Take(), overlays.blinks);
+  };
+
+  Positions().Caret().SetPosition(5);
+  // Until the first tick, a caret has the alpha of selections.
+  EXPECT_EQ(shown(), std::pair(std::vector<std::string>{"fill [50,47 1x20] #000000/100"}, std::vector<bool>{true}));
+
+  // The caret fades with the ticks, and comes back.
+  const struct {
+    int tick;
+    const char* fill;
+  } ticks[] = {{7, "fill [50,47 1x20] #000000"},
+               {17, "fill [50,47 1x20] #000000/0"},
+               {18, "fill [50,47 1x20] #000000/0"},
+               {19, "fill [50,47 1x20] #000000/48"},
+               {28, "fill [50,47 1x20] #000000"}};
+  for (const auto& t : ticks) {
+    document_->vAnimeCurseur(t.tick);
+    Overlays overlays;
+    Worker().vnParcourt(overlays, false);
+    EXPECT_EQ(overlays.surface.Take(), std::vector<std::string>{t.fill}) << t.tick;
+  }
+
+  Positions().Caret().SetLongueur(60);
+  EXPECT_EQ(shown(), std::pair(std::vector<std::string>{"fill [50,47 550x20] [0,67 50x20] #44a5ff/100"},
+                               std::vector<bool>{false}));
+  Positions().Caret().SetLongueur(-3);
+  EXPECT_EQ(shown().first, std::vector<std::string>{"fill [20,47 30x20] #44a5ff/100"});
+
+  // Without the indicator a caret shows nothing.
+  Worker().vSetIndicateur(false);
+  Positions().Caret().SetLongueur(0);
+  EXPECT_TRUE(shown().first.empty());
+}
+
 }  // namespace
 }  // namespace kz

@@ -186,6 +186,41 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   EXPECT_EQ(pages_.size(), 3u);
 }
 
+// A picture of 100 by 50 pixels that floats, squarely wrapped, against the margin or the paragraph.
+std::string Floating(std::string_view origin) {
+  return R"(<w:r><w:drawing><wp:anchor distT="0" distB="0" distL="0" distR="0" simplePos="0" relativeHeight="0" )"
+         R"(behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1"><wp:simplePos x="0" y="0"/>)"
+         R"(<wp:positionH relativeFrom="margin"><wp:posOffset>0</wp:posOffset></wp:positionH>)"
+         R"(<wp:positionV relativeFrom=")" +
+         std::string(origin) +
+         R"("><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx="952500" cy="476250"/>)"
+         R"(<wp:effectExtent l="0" t="0" r="0" b="0"/><wp:wrapSquare wrapText="bothSides"/>)"
+         R"(<wp:docPr id="1" name="Picture"/><a:graphic><a:graphicData )"
+         R"(uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic><pic:blipFill>)"
+         R"(<a:blip r:embed="none"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>)";
+}
+
+TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
+  LayoutBody(P(Floating("margin") + R(TwentyWords() + " " + TwentyWords())));
+  std::vector<Line> starts;
+  for (const Line& line : Lines()) {
+    if (starts.empty() || starts.back().y != line.y) starts.push_back(line);
+  }
+  ASSERT_GE(starts.size(), 4u);
+  EXPECT_EQ(starts[0], (Line{100, 0, 1}));
+  EXPECT_EQ(starts[1].x, 100);
+  EXPECT_EQ(starts[2].x, 100);
+  EXPECT_EQ((RealPoint{starts[3].x, starts[3].y}), (RealPoint{0, 60}));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // Against its paragraph, the picture goes where the paragraph begins.
+  LayoutBody(P(R("a")) + P(R("b")) + P(Floating("paragraph") + R("c")));
+  const CBoite* picture = pages_[0]->body.First();
+  while (picture && !pclEnLigne(picture)) picture = picture->Next();
+  ASSERT_TRUE(picture);
+  EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
+}
+
 class ListLabels : public LayoutTest {
  protected:
   // List 1: "%1." and then "%1.%2.", in decimal from 1, with a hanging indent at the first level.

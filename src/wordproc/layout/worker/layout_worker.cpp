@@ -7,6 +7,7 @@
 #include "wordproc/layout/boxes/zone_box.h"
 #include "wordproc/painting/box_views.h"
 #include "wordproc/painting/paragraph_painter.h"
+#include "wordproc/positions/registry.h"
 
 namespace kz {
 namespace {
@@ -14,6 +15,7 @@ namespace {
 // What the painter is asked for, to measure on.
 constexpr IPeintreHote::Size kMeasuringSize{1, 1};
 constexpr int kMeasuringValue = 16;
+constexpr uint8_t kSelectionAlpha = 100;
 
 // Turns boxes into the host's views, which live for one call.
 class HostWalk final : public IVisiteurBoites {
@@ -21,6 +23,7 @@ class HostWalk final : public IVisiteurBoites {
   HostWalk(IVisiteurHote& host, int32_t options) : host_(host), options_(options) {}
 
   VisitAnswer nVisitePage(const CBoitePage& page) override {
+    page_ = &page;
     CVuePage view(page);
     return host_.nVisitePage(view);
   }
@@ -28,7 +31,11 @@ class HostWalk final : public IVisiteurBoites {
     CPeintreParagraphe painter(box, glyphs_, options_);
     return host_.nVisiteParagraphe(painter);
   }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kContinue; }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte& overlay) override {
+    if (!page_) return VisitAnswer::kContinue;
+    CVueCurseur view(overlay, *page_);
+    return host_.nVisiteCurseur(view);
+  }
   VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override {
     CVueBoite view(box);
     return host_.nVisiteBoite(view);
@@ -58,6 +65,7 @@ class HostWalk final : public IVisiteurBoites {
   IVisiteurHote& host_;
   const int32_t options_;
   CCacheMarques glyphs_;
+  const CBoitePage* page_ = nullptr;
 };
 
 // The positions that the boxes of a zone show, in order.
@@ -74,6 +82,7 @@ Ref<ILayoutEngine> CreateLayoutEngine(IContexteDocument& document) { return Make
 
 CTraitementMiseEnPage::CTraitementMiseEnPage(IContexteDocument& document)
     : document_(&document), lock_(&document.Lock()) {
+  InscritPositions();
   thread_.nDemarre([this](CXThreadTravail& thread) { Loop(thread); });
 }
 
@@ -230,9 +239,34 @@ bool CTraitementMiseEnPage::bEstInterrompue() {
 }
 
 void CTraitementMiseEnPage::Affiche() {
+  // From the walk of the positions to the exchange of the overlays, nobody moves a caret or edits.
   const CVerrouDocument lock(document_);
   if (!document_) return;
+  struct Region final : IVisiteurPositions {
+    explicit Region(CTraitementMiseEnPage& owner) : worker(owner) {}
+    bool VisitePosition(CPositionCurseur& position) override {
+      const double x = worker.CalculeRegion(position.Span(), worker.color_, kSelectionAlpha, OverlayMode::kPosition,
+                                            position.IsFixed(), made);
+      if (position.RememberedX() == CPositionCurseur::kNoX) position.RememberX(x);
+      return false;
+    }
+    bool VisitePlage(CPlageTexte& range) override {
+      if (range.IsHighlighted()) {
+        worker.CalculeRegion(range.Span(), CPlageTexte::kHighlightColor, CPlageTexte::kHighlightOpacity,
+                             OverlayMode::kHighlightedRange, 0, made);
+      }
+      return false;
+    }
+    CTraitementMiseEnPage& worker;
+    std::vector<std::unique_ptr<CCurseurTexte>> made;
+  } region(*this);
+  document_->pclGetPositions().ParcoursPositions(region);
+
   const CGardeRegroupement batch(document_->pclGetObservateurs());
+  std::swap(overlays_, region.made);
+  for (const auto& overlay : overlays_) overlay->InvalideZones();
+  for (const auto& overlay : region.made) overlay->InvalideZones();
+  region.made.clear();
   document_->pclGetObservateurs().layout.Notifie();
 }
 
@@ -272,6 +306,7 @@ void CTraitementMiseEnPage::TermineMiseEnPage() {
 }
 
 void CTraitementMiseEnPage::VideTout() {
+  overlays_.clear();
   pages_.clear();
   building_.reset();
   last_index_ = -1;
@@ -305,24 +340,41 @@ void CTraitementMiseEnPage::Detache() {
   pass_state_ = kInterrupted;
   thread_.Arrete(true);
   const CVerrouDocument lock(document_);
+  DesinscritPositions();
   VideTout();
   document_ = nullptr;
 }
 
-void CTraitementMiseEnPage::InscritPositions() {}
+void CTraitementMiseEnPage::InscritPositions() {
+  DesinscritPositions();
+  const CVerrouDocument lock(document_);
+  if (!document_) return;
+  // The list does not keep the worker alive: the document holds it.
+  positions_ = document_->pclGetObservateurs().positions.pclAjouteEcouteurParam(
+      *this, [](CTraitementMiseEnPage& worker, IPositionCurseur&) { worker.vDemandeAffichage(); }, Hold::kWeak);
+}
 
-void CTraitementMiseEnPage::DesinscritPositions() {}
+void CTraitementMiseEnPage::DesinscritPositions() { positions_ = {}; }
 
 // Questions.
 
 VisitAnswer CTraitementMiseEnPage::ParcourtBoites(IVisiteurBoites& visitor, bool backwards) {
   const CVerrouDocument lock(document_);
   VisitAnswer answer = VisitAnswer::kContinue;
+  bool overlays_done = false;
   const int count = static_cast<int>(pages_.size());
   for (int number = 0; number < count; ++number) {
     const CBoitePage& page = *pages_[backwards ? count - 1 - number : number];
     answer = page.nAccepte(visitor, backwards);
     if (answer == VisitAnswer::kStop || answer == VisitAnswer::kStopLevel) break;
+    if (overlays_done) continue;
+    for (size_t overlay = 0; overlay < overlays_.size(); ++overlay) {
+      const CCurseurTexte& shown = *overlays_[backwards ? overlays_.size() - 1 - overlay : overlay];
+      if (!shown.bAZonePage(page)) continue;
+      const VisitAnswer seen = visitor.nVisiteCurseur(shown);
+      if (seen == VisitAnswer::kStop) break;
+      if (seen == VisitAnswer::kStopLevel) overlays_done = true;
+    }
   }
   return answer;
 }

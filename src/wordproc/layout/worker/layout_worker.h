@@ -11,6 +11,7 @@
 #include "wordproc/context/document_context.h"
 #include "wordproc/layout/boxes/page_box.h"
 #include "wordproc/layout/flow/layout_pass.h"
+#include "wordproc/painting/caret/caret_overlay.h"
 
 namespace kz {
 
@@ -84,6 +85,9 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   bool TraiteMiseEnPage(Ref<IDrawingSurface> surface);
   bool MiseEnPage(IDrawingSurface& surface);
   void Affiche();
+  // Makes the overlay of a caret or a selection, and answers the caret's x.
+  double CalculeRegion(TextSpan span, Color color, uint8_t alpha, OverlayMode mode, int32_t tag,
+                       std::vector<std::unique_ptr<CCurseurTexte>>& overlays);
   void ValidePageCourante();
   void TermineMiseEnPage();
   void VideTout();
@@ -98,6 +102,8 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   std::vector<std::unique_ptr<CBoitePage>> pages_;
   std::unique_ptr<CBoitePage> building_;
   int last_index_ = -1;
+  std::vector<std::unique_ptr<CCurseurTexte>> overlays_;
+  Subscription positions_;
 
   std::atomic<int32_t> options_{0};
   std::atomic<Color> color_{0xFFA544};

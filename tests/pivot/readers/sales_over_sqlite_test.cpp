@@ -8,7 +8,7 @@ namespace {
 using enum Aggregation;
 
 // What the host database is given to run, and what it answers.
-class QueryStatements : public ValueTest {
+class SalesOverSqlite : public ValueTest {
  protected:
   class Texts final : public IRecepteurTextes {
    public:
@@ -66,7 +66,7 @@ class QueryStatements : public ValueTest {
   CXError error_;
 };
 
-TEST_F(QueryStatements, ALinkedNameIsReadOneStatementForEachValueWithItsValueQuoted) {
+TEST_F(SalesOverSqlite, ALinkedNameIsReadOneStatementForEachValueWithItsValueQuoted) {
   const auto engine = Engine(u"SALES.CUST.CUST\tCUSTOMER.NAME..ID", 1, {Measure(u"AMT", kSum)});
   ASSERT_TRUE(engine);
   EXPECT_EQ(Statements(*engine),
@@ -79,7 +79,7 @@ TEST_F(QueryStatements, ALinkedNameIsReadOneStatementForEachValueWithItsValueQuo
   EXPECT_EQ(Cell(*engine, std::nullopt), "22");
 }
 
-TEST_F(QueryStatements, AnOuterJoinGivesALineToWhatHasNoFacts) {
+TEST_F(SalesOverSqlite, AnOuterJoinGivesALineToWhatHasNoFacts) {
   const auto engine = Engine(u"SALES.CUST.CUST\tCUSTOMER.NAME..ID", 1,
                              {Measure(u"AMT", kSum), Measure(u"AMT", kCountValues)}, JoinOption::kOuter);
   ASSERT_TRUE(engine);
@@ -92,7 +92,7 @@ TEST_F(QueryStatements, AnOuterJoinGivesALineToWhatHasNoFacts) {
   EXPECT_EQ(Cell(*engine, std::nullopt), "22");
 }
 
-TEST_F(QueryStatements, KeywordsAreNamesLikeAnyOther) {
+TEST_F(SalesOverSqlite, KeywordsAreNamesLikeAnyOther) {
   definition_ = MakeRef<CDefinitionTCD>();
   definition_->SetSource(u"ORDER");
   const auto element = Dimension(u"ORDER.GROUP.", database_.get())->piCreeElementAxe(0);
@@ -105,7 +105,40 @@ TEST_F(QueryStatements, KeywordsAreNamesLikeAnyOther) {
   EXPECT_EQ(Cell(*engine, std::nullopt), "3");
 }
 
-TEST_F(QueryStatements, WhatCannotBeReadSaysWhy) {
+TEST_F(SalesOverSqlite, RowsAreLeftOutByTheFilterAndTheLimitAndACancelKeepsTheResult) {
+  struct Filter final : IFiltreLignes, IRecepteurProgression {
+    IAppelProcedure* CallObject() override { return call.get(); }
+    bool Accepts(int argument_count, CXError* error) override {
+      CXValeur verdict;
+      return call->Call(argument_count, verdict, error) && verdict.nEnEntier();
+    }
+    bool Report(double) override { return false; }
+    Ref<IAppelProcedure> call;
+  } filter;
+  Procedures procedures;
+  procedures.bodies[u"filter"] = [](const Procedures::Arguments& values) {
+    return CXValeur(Shown(&values.at(0)) == "A" && Shown(&values.at(1)) != "null");
+  };
+  filter.call = procedures.Find(u"filter", nullptr);
+  const auto engine = Engine(u"SALES.D.", 0, {Measure(u"AMT", kSum)});
+  ASSERT_TRUE(engine);
+  const auto total = [&] { return engine->bCalcule(&error_) ? Cell(*engine, std::nullopt) : "failed"; };
+
+  engine->SetFiltreLignes(&filter);
+  engine->SetRubriquesFiltre(u"SALES.PROD\r\nSALES.CITY");
+  EXPECT_EQ(total(), "30");
+  engine->SetFiltreLignes(nullptr);
+  engine->SetLimiteLignes(2);
+  EXPECT_EQ(total(), "15");
+  engine->SetLimiteLignes(kNoRowLimit);
+
+  engine->SetProgression(&filter);
+  EXPECT_EQ(total(), "failed");
+  EXPECT_EQ(error_.Id(), ErrorId::kCalculationCancelled);
+  EXPECT_EQ(Cell(*engine, std::nullopt), "15");
+}
+
+TEST_F(SalesOverSqlite, WhatCannotBeReadSaysWhy) {
   struct Case {
     const char* name;
     const char16_t* description;

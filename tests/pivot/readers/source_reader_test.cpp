@@ -1,0 +1,144 @@
+#include <map>
+
+#include "host/vm/vm.h"
+#include "pivot/engine/engine.h"
+#include "tests/pivot/support/cube_parts.h"
+
+namespace kz::cube_parts {
+namespace {
+
+using enum Aggregation;
+
+// A variable of the program: a collection of records, whose members the VM evaluates by name.
+struct Sale final : Counted {
+  std::map<std::u16string, CXValeur, std::less<>> members;
+};
+
+class Sales final : public IObjetSource, public ICollectionSource {
+ public:
+  Ref<ICollectionSource> Collection() override { return offers_collection ? this : nullptr; }
+  int32_t Count(const CXBlocParametres&, CXError*) override { return static_cast<int32_t>(records.size()); }
+  Ref<Counted> ElementAt(int32_t index, const CXBlocParametres&, CXError*) override { return records[index]; }
+
+  std::vector<Ref<Sale>> records;
+  bool offers_collection = true;
+};
+
+class Program final : public IContexteSourceVM {
+ public:
+  Ref<IObjetSource> FindVariable(TextView name) override { return name == std::u16string_view(u"V") ? sales : nullptr; }
+  IContexteProprieteVM* Vm() override { return nullptr; }
+
+  Ref<Sales> sales = MakeRef<Sales>();
+};
+
+class MemberBinding final : public ILiaisonHote {
+ public:
+  int Bind(Counted*, std::u16string_view, std::u16string_view expression, uintptr_t&, CXError*) override {
+    member_ = expression;
+    return 1;
+  }
+  void EndBinding() override {}
+  int Evaluate(Counted* element, CXValeur& value, CXError*, int) override {
+    const auto& members = static_cast<Sale*>(element)->members;
+    const auto found = members.find(member_);
+    if (found == members.end()) return 0;
+    value = found->second;
+    return 1;
+  }
+
+ private:
+  std::u16string member_;
+};
+
+class SourceReader : public ValueTest {
+ protected:
+  SourceReader() {
+    vm_.types().SetBinder([](CObjetHoteLie&) { return Ref<ILiaisonHote>(MakeRef<MemberBinding>()); });
+    // In no particular order.
+    for (const auto& [date, city, amount] : {std::tuple{u"20240520", u"Paris", 0},
+                                             {u"20250102", u"Lyon", 20},
+                                             {u"20240115", u"Paris", 10},
+                                             {u"20240316", u"Paris", 7},
+                                             {u"20240115", u"Lyon", 5}}) {
+      Add(date, city, amount);
+    }
+  }
+
+  void Add(std::u16string_view date, std::u16string_view city, int32_t amount) {
+    const auto sale = MakeRef<Sale>();
+    sale->members = {{u"D", Date(date)}, {u"CITY", Text(city)}, {u"AMT", CXValeur(amount)}};
+    program_.sales->records.push_back(sale);
+  }
+
+  Ref<IMoteurTCD> Engine(MeasureList measures) {
+    definition_ = MakeRef<CDefinitionTCD>();
+    definition_->SetSource(u":V");
+    const auto year = Dimension(u":V;D:14;;;D")->piCreeElementAxeDate(DatePart::kYear);
+    const auto city = Dimension(u":V;CITY;")->piCreeElementAxe(0);
+    year->SetTexte(u"year");
+    city->SetTexte(u"city");
+    definition_->piGetAxe2()->InsereElement(*year, 0);
+    definition_->piGetAxe1()->InsereElement(*city, 0);
+    definition_->MeasureSet().SetMeasures(std::move(measures));
+    return definition_->piCreeMoteur(nullptr, &program_, nullptr, BindMode::kLenient, &error_);
+  }
+
+  std::string Cell(IMoteurTCD& engine, std::optional<std::u16string_view> year, std::optional<std::u16string_view> city,
+                   int measure = 0) {
+    const auto position = engine.piNouvellePosition(&names_);
+    for (const auto& [name, key] : {std::pair{u"year", year}, std::pair{u"city", city}}) {
+      if (!key) continue;
+      const CXValeur value = Text(*key);
+      position->FixeEntree(name, &value, false);
+    }
+    return Shown(engine.pclValeurCellule(*position, names_, measure));
+  }
+
+  host::Vm vm_;
+  Program program_;
+  Ref<CDefinitionTCD> definition_;
+  ElementTexts names_;
+  CXError error_;
+};
+
+TEST_F(SourceReader, ReadsTheMembersOfEachElementAndCountsRowsWhateverTheCountIsCalled) {
+  const auto engine = Engine({Measure(u"AMT", kSum), Measure(u"AMT", kCount)});
+  ASSERT_TRUE(engine && engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  EXPECT_EQ(Cell(*engine, u"2024", u"Lyon"), "5");
+  EXPECT_EQ(Cell(*engine, u"2024", u"Paris"), "17");
+  EXPECT_EQ(Cell(*engine, u"2025", u"Paris"), "none");
+  EXPECT_EQ(Cell(*engine, std::nullopt, u"Lyon"), "25");
+  EXPECT_EQ(Cell(*engine, std::nullopt, std::nullopt), "42");
+  EXPECT_EQ(Cell(*engine, std::nullopt, std::nullopt, 1), "5");
+}
+
+TEST_F(SourceReader, ARefreshReadsOnlyWhatLiesFromItsStartOn) {
+  const auto engine = Engine({Measure(u"AMT", kSum)});
+  ASSERT_TRUE(engine && engine->bCalcule(&error_));
+  program_.sales->records[2]->members[u"AMT"] = CXValeur(99);
+  Add(u"20250201", u"Lyon", 4);
+  ASSERT_TRUE(engine->bRecalculeDepuis(nullptr, &error_)) << Utf16ToUtf8(error_.Message());
+  EXPECT_EQ(Cell(*engine, u"2024", std::nullopt), "22");
+  EXPECT_EQ(Cell(*engine, u"2025", u"Lyon"), "24");
+  EXPECT_EQ(Cell(*engine, std::nullopt, std::nullopt), "46");
+}
+
+TEST_F(SourceReader, WhatCannotBeReadSaysWhy) {
+  // The id of the failure, or "done".
+  const auto failure = [&](MeasureList measures) -> std::string {
+    error_.Efface();
+    const auto engine = Engine(std::move(measures));
+    if (engine && engine->bCalcule(&error_)) return "done";
+    return error_.IsRaised() ? std::to_string(static_cast<uint32_t>(error_.Id())) : "no error";
+  };
+  EXPECT_EQ(failure({Measure(u"", kSum)}), "700066");
+  // Binding needs a first element, and a source without one is no error.
+  program_.sales->offers_collection = false;
+  EXPECT_EQ(failure({Measure(u"AMT", kSum)}), "no error");
+  program_.sales = nullptr;
+  EXPECT_EQ(failure({Measure(u"AMT", kSum)}), "700064");
+}
+
+}  // namespace
+}  // namespace kz::cube_parts
