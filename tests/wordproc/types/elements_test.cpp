@@ -103,7 +103,16 @@ TEST_F(ElementsTest, ANewPictureIsInsertedAndEditedThroughTheHistory) {
   picture()->SetLargeur(-1);
   picture()->SetLargeur(std::nan(""));
   picture()->SetHabillage(9);
+  auto garbage = MakeRef<CXFicheTextes>();
+  garbage->SetBytes(CXChaineAnsi("not an image"));
+  picture()->SetImage(garbage.get());
   EXPECT_EQ(Steps(), steps);
+
+  // The odd number of bytes survives a save.
+  CXChaineAnsi saved;
+  ASSERT_TRUE(document_->SauveDansTampon(saved));
+  ASSERT_TRUE(document_->vbChargeValeur(nullptr, CXValeur::Buffer(saved), false, nullptr));
+  EXPECT_EQ(std::string(picture()->pclGetImage()->Bytes().view()), bytes + "!");
 }
 
 }  // namespace
