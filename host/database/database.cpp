@@ -49,21 +49,17 @@ bool ForEachRow(sqlite3* connection, const char* sql, const std::string& name, s
 
 }  // namespace
 
-// One column of one file. It follows the file's rows when a new run of a query replaces them.
+// One column of one file. A table's rows are read at the first read of one of its items, and a description follows
+// the rows of a query when a new run replaces them.
 class SqliteDatabase::Description final : public IDescriptionRubrique {
  public:
-  Description(SqliteDatabase& database, File& file, int column, bool is_key)
-      : database_(database),
-        file_(file),
-        rows_(file.rows),
-        column_(column),
-        is_key_(is_key),
-        name_(file.rows->Info(column).name) {}
+  Description(SqliteDatabase& database, File& file, int column, ColumnInfo info)
+      : database_(database), file_(file), rows_(file.rows), column_(column), info_(std::move(info)) {}
 
   bool Read(CXValeur& value, int array_index, CXError* error) override {
     database_.Begin();
     if (array_index != kNoArrayIndex || !Follow() || !file_.cursor.current) {
-      database_.Fail("the item " + name_ + " has no current record to be read from");
+      database_.Fail("the item " + info_.name + " has no current record to be read from");
       if (error) *error = database_.last_error_;
       return false;
     }
@@ -71,20 +67,20 @@ class SqliteDatabase::Description final : public IDescriptionRubrique {
     return true;
   }
   bool GetProperty(ItemProperty, CXValeur&) override { return false; }
-  int TypeCode() override { return static_cast<int>(rows_->Info(column_).type); }
-  bool IsKey() override { return is_key_; }
-  bool HasTextOrderOption(TextOrderOption) override { return rows_->Info(column_).ignores_case; }
+  int TypeCode() override { return static_cast<int>(info_.type); }
+  bool IsKey() override { return info_.is_key; }
+  bool HasTextOrderOption(TextOrderOption) override { return info_.ignores_case; }
   bool Compare(const CXValeur& left, const CXValeur& right, int& order) override {
-    order = rows_->Compare(column_, left, right);
+    order = CompareInColumn(info_, left, right);
     return true;
   }
-  bool IsValid() override { return file_.rows == rows_; }
+  bool IsValid() override { return !rows_ || file_.rows == rows_; }
 
  private:
   bool Follow() {
-    if (file_.rows == rows_) return true;
+    if (rows_ && file_.rows == rows_) return true;
     if (!file_.rows && (!file_.table || !database_.Loaded(Utf8ToUtf16(file_.table->name)))) return false;
-    const int column = file_.rows->ColumnIndex(Utf8ToUtf16(name_));
+    const int column = file_.rows->ColumnIndex(Utf8ToUtf16(info_.name));
     if (column < 0) return false;
     rows_ = file_.rows;
     column_ = column;
@@ -93,10 +89,9 @@ class SqliteDatabase::Description final : public IDescriptionRubrique {
 
   SqliteDatabase& database_;
   File& file_;
-  std::shared_ptr<StoredFile> rows_;
+  std::shared_ptr<StoredFile> rows_;  // Null until the first read.
   int column_;
-  bool is_key_;
-  std::string name_;
+  ColumnInfo info_;
 };
 
 SqliteDatabase::SqliteDatabase(sqlite::Connection connection, DatabaseOptions options)
@@ -112,6 +107,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, Da
                              DateDigits, nullptr, nullptr, nullptr);
   std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(std::move(connection), options));
   if (!database->ReadSchema(failure)) return nullptr;
+  database->ForgetChangedTables();
   return database;
 }
 
@@ -311,14 +307,26 @@ bool SqliteDatabase::HasItem(TextView file, TextView item) {
 
 Ref<IDescriptionRubrique> SqliteDatabase::DescribeItem(TextView file, TextView item) {
   Begin();
-  File* found = Loaded(file);
-  if (!found) return nullptr;
-  const int column = found->rows->ColumnIndex(item);
+  File* found = Find(file);
+  if (!found || (!found->table && !found->rows)) {
+    Fail("no such file: " + Utf16ToUtf8(file));
+    return nullptr;
+  }
+  int column = -1;
+  if (found->rows) {
+    column = found->rows->ColumnIndex(item);
+  } else {
+    const auto& columns = found->table->columns;
+    const std::string wanted = Upper(Utf16ToUtf8(item));
+    const auto named = std::ranges::find_if(columns, [&](const ColumnInfo& one) { return Upper(one.name) == wanted; });
+    column = named == columns.end() ? -1 : static_cast<int>(named - columns.begin());
+  }
   if (column < 0) {
     Fail("no such item: " + Utf16ToUtf8(file) + "." + Utf16ToUtf8(item));
     return nullptr;
   }
-  return MakeRef<Description>(*this, *found, column, found->rows->Info(column).is_key);
+  ColumnInfo info = found->rows ? found->rows->Info(column) : found->table->columns[column];
+  return MakeRef<Description>(*this, *found, column, std::move(info));
 }
 
 bool SqliteDatabase::SaveState(TextView file, TextView, int32_t& handle) {
@@ -500,7 +508,7 @@ bool SqliteDatabase::CompareValues(TextView file, TextView item, const CXValeur&
   File* found = Loaded(file);
   const int column = found ? found->rows->ColumnIndex(item) : -1;
   if (column < 0) return Fail("no such item: " + Utf16ToUtf8(item));
-  order = found->rows->Compare(column, left, right);
+  order = CompareInColumn(found->rows->Info(column), left, right);
   return true;
 }
 

@@ -322,11 +322,11 @@ std::optional<uint32_t> StoredFile::FirstEqual(int column, const CXValeur& value
   return found == stored.first_rows.end() ? std::nullopt : std::optional(found->second);
 }
 
-int StoredFile::Compare(int column, const CXValeur& left, const CXValeur& right) const {
+int CompareInColumn(const ColumnInfo& column, const CXValeur& left, const CXValeur& right) {
   if (left.IsNull() || right.IsNull()) return static_cast<int>(!left.IsNull()) - static_cast<int>(!right.IsNull());
   const std::string a = Utf16ToUtf8(ComparisonText(left));
   const std::string b = Utf16ToUtf8(ComparisonText(right));
-  return Sign(columns_[column].info.ignores_case ? sqlite3_stricmp(a.c_str(), b.c_str()) : a.compare(b));
+  return Sign(column.ignores_case ? sqlite3_stricmp(a.c_str(), b.c_str()) : a.compare(b));
 }
 
 }  // namespace kz::host

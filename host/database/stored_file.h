@@ -68,8 +68,6 @@ class StoredFile {
   Rows WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low, const Bound& high) const;
   // The first row whose value is equal; none when there is no such row.
   std::optional<uint32_t> FirstEqual(int column, const CXValeur& value);
-  // The order of two values of the column, in the column's own collation.
-  int Compare(int column, const CXValeur& left, const CXValeur& right) const;
 
  private:
   struct Raw {
@@ -104,5 +102,7 @@ class StoredFile {
 
 // The text by which a value is compared with a column's values, and sought among them.
 std::u16string ComparisonText(const CXValeur& value);
+// The order of two values of the column, in the column's own collation.
+int CompareInColumn(const ColumnInfo& column, const CXValeur& left, const CXValeur& right);
 
 }  // namespace kz::host

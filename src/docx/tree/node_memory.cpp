@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/platform/large_pages.h"
+
 namespace kz {
 namespace {
 
@@ -19,7 +21,6 @@ constexpr size_t kGranule = alignof(std::max_align_t);
 // Larger blocks are few, and go to the general allocator.
 constexpr size_t kLargestPooled = 256;
 constexpr size_t kClassCount = kLargestPooled / kGranule;
-constexpr size_t kSlabSize = size_t{256} << 10;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -76,8 +77,10 @@ void* Carve(size_t size) {
   if (static_cast<size_t>(pools.slab_end - pools.slab_next) < size) {
     // The first slab of a thread arranges for its lists to outlive it.
     thread_local ThreadEnd end;
-    pools.slab_next = static_cast<std::byte*>(::operator new(kSlabSize));
-    pools.slab_end = pools.slab_next + kSlabSize;
+    auto* slab = static_cast<std::byte*>(AllocateLargePages());
+    if (!slab) throw std::bad_alloc();
+    pools.slab_next = slab;
+    pools.slab_end = slab + kLargePageBlock;
   }
   void* block = pools.slab_next;
   pools.slab_next += size;
