@@ -290,6 +290,8 @@ void SqliteDatabase::ForgetChangedTables() {
   sqlite3_reset(version);
   if (now == data_version_) return;
   data_version_ = now;
+  shape_key_.clear();
+  shape_rows_ = nullptr;
   for (auto& [name, file] : files_) {
     if (!file->table) continue;
     file->rows = nullptr;
@@ -366,7 +368,7 @@ bool SqliteDatabase::Browse(File& file, TextView key, bool from_end) {
   cursor.browsed_key = KeyOf(key);
   cursor.browsed_as = key;
   if (key.empty()) {
-    cursor.browse = file.rows->FileOrder();
+    cursor.browse = file.subset ? file.subset : file.rows->FileOrder();
   } else {
     const int column = file.rows->ColumnIndex(key);
     if (column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
@@ -432,15 +434,11 @@ sqlite3_stmt* SqliteDatabase::CachedStatement(const std::string& sql, std::strin
   return statement;
 }
 
-bool SqliteDatabase::RunSql(TextView query, TextView statement) {
-  Begin();
-  if (FindTable(Utf16ToUtf8(query))) return Fail("a query cannot take the name of a table: " + Utf16ToUtf8(query));
-  TranslatedQuery translated;
-  std::string failure;
-  if (!TranslateStatement(statement, *this, translated, failure)) return Fail(failure);
-  sqlite3_stmt* prepared = CachedStatement(translated.sql, failure);
-  if (!prepared) return Fail(failure);
-  for (int index = 0; index < std::ssize(translated.parameters); ++index) {
+std::shared_ptr<StoredFile> SqliteDatabase::Run(const std::string& sql, const std::vector<Literal>& parameters,
+                                                const std::vector<ColumnInfo>& columns, std::string& failure) {
+  sqlite3_stmt* prepared = CachedStatement(sql, failure);
+  if (!prepared) return nullptr;
+  for (int index = 0; index < std::ssize(parameters); ++index) {
     std::visit(
         [&](const auto& value) {
           using Type = std::decay_t<decltype(value)>;
@@ -452,18 +450,57 @@ bool SqliteDatabase::RunSql(TextView query, TextView statement) {
             sqlite3_bind_text(prepared, index + 1, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
           }
         },
-        translated.parameters[index]);
+        parameters[index]);
   }
-  auto rows = std::make_shared<StoredFile>(std::move(translated.columns));
+  auto rows = std::make_shared<StoredFile>(columns);
   const bool loaded = rows->Load(prepared, failure);
   sqlite3_reset(prepared);
-  if (!loaded) return Fail(failure);
+  return loaded ? rows : nullptr;
+}
+
+// The engine runs one statement for each value of its driving item, which differ only in that value. Without an
+// index each would read every row, so the rows of all values are read once, and each run takes its own.
+bool SqliteDatabase::RunSql(TextView query, TextView statement) {
+  Begin();
+  if (FindTable(Utf16ToUtf8(query))) return Fail("a query cannot take the name of a table: " + Utf16ToUtf8(query));
+  TranslatedQuery translated;
+  std::string failure;
+  if (!TranslateStatement(statement, *this, translated, failure)) return Fail(failure);
+  std::shared_ptr<StoredFile> rows;
+  StoredFile::Rows subset;
+  if (const auto& last = translated.last_equality) {
+    std::string key = last->sql;
+    for (const Literal& parameter : last->parameters) {
+      key += '\0' + std::visit(
+                        [](const auto& value) {
+                          if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                            return "t" + value;
+                          } else {
+                            return "n" + std::to_string(value);
+                          }
+                        },
+                        parameter);
+    }
+    if (key != shape_key_ || !shape_rows_) {
+      shape_rows_ = Run(last->sql, last->parameters, translated.columns, failure);
+      shape_key_ = shape_rows_ ? key : "";
+    }
+    if (shape_rows_) {
+      if (auto equal = shape_rows_->RowsEqual(last->column, last->value, last->date_digits)) {
+        rows = shape_rows_;
+        subset = std::move(*equal);
+      }
+    }
+  }
+  if (!rows) rows = Run(translated.sql, translated.parameters, translated.columns, failure);
+  if (!rows) return Fail(failure);
   auto& file = files_[KeyOf(query)];
   if (!file) {
     file = std::make_unique<File>();
     last_file_ = nullptr;
   }
   file->rows = std::move(rows);
+  file->subset = std::move(subset);
   file->cursor = {};
   return true;
 }
@@ -473,6 +510,7 @@ bool SqliteDatabase::FreeQuery(TextView query) {
   const auto found = files_.find(KeyOf(query));
   if (found == files_.end() || found->second->table) return false;
   found->second->rows = nullptr;
+  found->second->subset = nullptr;
   found->second->cursor = {};
   return true;
 }
