@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "component/object/type_handles.h"
+#include "foundation/text/text_record.h"
 #include "tests/bindings/support/library_fixture.h"
 
 namespace kz {
@@ -133,6 +134,50 @@ TEST_F(DocumentTypesTest, ViewsThatCannotBeMadeRaiseTheirErrors) {
   const Value picture = library_.Get(element, id::kImageView);
   library_.Set(picture, id::kWidth, 20.0004);
   EXPECT_EQ(library_.Get(library_.Get(element, id::kImageView), id::kWidth).AsReal(), 20.0);
+}
+
+TEST_F(DocumentTypesTest, APictureIsDescribedInsertedEditedAndRedone) {
+  // Two pixels, and one more byte, which a reader of the header does not mind.
+  const std::string png(
+      "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01\x08\x02"
+      "\x00\x00\x00\x7B\x40\xE8\xDD\x00\x00\x00\x0D\x49\x44\x41\x54\x78\x9C\x63\xF8\xCF\x00\x04\xFF\x01\x07\x00"
+      "\x01\xFF\xE2\x23\x9E\x59\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82\x00",
+      71);
+  const Value document = NewDocument(u"ab");
+  const Value element = library_.Create(registration::kDocElement);
+  library_.Set(element, id::kKind, 2);
+  const Value image = library_.Get(element, id::kImageView);
+  const Ref<CXFicheTextes> bytes = MakeRef<CXFicheTextes>();
+  bytes->SetBytes(CXChaineAnsi(png));
+  library_.Set(image, 352, bytes);
+  library_.Set(image, id::kWidth, 20.0);
+  library_.Call(69, {document, 2, element});
+
+  const auto picture = [&] {
+    const host::Library::Values elements =
+        library_.Items(library_.Items(document, id::kParagraphs).at(0), id::kElements);
+    std::vector<int> kinds;
+    for (const Value& each : elements) kinds.push_back(library_.Get(each, id::kKind).AsInt());
+    EXPECT_THAT(kinds, testing::ElementsAre(0, 2, 0));
+    return library_.Get(elements.at(1), id::kImageView);
+  };
+  EXPECT_EQ(std::string(library_.Get(picture(), 352).ObjectAs<CXFicheTextes>()->Bytes().view()), png);
+  EXPECT_EQ(library_.Get(picture(), id::kWidth).AsReal(), 20.0);
+  library_.Set(picture(), id::kWidth, 30.0);
+  const int steps = library_.Call(66, {document}).AsInt();
+  library_.Call(65, {document});
+  library_.Call(65, {document});
+  library_.Call(67, {document});
+  library_.Call(67, {document});
+  EXPECT_EQ(library_.Get(picture(), id::kWidth).AsReal(), 30.0);
+  EXPECT_EQ(library_.Call(66, {document}).AsInt(), steps);
+
+  // Refused values record nothing.
+  const Value style = library_.Get(Fragment(document, 1, 3), id::kStyle);
+  ErrorOf([&] { library_.Set(style, id::kHighlight, 0x123456); });
+  ErrorOf([&] { library_.Set(style, id::kVerticalPosition, -1); });
+  library_.Set(picture(), id::kWidth, -4.0);
+  EXPECT_EQ(library_.Call(66, {document}).AsInt(), steps);
 }
 
 TEST_F(DocumentTypesTest, LayoutAndSectionWriteThroughTheHistory) {
