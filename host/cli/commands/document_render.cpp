@@ -122,6 +122,8 @@ void RunRender(const RenderOptions& options) {
   });
   const Ref<ITraitementMiseEnPage> layout = control.ShownDocument()->vpclGetTraitement();
   if (!layout) throw Failure(options.input + ": the document cannot be laid out");
+  // A printed page shows no caret.
+  layout->vSetIndicateur(false);
   layout->vMiseEnPageImmediate();
   CairoCanvas canvas(format, options.output);
   const int pages = PaintPages(*layout, canvas);
