@@ -26,7 +26,7 @@ heading "A Gantt chart: six tasks on two ranges a day, one day off, and links of
 kzhost gantt examples/plan.json
 
 heading "A letter: its placeholders filled, one of them split across two formats, its order number bold, and saved as DOCX"
-kzhost doc text examples/letter.rtf | grep -F '['
+kzhost doc find examples/letter.rtf '[name]'
 kzhost doc save examples/letter.rtf -o build/letter.docx \
   --replace '[date]' '4 March 2024' --replace '[title]' 'Ms' --replace '[name]' 'Ada Lovelace' \
   --replace '[item]' 'an oak bookcase' --replace '[shipping]' 'Friday 8 March' --replace '[order]' 'NJ-2041' \

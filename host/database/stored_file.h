@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "component/value/value.h"
+#include "host/database/literal.h"
 
 namespace kz::host {
 
@@ -66,10 +67,11 @@ class StoredFile {
   Rows OrderBy(int column);
   // The rows of `order` whose value in the column lies within both bounds.
   Rows WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low, const Bound& high) const;
+  // The rows, in the order of the file, whose value SQLite finds equal to the literal, compared as the digits of a date
+  // when `date_digits` is not 0. None when that cannot be told without SQLite.
+  std::optional<Rows> RowsEqual(int column, const Literal& literal, size_t date_digits);
   // The first row whose value is equal; none when there is no such row.
   std::optional<uint32_t> FirstEqual(int column, const CXValeur& value);
-  // The order of two values of the column, in the column's own collation.
-  int Compare(int column, const CXValeur& left, const CXValeur& right) const;
 
  private:
   struct Raw {
@@ -89,6 +91,7 @@ class StoredFile {
     std::unordered_map<std::string, uint32_t> text_ids;
     Rows order;
     std::unordered_map<std::u16string, uint32_t> first_rows;  // By text.
+    std::vector<std::vector<uint32_t>> rows_of_values;        // By value, in the order of the file.
   };
 
   uint32_t Intern(Column& column, sqlite3_stmt* statement, int index);
@@ -104,5 +107,7 @@ class StoredFile {
 
 // The text by which a value is compared with a column's values, and sought among them.
 std::u16string ComparisonText(const CXValeur& value);
+// The order of two values of the column, in the column's own collation.
+int CompareInColumn(const ColumnInfo& column, const CXValeur& left, const CXValeur& right);
 
 }  // namespace kz::host

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,16 +28,20 @@ constexpr std::string_view kXmlPrefix = "xml";
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXmlnsPrefix = "xmlns";
 constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+constexpr const char* kBadName = "a name has a colon out of place";
 
 struct SplitQName {
   std::string_view prefix;
   std::string_view local;
 };
 
-SplitQName Split(std::string_view name) {
+// Nothing for a name that no namespace can qualify: one colon at most, with text on both sides.
+std::optional<SplitQName> Split(std::string_view name) {
   const size_t colon = name.find(':');
-  if (colon == name.npos) return {{}, name};
-  return {name.substr(0, colon), name.substr(colon + 1)};
+  if (colon == name.npos) return SplitQName{{}, name};
+  const SplitQName split{name.substr(0, colon), name.substr(colon + 1)};
+  if (split.prefix.empty() || split.local.empty() || split.local.find(':') != split.local.npos) return std::nullopt;
+  return split;
 }
 
 // Turns expat's events into those of the callback. Expat reads plain names, and this resolves their namespaces: it
@@ -107,7 +112,9 @@ class Parser {
     }
     if (bindings_.size() != first_binding) last_lookup_ = nullptr;
 
-    const SplitQName element = Split(name);
+    const auto split_name = Split(name);
+    if (!split_name) return Refuse(kBadName);
+    const SplitQName& element = *split_name;
     const std::string_view* uri = Resolve(element.prefix);
     if (!uri) return Refuse("unbound prefix");
     callback_.DebutElement({element.local, element.prefix, *uri});
@@ -119,7 +126,9 @@ class Parser {
     for (const char** attribute = attributes; *attribute; attribute += 2) {
       const AnsiView qualified = attribute[0];
       if (IsDeclaration(qualified)) continue;
-      const SplitQName split = Split(qualified);
+      const auto split_name = Split(qualified);
+      if (!split_name) return Refuse(kBadName);
+      const SplitQName& split = *split_name;
       // An attribute without a prefix is in no namespace, whatever the default.
       const std::string_view* attribute_uri = split.prefix.empty() ? &kNoNamespace : Resolve(split.prefix);
       if (!attribute_uri) return Refuse("unbound prefix");
@@ -160,7 +169,9 @@ class Parser {
   bool Declare(std::string_view name, std::string_view uri) {
     if (!IsDeclaration(name)) return false;
     const std::string_view prefix = name.substr(std::min(name.size(), kXmlnsPrefix.size() + 1));
-    if (uri.size() > kLongestUri) {
+    if (name.size() > kXmlnsPrefix.size() && (prefix.empty() || prefix.find(':') != prefix.npos)) {
+      Refuse(kBadName);
+    } else if (uri.size() > kLongestUri) {
       Refuse("a namespace name is too long");
     } else if (prefix == kXmlnsPrefix || uri == kXmlnsNamespace || (prefix == kXmlPrefix) != (uri == kXmlNamespace)) {
       Refuse("reserved prefix (xml or xmlns) must not be undeclared or bound to another namespace name");
