@@ -4,11 +4,12 @@
 # make sanitize   run them under the address, undefined-behaviour and thread sanitizers
 # make format     format the sources; check-format only checks them
 # make bench      measure speed and memory beside other programs
+# make install-check  install under a temporary prefix, and build and run docs/embed against it
 
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find $(wildcard src host tests bench fuzz examples docs) -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test sanitize format check-format bench packages clean
+.PHONY: all run test sanitize format check-format bench packages clean install-check
 .NOTPARALLEL:
 
 all: build-release
@@ -30,6 +31,9 @@ bench: all
 	@scripts/install_packages.sh bench/packages.txt
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@python3 bench/run.py $(ONLY)
+
+install-check: all
+	@scripts/check_install.sh
 
 packages:
 	@scripts/install_packages.sh packages.txt

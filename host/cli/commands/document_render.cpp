@@ -115,12 +115,13 @@ void RunRender(const RenderOptions& options) {
   RequireInputFile(options.input);
   Session session;
   session.vm.components().Register(IPeintreHote::kName, MakeRef<CairoPainter>());
-  DocumentControl control(session.library);
+  // Opened without asking for a layout, so that the one pass is the one waited for.
+  const Ref<IDocumentTexte> document = DocumentFactory(session.library)->CreateDocument();
   AboutFile(options.input, [&] {
     CXError error;
-    if (!control.OpenFile(Utf8ToUtf16(options.input), error)) throw Failure(error);
+    if (!document->vbChargeFichier(nullptr, Utf8ToUtf16(options.input), true, &error)) throw Failure(error);
   });
-  const Ref<ITraitementMiseEnPage> layout = control.ShownDocument()->vpclGetTraitement();
+  const Ref<ITraitementMiseEnPage> layout = document->vpclGetTraitement();
   if (!layout) throw Failure(options.input + ": the document cannot be laid out");
   // A printed page shows no caret.
   layout->vSetIndicateur(false);
