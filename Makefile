@@ -4,12 +4,13 @@
 # make sanitize   run them under the address, undefined-behaviour and thread sanitizers
 # make format     format the sources; check-format only checks them
 # make bench      measure speed and memory beside other programs
+# make install-check  install under a temporary prefix, and build and run docs/embed against it
 # make fuzz       run each fuzzer for FUZZ_SECONDS (600), FUZZ_JOBS (4) at a time; fuzz-replay replays the regressions
 
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find $(wildcard src host tests bench fuzz examples docs) -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test sanitize format check-format bench fuzz fuzz-replay packages clean
+.PHONY: all run test sanitize format check-format bench fuzz fuzz-replay packages clean install-check
 .NOTPARALLEL:
 
 all: build-release
@@ -40,6 +41,9 @@ fuzz: build-fuzz
 
 fuzz-replay: build-fuzz
 	@scripts/fuzz.sh replay
+
+install-check: all
+	@scripts/check_install.sh
 
 packages:
 	@scripts/install_packages.sh packages.txt

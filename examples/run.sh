@@ -25,12 +25,13 @@ cat build/tuesday.ics
 heading "A Gantt chart: six tasks on two ranges a day, one day off, and links of three kinds"
 kzhost gantt examples/plan.json
 
-heading "A letter: its placeholders filled, one of them split across two formats, and saved as DOCX"
-kzhost doc text examples/letter.rtf | grep -F '['
+heading "A letter: its placeholders filled, one of them split across two formats, its order number bold, and saved as DOCX"
+kzhost doc find examples/letter.rtf '[name]'
 kzhost doc save examples/letter.rtf -o build/letter.docx \
   --replace '[date]' '4 March 2024' --replace '[title]' 'Ms' --replace '[name]' 'Ada Lovelace' \
-  --replace '[item]' 'an oak bookcase' --replace '[shipping]' 'Friday 8 March' --replace '[order]' 'NJ-2041'
-kzhost doc text build/letter.docx
+  --replace '[item]' 'an oak bookcase' --replace '[shipping]' 'Friday 8 March' --replace '[order]' 'NJ-2041' \
+  --bold 'NJ-2041'
+kzhost doc paragraphs build/letter.docx
 
 heading "A pivot table: two years of sales from an SQLite file with no index, by month and city, then by customer"
 python3 examples/sales.py build/sales.db

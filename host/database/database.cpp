@@ -49,21 +49,17 @@ bool ForEachRow(sqlite3* connection, const char* sql, const std::string& name, s
 
 }  // namespace
 
-// One column of one file. It follows the file's rows when a new run of a query replaces them.
+// One column of one file. A table's rows are read at the first read of one of its items, and a description follows
+// the rows of a query when a new run replaces them.
 class SqliteDatabase::Description final : public IDescriptionRubrique {
  public:
-  Description(SqliteDatabase& database, File& file, int column, bool is_key)
-      : database_(database),
-        file_(file),
-        rows_(file.rows),
-        column_(column),
-        is_key_(is_key),
-        name_(file.rows->Info(column).name) {}
+  Description(SqliteDatabase& database, File& file, int column, ColumnInfo info)
+      : database_(database), file_(file), rows_(file.rows), column_(column), info_(std::move(info)) {}
 
   bool Read(CXValeur& value, int array_index, CXError* error) override {
     database_.Begin();
     if (array_index != kNoArrayIndex || !Follow() || !file_.cursor.current) {
-      database_.Fail("the item " + name_ + " has no current record to be read from");
+      database_.Fail("the item " + info_.name + " has no current record to be read from");
       if (error) *error = database_.last_error_;
       return false;
     }
@@ -71,20 +67,20 @@ class SqliteDatabase::Description final : public IDescriptionRubrique {
     return true;
   }
   bool GetProperty(ItemProperty, CXValeur&) override { return false; }
-  int TypeCode() override { return static_cast<int>(rows_->Info(column_).type); }
-  bool IsKey() override { return is_key_; }
-  bool HasTextOrderOption(TextOrderOption) override { return rows_->Info(column_).ignores_case; }
+  int TypeCode() override { return static_cast<int>(info_.type); }
+  bool IsKey() override { return info_.is_key; }
+  bool HasTextOrderOption(TextOrderOption) override { return info_.ignores_case; }
   bool Compare(const CXValeur& left, const CXValeur& right, int& order) override {
-    order = rows_->Compare(column_, left, right);
+    order = CompareInColumn(info_, left, right);
     return true;
   }
-  bool IsValid() override { return file_.rows == rows_; }
+  bool IsValid() override { return !rows_ || file_.rows == rows_; }
 
  private:
   bool Follow() {
-    if (file_.rows == rows_) return true;
+    if (rows_ && file_.rows == rows_) return true;
     if (!file_.rows && (!file_.table || !database_.Loaded(Utf8ToUtf16(file_.table->name)))) return false;
-    const int column = file_.rows->ColumnIndex(Utf8ToUtf16(name_));
+    const int column = file_.rows->ColumnIndex(Utf8ToUtf16(info_.name));
     if (column < 0) return false;
     rows_ = file_.rows;
     column_ = column;
@@ -93,10 +89,9 @@ class SqliteDatabase::Description final : public IDescriptionRubrique {
 
   SqliteDatabase& database_;
   File& file_;
-  std::shared_ptr<StoredFile> rows_;
+  std::shared_ptr<StoredFile> rows_;  // Null until the first read.
   int column_;
-  bool is_key_;
-  std::string name_;
+  ColumnInfo info_;
 };
 
 SqliteDatabase::SqliteDatabase(sqlite::Connection connection, DatabaseOptions options)
@@ -112,6 +107,7 @@ std::unique_ptr<SqliteDatabase> SqliteDatabase::Open(const std::string& path, Da
                              DateDigits, nullptr, nullptr, nullptr);
   std::unique_ptr<SqliteDatabase> database(new SqliteDatabase(std::move(connection), options));
   if (!database->ReadSchema(failure)) return nullptr;
+  database->ForgetChangedTables();
   return database;
 }
 
@@ -294,6 +290,8 @@ void SqliteDatabase::ForgetChangedTables() {
   sqlite3_reset(version);
   if (now == data_version_) return;
   data_version_ = now;
+  shape_key_.clear();
+  shape_rows_ = nullptr;
   for (auto& [name, file] : files_) {
     if (!file->table) continue;
     file->rows = nullptr;
@@ -311,14 +309,26 @@ bool SqliteDatabase::HasItem(TextView file, TextView item) {
 
 Ref<IDescriptionRubrique> SqliteDatabase::DescribeItem(TextView file, TextView item) {
   Begin();
-  File* found = Loaded(file);
-  if (!found) return nullptr;
-  const int column = found->rows->ColumnIndex(item);
+  File* found = Find(file);
+  if (!found || (!found->table && !found->rows)) {
+    Fail("no such file: " + Utf16ToUtf8(file));
+    return nullptr;
+  }
+  int column = -1;
+  if (found->rows) {
+    column = found->rows->ColumnIndex(item);
+  } else {
+    const auto& columns = found->table->columns;
+    const std::string wanted = Upper(Utf16ToUtf8(item));
+    const auto named = std::ranges::find_if(columns, [&](const ColumnInfo& one) { return Upper(one.name) == wanted; });
+    column = named == columns.end() ? -1 : static_cast<int>(named - columns.begin());
+  }
   if (column < 0) {
     Fail("no such item: " + Utf16ToUtf8(file) + "." + Utf16ToUtf8(item));
     return nullptr;
   }
-  return MakeRef<Description>(*this, *found, column, found->rows->Info(column).is_key);
+  ColumnInfo info = found->rows ? found->rows->Info(column) : found->table->columns[column];
+  return MakeRef<Description>(*this, *found, column, std::move(info));
 }
 
 bool SqliteDatabase::SaveState(TextView file, TextView, int32_t& handle) {
@@ -358,7 +368,7 @@ bool SqliteDatabase::Browse(File& file, TextView key, bool from_end) {
   cursor.browsed_key = KeyOf(key);
   cursor.browsed_as = key;
   if (key.empty()) {
-    cursor.browse = file.rows->FileOrder();
+    cursor.browse = file.subset ? file.subset : file.rows->FileOrder();
   } else {
     const int column = file.rows->ColumnIndex(key);
     if (column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
@@ -424,15 +434,11 @@ sqlite3_stmt* SqliteDatabase::CachedStatement(const std::string& sql, std::strin
   return statement;
 }
 
-bool SqliteDatabase::RunSql(TextView query, TextView statement) {
-  Begin();
-  if (FindTable(Utf16ToUtf8(query))) return Fail("a query cannot take the name of a table: " + Utf16ToUtf8(query));
-  TranslatedQuery translated;
-  std::string failure;
-  if (!TranslateStatement(statement, *this, translated, failure)) return Fail(failure);
-  sqlite3_stmt* prepared = CachedStatement(translated.sql, failure);
-  if (!prepared) return Fail(failure);
-  for (int index = 0; index < std::ssize(translated.parameters); ++index) {
+std::shared_ptr<StoredFile> SqliteDatabase::Run(const std::string& sql, const std::vector<Literal>& parameters,
+                                                const std::vector<ColumnInfo>& columns, std::string& failure) {
+  sqlite3_stmt* prepared = CachedStatement(sql, failure);
+  if (!prepared) return nullptr;
+  for (int index = 0; index < std::ssize(parameters); ++index) {
     std::visit(
         [&](const auto& value) {
           using Type = std::decay_t<decltype(value)>;
@@ -444,18 +450,57 @@ bool SqliteDatabase::RunSql(TextView query, TextView statement) {
             sqlite3_bind_text(prepared, index + 1, value.c_str(), static_cast<int>(value.size()), SQLITE_TRANSIENT);
           }
         },
-        translated.parameters[index]);
+        parameters[index]);
   }
-  auto rows = std::make_shared<StoredFile>(std::move(translated.columns));
+  auto rows = std::make_shared<StoredFile>(columns);
   const bool loaded = rows->Load(prepared, failure);
   sqlite3_reset(prepared);
-  if (!loaded) return Fail(failure);
+  return loaded ? rows : nullptr;
+}
+
+// The engine runs one statement for each value of its driving item, which differ only in that value. Without an
+// index each would read every row, so the rows of all values are read once, and each run takes its own.
+bool SqliteDatabase::RunSql(TextView query, TextView statement) {
+  Begin();
+  if (FindTable(Utf16ToUtf8(query))) return Fail("a query cannot take the name of a table: " + Utf16ToUtf8(query));
+  TranslatedQuery translated;
+  std::string failure;
+  if (!TranslateStatement(statement, *this, translated, failure)) return Fail(failure);
+  std::shared_ptr<StoredFile> rows;
+  StoredFile::Rows subset;
+  if (const auto& last = translated.last_equality) {
+    std::string key = last->sql;
+    for (const Literal& parameter : last->parameters) {
+      key += '\0' + std::visit(
+                        [](const auto& value) {
+                          if constexpr (std::is_same_v<std::decay_t<decltype(value)>, std::string>) {
+                            return "t" + value;
+                          } else {
+                            return "n" + std::to_string(value);
+                          }
+                        },
+                        parameter);
+    }
+    if (key != shape_key_ || !shape_rows_) {
+      shape_rows_ = Run(last->sql, last->parameters, translated.columns, failure);
+      shape_key_ = shape_rows_ ? key : "";
+    }
+    if (shape_rows_) {
+      if (auto equal = shape_rows_->RowsEqual(last->column, last->value, last->date_digits)) {
+        rows = shape_rows_;
+        subset = std::move(*equal);
+      }
+    }
+  }
+  if (!rows) rows = Run(translated.sql, translated.parameters, translated.columns, failure);
+  if (!rows) return Fail(failure);
   auto& file = files_[KeyOf(query)];
   if (!file) {
     file = std::make_unique<File>();
     last_file_ = nullptr;
   }
   file->rows = std::move(rows);
+  file->subset = std::move(subset);
   file->cursor = {};
   return true;
 }
@@ -465,6 +510,7 @@ bool SqliteDatabase::FreeQuery(TextView query) {
   const auto found = files_.find(KeyOf(query));
   if (found == files_.end() || found->second->table) return false;
   found->second->rows = nullptr;
+  found->second->subset = nullptr;
   found->second->cursor = {};
   return true;
 }
@@ -500,7 +546,7 @@ bool SqliteDatabase::CompareValues(TextView file, TextView item, const CXValeur&
   File* found = Loaded(file);
   const int column = found ? found->rows->ColumnIndex(item) : -1;
   if (column < 0) return Fail("no such item: " + Utf16ToUtf8(item));
-  order = found->rows->Compare(column, left, right);
+  order = CompareInColumn(found->rows->Info(column), left, right);
   return true;
 }
 

@@ -82,6 +82,7 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   struct File {
     const Table* table = nullptr;  // Null for a query.
     std::shared_ptr<StoredFile> rows;
+    StoredFile::Rows subset;  // Of a query, the rows that it has of those; null for all.
     Cursor cursor;
   };
   class Description;
@@ -104,6 +105,9 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   File* Find(TextView name);
   bool Browse(File& file, TextView key, bool from_end);
   sqlite3_stmt* CachedStatement(const std::string& sql, std::string& failure);
+  // The rows of a statement; null with the reason in `failure`.
+  std::shared_ptr<StoredFile> Run(const std::string& sql, const std::vector<Literal>& parameters,
+                                  const std::vector<ColumnInfo>& columns, std::string& failure);
   // Another program may have written to the file since its tables were read: they are then read again.
   void ForgetChangedTables();
 
@@ -115,6 +119,9 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   std::unordered_map<int32_t, std::pair<File*, Cursor>> saved_;
   int32_t next_handle_ = 1;
   int64_t data_version_ = -1;
+  // The rows of the last statement that was run without its last equality, and what it was run with.
+  std::string shape_key_;
+  std::shared_ptr<StoredFile> shape_rows_;
   std::u16string last_name_;
   File* last_file_ = nullptr;
   CXError last_error_;

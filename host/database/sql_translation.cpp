@@ -289,6 +289,10 @@ class Writer {
 
   bool WriteWhere() {
     for (const Condition& condition : statement_.conditions) {
+      if (&condition == &statement_.conditions.back() && condition.kind == Condition::Kind::kValue &&
+          condition.comparison == "=") {
+        query_.last_equality = TranslatedQuery::LastEquality{query_.sql, query_.parameters};
+      }
       query_.sql += &condition == &statement_.conditions.front() ? " WHERE " : " AND ";
       std::string left;
       std::optional<ColumnInfo> info;
@@ -310,6 +314,13 @@ class Writer {
         case Condition::Kind::kNotEmpty: query_.sql += left + "<>''"; break;
         case Condition::Kind::kValue: WriteValueCondition(condition, *info, left); break;
       }
+    }
+    if (auto& last = query_.last_equality) {
+      const OutputColumn* column = FindOutput(statement_.conditions.back().bare_name);
+      last->column = static_cast<int>(column - statement_.columns.data());
+      last->value = query_.parameters.back();
+      const ItemType type = query_.columns[last->column].type;
+      last->date_digits = type == ItemType::kDate ? kDateDigits : type == ItemType::kDateTime ? kDateTimeDigits : 0;
     }
     return true;
   }

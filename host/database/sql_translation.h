@@ -7,6 +7,7 @@
 #include <variant>
 #include <vector>
 
+#include "host/database/literal.h"
 #include "host/database/stored_file.h"
 
 // The pivot engine writes its statements in the host database's own dialect. The stand-in parses them against the
@@ -34,13 +35,22 @@ class Schema {
   ~Schema() = default;
 };
 
-using Literal = std::variant<int64_t, double, std::string>;
-
 struct TranslatedQuery {
   std::string sql;  // With a "?" for each parameter.
   std::vector<Literal> parameters;
   // Under their output names, typed as the columns that they come from.
   std::vector<ColumnInfo> columns;
+
+  // A last condition that an output column equals a value, and the statement without it: its rows hold those of
+  // every value, which are then told apart in memory.
+  struct LastEquality {
+    std::string sql;
+    std::vector<Literal> parameters;
+    int column = 0;
+    Literal value;
+    size_t date_digits = 0;  // For a date, whose digits are compared; else 0.
+  };
+  std::optional<LastEquality> last_equality;
 };
 
 // The SQL function by which a date stored as ISO 8601 text is compared with the engine's digits.

@@ -172,11 +172,11 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
     }
     default: {
       const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-      std::string text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+      const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
       const auto found = column.text_ids.find(text);
       if (found != column.text_ids.end()) return found->second;
-      const uint32_t id = AddValue(column, {SQLITE_TEXT, 0, 0, text});
-      column.text_ids.emplace(std::move(text), id);
+      const uint32_t id = AddValue(column, {SQLITE_TEXT, 0, 0, std::string(text)});
+      column.text_ids.emplace(std::string(text), id);
       return id;
     }
   }
@@ -311,22 +311,79 @@ StoredFile::Rows StoredFile::WithinRange(int column, const std::vector<uint32_t>
 
 std::optional<uint32_t> StoredFile::FirstEqual(int column, const CXValeur& value) {
   Column& stored = columns_[column];
+  // A column that collates without case finds its values whatever their case.
+  const auto key = [&](std::u16string text) {
+    if (stored.info.ignores_case)
+      std::ranges::transform(text, text.begin(), [](char16_t unit) { return ascii::ToUpper(unit); });
+    return text;
+  };
   if (stored.first_rows.empty()) {
     const std::vector<uint32_t>& rows = *FileOrder();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-      if (stored.ids[*row] != 0) stored.first_rows[stored.texts[stored.ids[*row]]] = *row;
+      if (stored.ids[*row] != 0) stored.first_rows[key(stored.texts[stored.ids[*row]])] = *row;
     }
   }
   if (value.IsNull()) return std::nullopt;
-  const auto found = stored.first_rows.find(ComparisonText(value));
+  const auto found = stored.first_rows.find(key(ComparisonText(value)));
   return found == stored.first_rows.end() ? std::nullopt : std::optional(found->second);
 }
 
-int StoredFile::Compare(int column, const CXValeur& left, const CXValeur& right) const {
+std::optional<StoredFile::Rows> StoredFile::RowsEqual(int column, const Literal& literal, size_t date_digits) {
+  Column& stored = columns_[column];
+  std::vector<uint32_t> matching;
+  for (uint32_t id = 1; id < stored.values.size(); ++id) {
+    const Raw& raw = stored.raws[id];
+    bool equal = false;
+    if (date_digits > 0) {
+      // As the SQL function does it: the digits of the stored text, cut or padded with zeros.
+      const auto* text = std::get_if<std::string>(&literal);
+      if (!text) return std::nullopt;
+      std::string digits;
+      const std::string stored_text = raw.storage == SQLITE_TEXT      ? raw.text
+                                      : raw.storage == SQLITE_INTEGER ? std::to_string(raw.integer)
+                                                                      : "";
+      if (raw.storage == SQLITE_FLOAT) return std::nullopt;
+      std::ranges::copy_if(stored_text, std::back_inserter(digits), ascii::IsDigit<char>);
+      digits.resize(date_digits, '0');
+      equal = digits == *text;
+    } else if (raw.storage == SQLITE_TEXT) {
+      const auto* text = std::get_if<std::string>(&literal);
+      if (!text) return std::nullopt;
+      equal = stored.info.ignores_case ? sqlite3_stricmp(raw.text.c_str(), text->c_str()) == 0 : raw.text == *text;
+    } else {
+      if (std::holds_alternative<std::string>(literal)) return std::nullopt;
+      const double number = raw.storage == SQLITE_INTEGER ? static_cast<double>(raw.integer) : raw.real;
+      equal = std::visit(
+          [&](const auto& value) {
+            if constexpr (std::is_same_v<std::decay_t<decltype(value)>, int64_t>) {
+              return raw.storage == SQLITE_INTEGER ? raw.integer == value : number == static_cast<double>(value);
+            } else if constexpr (std::is_same_v<std::decay_t<decltype(value)>, double>) {
+              return number == value;
+            } else {
+              return false;
+            }
+          },
+          literal);
+    }
+    if (equal) matching.push_back(id);
+  }
+  if (stored.rows_of_values.empty()) {
+    stored.rows_of_values.resize(stored.values.size());
+    for (const uint32_t row : *FileOrder()) stored.rows_of_values[stored.ids[row]].push_back(row);
+  }
+  auto rows = std::make_shared<std::vector<uint32_t>>();
+  for (const uint32_t id : matching) {
+    rows->insert(rows->end(), stored.rows_of_values[id].begin(), stored.rows_of_values[id].end());
+  }
+  if (matching.size() > 1) std::ranges::sort(*rows);
+  return rows;
+}
+
+int CompareInColumn(const ColumnInfo& column, const CXValeur& left, const CXValeur& right) {
   if (left.IsNull() || right.IsNull()) return static_cast<int>(!left.IsNull()) - static_cast<int>(!right.IsNull());
   const std::string a = Utf16ToUtf8(ComparisonText(left));
   const std::string b = Utf16ToUtf8(ComparisonText(right));
-  return Sign(columns_[column].info.ignores_case ? sqlite3_stricmp(a.c_str(), b.c_str()) : a.compare(b));
+  return Sign(column.ignores_case ? sqlite3_stricmp(a.c_str(), b.c_str()) : a.compare(b));
 }
 
 }  // namespace kz::host

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "component/value/value.h"
+#include "host/database/literal.h"
 
 namespace kz::host {
 
@@ -66,10 +67,11 @@ class StoredFile {
   Rows OrderBy(int column);
   // The rows of `order` whose value in the column lies within both bounds.
   Rows WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low, const Bound& high) const;
+  // The rows, in the order of the file, whose value SQLite finds equal to the literal, compared as the digits of a date
+  // when `date_digits` is not 0. None when that cannot be told without SQLite.
+  std::optional<Rows> RowsEqual(int column, const Literal& literal, size_t date_digits);
   // The first row whose value is equal; none when there is no such row.
   std::optional<uint32_t> FirstEqual(int column, const CXValeur& value);
-  // The order of two values of the column, in the column's own collation.
-  int Compare(int column, const CXValeur& left, const CXValeur& right) const;
 
  private:
   struct Raw {
@@ -77,6 +79,11 @@ class StoredFile {
     int64_t integer = 0;
     double real = 0;
     std::string text;
+  };
+  // Texts are looked up as they stand in SQLite's row, without a copy.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
   };
   struct Column {
     ColumnInfo info;
@@ -86,9 +93,10 @@ class StoredFile {
     std::vector<std::u16string> texts;  // What bounds and seeks compare with.
     std::unordered_map<int64_t, uint32_t> integer_ids;
     std::unordered_map<uint64_t, uint32_t> real_ids;
-    std::unordered_map<std::string, uint32_t> text_ids;
+    std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> text_ids;
     Rows order;
     std::unordered_map<std::u16string, uint32_t> first_rows;  // By text.
+    std::vector<std::vector<uint32_t>> rows_of_values;        // By value, in the order of the file.
   };
 
   uint32_t Intern(Column& column, sqlite3_stmt* statement, int index);
@@ -104,5 +112,7 @@ class StoredFile {
 
 // The text by which a value is compared with a column's values, and sought among them.
 std::u16string ComparisonText(const CXValeur& value);
+// The order of two values of the column, in the column's own collation.
+int CompareInColumn(const ColumnInfo& column, const CXValeur& left, const CXValeur& right);
 
 }  // namespace kz::host

@@ -2,15 +2,14 @@
 #include <cairo.h>
 
 #include <iostream>
-#include <memory>
 #include <string>
-#include <vector>
 
 #include "foundation/text/encoding.h"
 #include "host/cli/commands/command.h"
 #include "host/cli/conventions/files.h"
 #include "host/components/painter/cairo_painter.h"
 #include "host/controls/document_control.h"
+#include "host/controls/page_walk.h"
 #include "host/vm/marshalling/failure.h"
 #include "wordproc/api/layout_worker.h"
 #include "wordproc/api/page_visitor.h"
@@ -37,22 +36,25 @@ cairo_status_t Append(void* closure, const unsigned char* data, unsigned int len
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Paints the pages that the document shows, each on a page of its own: text, then the pictures in front of it.
-class PagePainter final : public IVisiteurHote {
+// One PDF of all pages, or a PNG for each.
+class CairoCanvas final : public PageCanvas {
  public:
-  PagePainter(Format format, std::string output) : format_(format), output_(std::move(output)) {}
+  CairoCanvas(Format format, std::string output) : format_(format), output_(std::move(output)) {}
+  CairoCanvas(const CairoCanvas&) = delete;
+  CairoCanvas& operator=(const CairoCanvas&) = delete;
+  ~CairoCanvas() {
+    Close();
+    if (document_) cairo_surface_destroy(document_);
+  }
 
-  VisitAnswer nVisitePage(IVuePage& page) override {
-    EndPage();
+  IDrawingSurface& BeginPage(IVuePage& page) override {
     ++pages_;
     const CXRectangle area = page.Rectangle();
-    margins_ = page.MarginRectangle();
     if (format_ == Format::kPdf) {
-      if (!document_) {
-        document_ = cairo_pdf_surface_create_for_stream(Append, &pdf_, area.width * kPointsPerPixel,
-                                                        area.height * kPointsPerPixel);
-      }
-      cairo_pdf_surface_set_size(document_, area.width * kPointsPerPixel, area.height * kPointsPerPixel);
+      const double width = area.width * kPointsPerPixel;
+      const double height = area.height * kPointsPerPixel;
+      if (!document_) document_ = cairo_pdf_surface_create_for_stream(Append, &pdf_, width, height);
+      cairo_pdf_surface_set_size(document_, width, height);
       context_ = cairo_create(document_);
       cairo_scale(context_, kPointsPerPixel, kPointsPerPixel);
     } else {
@@ -62,88 +64,47 @@ class PagePainter final : public IVisiteurHote {
       cairo_paint(context_);
     }
     surface_ = MakeRef<CairoSurface>(context_);
-    return VisitAnswer::kContinue;
+    return *surface_;
   }
-  VisitAnswer nVisiteEntete(IVueZone& zone, ZonePhase phase) override { return Zone(zone, phase); }
-  VisitAnswer nVisiteCorps(IVueZone& zone, ZonePhase phase) override { return Zone(zone, phase); }
-  VisitAnswer nVisitePied(IVueZone& zone, ZonePhase phase) override { return Zone(zone, phase); }
-  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
-    if (surface_) view.PeintParagraphe(*surface_);
-    return VisitAnswer::kContinue;
-  }
-  VisitAnswer nVisiteBoite(IVueBoite& view) override {
-    if (!surface_) return VisitAnswer::kContinue;
-    if (view.Layer() == BoxLayer::kBehindText) {
-      view.Paint(*surface_);
-    } else if (const Ref<IDrawable> drawable = view.Drawable()) {
-      later_.push_back(drawable);
-    }
-    return VisitAnswer::kContinue;
-  }
-  VisitAnswer nVisitePuce(IVuePuce& view) override {
-    if (surface_) view.Paint(*surface_);
-    return VisitAnswer::kContinue;
+  void MoveOrigin(RealPoint origin) override { surface_->SetOrigin(origin); }
+  void EndPage() override {
+    surface_ = nullptr;
+    if (format_ == Format::kPdf) cairo_show_page(context_);
+    Close();
   }
 
-  // Answers the number of pages.
-  int Finish() {
-    EndPage();
-    if (document_) {
-      cairo_surface_finish(document_);
-      const cairo_status_t status = cairo_surface_status(document_);
-      cairo_surface_destroy(document_);
-      document_ = nullptr;
-      if (status != CAIRO_STATUS_SUCCESS) throw Failure(output_ + ": " + cairo_status_to_string(status));
-      WriteOutputFile(output_, pdf_);
-    }
-    return pages_;
-  }
-
-  ~PagePainter() {
-    EndPage();
-    if (document_) cairo_surface_destroy(document_);
+  // Writes what is left to write.
+  void Finish() {
+    if (!document_) return;
+    cairo_surface_finish(document_);
+    const cairo_status_t status = cairo_surface_status(document_);
+    cairo_surface_destroy(document_);
+    document_ = nullptr;
+    if (status != CAIRO_STATUS_SUCCESS) throw Failure(output_ + ": " + cairo_status_to_string(status));
+    WriteOutputFile(output_, pdf_);
   }
 
  private:
-  VisitAnswer Zone(IVueZone& zone, ZonePhase phase) {
-    if (!surface_) return VisitAnswer::kContinue;
-    const CXRectangle area = zone.Rectangle();
-    surface_->SetOrigin({static_cast<double>(margins_.x) + area.x, static_cast<double>(margins_.y) + area.y});
-    if (phase == ZonePhase::kAfter) {
-      for (const Ref<IDrawable>& drawable : later_) drawable->Paint(*surface_);
-      later_.clear();
-    }
-    return VisitAnswer::kContinue;
-  }
-
-  void EndPage() {
-    if (!context_) return;
-    surface_ = nullptr;
-    if (format_ == Format::kPdf) {
-      cairo_show_page(context_);
-      cairo_destroy(context_);
-    } else {
-      cairo_destroy(context_);
-      std::string png;
-      const cairo_status_t status = cairo_surface_write_to_png_stream(image_, Append, &png);
-      cairo_surface_destroy(image_);
-      image_ = nullptr;
-      if (status != CAIRO_STATUS_SUCCESS) throw Failure(output_ + ": " + cairo_status_to_string(status));
-      WriteOutputFile(output_.substr(0, output_.size() - 4) + "-" + std::to_string(pages_) + ".png", png);
-    }
+  void Close() {
+    if (context_) cairo_destroy(context_);
     context_ = nullptr;
+    if (!image_) return;
+    std::string png;
+    const cairo_status_t status = cairo_surface_write_to_png_stream(image_, Append, &png);
+    cairo_surface_destroy(image_);
+    image_ = nullptr;
+    if (status != CAIRO_STATUS_SUCCESS) throw Failure(output_ + ": " + cairo_status_to_string(status));
+    WriteOutputFile(output_.substr(0, output_.size() - 4) + "-" + std::to_string(pages_) + ".png", png);
   }
 
   const Format format_;
   const std::string output_;
   int pages_ = 0;
-  CXRectangle margins_;
   std::string pdf_;
   cairo_surface_t* document_ = nullptr;
   cairo_surface_t* image_ = nullptr;
   cairo_t* context_ = nullptr;
   Ref<CairoSurface> surface_;
-  std::vector<Ref<IDrawable>> later_;
 };
 
 void RunRender(const RenderOptions& options) {
@@ -154,17 +115,21 @@ void RunRender(const RenderOptions& options) {
   RequireInputFile(options.input);
   Session session;
   session.vm.components().Register(IPeintreHote::kName, MakeRef<CairoPainter>());
-  DocumentControl control(session.library);
+  // Opened without asking for a layout, so that the one pass is the one waited for.
+  const Ref<IDocumentTexte> document = DocumentFactory(session.library)->CreateDocument();
   AboutFile(options.input, [&] {
     CXError error;
-    if (!control.OpenFile(Utf8ToUtf16(options.input), error)) throw Failure(error);
+    if (!document->vbChargeFichier(nullptr, Utf8ToUtf16(options.input), true, &error)) throw Failure(error);
   });
-  const Ref<ITraitementMiseEnPage> layout = control.ShownDocument()->vpclGetTraitement();
+  const Ref<ITraitementMiseEnPage> layout = document->vpclGetTraitement();
   if (!layout) throw Failure(options.input + ": the document cannot be laid out");
+  // A printed page shows no caret.
+  layout->vSetIndicateur(false);
   layout->vMiseEnPageImmediate();
-  PagePainter painter(format, options.output);
-  layout->vnParcourt(painter, false);
-  std::cout << painter.Finish() << "\n";
+  CairoCanvas canvas(format, options.output);
+  const int pages = PaintPages(*layout, canvas);
+  canvas.Finish();
+  std::cout << pages << "\n";
 }
 
 }  // namespace

@@ -86,6 +86,44 @@ class ShapingFont final : public IFont {
   FontMetrics metrics_;
 };
 
+}  // namespace
+
+// The glyphs of the words drawn one after the other in one font and one colour, shown in one operation: a page of
+// them costs a few operations instead of one a word.
+class GlyphBatch {
+ public:
+  void Add(cairo_scaled_font_t* font, const std::vector<cairo_glyph_t>& glyphs, RealPoint origin) {
+    if (font != font_) Flush();
+    font_ = font;
+    for (const cairo_glyph_t& glyph : glyphs) glyphs_.push_back({glyph.index, origin.x + glyph.x, origin.y + glyph.y});
+  }
+  void SetColor(Color color, uint8_t alpha) {
+    if (color != color_ || alpha != alpha_) Flush();
+    color_ = color;
+    alpha_ = alpha;
+  }
+  void Flush() {
+    if (context_ && font_ && !glyphs_.empty()) {
+      cairo_set_source_rgba(context_, RedOf(color_) / 255.0, GreenOf(color_) / 255.0, BlueOf(color_) / 255.0,
+                            alpha_ / 255.0);
+      cairo_set_scaled_font(context_, font_);
+      cairo_show_glyphs(context_, glyphs_.data(), static_cast<int>(glyphs_.size()));
+    }
+    glyphs_.clear();
+    font_ = nullptr;
+  }
+
+  cairo_t* context_ = nullptr;
+
+ private:
+  cairo_scaled_font_t* font_ = nullptr;
+  Color color_ = kBlack;
+  uint8_t alpha_ = kOpaque;
+  std::vector<cairo_glyph_t> glyphs_;
+};
+
+namespace {
+
 // A shaped piece of text. Its layout is made once and only read afterwards, under the lock.
 class PangoText final : public ITextObject {
  public:
@@ -121,17 +159,23 @@ class PangoText final : public ITextObject {
       double x = 0;
       for (GSList* item = line->runs; item; item = item->next) {
         const auto* run = static_cast<const PangoGlyphItem*>(item->data);
-        runs_.push_back({x, PANGO_FONT(g_object_ref(run->item->analysis.font)), pango_glyph_string_copy(run->glyphs)});
-        x += FromPango(pango_glyph_string_get_width(run->glyphs));
+        cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
+        Run shaped{font ? cairo_scaled_font_reference(font) : nullptr, {}};
+        for (int glyph = 0; glyph < run->glyphs->num_glyphs; ++glyph) {
+          const PangoGlyphInfo& info = run->glyphs->glyphs[glyph];
+          if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+            shaped.glyphs.push_back(
+                {info.glyph, x + FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset)});
+          }
+          x += FromPango(info.geometry.width);
+        }
+        if (shaped.font) runs_.push_back(std::move(shaped));
       }
     }
   }
   ~PangoText() override {
     const std::lock_guard guard(PangoLock());
-    for (const Run& run : runs_) {
-      pango_glyph_string_free(run.glyphs);
-      g_object_unref(run.font);
-    }
+    for (const Run& run : runs_) cairo_scaled_font_destroy(run.font);
     g_object_unref(layout_);
   }
 
@@ -159,21 +203,18 @@ class PangoText final : public ITextObject {
   IFont& Font() const override { return *font_; }
   int CharacterCount() const override { return std::max(characters(), 1); }
 
-  void Draw(cairo_t* context, RealPoint origin) const {
-    const std::lock_guard guard(PangoLock());
-    for (const Run& run : runs_) {
-      cairo_move_to(context, origin.x + run.x, origin.y);
-      pango_cairo_show_glyph_string(context, run.font, run.glyphs);
-    }
+  // Adds the glyphs to what the surface shows next.
+  void Draw(GlyphBatch& batch, RealPoint origin) const {
+    for (const Run& run : runs_) batch.Add(run.font, run.glyphs, origin);
   }
 
  private:
   int characters() const { return static_cast<int>(count_); }
 
   struct Run {
-    double x;
-    ::PangoFont* font;
-    PangoGlyphString* glyphs;
+    cairo_scaled_font_t* font;
+    // From the left end of the baseline.
+    std::vector<cairo_glyph_t> glyphs;
   };
 
   const Ref<IFont> font_;
@@ -283,21 +324,26 @@ cairo_surface_t* SurfaceOf(GdkPixbuf* pixels) {
 
 }  // namespace
 
-CairoSurface::CairoSurface(cairo_t* context) : context_(context ? cairo_reference(context) : nullptr) {
+CairoSurface::CairoSurface(cairo_t* context)
+    : context_(context ? cairo_reference(context) : nullptr), batch_(std::make_unique<GlyphBatch>()) {
+  batch_->context_ = context_;
   if (context_) cairo_get_matrix(context_, &base_);
 }
 
 CairoSurface::~CairoSurface() {
+  batch_->Flush();
   if (context_) cairo_destroy(context_);
 }
 
 void CairoSurface::SetOrigin(RealPoint origin) {
+  batch_->Flush();
   if (!context_) return;
   cairo_set_matrix(context_, &base_);
   cairo_translate(context_, origin.x, origin.y);
 }
 
 void CairoSurface::SetPen(const CXStylo& pen) {
+  batch_->Flush();
   SetColor(context_, pen.color, pen.alpha);
   cairo_set_line_width(context_, std::max(pen.exact_width, 1.0));
   const double width = std::max(pen.exact_width, 1.0);
@@ -328,6 +374,7 @@ void CairoSurface::DrawRectangle(const CXStylo& pen, const CXRectangle& r) {
 }
 
 void CairoSurface::FillRectangle(const CXPinceau& brush, const CXRectangle& r) {
+  batch_->Flush();
   if (!context_ || brush.nGetType() == BrushType::kNone) return;
   SetColor(context_, brush.color, brush.alpha);
   cairo_rectangle(context_, r.x, r.y, r.width, r.height);
@@ -345,6 +392,7 @@ void CairoSurface::Clip(ClipMode mode) {
 }
 
 void CairoSurface::ClipToRectangle(const CXRectangle& r, ClipMode mode) {
+  batch_->Flush();
   if (!context_) return;
   cairo_new_path(context_);
   cairo_rectangle(context_, r.x, r.y, r.width, r.height);
@@ -352,16 +400,19 @@ void CairoSurface::ClipToRectangle(const CXRectangle& r, ClipMode mode) {
 }
 
 void CairoSurface::SaveState() {
+  batch_->Flush();
   if (context_) cairo_save(context_);
 }
 
 void CairoSurface::RestoreState() {
+  batch_->Flush();
   if (context_) cairo_restore(context_);
 }
 
 Ref<IFont> CairoSurface::CreateFont() { return MakeRef<FontHandle>(); }
 
 void CairoSurface::DrawImage(IImageHote& image, COptionsDessinImage&, const CXRectangle& r) {
+  batch_->Flush();
   Image* real = dynamic_cast<Image*>(&image);
   GdkPixbuf* pixels = real ? real->Pixels() : nullptr;
   if (!context_ || !pixels || r.width <= 0 || r.height <= 0) return;
@@ -399,6 +450,7 @@ void CairoSurface::StrokePath(const CXStylo& pen, const CXChemin& path) {
 }
 
 void CairoSurface::FillPath(const CXDescriptionRemplissage& fill, const CXChemin& path) {
+  batch_->Flush();
   if (!context_) return;
   SetColor(context_, fill.color, fill.alpha);
   AddPath(path);
@@ -406,6 +458,7 @@ void CairoSurface::FillPath(const CXDescriptionRemplissage& fill, const CXChemin
 }
 
 void CairoSurface::ClipToPath(const CXChemin& path, ClipMode mode) {
+  batch_->Flush();
   if (!context_) return;
   AddPath(path);
   Clip(mode);
@@ -422,8 +475,8 @@ Ref<ITextObject> CairoSurface::MeasureText(IFont& font, std::u16string_view text
 void CairoSurface::DrawText(const ITextObject& text, const CXPinceau& brush, RealPoint origin) {
   const PangoText* pango = dynamic_cast<const PangoText*>(&text);
   if (!context_ || !pango || text.Extent().width == 0) return;
-  SetColor(context_, brush.color, brush.alpha);
-  pango->Draw(context_, origin);
+  batch_->SetColor(brush.color == kAutomaticColor ? kBlack : brush.color, brush.alpha);
+  pango->Draw(*batch_, origin);
 }
 
 Ref<Counted> CairoPainter::CreateImage(Counted* surface, int, CXError*) { return MakeRef<Image>(surface != nullptr); }

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <memory>
+
 #include "component/module/host_components.h"
 #include "wordproc/api/drawing_surface.h"
 
@@ -10,6 +12,8 @@
 // Text is measured without hinting, so that a page has the same lines at every resolution. Fonts and measured words
 // are shared by all surfaces, and any thread may use them.
 namespace kz::host {
+
+class GlyphBatch;
 
 // Draws on a cairo context in pixels, 96 to the inch; without one it only measures.
 class CairoSurface final : public IDrawingSurface {
@@ -44,6 +48,7 @@ class CairoSurface final : public IDrawingSurface {
 
   cairo_t* context_;
   cairo_matrix_t base_;
+  const std::unique_ptr<GlyphBatch> batch_;
 };
 
 // Hands out cairo surfaces that only measure, and real images and frames.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <optional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -27,16 +28,20 @@ constexpr std::string_view kXmlPrefix = "xml";
 constexpr std::string_view kXmlNamespace = "http://www.w3.org/XML/1998/namespace";
 constexpr std::string_view kXmlnsPrefix = "xmlns";
 constexpr std::string_view kXmlnsNamespace = "http://www.w3.org/2000/xmlns/";
+constexpr const char* kBadName = "a name has a colon out of place";
 
 struct SplitQName {
   std::string_view prefix;
   std::string_view local;
 };
 
-SplitQName Split(std::string_view name) {
+// Nothing for a name that no namespace can qualify: one colon at most, with text on both sides.
+std::optional<SplitQName> Split(std::string_view name) {
   const size_t colon = name.find(':');
-  if (colon == name.npos) return {{}, name};
-  return {name.substr(0, colon), name.substr(colon + 1)};
+  if (colon == name.npos) return SplitQName{{}, name};
+  const SplitQName split{name.substr(0, colon), name.substr(colon + 1)};
+  if (split.prefix.empty() || split.local.empty() || split.local.find(':') != split.local.npos) return std::nullopt;
+  return split;
 }
 
 // Turns expat's events into those of the callback. Expat reads plain names, and this resolves their namespaces: it
@@ -107,7 +112,9 @@ class Parser {
     }
     if (bindings_.size() != first_binding) last_lookup_ = nullptr;
 
-    const SplitQName element = Split(name);
+    const auto split_name = Split(name);
+    if (!split_name) return Refuse(kBadName);
+    const SplitQName& element = *split_name;
     const std::string_view* uri = Resolve(element.prefix);
     if (!uri) return Refuse("unbound prefix");
     callback_.DebutElement({element.local, element.prefix, *uri});
@@ -115,23 +122,32 @@ class Parser {
       callback_.EspaceNoms(bindings_[i].prefix, bindings_[i].uri);
     if (!has_plain_attributes) return;
 
-    names_.clear();
+    attributes_.clear();
+    size_t prefixed = 0;
     for (const char** attribute = attributes; *attribute; attribute += 2) {
       const AnsiView qualified = attribute[0];
       if (IsDeclaration(qualified)) continue;
-      const SplitQName split = Split(qualified);
+      const auto split = Split(qualified);
+      if (!split) return Refuse(kBadName);
       // An attribute without a prefix is in no namespace, whatever the default.
-      const std::string_view* attribute_uri = split.prefix.empty() ? &kNoNamespace : Resolve(split.prefix);
+      const std::string_view* attribute_uri = split->prefix.empty() ? &kNoNamespace : Resolve(split->prefix);
       if (!attribute_uri) return Refuse("unbound prefix");
-      // Two prefixes of one namespace may not give an element the same attribute twice.
-      if (!split.prefix.empty()) {
-        for (const auto& [local, seen_uri] : names_) {
-          if (local == split.local && seen_uri == *attribute_uri) return Refuse("duplicate attribute");
-        }
-        names_.emplace_back(split.local, *attribute_uri);
-      }
-      callback_.Attribut({split.local, split.prefix, *attribute_uri}, attribute[1]);
+      prefixed += !split->prefix.empty();
+      attributes_.push_back({{split->local, split->prefix, *attribute_uri}, attribute[1]});
     }
+    if (prefixed > 1 && HasExpandedNameTwice()) return Refuse("duplicate attribute");
+    for (const auto& [attribute_name, value] : attributes_) callback_.Attribut(attribute_name, value);
+  }
+
+  // Whether two prefixes of one namespace give the element the same attribute. Expat has ruled out a name given twice.
+  bool HasExpandedNameTwice() {
+    expanded_.clear();
+    for (const auto& [attribute_name, value] : attributes_) {
+      if (!attribute_name.prefix.empty()) expanded_.emplace_back(attribute_name.local, attribute_name.uri);
+    }
+    // Sorting keeps an element with very many attributes from taking quadratic time.
+    std::ranges::sort(expanded_);
+    return std::ranges::adjacent_find(expanded_) != expanded_.end();
   }
 
   void OnEnd(const char*) {
@@ -160,7 +176,9 @@ class Parser {
   bool Declare(std::string_view name, std::string_view uri) {
     if (!IsDeclaration(name)) return false;
     const std::string_view prefix = name.substr(std::min(name.size(), kXmlnsPrefix.size() + 1));
-    if (uri.size() > kLongestUri) {
+    if (name.size() > kXmlnsPrefix.size() && (prefix.empty() || prefix.find(':') != prefix.npos)) {
+      Refuse(kBadName);
+    } else if (uri.size() > kLongestUri) {
       Refuse("a namespace name is too long");
     } else if (prefix == kXmlnsPrefix || uri == kXmlnsNamespace || (prefix == kXmlPrefix) != (uri == kXmlNamespace)) {
       Refuse("reserved prefix (xml or xmlns) must not be undeclared or bound to another namespace name");
@@ -201,8 +219,10 @@ class Parser {
   std::string_view last_prefix_;
   std::string_view last_uri_;
   const std::string_view* last_lookup_ = nullptr;
-  // The prefixed attributes of the element being reported, to find one given twice.
-  std::vector<std::pair<std::string_view, std::string_view>> names_;
+  // The attributes of the element being reported, resolved before any goes out.
+  std::vector<std::pair<XmlName, AnsiView>> attributes_;
+  // Their local names and namespaces, to find one given twice.
+  std::vector<std::pair<std::string_view, std::string_view>> expanded_;
   std::string text_;
   int depth_ = 0;
   bool had_event_ = false;

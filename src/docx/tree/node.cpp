@@ -179,8 +179,10 @@ OwnedElement CNoeudDocx::CreateChild(ETypeNoeudDocx type) {
 }
 
 const ChildRule* CNoeudDocx::RuleFor(std::string_view name) const {
+  if (name.empty()) return nullptr;
+  // Every element read passes here, and most schemas are long: the first letter rules out nearly all the others.
   for (const ChildRule& rule : ChildSchema()) {
-    if (rule.name == name) return &rule;
+    if (rule.name.size() == name.size() && rule.name.front() == name.front() && rule.name == name) return &rule;
   }
   return nullptr;
 }

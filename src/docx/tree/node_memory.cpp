@@ -6,6 +6,8 @@
 #include <utility>
 #include <vector>
 
+#include "foundation/platform/large_pages.h"
+
 namespace kz {
 namespace {
 
@@ -19,7 +21,6 @@ constexpr size_t kGranule = alignof(std::max_align_t);
 // Larger blocks are few, and go to the general allocator.
 constexpr size_t kLargestPooled = 256;
 constexpr size_t kClassCount = kLargestPooled / kGranule;
-constexpr size_t kSlabSize = size_t{256} << 10;
 
 struct FreeBlock {
   FreeBlock* next;
@@ -45,6 +46,7 @@ struct ThreadPools {
   std::array<FreeBlock*, kClassCount> free;
   std::byte* slab_next;
   std::byte* slab_end;
+  bool hands_over;
 };
 
 thread_local ThreadPools pools{};
@@ -63,7 +65,16 @@ struct ThreadEnd {
   }
 };
 
+// Makes sure that the lists of this thread go to the depot when it ends. A thread that only frees blocks, such as one
+// that destroys documents made elsewhere, has lists too.
+void HandOverAtThreadEnd() {
+  if (pools.hands_over) return;
+  pools.hands_over = true;
+  thread_local ThreadEnd end;
+}
+
 bool TakeFromDepot(size_t kind) {
+  HandOverAtThreadEnd();
   Depot& depot = TheDepot();
   const std::lock_guard lock(depot.mutex);
   if (depot.lists[kind].empty()) return false;
@@ -74,10 +85,10 @@ bool TakeFromDepot(size_t kind) {
 
 void* Carve(size_t size) {
   if (static_cast<size_t>(pools.slab_end - pools.slab_next) < size) {
-    // The first slab of a thread arranges for its lists to outlive it.
-    thread_local ThreadEnd end;
-    pools.slab_next = static_cast<std::byte*>(::operator new(kSlabSize));
-    pools.slab_end = pools.slab_next + kSlabSize;
+    auto* slab = static_cast<std::byte*>(AllocateLargePages());
+    if (!slab) throw std::bad_alloc();
+    pools.slab_next = slab;
+    pools.slab_end = slab + kLargePageBlock;
   }
   void* block = pools.slab_next;
   pools.slab_next += size;
@@ -98,6 +109,7 @@ void* AllocateNodeMemory(size_t size) {
 void FreeNodeMemory(void* block, size_t size) noexcept {
   if (!block) return;
   if (!kPooled || size == 0 || size > kLargestPooled) return ::operator delete(block);
+  HandOverAtThreadEnd();
   auto* freed = static_cast<FreeBlock*>(block);
   const size_t kind = ClassOf(size);
   freed->next = pools.free[kind];

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "component/object/type_handles.h"
+#include "foundation/text/text_record.h"
 #include "tests/bindings/support/library_fixture.h"
 
 namespace kz {
@@ -43,23 +44,26 @@ class DocumentTypesTest : public LibraryTest {
   }
 };
 
-TEST_F(DocumentTypesTest, EveryTypeConstructsUnboundAndCopies) {
+TEST_F(DocumentTypesTest, EveryTypeConstructsUnboundCopiesAndTakesWrites) {
+  // An unbound object ignores what it is given, but for the positions of a paragraph and the kind of an element. A
+  // Document loads what it is given, and a text is one step.
   const struct {
     const char* registration;
     uint32_t property;
-    Value unbound;
+    Value unbound, written, read;
+    uint32_t written_property = 0;
   } types[] = {
-      {registration::kDocument, id::kModified, false},
-      {registration::kDocParagraphe, id::kParagraphStart, 1},
-      {registration::kDocFragment, id::kStart, 0},
-      {registration::kDocElement, id::kKind, -1},
-      {registration::kDocStyle, id::kBold, 0},
-      {registration::kDocElementTexte, id::kElementText, u""},
-      {registration::kDocTabulation, 323, u""},
-      {registration::kDocMiseEnPage, id::kLeftIndent, 0.0},
-      {registration::kDocSection, id::kBreak, 1},
-      {registration::kDocElementImage, id::kWidth, 0.0},
-      {registration::kDocParagrapheNumerotation, id::kLevel, 0},
+      {registration::kDocument, id::kModified, false, u"text", true, id::kContent},
+      {registration::kDocParagraphe, id::kParagraphStart, 1, 10, 10},
+      {registration::kDocFragment, id::kStart, 0, 4, 0},
+      {registration::kDocElement, id::kKind, -1, 2, 2},
+      {registration::kDocStyle, id::kBold, 0, 1, 0},
+      {registration::kDocElementTexte, id::kElementText, u"", u"text", u""},
+      {registration::kDocTabulation, 323, u"", u"_", u""},
+      {registration::kDocMiseEnPage, id::kLeftIndent, 0.0, 5.0, 0.0},
+      {registration::kDocSection, id::kBreak, 1, 4, 1},
+      {registration::kDocElementImage, id::kWidth, 0.0, 3.0, 0.0},
+      {registration::kDocParagrapheNumerotation, id::kLevel, 0, 2, 0},
   };
   for (const auto& type : types) {
     const Value object = library_.Create(type.registration), other = library_.Create(type.registration);
@@ -67,6 +71,8 @@ TEST_F(DocumentTypesTest, EveryTypeConstructsUnboundAndCopies) {
     library_.Copy(object, other);
     library_.Copy(object, object);
     EXPECT_EQ(library_.Get(object, type.property).AsText(), type.unbound.AsText()) << type.registration;
+    library_.Set(object, type.written_property ? type.written_property : type.property, type.written);
+    EXPECT_EQ(library_.Get(object, type.property).AsText(), type.read.AsText()) << type.registration;
   }
 }
 
@@ -128,6 +134,50 @@ TEST_F(DocumentTypesTest, ViewsThatCannotBeMadeRaiseTheirErrors) {
   const Value picture = library_.Get(element, id::kImageView);
   library_.Set(picture, id::kWidth, 20.0004);
   EXPECT_EQ(library_.Get(library_.Get(element, id::kImageView), id::kWidth).AsReal(), 20.0);
+}
+
+TEST_F(DocumentTypesTest, APictureIsDescribedInsertedEditedAndRedone) {
+  // Two pixels, and one more byte, which a reader of the header does not mind.
+  const std::string png(
+      "\x89\x50\x4E\x47\x0D\x0A\x1A\x0A\x00\x00\x00\x0D\x49\x48\x44\x52\x00\x00\x00\x02\x00\x00\x00\x01\x08\x02"
+      "\x00\x00\x00\x7B\x40\xE8\xDD\x00\x00\x00\x0D\x49\x44\x41\x54\x78\x9C\x63\xF8\xCF\x00\x04\xFF\x01\x07\x00"
+      "\x01\xFF\xE2\x23\x9E\x59\x00\x00\x00\x00\x49\x45\x4E\x44\xAE\x42\x60\x82\x00",
+      71);
+  const Value document = NewDocument(u"ab");
+  const Value element = library_.Create(registration::kDocElement);
+  library_.Set(element, id::kKind, 2);
+  const Value image = library_.Get(element, id::kImageView);
+  const Ref<CXFicheTextes> bytes = MakeRef<CXFicheTextes>();
+  bytes->SetBytes(CXChaineAnsi(png));
+  library_.Set(image, 352, bytes);
+  library_.Set(image, id::kWidth, 20.0);
+  library_.Call(69, {document, 2, element});
+
+  const auto picture = [&] {
+    const host::Library::Values elements =
+        library_.Items(library_.Items(document, id::kParagraphs).at(0), id::kElements);
+    std::vector<int> kinds;
+    for (const Value& each : elements) kinds.push_back(library_.Get(each, id::kKind).AsInt());
+    EXPECT_THAT(kinds, testing::ElementsAre(0, 2, 0));
+    return library_.Get(elements.at(1), id::kImageView);
+  };
+  EXPECT_EQ(std::string(library_.Get(picture(), 352).ObjectAs<CXFicheTextes>()->Bytes().view()), png);
+  EXPECT_EQ(library_.Get(picture(), id::kWidth).AsReal(), 20.0);
+  library_.Set(picture(), id::kWidth, 30.0);
+  const int steps = library_.Call(66, {document}).AsInt();
+  library_.Call(65, {document});
+  library_.Call(65, {document});
+  library_.Call(67, {document});
+  library_.Call(67, {document});
+  EXPECT_EQ(library_.Get(picture(), id::kWidth).AsReal(), 30.0);
+  EXPECT_EQ(library_.Call(66, {document}).AsInt(), steps);
+
+  // Refused values record nothing.
+  const Value style = library_.Get(Fragment(document, 1, 3), id::kStyle);
+  ErrorOf([&] { library_.Set(style, id::kHighlight, 0x123456); });
+  ErrorOf([&] { library_.Set(style, id::kVerticalPosition, -1); });
+  library_.Set(picture(), id::kWidth, -4.0);
+  EXPECT_EQ(library_.Call(66, {document}).AsInt(), steps);
 }
 
 TEST_F(DocumentTypesTest, LayoutAndSectionWriteThroughTheHistory) {

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "foundation/text/encoding.h"
 #include "host/components/painter/recording_painter.h"
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/editing/editor.h"
@@ -22,14 +23,27 @@ struct HostCounts final : IVisiteurHote {
     last_index = view.FirstIndex() + view.CharacterCount();
     return VisitAnswer::kContinue;
   }
+  // Only the bodies count.
+  VisitAnswer nVisiteEntete(IVueZone&, ZonePhase) override { return VisitAnswer::kSkip; }
   VisitAnswer nVisitePied(IVueZone&, ZonePhase phase) override {
     footers += phase == ZonePhase::kBefore;
-    return VisitAnswer::kContinue;
+    return VisitAnswer::kSkip;
   }
   int pages = 0;
   int paragraphs = 0;
   int footers = 0;
   int last_index = 0;
+};
+
+// Paints what the host is shown of carets and selections.
+struct Overlays final : IVisiteurHote {
+  VisitAnswer nVisiteCurseur(IVueCurseur& view) override {
+    blinks.push_back(view.Blinks());
+    view.Paint(surface);
+    return VisitAnswer::kContinue;
+  }
+  host::RecordingSurface surface;
+  std::vector<bool> blinks;
 };
 
 class LayoutWorkerThreads : public LayoutTest {
@@ -76,16 +90,26 @@ TEST_F(LayoutWorkerThreads, LaysOutOnItsThreadAndShowsThePages) {
 }
 
 TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
-  LoadBody(P("", R"(<w:jc w:val="both"/>)") + Paragraphs(400) + "<w:sectPr/>");
+  const std::string footer = P(R"(<w:fldSimple w:instr="PAGE"><w:r><w:t>9</w:t></w:r></w:fldSimple>)");
+  Load(TestPackage()
+           .Part(ETypeNoeudDocx::kFooterPart, footer, "foot")
+           .Body(P("", R"(<w:jc w:val="both"/>)") + Paragraphs(400) +
+                 R"(<w:sectPr><w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
+  Positions().SetSurlignage(10, 30);
   Worker().vDemandeMiseEnPage(nullptr);
-  std::thread walker([&] {
-    for (int walk = 0; walk < 50; ++walk) Walk();
+  // The host walks, paints and ticks while edits come and go.
+  std::thread host([&] {
+    for (int round = 0; round < 50; ++round) {
+      Overlays painted;
+      Worker().vnParcourt(painted, false);
+      document_->vAnimeCurseur(round);
+    }
   });
   for (int edit = 0; edit < 200; ++edit) {
     Editor().vRemplaceTexte(u"wxyz ", 0, 0);
     if (edit % 7 == 0) Editor().Annule();
   }
-  walker.join();
+  host.join();
   Worker().vMiseEnPageImmediate();
   const HostCounts counts = Walk();
 
@@ -148,17 +172,6 @@ TEST_F(LayoutWorkerThreads, TheCaretMovesOverTheLaidOutLines) {
   EXPECT_EQ(caret.Span(), (TextSpan{0, 100}));
 }
 
-// Paints what the host is shown of carets and selections.
-struct Overlays final : IVisiteurHote {
-  VisitAnswer nVisiteCurseur(IVueCurseur& view) override {
-    blinks.push_back(view.Blinks());
-    view.Paint(surface);
-    return VisitAnswer::kContinue;
-  }
-  host::RecordingSurface surface;
-  std::vector<bool> blinks;
-};
-
 TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
   std::string words = "abcd";
   for (int word = 1; word < 20; ++word) words += " abcd";
@@ -200,6 +213,44 @@ TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
   Worker().vSetIndicateur(false);
   Positions().Caret().SetLongueur(0);
   EXPECT_TRUE(shown().first.empty());
+}
+
+// The texts of the footers, page by page.
+struct Footers final : IVisiteurHote {
+  VisitAnswer nVisitePied(IVueZone&, ZonePhase phase) override {
+    in_footer = phase == ZonePhase::kBefore;
+    if (in_footer) texts.emplace_back();
+    return VisitAnswer::kContinue;
+  }
+  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
+    if (!in_footer) return VisitAnswer::kContinue;
+    const Ref<ITextDrawable> copy = view.pclInstantane();
+    for (int item = 0; item < copy->ItemCount(); ++item) {
+      if (const Ref<ITextObject> text = copy->ItemText(item)) {
+        texts.back() += Utf16ToUtf8(host::RecordingSurface::CharactersOf(*text));
+      }
+    }
+    return VisitAnswer::kContinue;
+  }
+  bool in_footer = false;
+  std::vector<std::string> texts;
+};
+
+TEST_F(LayoutWorkerThreads, FootersShowTheirPageAndTheNumberOfPages) {
+  const std::string field =
+      R"(<w:fldSimple w:instr="PAGE"><w:r><w:t>9</w:t></w:r></w:fldSimple>)"
+      R"(<w:r><w:t>/</w:t></w:r><w:fldSimple w:instr="NUMPAGES"><w:r><w:t>9</w:t></w:r></w:fldSimple>)";
+  Load(TestPackage()
+           .Part(ETypeNoeudDocx::kFooterPart, P(field), "foot")
+           .Body(Paragraphs(100) + R"(<w:sectPr><w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
+  const int undos = document_->History().UndoCount();
+  const bool modified = document_->History().bModifie();
+  Worker().vMiseEnPageImmediate();
+  Footers footers;
+  Worker().vnParcourt(footers, false);
+  EXPECT_EQ(footers.texts, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
+  EXPECT_EQ(document_->History().UndoCount(), undos);
+  EXPECT_EQ(document_->History().bModifie(), modified);
 }
 
 }  // namespace

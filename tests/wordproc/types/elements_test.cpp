@@ -36,8 +36,11 @@ TEST_F(ElementsTest, ParagraphsAndElementsCountLabelsLinksAndPictures) {
   EXPECT_EQ(link->pclGetElementImage(nullptr)->dGetLargeur(), 0.0);
   EXPECT_EQ(ItemsOf<CDocElement>(elements)[3]->pclGetElementImage(nullptr)->dGetLargeur(), 25.4);
 
-  // A fragment's elements lie where the paragraph's do.
+  // A fragment's elements lie where the paragraph's do, also when it stops at a picture.
   EXPECT_EQ(PlacesOf(pclGetElementsFragment(*Fragment(6, 5))).back(), (Place{2, 10, 11}));
+  const Ref<CDocElement> picture = ItemsOf<CDocElement>(pclGetElementsFragment(*Fragment(10, 1))).back();
+  EXPECT_EQ(picture->nGetType(), CDocElement::kPicture);
+  EXPECT_EQ(picture->pclGetParagraphe(nullptr)->nGetFin(), 11);
 }
 
 TEST_F(ElementsTest, ASnapshotStaysAndAnElementThatGoesReadsAsUnbound) {
@@ -100,7 +103,16 @@ TEST_F(ElementsTest, ANewPictureIsInsertedAndEditedThroughTheHistory) {
   picture()->SetLargeur(-1);
   picture()->SetLargeur(std::nan(""));
   picture()->SetHabillage(9);
+  auto garbage = MakeRef<CXFicheTextes>();
+  garbage->SetBytes(CXChaineAnsi("not an image"));
+  picture()->SetImage(garbage.get());
   EXPECT_EQ(Steps(), steps);
+
+  // The odd number of bytes survives a save.
+  CXChaineAnsi saved;
+  ASSERT_TRUE(document_->SauveDansTampon(saved));
+  ASSERT_TRUE(document_->vbChargeValeur(nullptr, CXValeur::Buffer(saved), false, nullptr));
+  EXPECT_EQ(std::string(picture()->pclGetImage()->Bytes().view()), bytes + "!");
 }
 
 }  // namespace

@@ -21,6 +21,30 @@ TEST_F(FragmentsTest, BoldOnPartOfARunCutsItInOrder) {
   ExpectUndoesTo(original);
 }
 
+TEST_F(FragmentsTest, ACutKeepsTheOrderOfItemsAndTheirHyperlink) {
+  const struct {
+    const char* name;
+    std::string body;
+    int start, length;
+    std::string formatted;
+  } cases[] = {
+      {"inside a link", P(R("a") + Link(R("bcd")) + R("e")), 3, 1,
+       P(R("a") + Link(R("b") + R("c", kBold) + R("d")) + R("e"))},
+      {"one of several items of a run", P("<w:r><w:t>ab</w:t><w:tab/><w:t>cd</w:t></w:r>"), 2, 2,
+       P(R("a") + "<w:r><w:rPr><w:b w:val=\"1\"/></w:rPr><w:t>b</w:t><w:tab/></w:r>" + R("cd"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(c.body);
+    const ZipEntries original = Stored();
+    const std::u16string text = Text();
+    Fragment(c.start, c.length)->pclGetStyle()->SetGras(1);
+    EXPECT_EQ(Body(), c.formatted);
+    EXPECT_EQ(Text(), text);
+    ExpectUndoesTo(original);
+  }
+}
+
 TEST_F(FragmentsTest, ATabInTheRangeFormatsOnlyItsOwnRun) {
   LoadText(u"a\tb\r\nc");
   const std::string styles = Stored()["word/styles.xml"];
@@ -52,6 +76,9 @@ TEST_F(FragmentsTest, PositionsCountFromOneAndFollowTheText) {
   EXPECT_FALSE(CDocFragment::pclCreeDocFragment(nullptr, 1, 2)->Range());
 
   const Ref<CDocFragment> world = Fragment(7, 5);
+  world->SetIndicateur(true);
+  EXPECT_TRUE(world->bGetIndicateur());
+  EXPECT_FALSE(document_->vbEstModifie());
   Fragment(1, 5)->SetTexte(u"Hi");
   EXPECT_EQ(world->nGetDebut(), 4);
   EXPECT_EQ(world->sGetTexte(), u"World");

@@ -171,6 +171,17 @@ TEST_F(LayoutTest, TheFrameCommitsTheSidesThatChanged) {
   EXPECT_EQ(Steps(), 0);
 }
 
+TEST_F(LayoutTest, ASectionWithoutSizeOrMarginsGetsThemForAWrite) {
+  LoadBody(P(R("a")) + "<w:sectPr/>");
+  const ZipEntries original = Stored();
+  const Ref<CDocSection> section = ParagraphObject(0)->pclGetSection();
+  section->SetLargeurPage(100);
+  section->SetMargeGauche(10);
+  EXPECT_EQ(std::pair(section->dGetLargeurPage(), section->dGetMargeGauche()), std::pair(100.0, 10.0));
+  EXPECT_EQ(Steps(), 2);
+  ExpectUndoesTo(original);
+}
+
 TEST_F(LayoutTest, AnEmptiedDocumentLeavesItsObjectsUnbound) {
   LoadBody(P(R("abc")));
   const Ref<CDocParagraphe> paragraph = ParagraphObject(0);

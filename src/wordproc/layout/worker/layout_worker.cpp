@@ -219,6 +219,8 @@ bool CTraitementMiseEnPage::MiseEnPage(IDrawingSurface& surface) {
       count_before = static_cast<int>(pages_.size());
       extent = EtendueDocument();
       last_index_ = -1;
+      // Overlays name pages, which the pass replaces: the repaint after it makes new ones.
+      overlays_.clear();
     }
     const bool shows_page_count = RunLayoutPass(*document_, *this, surface, extent, &RefreshPageFields);
     const CVerrouDocument lock(document_);
@@ -339,6 +341,11 @@ void CTraitementMiseEnPage::AttendEtVide() {
 void CTraitementMiseEnPage::Detache() {
   pass_state_ = kInterrupted;
   thread_.Arrete(true);
+  {
+    // What still waits goes, and its surface with it.
+    const std::lock_guard guard(queue_lock_);
+    requests_ = {};
+  }
   const CVerrouDocument lock(document_);
   DesinscritPositions();
   VideTout();

@@ -41,8 +41,8 @@ CXValeur CDocument::pclGetPropriete112() const {
 }
 
 void CDocument::SetPropriete112(const CXBlocParametres* call, CXError* error, const CXValeur& value) {
-  const IContexteProprieteVM* vm = VmOf(call);
-  bCharge(vm ? const_cast<IContexteProprieteVM*>(vm)->FileProvider() : nullptr, value, error);
+  IContexteProprieteVM* vm = VmOf(call);
+  bCharge(vm ? vm->FileProvider() : nullptr, value, error);
 }
 
 bool CDocument::bCharge(IFournisseurFichiersHote* provider, const CXValeur& value, CXError* error) {

@@ -1,0 +1,144 @@
+#include "host/database/database.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+
+#include <filesystem>
+
+#include "foundation/text/encoding.h"
+#include "host/vm/values/callbacks.h"
+
+namespace kz::host {
+namespace {
+
+// Browsing a table of the stand-in database as the pivot engine does.
+class StandInDatabase : public testing::Test {
+ protected:
+  StandInDatabase() {
+    // Values are converted as the VM converts them.
+    InstallValueCallbacks();
+    path_ = testing::TempDir() + "stand-in-" + std::to_string(getpid()) + ".db";
+    std::filesystem::remove(path_);
+    sqlite3* writer = nullptr;
+    EXPECT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+    EXPECT_EQ(sqlite3_exec(writer,
+                           "CREATE TABLE T (K INTEGER, N TEXT COLLATE NOCASE, D DATE, X TEXT);"
+                           "CREATE INDEX BY_K ON T (K);"
+                           "INSERT INTO T VALUES (3, 'b', '2024-05-01', 'one'), (NULL, 'A', '2023-12-31', 'two'),"
+                           " (1, 'a', '2024-01-15T10:00', 'three'), (2, 'B', '2025-01-01', 'four');"
+                           "CREATE VIEW V AS SELECT K, X FROM T WHERE X <> 'two';",
+                           nullptr, nullptr, nullptr),
+              SQLITE_OK);
+    sqlite3_close(writer);
+    std::string failure;
+    database_ = SqliteDatabase::Open(path_, {}, failure);
+    EXPECT_TRUE(database_) << failure;
+  }
+  ~StandInDatabase() override {
+    database_ = nullptr;
+    std::filesystem::remove(path_);
+  }
+
+  // The item X of every record, browsed by `key`.
+  std::string Browse(const char16_t* key, const char16_t* file = u"T") {
+    std::string seen;
+    const auto item = database_->DescribeItem(file, u"X");
+    for (bool read = database_->ReadFirst(file, key, ReadOption::kPlain); read;
+         read = database_->ReadNext(file, key, ReadOption::kPlain)) {
+      CXValeur value;
+      EXPECT_TRUE(item->Read(value, kNoArrayIndex, nullptr));
+      seen += (seen.empty() ? "" : " ") + Utf16ToUtf8(value.nGetTexteUnicode(text_) == kValueOk ? text_ : u"?");
+    }
+    EXPECT_FALSE(database_->LastError().IsRaised());
+    bool out = false;
+    EXPECT_TRUE(database_->IsOutOfFile(file, out) && out);
+    return seen;
+  }
+
+  void Range(const char16_t* key, const CXValeur& low, const CXValeur& high) {
+    ASSERT_TRUE(database_->SetKeyRange(u"T", key, low, high));
+  }
+
+  static CXValeur OpenHigh() { return CXValeur::Text(std::u16string(1, char16_t{0xFFFF})); }
+
+  std::string path_;
+  std::unique_ptr<SqliteDatabase> database_;
+  std::u16string_view text_;
+};
+
+TEST_F(StandInDatabase, BrowsesByAKeyInItsCollationWithinItsRange) {
+  EXPECT_EQ(Browse(u""), "one two three four");
+  EXPECT_EQ(Browse(u"K"), "two three four one");
+  EXPECT_EQ(Browse(u"N"), "two three one four");
+  EXPECT_EQ(Browse(u"D"), "two three one four");
+
+  // An empty low end and the U+FFFF high end are no ends at all, for a number as well.
+  Range(u"K", CXValeur::Text(u"", ValueType::kHeapText), OpenHigh());
+  EXPECT_EQ(Browse(u"K"), "two three four one");
+  Range(u"K", CXValeur(2), OpenHigh());
+  EXPECT_EQ(Browse(u"K"), "four one");
+  // Dates are compared by their digits, a shorter bound as a text.
+  Range(u"D", CXValeur::Text(u"2024"), CXValeur::Text(u"20249999"));
+  EXPECT_EQ(Browse(u"D"), "three one");
+}
+
+TEST_F(StandInDatabase, ASavedStateComesBackAndASeekLeavesTheBrowsingAlone) {
+  const auto item = database_->DescribeItem(u"T", u"X");
+  CXValeur value;
+  const auto current = [&] {
+    return item->Read(value, kNoArrayIndex, nullptr) && value.nGetTexteUnicode(text_) == kValueOk ? Utf16ToUtf8(text_)
+                                                                                                  : "none";
+  };
+  ASSERT_TRUE(database_->ReadFirst(u"T", u"K", ReadOption::kPlain));
+  int32_t outer = -1;
+  int32_t inner = -1;
+  ASSERT_TRUE(database_->SaveState(u"T", u"K", outer));
+  database_->ReadNext(u"T", u"K", ReadOption::kPlain);
+  ASSERT_TRUE(database_->SaveState(u"T", u"K", inner));
+  database_->ReadNext(u"T", u"K", ReadOption::kPlain);
+  EXPECT_EQ(current(), "four");
+  ASSERT_TRUE(database_->RestoreState(inner, RestoreOption::kAfterLookUp));
+  EXPECT_EQ(current(), "three");
+  ASSERT_TRUE(database_->RestoreState(outer, RestoreOption::kAtEnd));
+  EXPECT_EQ(current(), "two");
+  EXPECT_FALSE(database_->RestoreState(outer, RestoreOption::kAtEnd));
+
+  ASSERT_TRUE(database_->Seek(u"T", u"K", CXValeur(3), SeekOption::kLink));
+  EXPECT_EQ(current(), "one");
+  database_->ReadNext(u"T", u"K", ReadOption::kPlain);
+  EXPECT_EQ(current(), "three");
+  EXPECT_FALSE(database_->Seek(u"T", u"K", CXValeur(9), SeekOption::kLink));
+  ASSERT_TRUE(database_->Seek(u"T", u"N", CXValeur::Text(u"a"), SeekOption::kLink));
+  EXPECT_EQ(current(), "two");
+}
+
+TEST_F(StandInDatabase, DescribesFilesAndItemsAsTheEngineAsks) {
+  CXValeur kind;
+  ASSERT_TRUE(database_->GetFileProperty(u"t", FileProperty::kKind, kind));
+  EXPECT_EQ(kind.nEnEntier(), 1);
+  ASSERT_TRUE(database_->GetFileProperty(u"V", FileProperty::kKind, kind));
+  EXPECT_EQ(kind.nEnEntier(), kFileKindQuery);
+  EXPECT_FALSE(database_->GetFileProperty(u"NOPE", FileProperty::kKind, kind));
+  EXPECT_EQ(Browse(u"", u"V"), "one three four");
+
+  const auto key = database_->DescribeItem(u"T", u"k");
+  ASSERT_TRUE(key);
+  EXPECT_TRUE(key->IsKey());
+  EXPECT_EQ(key->TypeCode(), static_cast<int>(ItemType::kInteger));
+  EXPECT_FALSE(database_->DescribeItem(u"T", u"X")->IsKey());
+  EXPECT_TRUE(database_->DescribeItem(u"T", u"N")->HasTextOrderOption(TextOrderOption::kThird));
+  EXPECT_EQ(database_->DescribeItem(u"T", u"D")->TypeCode(), static_cast<int>(ItemType::kDate));
+  EXPECT_FALSE(database_->DescribeItem(u"T", u"NOPE"));
+  EXPECT_TRUE(database_->LastError().IsRaised());
+  EXPECT_TRUE(database_->KnowsFile(u"v"));
+  EXPECT_FALSE(database_->LastError().IsRaised());
+
+  // A read before any record is current fails, and says so.
+  CXValeur value;
+  CXError error;
+  EXPECT_FALSE(database_->DescribeItem(u"V", u"X")->Read(value, kNoArrayIndex, &error));
+  EXPECT_EQ(error.Level(), ErrorLevel::kError);
+}
+
+}  // namespace
+}  // namespace kz::host
