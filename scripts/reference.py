@@ -22,7 +22,7 @@ TABLE = re.compile(r"constexpr (ProprieteTypeVM|MembreTypeVM|SurchargeConstructe
 TYPE = re.compile(r"\{\.id = (\d+),\s*\.registration = registration::(\w+),(.*?)\}", re.DOTALL)
 CONSTANT = re.compile(r"Constant\((\d+), \d+, 0x\w+, (-?\d+)\)")
 REGISTRATION = re.compile(r'inline constexpr char (\w+)\[\] = "([^"]+)";')
-PREFIX = re.compile(r"^(psz|pcl|pi|vb|vn|n|b|d|s|v)(?=[A-Z])")
+PREFIX = re.compile(r"^(psz|pcl|pi|vb|vn|n|b|d|s|v|p)(?=[A-Z])")
 WORD = re.compile(r"[A-Z][a-z]*\d*|[a-z]+\d*|\d+")
 HEADING = re.compile(r"^[A-Z][A-Za-z]*[.:](\s|$)")
 GLOSSARY_ROW = re.compile(r"^\| ([A-Za-zé ]+) \| (.+) \|$")
@@ -48,11 +48,19 @@ def headers():
     return {path: path.read_text(encoding="utf-8").splitlines() for path in sorted((ROOT / "src").rglob("*.h"))}
 
 
+# The words of a name that many neighbours share: its family first, and the kind of object it acts on last.
+FAMILY_WORDS = {"Agenda", "Planning", "Timeline", "Gantt", "Ical"}
+TARGET_WORDS = {"Document", "Champ", "Paragraphe", "Fichier", "Objet"}
+
+
 def key_word(name):
-    """The first word of a name after its prefix, which the declarations that share its comment also hold."""
-    bare = re.sub(r"^(Get|Set)(?=[A-Z])", "", PREFIX.sub("", name))
+    """What the declarations that share a comment with the operation also hold in their names."""
+    bare = re.sub(r"^(Get|Set)(?=[A-Z])", "", PREFIX.sub("", name)).replace("ICal", "Ical")
     found = WORD.findall(bare)
-    return found[0] if found else name
+    if found and found[0] in FAMILY_WORDS:
+        found = found[1:]
+    kept = [word for word in found if word not in TARGET_WORDS][:2]
+    return "".join(kept) or name
 
 
 def comment_of(qualified, header_lines):
@@ -82,7 +90,8 @@ def comment_of(qualified, header_lines):
                 comment.insert(0, lines[above].strip()[2:].strip())
                 above -= 1
             # A heading of a section of the header ("Agenda.", "Gantt: ...") says nothing of one operation.
-            return HEADING.sub("", " ".join(comment))
+            said = HEADING.sub("", " ".join(comment))
+            return said[:1].upper() + said[1:]
     return ""
 
 
