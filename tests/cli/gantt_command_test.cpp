@@ -43,6 +43,11 @@ TEST_F(GanttCommandTest, AFailureNamesThePlan) {
       {R"({"hours": [["8h", "12:00"]]})", "error 700007"},
       {R"({"tasks": [{"id": "A", "start": "yesterday", "hours": 1}]})", "yesterday"},
       {R"({"tasks": )", "bad JSON"},
+      {"[]", "the plan is an object"},
+      // The library would keep its own hours, or a period that covers nothing, and say nothing.
+      {R"({"hours": [["20:00", "08:00"]]})", "\"hours\" must run forwards"},
+      {R"({"hours": [["08:00", "12:00"], ["12:00", "18:00"]]})", "\"hours\" must run forwards"},
+      {R"({"unavailable": [["2024-03-06", "2024-03-05"]]})", "ends before it starts"},
   };
   for (const auto& [plan, message] : cases) {
     WriteFile("plan.json", plan);
