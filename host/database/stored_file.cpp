@@ -172,11 +172,11 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
     }
     default: {
       const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-      std::string text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+      const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
       const auto found = column.text_ids.find(text);
       if (found != column.text_ids.end()) return found->second;
-      const uint32_t id = AddValue(column, {SQLITE_TEXT, 0, 0, text});
-      column.text_ids.emplace(std::move(text), id);
+      const uint32_t id = AddValue(column, {SQLITE_TEXT, 0, 0, std::string(text)});
+      column.text_ids.emplace(std::string(text), id);
       return id;
     }
   }
