@@ -90,7 +90,8 @@ def comment_of(qualified, header_lines):
                 comment.insert(0, lines[above].strip()[2:].strip())
                 above -= 1
             # A heading of a section of the header ("Agenda.", "Gantt: ...") says nothing of one operation.
-            return HEADING.sub("", " ".join(comment))
+            said = HEADING.sub("", " ".join(comment))
+            return said[:1].upper() + said[1:]
     return ""
 
 
