@@ -4,11 +4,13 @@
 # make sanitize   run them under the address, undefined-behaviour and thread sanitizers
 # make format     format the sources; check-format only checks them
 # make bench      measure speed and memory beside other programs
+# make install-check  install under a temporary prefix, and build and run docs/embed against it
+# make fuzz       run each fuzzer for FUZZ_SECONDS (600), FUZZ_JOBS (4) at a time; fuzz-replay replays the regressions
 
 JOBS ?= $(shell nproc)
-SOURCES = $(shell find $(wildcard src host tests bench fuzz examples) -name '*.h' -o -name '*.cpp')
+SOURCES = $(shell find $(wildcard src host tests bench fuzz examples docs) -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test sanitize format check-format bench packages clean
+.PHONY: all run test sanitize format check-format bench fuzz fuzz-replay packages clean install-check
 .NOTPARALLEL:
 
 all: build-release
@@ -30,6 +32,18 @@ bench: all
 	@scripts/install_packages.sh bench/packages.txt
 	cmake --build --preset release -j $(JOBS) --target benchmarks
 	@python3 bench/run.py $(ONLY)
+
+FUZZ_SECONDS ?= 600
+FUZZ_JOBS ?= 4
+
+fuzz: build-fuzz
+	@scripts/fuzz.sh run $(FUZZ_SECONDS) $(FUZZ_JOBS) $(ONLY)
+
+fuzz-replay: build-fuzz
+	@scripts/fuzz.sh replay
+
+install-check: all
+	@scripts/check_install.sh
 
 packages:
 	@scripts/install_packages.sh packages.txt

@@ -1,6 +1,7 @@
 # Compiler and linker settings shared by every target.
 
 set(KZ_SANITIZE "" CACHE STRING "Sanitizers to build with, as -fsanitize takes them")
+option(KZ_FUZZ "Instrument every target for libFuzzer and build the fuzzers (clang only)" OFF)
 
 set(CMAKE_CXX_STANDARD 20)
 set(CMAKE_CXX_STANDARD_REQUIRED ON)
@@ -26,6 +27,11 @@ endif()
 if(KZ_SANITIZE)
   add_compile_options(-fsanitize=${KZ_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KZ_SANITIZE})
+endif()
+
+if(KZ_FUZZ)
+  # The fuzzers alone link libFuzzer's main; everything else only carries its coverage hooks.
+  add_compile_options(-fsanitize=fuzzer-no-link)
 endif()
 
 find_program(CCACHE ccache)

@@ -44,6 +44,7 @@ def figures(folder):
     yield time_figure(name, ours, "sqlite3 GROUP BY", peer, limit=1.0)
     yield Figure(name, "MiB", ours.mebibytes, "the goal", MEMORY_GOAL, limit=1.0)
 
+    # Both sizes take turns, so that they meet the same load of the machine.
     large = sales(folder, 10_000_000)
-    (ten_times,) = costs_of(pivot(large), rounds=1)
-    yield time_figure("The same over 10,000,000 rows", ten_times, "1,000,000 rows", ours, limit=12)
+    ten_times, once = costs_of(pivot(large), pivot(small), rounds=2)
+    yield time_figure("The same over 10,000,000 rows", ten_times, "1,000,000 rows", once, limit=12)

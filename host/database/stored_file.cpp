@@ -172,11 +172,11 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
     }
     default: {
       const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-      std::string text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+      const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
       const auto found = column.text_ids.find(text);
       if (found != column.text_ids.end()) return found->second;
-      const uint32_t id = AddValue(column, {SQLITE_TEXT, 0, 0, text});
-      column.text_ids.emplace(std::move(text), id);
+      const uint32_t id = AddValue(column, {SQLITE_TEXT, 0, 0, std::string(text)});
+      column.text_ids.emplace(std::string(text), id);
       return id;
     }
   }
@@ -311,14 +311,20 @@ StoredFile::Rows StoredFile::WithinRange(int column, const std::vector<uint32_t>
 
 std::optional<uint32_t> StoredFile::FirstEqual(int column, const CXValeur& value) {
   Column& stored = columns_[column];
+  // A column that collates without case finds its values whatever their case.
+  const auto key = [&](std::u16string text) {
+    if (stored.info.ignores_case)
+      std::ranges::transform(text, text.begin(), [](char16_t unit) { return ascii::ToUpper(unit); });
+    return text;
+  };
   if (stored.first_rows.empty()) {
     const std::vector<uint32_t>& rows = *FileOrder();
     for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-      if (stored.ids[*row] != 0) stored.first_rows[stored.texts[stored.ids[*row]]] = *row;
+      if (stored.ids[*row] != 0) stored.first_rows[key(stored.texts[stored.ids[*row]])] = *row;
     }
   }
   if (value.IsNull()) return std::nullopt;
-  const auto found = stored.first_rows.find(ComparisonText(value));
+  const auto found = stored.first_rows.find(key(ComparisonText(value)));
   return found == stored.first_rows.end() ? std::nullopt : std::optional(found->second);
 }
 

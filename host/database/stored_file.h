@@ -80,6 +80,11 @@ class StoredFile {
     double real = 0;
     std::string text;
   };
+  // Texts are looked up as they stand in SQLite's row, without a copy.
+  struct TextHash {
+    using is_transparent = void;
+    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  };
   struct Column {
     ColumnInfo info;
     std::vector<uint32_t> ids;  // Of each row, into the values.
@@ -88,7 +93,7 @@ class StoredFile {
     std::vector<std::u16string> texts;  // What bounds and seeks compare with.
     std::unordered_map<int64_t, uint32_t> integer_ids;
     std::unordered_map<uint64_t, uint32_t> real_ids;
-    std::unordered_map<std::string, uint32_t> text_ids;
+    std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> text_ids;
     Rows order;
     std::unordered_map<std::u16string, uint32_t> first_rows;  // By text.
     std::vector<std::vector<uint32_t>> rows_of_values;        // By value, in the order of the file.

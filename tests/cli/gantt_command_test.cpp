@@ -39,10 +39,21 @@ TEST_F(GanttCommandTest, AFailureNamesThePlan) {
                      {"id": "B", "start": "2024-03-04T08:00:00", "hours": 1}],
            "links": [{"from": "A", "to": "B"}, {"from": "B", "to": "A"}]})",
        "error 700047"},
-      {R"({"links": [{"from": "A", "to": "B", "kind": "XX"}]})", "FS, SS, FF or SF"},
+      {R"({"tasks": [{"id": "A", "start": "2024-03-04T08:00:00", "hours": 1},
+                     {"id": "B", "start": "2024-03-04T08:00:00", "hours": 1}],
+           "links": [{"from": "A", "to": "B", "kind": "XX"}]})",
+       "FS, SS, FF or SF"},
+      {R"({"tasks": [{"id": "A", "start": "2024-03-04T08:00:00", "hours": 1}],
+           "links": [{"from": "Z", "to": "A"}]})",
+       "'Z', which is no task"},
       {R"({"hours": [["8h", "12:00"]]})", "error 700007"},
       {R"({"tasks": [{"id": "A", "start": "yesterday", "hours": 1}]})", "yesterday"},
       {R"({"tasks": )", "bad JSON"},
+      {"[]", "the plan is an object"},
+      // The library would keep its own hours, or a period that covers nothing, and say nothing.
+      {R"({"hours": [["20:00", "08:00"]]})", "\"hours\" must run forwards"},
+      {R"({"hours": [["08:00", "12:00"], ["12:00", "18:00"]]})", "\"hours\" must run forwards"},
+      {R"({"unavailable": [["2024-03-06", "2024-03-05"]]})", "ends before it starts"},
   };
   for (const auto& [plan, message] : cases) {
     WriteFile("plan.json", plan);

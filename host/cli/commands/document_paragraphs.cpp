@@ -18,6 +18,8 @@ constexpr uint32_t kParagraphStart = 282;
 constexpr uint32_t kParagraphEnd = 283;
 constexpr uint32_t kLayout = 284;
 constexpr uint32_t kNumbering = 288;
+constexpr uint32_t kFragmentStart = 291;
+constexpr uint32_t kFragmentEnd = 292;
 constexpr uint32_t kFragmentText = 294;
 constexpr uint32_t kAlignment = 333;
 constexpr uint32_t kLevel = 359;
@@ -42,18 +44,24 @@ std::vector<std::string> ParagraphLines(const ParagraphsOptions& options) {
   Library& library = session.library;
   Progress progress("Reading " + options.input);
   const Value document = OpenDocument(library, options.input);
-  const Library::Values paragraphs = library.Items(document, kParagraphs);
+  // Each paragraph is let go of once its line is made.
+  const Ref<ICollectionVM> paragraphs = library.Member(document, kParagraphs);
+  const int32_t count = paragraphs ? paragraphs->Count() : 0;
+  // One fragment, moved over each paragraph in turn. Its end is the last character, so the mark stays out.
+  const Value text = library.Create(registration::kDocFragment, {document, 1, 0});
   std::vector<std::string> lines;
-  lines.reserve(paragraphs.size());
-  for (const Value& paragraph : paragraphs) {
+  lines.reserve(count);
+  for (int32_t index = 0; index < count; ++index) {
+    const Value paragraph(paragraphs->ItemAt(index));
     const int32_t start = library.Get(paragraph, kParagraphStart).AsInt();
     const int32_t end = library.Get(paragraph, kParagraphEnd).AsInt();
-    const Value text = library.Create(registration::kDocFragment, {document, start, end - start});
+    library.Set(text, kFragmentEnd, end - 1);
+    library.Set(text, kFragmentStart, start);
     lines.push_back(TsvLine({std::to_string(start), std::to_string(end),
                              std::to_string(library.Get(library.Get(paragraph, kLayout), kAlignment).AsInt()),
                              std::to_string(library.Get(library.Get(paragraph, kNumbering), kLevel).AsInt()),
-                             text.AsObject() ? library.Get(text, kFragmentText).AsUtf8() : std::string()}));
-    progress.Report(static_cast<int64_t>(lines.size()), static_cast<int64_t>(paragraphs.size()));
+                             library.Get(text, kFragmentText).AsUtf8()}));
+    progress.Report(index + 1, count);
   }
   return lines;
 }

@@ -1,9 +1,12 @@
 #include <nlohmann/json.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
+#include <unordered_set>
+#include <vector>
 
 #include "foundation/text/encoding.h"
 #include "foundation/text/format.h"
@@ -75,27 +78,58 @@ std::u16string LibraryMoment(const Json& bound) {
   return Utf8ToUtf16(timed ? date + Format("%02d%02d%02d", moment.Hour(), moment.Minute(), moment.Second()) : date);
 }
 
+// A time that the library has read, as HHMMSS, so that times compare as texts.
+std::string ClockOf(const std::u16string& time) {
+  std::string digits = Utf16ToUtf8(time).substr(0, 6);
+  digits.resize(6, '0');
+  return digits;
+}
+
 void SetHours(Library& library, const Ref<GanttControl>& chart, const Json& hours) {
   if (!hours.is_array() || hours.empty() || hours.size() > 2) throw Invalid("\"hours\" holds one or two ranges");
   Library::Values arguments = {chart, kRow};
+  std::vector<std::string> clocks;
   for (const Json& range : hours) {
     if (!range.is_array() || range.size() != 2) throw Invalid("a range of \"hours\" is a pair of times");
-    arguments.insert(arguments.end(), {LibraryTime(range[0]), LibraryTime(range[1])});
+    for (const Json& time : range) {
+      const std::u16string text = LibraryTime(time);
+      clocks.push_back(ClockOf(text));
+      arguments.push_back(text);
+    }
   }
   library.Call(kSetRowHours, arguments);
+  // The library keeps the hours it had when they are out of order, and says nothing.
+  if (!std::ranges::is_sorted(clocks, std::less_equal<>())) {
+    throw Invalid("\"hours\" must run forwards: each range ends after it starts, and a second starts after the first");
+  }
+}
+
+// A period's end on a date alone, or at midnight, takes in the whole of that day.
+std::u16string LastMomentOf(const std::u16string& bound) {
+  const std::u16string date = bound.substr(0, 8);
+  return bound.size() == 8 || bound.substr(8) == u"000000" ? date + u"235959" : bound;
 }
 
 void SetAbsences(Library& library, const Ref<GanttControl>& chart, const Json& periods) {
   if (!periods.is_array()) throw Invalid("\"unavailable\" is a list of pairs of dates");
   for (const Json& period : periods) {
     if (!period.is_array() || period.size() != 2) throw Invalid("a period of \"unavailable\" is a pair of dates");
-    library.Call(kSetRowAbsence, {chart, kRow, LibraryMoment(period[0]), LibraryMoment(period[1])});
+    const std::u16string from = LibraryMoment(period[0]);
+    const std::u16string to = LibraryMoment(period[1]);
+    if (std::u16string(from).append(14 - from.size(), u'0') > LastMomentOf(to)) {
+      throw Invalid("a period of \"unavailable\" ends before it starts");
+    }
+    library.Call(kSetRowAbsence, {chart, kRow, from, to});
   }
 }
 
-void AddTask(Library& library, const Ref<GanttControl>& chart, const Json& task) {
+// The ids of the plan's tasks.
+using TaskIds = std::unordered_set<std::string>;
+
+void AddTask(Library& library, const Ref<GanttControl>& chart, const Json& task, TaskIds& ids) {
   if (!task.is_object()) throw Invalid("a task is an object");
   const std::string id = TextOf(task, "id", "a task");
+  ids.insert(id);
   const std::string owner = "task '" + id + "'";
   const Value value = library.Create(registration::kTacheGantt);
   library.Set(value, kId, Utf8ToUtf16(id));
@@ -110,10 +144,14 @@ void AddTask(Library& library, const Ref<GanttControl>& chart, const Json& task)
   library.Call(kAddTask, {chart, value});
 }
 
-void AddLink(Library& library, const Ref<GanttControl>& chart, const Json& link) {
+void AddLink(Library& library, const Ref<GanttControl>& chart, const Json& link, const TaskIds& ids) {
   if (!link.is_object()) throw Invalid("a link is an object");
   const std::string from = TextOf(link, "from", "a link");
   const std::string to = TextOf(link, "to", "a link");
+  // The chart would keep such a link and never follow it.
+  for (const std::string& end : {from, to}) {
+    if (!ids.contains(end)) throw Invalid("a link names '" + end + "', which is no task of the plan");
+  }
   const std::string kind = link.contains("kind") ? TextOf(link, "kind", "a link") : "FS";
   const auto* const found = std::ranges::find(kLinkKinds, kind);
   if (found == std::end(kLinkKinds)) throw Invalid("a link's kind is FS, SS, FF or SF, not '" + kind + "'");
@@ -122,13 +160,14 @@ void AddLink(Library& library, const Ref<GanttControl>& chart, const Json& link)
 
 Json ReadPlan(const std::string& path) {
   const std::string text = ReadInputFile(path);
+  Json plan;
   try {
-    Json plan = Json::parse(text);
-    if (!plan.is_object()) throw Invalid("the plan is an object");
-    return plan;
+    plan = Json::parse(text);
   } catch (const Json::parse_error& error) {
     throw Failure(path, Invalid(std::string("bad JSON: ") + error.what()));
   }
+  if (!plan.is_object()) throw Failure(path, Invalid("the plan is an object"));
+  return plan;
 }
 
 // The list of that key, or none.
@@ -155,12 +194,13 @@ void RunGantt(const GanttOptions& options) {
       const Json& links = ListOf(plan, "links");
       const auto total = static_cast<int64_t>(tasks.size() + links.size());
       int64_t done = 0;
+      TaskIds ids;
       for (const Json& task : tasks) {
-        AddTask(library, chart, task);
+        AddTask(library, chart, task, ids);
         progress.Report(++done, total);
       }
       for (const Json& link : links) {
-        AddLink(library, chart, link);
+        AddLink(library, chart, link, ids);
         progress.Report(++done, total);
       }
       library.Call(kRecalculate, {chart});
@@ -178,7 +218,11 @@ void RunGantt(const GanttOptions& options) {
 void AddGanttCommands(CLI::App& app) {
   const auto gantt = AddCommand(app, "gantt", "Recalculate a plan of tasks and links, and print id, start and end",
                                 "gantt plan.json", RunGantt);
-  gantt.parser.add_option("PLAN", gantt.options.plan, "A plan in JSON")->required();
+  gantt.parser
+      .add_option("PLAN", gantt.options.plan,
+                  "A plan in JSON: \"tasks\" (id, title, start, hours or days), \"links\" (from, to, kind FS, SS, "
+                  "FF or SF), and optionally \"hours\" (one or two ranges) and \"unavailable\" (pairs of dates)")
+      ->required();
 }
 
 }  // namespace kz::host

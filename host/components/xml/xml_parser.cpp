@@ -122,25 +122,32 @@ class Parser {
       callback_.EspaceNoms(bindings_[i].prefix, bindings_[i].uri);
     if (!has_plain_attributes) return;
 
-    names_.clear();
+    attributes_.clear();
+    size_t prefixed = 0;
     for (const char** attribute = attributes; *attribute; attribute += 2) {
       const AnsiView qualified = attribute[0];
       if (IsDeclaration(qualified)) continue;
-      const auto split_name = Split(qualified);
-      if (!split_name) return Refuse(kBadName);
-      const SplitQName& split = *split_name;
+      const auto split = Split(qualified);
+      if (!split) return Refuse(kBadName);
       // An attribute without a prefix is in no namespace, whatever the default.
-      const std::string_view* attribute_uri = split.prefix.empty() ? &kNoNamespace : Resolve(split.prefix);
+      const std::string_view* attribute_uri = split->prefix.empty() ? &kNoNamespace : Resolve(split->prefix);
       if (!attribute_uri) return Refuse("unbound prefix");
-      // Two prefixes of one namespace may not give an element the same attribute twice.
-      if (!split.prefix.empty()) {
-        for (const auto& [local, seen_uri] : names_) {
-          if (local == split.local && seen_uri == *attribute_uri) return Refuse("duplicate attribute");
-        }
-        names_.emplace_back(split.local, *attribute_uri);
-      }
-      callback_.Attribut({split.local, split.prefix, *attribute_uri}, attribute[1]);
+      prefixed += !split->prefix.empty();
+      attributes_.push_back({{split->local, split->prefix, *attribute_uri}, attribute[1]});
     }
+    if (prefixed > 1 && HasExpandedNameTwice()) return Refuse("duplicate attribute");
+    for (const auto& [attribute_name, value] : attributes_) callback_.Attribut(attribute_name, value);
+  }
+
+  // Whether two prefixes of one namespace give the element the same attribute. Expat has ruled out a name given twice.
+  bool HasExpandedNameTwice() {
+    expanded_.clear();
+    for (const auto& [attribute_name, value] : attributes_) {
+      if (!attribute_name.prefix.empty()) expanded_.emplace_back(attribute_name.local, attribute_name.uri);
+    }
+    // Sorting keeps an element with very many attributes from taking quadratic time.
+    std::ranges::sort(expanded_);
+    return std::ranges::adjacent_find(expanded_) != expanded_.end();
   }
 
   void OnEnd(const char*) {
@@ -212,8 +219,10 @@ class Parser {
   std::string_view last_prefix_;
   std::string_view last_uri_;
   const std::string_view* last_lookup_ = nullptr;
-  // The prefixed attributes of the element being reported, to find one given twice.
-  std::vector<std::pair<std::string_view, std::string_view>> names_;
+  // The attributes of the element being reported, resolved before any goes out.
+  std::vector<std::pair<XmlName, AnsiView>> attributes_;
+  // Their local names and namespaces, to find one given twice.
+  std::vector<std::pair<std::string_view, std::string_view>> expanded_;
   std::string text_;
   int depth_ = 0;
   bool had_event_ = false;

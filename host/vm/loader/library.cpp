@@ -24,12 +24,13 @@ std::string Named(std::string_view what, uint32_t number) { return std::string(w
 
 Failure Unbound(const std::string& name) { return Failure(name + " has no code behind it in this library"); }
 
-const DescripteurTypeVM& DescriptorOf(const Value& value) {
-  const IValeurObjetVM* const object = value.AsObject();
+const DescripteurTypeVM& DescriptorOf(const IValeurObjetVM* object) {
   const TypeHandle type = object ? object->hTypeVM() : nullptr;
   if (!type || !type->descriptor) throw Failure("the value is not an object of a model type");
   return *type->descriptor;
 }
+
+const DescripteurTypeVM& DescriptorOf(const Value& value) { return DescriptorOf(value.AsObject()); }
 
 template <class Row>
 const Row& FindRow(const DescripteurTypeVM& type, std::span<const Row> rows, std::string_view what, uint32_t id) {
@@ -38,7 +39,7 @@ const Row& FindRow(const DescripteurTypeVM& type, std::span<const Row> rows, std
   return *row;
 }
 
-const ProprieteTypeVM& FindProperty(const Value& object, uint32_t id) {
+const ProprieteTypeVM& FindProperty(const IValeurObjetVM* object, uint32_t id) {
   const DescripteurTypeVM& type = DescriptorOf(object);
   const ProprieteTypeVM& row = FindRow(type, type.properties, "property", id);
   if (!row.AnyGetter()) throw Unbound(Named("property", id));
@@ -215,10 +216,15 @@ Value Library::Create(std::string_view registration, const Values& arguments) {
 
 template <class Entry>
 Value Library::Access(const Value& object, Entry entry) {
+  return Access(object.AsObject(), entry);
+}
+
+template <class Entry>
+Value Library::Access(IValeurObjetVM* object, Entry entry) {
   Vm::PropertyCall context;
   context.vm = &vm_;
   CXError error;
-  entry(*object.AsObject()->pclObjet(), CXBlocParametres(&vm_, static_cast<CallContext*>(&context)), &error);
+  entry(*object->pclObjet(), CXBlocParametres(&vm_, static_cast<CallContext*>(&context)), &error);
   Settle(error);
   ThrowIfRaised(error);
   return std::move(context.result);
@@ -235,11 +241,12 @@ void Library::Copy(const Value& target, const Value& source) {
 void Library::Reset(const Value& object) { Access(object, DescriptorOf(object).reset); }
 
 Value Library::Get(const Value& object, uint32_t property) {
-  return Access(object, FindProperty(object, property).AnyGetter());
+  IValeurObjetVM* const native = object.AsObject();
+  return Access(native, FindProperty(native, property).AnyGetter());
 }
 
 void Library::Set(const Value& object, uint32_t property, const Value& value) {
-  const ProprieteTypeVM& row = FindProperty(object, property);
+  const ProprieteTypeVM& row = FindProperty(object.AsObject(), property);
   if (!row.AnySetter()) throw Failure(Named("property", property) + " is read only");
   if (FitOf(value, row.type_code, nullptr) == Fit::kNone) {
     throw Failure(Named("property", property) + " does not take this value");

@@ -99,6 +99,8 @@ class Library {
   // Runs `entry(native object, call parameters, error)` and answers what a getter handed to the VM.
   template <class Entry>
   Value Access(const Value& object, Entry entry);
+  template <class Entry>
+  Value Access(IValeurObjetVM* object, Entry entry);
   // Leaves in `error` what makes the call that just ended a failure.
   void Settle(CXError& error);
 

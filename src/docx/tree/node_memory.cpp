@@ -46,6 +46,7 @@ struct ThreadPools {
   std::array<FreeBlock*, kClassCount> free;
   std::byte* slab_next;
   std::byte* slab_end;
+  bool hands_over;
 };
 
 thread_local ThreadPools pools{};
@@ -64,7 +65,16 @@ struct ThreadEnd {
   }
 };
 
+// Makes sure that the lists of this thread go to the depot when it ends. A thread that only frees blocks, such as one
+// that destroys documents made elsewhere, has lists too.
+void HandOverAtThreadEnd() {
+  if (pools.hands_over) return;
+  pools.hands_over = true;
+  thread_local ThreadEnd end;
+}
+
 bool TakeFromDepot(size_t kind) {
+  HandOverAtThreadEnd();
   Depot& depot = TheDepot();
   const std::lock_guard lock(depot.mutex);
   if (depot.lists[kind].empty()) return false;
@@ -75,8 +85,6 @@ bool TakeFromDepot(size_t kind) {
 
 void* Carve(size_t size) {
   if (static_cast<size_t>(pools.slab_end - pools.slab_next) < size) {
-    // The first slab of a thread arranges for its lists to outlive it.
-    thread_local ThreadEnd end;
     auto* slab = static_cast<std::byte*>(AllocateLargePages());
     if (!slab) throw std::bad_alloc();
     pools.slab_next = slab;
@@ -101,6 +109,7 @@ void* AllocateNodeMemory(size_t size) {
 void FreeNodeMemory(void* block, size_t size) noexcept {
   if (!block) return;
   if (!kPooled || size == 0 || size > kLargestPooled) return ::operator delete(block);
+  HandOverAtThreadEnd();
   auto* freed = static_cast<FreeBlock*>(block);
   const size_t kind = ClassOf(size);
   freed->next = pools.free[kind];

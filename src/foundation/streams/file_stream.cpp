@@ -224,7 +224,7 @@ bool IXStream::Refill(ReadAhead& ahead) {
 const char16_t* IXStream::vpszLitLigneTampon(std::span<char16_t> line, CXTexte& overflow,
                                              std::u16string_view separator) {
   if (!line.empty()) line[0] = 0;
-  if (!read_ahead_ && !Refill(read_ahead_.emplace())) return nullptr;
+  if (!read_ahead_ && !Refill(read_ahead_.emplace(ReadAhead{}))) return nullptr;
   ReadAhead& ahead = *read_ahead_;
   if (ahead.exhausted) {
     if (position_ >= vnTaille()) return nullptr;

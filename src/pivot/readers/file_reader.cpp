@@ -316,8 +316,28 @@ bool CLecteurTableFaitNX::vbGetValParamFoncQM(const CParametreProcTCD& parameter
 
 void CLecteurTableFaitNX::vGetBornesPosition(CXValeur& low, CXValeur& high, int& item_type) {
   CLecteurTableFait::vGetBornesPosition(low, high, item_type);
-  if (!vbDonnePositions() || key_.empty()) return;
+  if (!vbDonnePositions()) return;
   CXError dropped;
+  if (key_.empty()) {
+    // A query in the order of an item tells which file and item that order comes from.
+    IDescriptionRubrique* description = Describe(file_, driving_item_);
+    CXValeur origin_file;
+    CXValeur origin_item;
+    if (!description || !description->GetProperty(ItemProperty::kOriginFile, origin_file) ||
+        !description->GetProperty(ItemProperty::kOriginItem, origin_item)) {
+      return;
+    }
+    const std::u16string file = TextOf(origin_file);
+    const std::u16string item = TextOf(origin_item);
+    bool out = false;
+    if (database_.ReadFirst(file, item, ReadOption::kPlain) && !(database_.IsOutOfFile(file, out) && out)) {
+      ReadItem(file, item, low, &dropped);
+    }
+    if (database_.ReadLast(file, item, ReadOption::kPlain) && !(database_.IsOutOfFile(file, out) && out)) {
+      ReadItem(file, item, high, &dropped);
+    }
+    return;
+  }
   int32_t state = -1;
   if (!database_.SaveState(file_, key_, state)) return;
   PositionOnFirst(true, dropped);

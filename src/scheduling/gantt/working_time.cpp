@@ -73,7 +73,7 @@ std::optional<CXHorodatage> CModeleGantt::FirstWorkingMoment(int32_t row, const 
   Spans spans;
   CXHorodatage day = moment;
   uint32_t time = moment.TimeOfDay();
-  for (int days = 0; days <= kMostDaysWithoutWork && day.IsValid(); ++days) {
+  for (int days = 0; days < kMostDaysWithoutWork && day.IsValid(); ++days) {
     WorkingSpans(row, day, spans);
     for (const Span& span : spans) {
       if (span.to <= time) continue;
@@ -87,17 +87,20 @@ std::optional<CXHorodatage> CModeleGantt::FirstWorkingMoment(int32_t row, const 
 }
 
 CXHorodatage CModeleGantt::WalkWorkingTime(int32_t row, const CXHorodatage& start, int64_t milliseconds) const {
-  CXHorodatage plain_end = start;
-  plain_end.bAjouteMillisecondes(milliseconds);
-  if (milliseconds < 0 || !start.IsValid()) return plain_end;
-  if (milliseconds == 0) return FirstWorkingMoment(row, start).value_or(start);
+  if (!start.IsValid()) return start;
+  if (milliseconds <= 0) {
+    // Nothing to walk: the time goes on from the first working moment.
+    CXHorodatage end = FirstWorkingMoment(row, start).value_or(start);
+    end.bAjouteMillisecondes(milliseconds);
+    return end;
+  }
 
   Spans spans;
   CXHorodatage day = start;
   CXHorodatage reached = start;
   uint32_t time = start.TimeOfDay();
   int64_t left = milliseconds;
-  for (int idle_days = 0; idle_days <= kMostDaysWithoutWork;) {
+  for (int idle_days = 0; idle_days < kMostDaysWithoutWork;) {
     // Work that goes past the calendar ends where the calendar does.
     if (!day.IsValid()) return reached;
     WorkingSpans(row, day, spans);
@@ -115,7 +118,9 @@ CXHorodatage CModeleGantt::WalkWorkingTime(int32_t row, const CXHorodatage& star
     day = NextDay(day);
     time = 0;
   }
-  return plain_end;
+  // No more working time: what is left runs on from the last that there was.
+  reached.bAjouteMillisecondes(left);
+  return reached;
 }
 
 int64_t CModeleGantt::WorkingTimeBetween(int32_t row, const CXHorodatage& start, const CXHorodatage& end) const {
@@ -184,13 +189,14 @@ void CModeleGantt::vCalculeDuree(const CXHorodatage& start, const CXHorodatage& 
   if (unit == DurationUnit::kWorkingHours) {
     milliseconds = end < start ? 0 : WorkingTimeBetween(row, start, end);
   } else if (unit == DurationUnit::kWorkingDays) {
-    // The days on which the row does not work count for nothing; the end's own day, when it ends at its midnight, is
-    // not one of them.
+    // Each whole day after the start on which the row does not work counts for nothing; a day that the end falls in
+    // before the start's time of day is not whole, and the end's own midnight is no day of it.
     int64_t idle_days = 0;
-    for (CXHorodatage day = NextDay(start); day.IsValid() && !(day.PackedDate() > end.PackedDate());
-         day.bAjouteJours(1)) {
-      if (day.bMemeJour(end) && end.TimeOfDay() == 0) break;
-      if (!vbDateAutoriseeRessource(day, row)) ++idle_days;
+    for (CXHorodatage day = start; day.bAjouteJours(1) && !(end < day);) {
+      if (!vbDateAutoriseeRessource(day, row)) {
+        if (day == end && end.TimeOfDay() == 0) break;
+        ++idle_days;
+      }
     }
     milliseconds -= idle_days * kMillisecondsPerDay;
   }

@@ -18,6 +18,9 @@ struct CharacterProperty {
   Value (RunFormat::*get)() const;
   void (RunFormat::*set)(Argument);
 };
+// Not every compiler deduces the arguments of an aggregate by itself.
+template <class Type, class Argument>
+CharacterProperty(Type (RunFormat::*)() const, void (RunFormat::*)(Argument)) -> CharacterProperty<Type, Argument>;
 
 constexpr CharacterProperty kBold{&RunFormat::vbGetGras, &RunFormat::vSetGras};
 constexpr CharacterProperty kFont{&RunFormat::vsGetPolice, &RunFormat::vSetPolice};

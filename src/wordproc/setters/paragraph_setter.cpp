@@ -39,6 +39,9 @@ struct ParagraphProperty {
     return undo;
   }
 };
+// Not every compiler deduces the arguments of an aggregate by itself.
+template <class Get, class Set>
+ParagraphProperty(std::string_view, Get, Set) -> ParagraphProperty<Get, Set>;
 
 constexpr ParagraphProperty kLeftIndent{"ind", &ParagraphFormat::vnGetRetraitGauche,
                                         &ParagraphFormat::vSetRetraitGauche};

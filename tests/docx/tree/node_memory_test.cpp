@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <set>
 #include <thread>
 #include <vector>
 
@@ -44,17 +45,25 @@ TEST(NodeMemory, BlocksOfAnySizeNeverOverlapThroughReuse) {
   for (const Block& block : blocks) FreeNodeMemory(block.memory, block.size);
 }
 
-TEST(NodeMemory, ElementsOutliveTheThreadThatMadeThem) {
+TEST(NodeMemory, WhatAThreadFreesServesOthersOnceItEnds) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+  GTEST_SKIP() << "sanitizer builds use the general allocator";
+#endif
+  constexpr int kCount = 10'000;
   std::vector<OwnedElement> elements;
+  std::set<const void*> freed;
   std::thread([&] {
-    for (int i = 0; i < 10'000; ++i) elements.push_back(CreateElement(ETypeNoeudDocx::kUnknown));
-    elements.resize(5'000);  // These go to lists that the ending thread leaves to others.
+    for (int i = 0; i < kCount; ++i) elements.push_back(CreateElement(ETypeNoeudDocx::kUnknown));
   }).join();
-  elements.clear();
+  // This thread only frees what another made.
   std::thread([&] {
-    for (int i = 0; i < 10'000; ++i) elements.push_back(CreateElement(ETypeNoeudDocx::kValue));
+    for (const OwnedElement& element : elements) freed.insert(element.get());
+    elements.clear();
   }).join();
-  for (const OwnedElement& element : elements) EXPECT_EQ(element->vnGetType(), ETypeNoeudDocx::kValue);
+  std::thread([&] {
+    for (int i = 0; i < kCount; ++i) elements.push_back(CreateElement(ETypeNoeudDocx::kUnknown));
+  }).join();
+  for (const OwnedElement& element : elements) EXPECT_TRUE(freed.contains(element.get()));
 }
 
 }  // namespace

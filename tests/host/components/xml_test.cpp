@@ -44,6 +44,13 @@ std::string EventsOf(std::string_view document) {
   return log.lines;
 }
 
+// An element with a great many attributes in one namespace, the last of which repeats the first through another prefix.
+std::string ManyAttributes() {
+  std::string document = "<a xmlns:p='urn:p' xmlns:q='urn:p'";
+  for (int i = 0; i < 200'000; ++i) document += " p:a" + std::to_string(i) + "='1'";
+  return document + " q:a0='2'/>";
+}
+
 std::string Nested(int depth) {
   std::string document;
   for (int i = 0; i < depth; ++i) document += "<a>";
@@ -89,6 +96,7 @@ TEST(XmlParser, RefusesWhatIsBrokenOrDangerous) {
       {"<w:a/>", "unbound prefix"},
       {"<a><b xmlns:p='urn:p'/><p:c/></a>", "unbound prefix"},
       {"<a xmlns:p='urn:x' xmlns:q='urn:x' p:v='1' q:v='2'/>", "duplicate attribute"},
+      {ManyAttributes(), "duplicate attribute"},
       {"<a xmlns:p=''/>", "must not undeclare prefix"},
       {"<:a/>", "colon out of place"},
       {"<a xmlns:p='urn:p' p:b:c='1'/>", "colon out of place"},

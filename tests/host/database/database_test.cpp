@@ -108,6 +108,8 @@ TEST_F(StandInDatabase, ASavedStateComesBackAndASeekLeavesTheBrowsingAlone) {
   database_->ReadNext(u"T", u"K", ReadOption::kPlain);
   EXPECT_EQ(current(), "three");
   EXPECT_FALSE(database_->Seek(u"T", u"K", CXValeur(9), SeekOption::kLink));
+  ASSERT_TRUE(database_->Seek(u"T", u"N", CXValeur::Text(u"a"), SeekOption::kLink));
+  EXPECT_EQ(current(), "two");
 }
 
 TEST_F(StandInDatabase, DescribesFilesAndItemsAsTheEngineAsks) {

@@ -3,6 +3,7 @@
 
 #include "pivot/engine/engine.h"
 #include "tests/pivot/support/cube_parts.h"
+#include "tests/pivot/support/program_source.h"
 #include "tests/pivot/support/sales_database.h"
 
 namespace kz::cube_parts {
@@ -81,7 +82,7 @@ class DatabaseReaders : public ValueTest {
     definition_->piGetAxe2()->InsereElement(*first, 0);
     definition_->piGetAxe1()->InsereElement(*second, 0);
     definition_->MeasureSet().SetMeasures(AllMeasures());
-    engine_ = definition_->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    engine_ = definition_->piCreeMoteur(database_.get(), &program_, nullptr, BindMode::kLenient, &error_);
     ASSERT_TRUE(engine_) << Utf16ToUtf8(error_.Message());
   }
 
@@ -108,12 +109,34 @@ class DatabaseReaders : public ValueTest {
     }
   }
 
+  // The program's variable V holds the sales too, with their dates as digits.
+  void CopySalesToProgram() {
+    program_.sales->records.clear();
+    sqlite3_stmt* statement = nullptr;
+    ASSERT_EQ(
+        sqlite3_prepare_v2(file_.writer(), "SELECT replace(D, '-', ''), CITY, AMT FROM SALES", -1, &statement, nullptr),
+        SQLITE_OK);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      const auto text = [&](int column) {
+        const auto* value = sqlite3_column_text(statement, column);
+        return value ? std::optional(Utf8ToUtf16(reinterpret_cast<const char*>(value))) : std::nullopt;
+      };
+      const auto sale = MakeRef<Sale>();
+      sale->members[u"D"] = text(0) ? Date(*text(0)) : CXValeur::Null(ValueType::kDateText);
+      sale->members[u"CITY"] = text(1) ? Text(*text(1)) : CXValeur::Null(ValueType::kText);
+      sale->members[u"AMT"] = text(2) ? CXValeur(sqlite3_column_int(statement, 2)) : NullInteger();
+      program_.sales->records.push_back(sale);
+    }
+    sqlite3_finalize(statement);
+  }
+
   // Checks the cube after a calculation, after a refresh that new sales need, and after a save and a load.
   void ExpectAgreementThroughout(const std::string& from) {
     ASSERT_TRUE(engine_->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
     ExpectEveryCell(*engine_, Expected(from));
 
     AddSales(40, 2026, false);
+    CopySalesToProgram();
     ASSERT_TRUE(engine_->bRecalculeDepuis(nullptr, &error_)) << Utf16ToUtf8(error_.Message());
     const auto expected = Expected(from);
     ExpectEveryCell(*engine_, expected);
@@ -141,6 +164,7 @@ class DatabaseReaders : public ValueTest {
       "CREATE TABLE SALES (D DATE, CITY TEXT, AMT INTEGER, CUST TEXT REFERENCES CUSTOMER(ID));"
       "INSERT INTO CUSTOMER VALUES ('C1', 'O''Neil'), ('C2', 'x'' OR 1=1 --'), ('C3', 'a\\\\b'), ('C4', NULL);"};
   std::mt19937 random_{11};
+  Program program_;
   std::unique_ptr<host::SqliteDatabase> database_;
   Ref<CDefinitionTCD> definition_;
   Ref<IMoteurTCD> engine_;
@@ -154,6 +178,14 @@ TEST_F(DatabaseReaders, OneFileAgreesWithGroupBy) {
   AddSales(300, 2024);
   Open();
   Define(u"SALES", Year(u"SALES.D."), Level(u"SALES.CITY."));
+  ExpectAgreementThroughout("SELECT substr(D, 1, 4) AS K1, CITY AS K2, AMT FROM SALES");
+}
+
+TEST_F(DatabaseReaders, AProgramsVariableAgreesWithGroupBy) {
+  AddSales(300, 2024);
+  Open();
+  CopySalesToProgram();
+  Define(u":V", Year(u":V;D:14;;;D"), Level(u":V;CITY;"));
   ExpectAgreementThroughout("SELECT substr(D, 1, 4) AS K1, CITY AS K2, AMT FROM SALES");
 }
 

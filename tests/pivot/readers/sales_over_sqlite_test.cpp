@@ -138,6 +138,27 @@ TEST_F(SalesOverSqlite, RowsAreLeftOutByTheFilterAndTheLimitAndACancelKeepsTheRe
   EXPECT_EQ(Cell(*engine, std::nullopt), "15");
 }
 
+TEST_F(SalesOverSqlite, ARecordCountsOnlyWhenTheDayFilterAndTheSelectionBothAcceptIt) {
+  struct January final : IFiltreElements {
+    bool Accepts(const CXDateHeure& date) override { return date.Month() == 1; }
+    void WriteState(CXTamponOctets&) override {}
+  } january;
+  file_.Execute("INSERT INTO SALES VALUES ('2025-01-01', 'Nice', 'A', 100, NULL)");
+  database_ = file_.Open(false);
+  Procedures procedures;
+  // The record after the last one that the day filter refuses is the one that the selection refuses.
+  procedures.bodies[u"not_the_first"] = [](const Procedures::Arguments& values) {
+    return CXValeur(!Shown(&values.at(0)).ends_with("01"));
+  };
+  const auto engine = Engine(u"SALES.D.", 0, {Measure(u"AMT", kSum)});
+  ASSERT_TRUE(engine);
+  definition_->piGetAxe2()->piGetElement(0)->SetProcedureSelection(u"not_the_first");
+  engine->SetFiltreElements(&january);
+  ASSERT_TRUE(engine->bLieProcedures(&procedures, &error_));
+  ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  EXPECT_EQ(Cell(*engine, std::nullopt), "35");
+}
+
 TEST_F(SalesOverSqlite, WhatCannotBeReadSaysWhy) {
   struct Case {
     const char* name;

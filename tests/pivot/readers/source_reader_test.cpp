@@ -1,60 +1,15 @@
-#include <map>
-
-#include "host/vm/vm.h"
 #include "pivot/engine/engine.h"
 #include "tests/pivot/support/cube_parts.h"
+#include "tests/pivot/support/program_source.h"
 
 namespace kz::cube_parts {
 namespace {
 
 using enum Aggregation;
 
-// A variable of the program: a collection of records, whose members the VM evaluates by name.
-struct Sale final : Counted {
-  std::map<std::u16string, CXValeur, std::less<>> members;
-};
-
-class Sales final : public IObjetSource, public ICollectionSource {
- public:
-  Ref<ICollectionSource> Collection() override { return offers_collection ? this : nullptr; }
-  int32_t Count(const CXBlocParametres&, CXError*) override { return static_cast<int32_t>(records.size()); }
-  Ref<Counted> ElementAt(int32_t index, const CXBlocParametres&, CXError*) override { return records[index]; }
-
-  std::vector<Ref<Sale>> records;
-  bool offers_collection = true;
-};
-
-class Program final : public IContexteSourceVM {
- public:
-  Ref<IObjetSource> FindVariable(TextView name) override { return name == std::u16string_view(u"V") ? sales : nullptr; }
-  IContexteProprieteVM* Vm() override { return nullptr; }
-
-  Ref<Sales> sales = MakeRef<Sales>();
-};
-
-class MemberBinding final : public ILiaisonHote {
- public:
-  int Bind(Counted*, std::u16string_view, std::u16string_view expression, uintptr_t&, CXError*) override {
-    member_ = expression;
-    return 1;
-  }
-  void EndBinding() override {}
-  int Evaluate(Counted* element, CXValeur& value, CXError*, int) override {
-    const auto& members = static_cast<Sale*>(element)->members;
-    const auto found = members.find(member_);
-    if (found == members.end()) return 0;
-    value = found->second;
-    return 1;
-  }
-
- private:
-  std::u16string member_;
-};
-
 class SourceReader : public ValueTest {
  protected:
   SourceReader() {
-    vm_.types().SetBinder([](CObjetHoteLie&) { return Ref<ILiaisonHote>(MakeRef<MemberBinding>()); });
     // In no particular order.
     for (const auto& [date, city, amount] : {std::tuple{u"20240520", u"Paris", 0},
                                              {u"20250102", u"Lyon", 20},
@@ -95,7 +50,6 @@ class SourceReader : public ValueTest {
     return Shown(engine.pclValeurCellule(*position, names_, measure));
   }
 
-  host::Vm vm_;
   Program program_;
   Ref<CDefinitionTCD> definition_;
   ElementTexts names_;

@@ -29,6 +29,8 @@ TEST_F(GanttWorkingTime, EndsFollowWorkingHours) {
       {"two and a half days", "03-04 08:00", Unit::kWorkingDays, kDay * 5 / 2, "03-06 14:00"},
       {"two and three quarter days", "03-04 08:00", Unit::kWorkingDays, kDay * 11 / 4, "03-06 17:00"},
       {"plain milliseconds", "03-08 16:00", Unit::kMilliseconds, 6 * kHour, "03-08 22:00"},
+      {"less than nothing counts back from the next opening", "03-09 10:00", Unit::kWorkingHours, -kHour,
+       "03-11 07:00"},
   };
   for (const Case& c : cases) EXPECT_EQ(EndOf(c.start, c.unit, c.duration), c.end) << c.name;
 }
@@ -82,6 +84,12 @@ TEST_F(GanttWorkingTime, AWeekWithoutWorkGivesUp) {
   EXPECT_EQ(MomentText(moment), "03-04 09:00");
 }
 
+TEST_F(GanttWorkingTime, AnEndlessAbsenceLeavesTheWorkDoneBeforeIt) {
+  gantt_.vDefinitIndisponibilite(0, At("03-12 14:00"), At("9000-01-01 00:00"));
+  // 78 hours are worked up to 12 March 14:00; the 22 left cannot be, and run on from there.
+  EXPECT_EQ(EndOf("03-04 08:00", Unit::kWorkingHours, 100 * kHour), "03-13 12:00");
+}
+
 TEST_F(GanttWorkingTime, AWalkEndsWithTheCalendar) {
   // Days that all work, and more hours than they hold.
   for (int32_t weekday = 0; weekday < 7; ++weekday) gantt_.vDefinitJourOuvre(weekday, true, nullptr);
@@ -105,6 +113,7 @@ TEST_F(GanttWorkingTime, DurationsBetweenMoments) {
       {"03-08 21:00", "03-11 12:00", Unit::kWorkingHours, -1, 4 * kHour},
       {"03-04 13:00", "03-04 15:00", Unit::kWorkingHours, 0, kHour},
       {"03-08 08:00", "03-11 08:00", Unit::kWorkingDays, 0, kDay},
+      {"03-08 08:00", "03-10 07:00", Unit::kWorkingDays, 0, 23 * kHour},
       {"03-08 08:00", "03-11 08:00", Unit::kMilliseconds, 0, 3 * kDay},
   };
   for (const auto& c : cases) {

@@ -76,6 +76,9 @@ TEST_F(FragmentsTest, PositionsCountFromOneAndFollowTheText) {
   EXPECT_FALSE(CDocFragment::pclCreeDocFragment(nullptr, 1, 2)->Range());
 
   const Ref<CDocFragment> world = Fragment(7, 5);
+  world->SetIndicateur(true);
+  EXPECT_TRUE(world->bGetIndicateur());
+  EXPECT_FALSE(document_->vbEstModifie());
   Fragment(1, 5)->SetTexte(u"Hi");
   EXPECT_EQ(world->nGetDebut(), 4);
   EXPECT_EQ(world->sGetTexte(), u"World");

@@ -76,7 +76,7 @@ class RandomObjectsTest : public TypesTest {
   // Writes through an object that is held; the write may change nothing.
   void Write() {
     const int value = Below(4);
-    switch (Below(9)) {
+    switch (Below(15)) {
       case 0:
         if (auto* style = Any<CDocStyle>()) style->SetGras(value % 2);
         break;
@@ -101,9 +101,39 @@ class RandomObjectsTest : public TypesTest {
       case 7:
         if (auto* image = Any<CDocElementImage>()) image->SetLargeur(10 + value);
         break;
-      default:
+      case 8:
         if (auto* fragment = Any<CDocFragment>()) fragment->SetTexte(value ? u"xy" : u"");
         break;
+      case 9:
+        if (auto* stop = Any<CDocTabulation>()) stop->SetPointilles(value ? u"_" : u".");
+        break;
+      case 10:
+        if (auto* section = Any<CDocSection>()) section->SetMargeHaut(5 + value);
+        break;
+      case 11:
+        if (auto* element = Any<CDocElement>()) element->SetType(value);
+        break;
+      case 12:
+        if (auto* frame = Any<CCadre>()) frame->Border(CCadre::Side::kLeft)->SetStyle(value);
+        break;
+      default: Copy(); break;
+    }
+  }
+
+  // Assigns an object to another of its type, or to itself.
+  void Copy() {
+    const auto assign = [&]<class Object>(std::type_identity<Object>) {
+      Object* target = Any<Object>();
+      Object* source = Any<Object>();
+      if (target && source) target->CopieVM(*source);
+    };
+    switch (Below(6)) {
+      case 0: assign(std::type_identity<CDocParagraphe>()); break;
+      case 1: assign(std::type_identity<CDocElement>()); break;
+      case 2: assign(std::type_identity<CDocFragment>()); break;
+      case 3: assign(std::type_identity<CDocStyle>()); break;
+      case 4: assign(std::type_identity<CDocMiseEnPage>()); break;
+      default: assign(std::type_identity<CDocParagrapheNumerotation>()); break;
     }
   }
 

@@ -58,14 +58,12 @@ void CCadreMiseEnPage::vModifie() {
 }
 
 void CDocMiseEnPage::Lie(IContexteDocument* document, IParagrapheDocx* paragraph) {
-  AttacheDocument(document);
   setter_ = MakeRef<CModificateurFormat>(document, paragraph);
   frame_ = nullptr;
 }
 
 void CDocMiseEnPage::CopieVM(const CDocMiseEnPage& source) {
   if (&source == this) return;
-  AttacheDocument(source.Document());
   setter_ = source.setter_;
   frame_ = nullptr;
 }
@@ -155,14 +153,11 @@ int32_t CDocMiseEnPage::nGetCouleurFond() const {
 void CDocMiseEnPage::SetCouleurFond(int32_t color) { Write<&Setter::vpiSetCouleurFond>(static_cast<Color>(color)); }
 
 void CDocTabulation::Lie(IContexteDocument* document, IParagrapheDocx* paragraph, int32_t index) {
-  AttacheDocument(document);
   setter_ = MakeRef<CModificateurProprietes3>(document, paragraph, index);
 }
 
 void CDocTabulation::CopieVM(const CDocTabulation& source) {
-  if (&source == this) return;
-  AttacheDocument(source.Document());
-  setter_ = source.setter_;
+  if (&source != this) setter_ = source.setter_;
 }
 
 int32_t CDocTabulation::nGetType() const { return Bound() ? static_cast<int32_t>(Bound()->vnGetGenre()) : 0; }

@@ -30,13 +30,13 @@ class CCadreMiseEnPage final : public CCadre {
 
 // The type DocMiseEnPage: the layout of a paragraph. Lengths are millimetres. Each write is a step of the document's
 // history, unless the value is in force already. Unbound, it reads zeros and writes nothing.
-class CDocMiseEnPage final : public VmObject<CDocMiseEnPage, ghTypeDocMiseEnPage, CDocObjetVM> {
+class CDocMiseEnPage final : public VmObject<CDocMiseEnPage, ghTypeDocMiseEnPage> {
  public:
   static Ref<CDocMiseEnPage> pclCreeDocMiseEnPage() { return MakeRef<CDocMiseEnPage>(); }
 
   void Lie(IContexteDocument* document, IParagrapheDocx* paragraph);
   // Null while unbound.
-  CModificateurFormat* Bound() const { return Document() ? setter_.get() : nullptr; }
+  CModificateurFormat* Bound() const { return setter_ && setter_->document() ? setter_.get() : nullptr; }
 
   double dGetRetraitGauche() const;
   void SetRetraitGauche(double millimetres);
@@ -89,7 +89,7 @@ class CDocMiseEnPage final : public VmObject<CDocMiseEnPage, ghTypeDocMiseEnPage
 
 // The type DocTabulation: one tab stop in force in a paragraph. Each write is a step of the document's history, and
 // first gives the paragraph its own copy of the stops that it inherits.
-class CDocTabulation final : public VmObject<CDocTabulation, ghTypeDocTabulation, CDocObjetVM> {
+class CDocTabulation final : public VmObject<CDocTabulation, ghTypeDocTabulation> {
  public:
   static Ref<CDocTabulation> pclCreeDocTabulation() { return MakeRef<CDocTabulation>(); }
 
@@ -111,7 +111,7 @@ class CDocTabulation final : public VmObject<CDocTabulation, ghTypeDocTabulation
   }
 
  private:
-  const CModificateurProprietes3* Bound() const { return Document() ? setter_.get() : nullptr; }
+  const CModificateurProprietes3* Bound() const { return setter_ && setter_->document() ? setter_.get() : nullptr; }
 
   Ref<CModificateurProprietes3> setter_;
 };

@@ -52,7 +52,6 @@ CElementDocxSectPr* SectionOf(const CElementDocxP& paragraph) {
 }  // namespace
 
 void CDocParagrapheNumerotation::Lie(IContexteDocument* document, IParagrapheDocx* paragraph) {
-  AttacheDocument(document);
   target_ = MakeRef<CAccesNumerotation>(document, paragraph);
 }
 

@@ -13,8 +13,7 @@ namespace kz {
 
 // The type DocParagrapheNumérotation: the list level of a paragraph, from 1; 0 outside a list. A write is a step of
 // the document's history; it moves a list item to another level and never makes a plain paragraph one.
-class CDocParagrapheNumerotation final
-    : public VmObject<CDocParagrapheNumerotation, ghTypeDocParagrapheNumerotation, CDocObjetVM> {
+class CDocParagrapheNumerotation final : public VmObject<CDocParagrapheNumerotation, ghTypeDocParagrapheNumerotation> {
  public:
   static Ref<CDocParagrapheNumerotation> pclCreeDocParagrapheNumerotation() {
     return MakeRef<CDocParagrapheNumerotation>();
@@ -32,6 +31,7 @@ class CDocParagrapheNumerotation final
   }
 
  private:
+  IContexteDocument* Document() const { return target_ ? target_->document() : nullptr; }
   const CAccesNumerotation* Bound() const { return Document() ? target_.get() : nullptr; }
 
   Ref<CAccesNumerotation> target_;

@@ -10,7 +10,6 @@ constexpr SectionBreak kBreaks[] = {SectionBreak::kNextPage, SectionBreak::kEven
 }  // namespace
 
 void CDocSection::Lie(IContexteDocument* document, CElementDocx* section, SectionScope scope) {
-  AttacheDocument(document);
   const CVerrouDocument lock(document);
   target_ = document ? MakeSectionTarget(document, section, scope) : nullptr;
 }

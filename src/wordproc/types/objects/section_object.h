@@ -12,7 +12,7 @@ namespace kz {
 // section taken from a document writes every section of it; one taken from a paragraph writes its own.
 //
 // Without a section it reads portrait, zeros and a next-page break, and writes nothing.
-class CDocSection final : public VmObject<CDocSection, ghTypeDocSection, CDocObjetVM> {
+class CDocSection final : public VmObject<CDocSection, ghTypeDocSection> {
  public:
   static Ref<CDocSection> pclCree() { return MakeRef<CDocSection>(); }
 
@@ -39,7 +39,8 @@ class CDocSection final : public VmObject<CDocSection, ghTypeDocSection, CDocObj
   void SetTypeSaut(int32_t kind);
 
  private:
-  void OnDetach() override { target_ = nullptr; }
+  // Null while unbound; the target lets go of the document, and of its section, by itself.
+  IContexteDocument* Document() const { return target_ ? DocumentOf(*target_) : nullptr; }
   // The target while the section can be written.
   const CCibleSection* Writable() const { return Document() ? target_.get() : nullptr; }
   Edges Margins() const;

@@ -52,26 +52,21 @@ double NormalizedSize(double points) {
 
 }  // namespace
 
-void CDocStyle::Bind(IContexteDocument* document, Ref<Setter> setter) {
-  AttacheDocument(document);
-  target_ = std::move(setter);
-}
-
 void CDocStyle::Lie(IContexteDocument* document, IParagrapheDocx* paragraph) {
-  Bind(document, MakeRef<CModificateurFormatCaractereParagraphe>(document, paragraph));
+  Bind(MakeRef<CModificateurFormatCaractereParagraphe>(document, paragraph));
 }
 
 void CDocStyle::Lie(IContexteDocument* document, IContenuRunDocx* content) {
-  Bind(document, MakeRef<CModificateurFormatCaractereTexte>(document, content));
+  Bind(MakeRef<CModificateurFormatCaractereTexte>(document, content));
 }
 
 void CDocStyle::Lie(IContexteDocument* document, Ref<CPlageTexte> range) {
-  Bind(document, MakeRef<CModificateurFormatCaracterePlage>(document, std::move(range)));
+  Bind(MakeRef<CModificateurFormatCaracterePlage>(document, std::move(range)));
 }
 
 void CDocStyle::CopieVM(const CDocStyle& source) {
   if (&source == this) return;
-  Bind(source.Document(), source.target_);
+  Bind(source.target_);
 }
 
 CFormatCaractere* CDocStyle::PendingFormat() const {

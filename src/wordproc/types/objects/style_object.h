@@ -14,8 +14,11 @@ namespace kz {
 //
 // Bold, italic and strikethrough read 2 over a range that mixes them, and over a range that has no format. Colours are
 // 0x00BBGGRR; no highlight is -1.
-class CDocStyle final : public VmObject<CDocStyle, ghTypeDocStyle, CDocObjetVM> {
+class CDocStyle final : public VmObject<CDocStyle, ghTypeDocStyle> {
  public:
+  // Null while unbound; the setter lets go of the document by itself.
+  IContexteDocument* Document() const { return target_ ? target_->document() : nullptr; }
+
   static Ref<CDocStyle> pclCreeDocStyle() { return MakeRef<CDocStyle>(); }
 
   // Each gives the style a setter over the place, in place of the one it had.
@@ -54,7 +57,7 @@ class CDocStyle final : public VmObject<CDocStyle, ghTypeDocStyle, CDocObjetVM> 
   }
 
  private:
-  void Bind(IContexteDocument* document, Ref<CModificateurFormatCaractere> setter);
+  void Bind(Ref<CModificateurFormatCaractere> setter) { target_ = std::move(setter); }
   // The typing format of the caret, when the place is one and has it.
   CFormatCaractere* PendingFormat() const;
   template <auto kRead, auto kPendingRead, class Value>

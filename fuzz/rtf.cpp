@@ -1,0 +1,42 @@
+// An RTF file of any content, opened as a document and saved.
+
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "foundation/text/encoding.h"
+#include "fuzz/support/fuzzer.h"
+#include "wordproc/document/document.h"
+
+namespace kz::fuzz {
+
+std::vector<std::string> Seeds() {
+  return {
+      R"({\rtf1\ansi\ansicpg1252\deff0{\fonttbl{\f0\froman Times New Roman;}{\f1\fswiss Arial;}})"
+      R"({\colortbl;\red255\green0\blue0;}\pard\qc\f1\fs32\b Title\b0\par)"
+      R"(\pard\li720\fi-360\ri360 caf\'e9 \i italic\i0\tab\cf1 red\cf0\line \super 2\nosupersch\par}\page last\par})",
+      R"({\rtf1{\*\generator x;}\uc1 \u233?t\u-3913?\strike strike\ul under\ulnone{\pict\pngblip 89504e47}\par})",
+  };
+}
+
+}  // namespace kz::fuzz
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  using namespace kz;
+  // The document reads RTF from a file alone, which the extension names.
+  static const struct File {
+    ~File() { std::filesystem::remove(path); }
+    std::filesystem::path path =
+        std::filesystem::temp_directory_path() / ("kz-fuzz-" + std::to_string(getpid()) + ".rtf");
+  } file;
+  const std::filesystem::path& path = file.path;
+  std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
+  const Ref<CDocumentTexte> document = MakeRef<CDocumentTexte>();
+  CXError error;
+  if (document->vbChargeFichier(nullptr, Utf8ToUtf16(path.string()), false, &error)) {
+    CXChaineAnsi saved;
+    document->SauveDansTampon(saved);
+  }
+  return 0;
+}
