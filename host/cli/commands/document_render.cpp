@@ -1,8 +1,11 @@
 #include <cairo-pdf.h>
 #include <cairo.h>
 
+#include <filesystem>
 #include <iostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "foundation/text/encoding.h"
 #include "host/cli/commands/command.h"
@@ -73,18 +76,35 @@ class CairoCanvas final : public PageCanvas {
     Close();
   }
 
-  // Writes what is left to write.
+  // Writes every file once every page is painted: a failure while painting would unwind through the library. A write
+  // that fails takes the files written before it away again.
   void Finish() {
-    if (!document_) return;
-    cairo_surface_finish(document_);
-    const cairo_status_t status = cairo_surface_status(document_);
-    cairo_surface_destroy(document_);
-    document_ = nullptr;
-    if (status != CAIRO_STATUS_SUCCESS) throw Failure(output_ + ": " + cairo_status_to_string(status));
-    WriteOutputFile(output_, pdf_);
+    if (document_) {
+      cairo_surface_finish(document_);
+      Keep(cairo_surface_status(document_), output_, std::move(pdf_));
+      cairo_surface_destroy(document_);
+      document_ = nullptr;
+    }
+    if (!failure_.empty()) throw Failure(output_ + ": " + failure_);
+    for (size_t written = 0; written < files_.size(); ++written) {
+      try {
+        WriteOutputFile(files_[written].first, files_[written].second);
+      } catch (...) {
+        for (size_t earlier = 0; earlier < written; ++earlier) std::filesystem::remove(files_[earlier].first);
+        throw;
+      }
+    }
   }
 
  private:
+  void Keep(cairo_status_t status, std::string name, std::string bytes) {
+    if (status != CAIRO_STATUS_SUCCESS) {
+      if (failure_.empty()) failure_ = cairo_status_to_string(status);
+      return;
+    }
+    files_.emplace_back(std::move(name), std::move(bytes));
+  }
+
   void Close() {
     if (context_) cairo_destroy(context_);
     context_ = nullptr;
@@ -93,8 +113,7 @@ class CairoCanvas final : public PageCanvas {
     const cairo_status_t status = cairo_surface_write_to_png_stream(image_, Append, &png);
     cairo_surface_destroy(image_);
     image_ = nullptr;
-    if (status != CAIRO_STATUS_SUCCESS) throw Failure(output_ + ": " + cairo_status_to_string(status));
-    WriteOutputFile(output_.substr(0, output_.size() - 4) + "-" + std::to_string(pages_) + ".png", png);
+    Keep(status, output_.substr(0, output_.size() - 4) + "-" + std::to_string(pages_) + ".png", std::move(png));
   }
 
   const Format format_;
@@ -105,6 +124,9 @@ class CairoCanvas final : public PageCanvas {
   cairo_surface_t* image_ = nullptr;
   cairo_t* context_ = nullptr;
   Ref<CairoSurface> surface_;
+  // The files to write, by name, and the first failure to make one.
+  std::vector<std::pair<std::string, std::string>> files_;
+  std::string failure_;
 };
 
 void RunRender(const RenderOptions& options) {
