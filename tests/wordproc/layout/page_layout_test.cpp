@@ -3,6 +3,7 @@
 #include "foundation/text/encoding.h"
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/layout/boxes/zone_box.h"
+#include "wordproc/painting/paragraph_painter.h"
 
 namespace kz {
 namespace {
@@ -246,6 +247,26 @@ TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {
     Layout();
     EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   }
+}
+
+TEST_F(PageLayout, UnderlinedRunsArePaintedWithOneStroke) {
+  LayoutBody(P(R("ab cd", R"(<w:u w:val="single"/>)")));
+  const CBoiteParagraphe& box = *pclEnParagraphe(pages_[0]->body.First());
+  CCacheMarques glyphs;
+  CPeintreParagraphe(box, glyphs, 0).PeintParagraphe(*surface_);
+  EXPECT_EQ(surface_->Take(), (std::vector<std::string>{"text \"ab\" 0,16 #000000", "text \"cd\" 30,16 #000000",
+                                                        "stroke 0,18 50,18 #000000 width 1"}));
+
+  // A copy kept after the walk paints the formatting marks on its own.
+  Ref<ITextDrawable> copy;
+  {
+    CCacheMarques walk_glyphs;
+    copy = CPeintreParagraphe(box, walk_glyphs, 1).pclInstantane();
+  }
+  copy->Paint(*surface_);
+  const std::vector<std::string> painted = surface_->Take();
+  EXPECT_TRUE(std::ranges::any_of(painted, [](const std::string& line) { return line.ends_with("#ff8000"); }))
+      << testing::PrintToString(painted);
 }
 
 class ListLabels : public LayoutTest {
