@@ -7,7 +7,7 @@
 namespace kz::host {
 
 Ref<IFabriqueDocument> DocumentFactory(Library& library) {
-  const auto factory = RefCast<IFabriqueDocument>(library.RootProxy()->pclFabriqueDocument());
+  auto factory = RefCast<IFabriqueDocument>(library.RootProxy()->pclFabriqueDocument());
   if (!factory) throw std::bad_alloc();
   return factory;
 }
