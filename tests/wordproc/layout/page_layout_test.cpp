@@ -87,6 +87,26 @@ TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
   EXPECT_EQ(LaidOutLength(), 500);
 }
 
+TEST_F(PageLayout, NegativeIndentsReachIntoTheMargins) {
+  const struct {
+    const char* indent;
+    std::vector<Line> lines;
+    double first_width;
+  } cases[] = {
+      {R"(<w:ind w:left="-720"/>)", {{-48, 0, 0}, {-48, 20, 65}}, 650},
+      {R"(<w:ind w:hanging="720"/>)", {{-48, 0, 0}, {0, 20, 65}}, 650},
+      {R"(<w:ind w:left="720" w:hanging="1440"/>)", {{-48, 0, 0}, {48, 20, 65}}, 650},
+      {R"(<w:ind w:right="-720"/>)", {{0, 0, 0}, {0, 20, 65}}, 650},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.indent);
+    LayoutBody(P(R(TwentyWords()), c.indent));
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(pclEnParagraphe(pages_[0]->body.First())->rectangle.width, c.first_width);
+    EXPECT_EQ(LaidOutLength(), 100);
+  }
+}
+
 TEST_F(PageLayout, TabsReachTheirStops) {
   LayoutBody(P(R("ab") + "<w:r><w:tab/></w:r>" + R("cd")));
   EXPECT_EQ(Lines().back(), (Line{48, 0, 3}));
