@@ -5,6 +5,7 @@
 #include <iostream>
 #include <optional>
 #include <string>
+#include <unordered_set>
 #include <vector>
 
 #include "foundation/text/encoding.h"
@@ -122,9 +123,13 @@ void SetAbsences(Library& library, const Ref<GanttControl>& chart, const Json& p
   }
 }
 
-void AddTask(Library& library, const Ref<GanttControl>& chart, const Json& task) {
+// The ids of the plan's tasks.
+using TaskIds = std::unordered_set<std::string>;
+
+void AddTask(Library& library, const Ref<GanttControl>& chart, const Json& task, TaskIds& ids) {
   if (!task.is_object()) throw Invalid("a task is an object");
   const std::string id = TextOf(task, "id", "a task");
+  ids.insert(id);
   const std::string owner = "task '" + id + "'";
   const Value value = library.Create(registration::kTacheGantt);
   library.Set(value, kId, Utf8ToUtf16(id));
@@ -139,10 +144,14 @@ void AddTask(Library& library, const Ref<GanttControl>& chart, const Json& task)
   library.Call(kAddTask, {chart, value});
 }
 
-void AddLink(Library& library, const Ref<GanttControl>& chart, const Json& link) {
+void AddLink(Library& library, const Ref<GanttControl>& chart, const Json& link, const TaskIds& ids) {
   if (!link.is_object()) throw Invalid("a link is an object");
   const std::string from = TextOf(link, "from", "a link");
   const std::string to = TextOf(link, "to", "a link");
+  // The chart would keep such a link and never follow it.
+  for (const std::string& end : {from, to}) {
+    if (!ids.contains(end)) throw Invalid("a link names '" + end + "', which is no task of the plan");
+  }
   const std::string kind = link.contains("kind") ? TextOf(link, "kind", "a link") : "FS";
   const auto* const found = std::ranges::find(kLinkKinds, kind);
   if (found == std::end(kLinkKinds)) throw Invalid("a link's kind is FS, SS, FF or SF, not '" + kind + "'");
@@ -185,12 +194,13 @@ void RunGantt(const GanttOptions& options) {
       const Json& links = ListOf(plan, "links");
       const auto total = static_cast<int64_t>(tasks.size() + links.size());
       int64_t done = 0;
+      TaskIds ids;
       for (const Json& task : tasks) {
-        AddTask(library, chart, task);
+        AddTask(library, chart, task, ids);
         progress.Report(++done, total);
       }
       for (const Json& link : links) {
-        AddLink(library, chart, link);
+        AddLink(library, chart, link, ids);
         progress.Report(++done, total);
       }
       library.Call(kRecalculate, {chart});

@@ -70,7 +70,7 @@ void CTableauEnfantsDocx::MoveTail(int first, CTableauEnfantsDocx& target) {
 void CTableauEnfantsDocx::Supprime(int index) { Detache(index); }
 
 void CTableauEnfantsDocx::SupprimeTout() {
-  elements_ = std::vector<OwnedElement>();
+  elements_ = ElementVector();
   ++revision_;
 }
 
@@ -84,7 +84,7 @@ void CTableauEnfantsDocx::SortByRank(std::span<const int> ranks) {
   std::iota(order.begin(), order.end(), 0);
   std::ranges::stable_sort(order, {}, [ranks](int index) { return ranks[index]; });
 
-  std::vector<OwnedElement> sorted;
+  ElementVector sorted;
   sorted.reserve(order.size());
   for (const int index : order) sorted.push_back(std::move(elements_[index]));
   elements_ = std::move(sorted);

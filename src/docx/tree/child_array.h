@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "docx/tree/node_memory.h"
 #include "docx/tree/node_type.h"
 
 namespace kz {
@@ -23,6 +24,9 @@ class CTableauEnfantsDocx {
 
   explicit CTableauEnfantsDocx(CNoeudDocx& owner);
   ~CTableauEnfantsDocx();
+
+  static void* operator new(size_t size) { return AllocateNodeMemory(size); }
+  static void operator delete(void* array, size_t size) noexcept { FreeNodeMemory(array, size); }
 
   CNoeudDocx& Owner() const { return owner_; }
   ElementSpan Elements() const { return elements_; }
@@ -53,7 +57,9 @@ class CTableauEnfantsDocx {
 
  private:
   CNoeudDocx& owner_;
-  std::vector<OwnedElement> elements_;
+  using ElementVector = std::vector<OwnedElement, NodeAllocator<OwnedElement>>;
+
+  ElementVector elements_;
   uint64_t revision_ = 0;
   mutable int last_found_ = 0;
 };

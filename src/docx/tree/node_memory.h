@@ -4,13 +4,31 @@
 
 namespace kz {
 
-// Memory for the many small blocks of a tree: its nodes and their attribute lists. A large document holds millions, and
-// the general allocator spends more time freeing them than the parser takes to read them. Each thread keeps lists of
-// free blocks by size, carved from large slabs. Freed blocks go back to those lists, never to the system, and are used
-// again by the next tree; a thread that ends leaves its lists to the others.
+// Memory for the many small blocks of a tree: its nodes, their attribute lists and their arrays of children. A large
+// document holds millions, and the general allocator spends more time freeing them than the parser takes to read them.
+// Each thread keeps lists of free blocks by size, carved from large slabs. Freed blocks go back to those lists, never
+// to the system, and are used again by the next tree; a thread that ends leaves its lists to the others.
 //
 // Builds with a sanitizer use the general allocator, so that it still sees every block.
 void* AllocateNodeMemory(size_t size);
 void FreeNodeMemory(void* block, size_t size) noexcept;
+
+// For the containers of a tree, such as its arrays of children.
+template <class T>
+struct NodeAllocator {
+  using value_type = T;
+
+  NodeAllocator() = default;
+  template <class U>
+  NodeAllocator(const NodeAllocator<U>&) noexcept {}  // NOLINT(google-explicit-constructor): allocators convert.
+
+  T* allocate(size_t count) { return static_cast<T*>(AllocateNodeMemory(count * sizeof(T))); }
+  void deallocate(T* block, size_t count) noexcept { FreeNodeMemory(block, count * sizeof(T)); }
+
+  template <class U>
+  bool operator==(const NodeAllocator<U>&) const noexcept {
+    return true;
+  }
+};
 
 }  // namespace kz

@@ -21,7 +21,7 @@ enum class DrivingMode { kProbe = 1, kCalculate = 2, kAnyItem = 4 };
 // measure, then whatever else the reader keeps with it.
 //
 // A reader is prepared, bound, opened, then read. It works by batches, each sorted in the order of the result tree.
-class CLecteurTableFait : public Counted, public ParameterSource {
+class CLecteurTableFait : public virtual Counted, public ParameterSource {
  public:
   // Chooses the driving element, and sorts the list into the order of the result tree's levels.
   virtual bool vbPrepareElements(ElementList& elements, DrivingMode mode, CXError& error) = 0;

@@ -206,5 +206,22 @@ TEST_F(ZipArchiveTest, ACommitThatFailsOrIsKilledLeavesTheOldFile) {
   EXPECT_EQ(folder_.Read("a.zip"), old);
 }
 
+// A large entry is deflated on several threads; under the thread sanitizer this shows that they share nothing unsafely.
+TEST(ZipThreads, ALargeEntryDeflatedOnSeveralThreadsReadsBack) {
+  const TemporaryFolder folder;
+  CXError error;
+  const std::string text = LongText();
+  const Ref<IArchiveZipHote> archive = host::ZipComponent().piCreeArchive();
+  ASSERT_TRUE(archive->bCreeFichier(error, folder.Path("a.zip")));
+  ASSERT_TRUE(archive->bEcritEntree(text, u"long.xml", error));
+  ASSERT_TRUE(archive->bValide(error));
+  archive->Ferme();
+
+  CXChaineAnsi read;
+  ASSERT_TRUE(archive->bOuvreFichier(error, folder.Path("a.zip"), false));
+  ASSERT_TRUE(archive->bLitEntree(error, u"long.xml", read));
+  EXPECT_TRUE(read.view() == text);
+}
+
 }  // namespace
 }  // namespace kz

@@ -1,6 +1,10 @@
+#include <gmock/gmock.h>
+
 #include "pivot/engine/engine.h"
 #include "tests/pivot/support/cube_parts.h"
+#include "tests/pivot/support/other_kinds_database.h"
 #include "tests/pivot/support/sales_database.h"
+#include "tests/support/fake_clock.h"
 
 namespace kz::cube_parts {
 namespace {
@@ -24,13 +28,18 @@ class SalesOverSqlite : public ValueTest {
     definition_ = MakeRef<CDefinitionTCD>();
     definition_->SetSource(u"SALES");
     const auto dimension = MakeRef<CDimensionTCD>();
-    if (!dimension->bAnalyseDescription(description, database_.get(), &error_)) return nullptr;
+    if (!dimension->bAnalyseDescription(description, host(), &error_)) return nullptr;
     const auto element = dimension->piCreeElementAxe(level);
     element->SetTexte(u"rows");
     if (join != JoinOption{}) element->SetOptionJointure(join);
     definition_->piGetAxe2()->InsereElement(*element, 0);
     definition_->MeasureSet().SetMeasures(std::move(measures));
-    return definition_->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    return definition_->piCreeMoteur(host(), nullptr, nullptr, BindMode::kLenient, &error_);
+  }
+
+  IContexteNXDB* host() {
+    if (other_kinds_) return other_kinds_.get();
+    return database_.get();
   }
 
   std::vector<std::u16string> Statements(IMoteurTCD& engine) {
@@ -59,8 +68,11 @@ class SalesOverSqlite : public ValueTest {
       " ('2024-03-16', 'Paris', 'B', 7, 'C1'), ('2024-05-20', 'Paris', 'A', 0, 'C2'), ('2025-01-02', 'Lyon', 'A', 20, "
       "NULL);"
       "CREATE TABLE \"ORDER\" (\"GROUP\" TEXT PRIMARY KEY, \"SELECT\" INTEGER);"
-      "INSERT INTO \"ORDER\" VALUES ('a', 1), ('b', 2);"};
+      "INSERT INTO \"ORDER\" VALUES ('a', 1), ('b', 2);"
+      "CREATE VIEW SALES_BY_DAY AS SELECT * FROM SALES ORDER BY D;"};
   std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(false);
+  // When set, what the engine is given in place of the database.
+  std::unique_ptr<OtherKindsDatabase> other_kinds_;
   Ref<CDefinitionTCD> definition_;
   ElementTexts names_;
   CXError error_;
@@ -157,6 +169,65 @@ TEST_F(SalesOverSqlite, ARecordCountsOnlyWhenTheDayFilterAndTheSelectionBothAcce
   ASSERT_TRUE(engine->bLieProcedures(&procedures, &error_));
   ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
   EXPECT_EQ(Cell(*engine, std::nullopt), "35");
+}
+
+TEST_F(SalesOverSqlite, AFileOfAKindWithKeyTextsIsReadOnlyWhenItsKeyHasOne) {
+  struct Case {
+    const char* name;
+    std::optional<std::optional<std::u16string>> key_text;
+    const char* total;
+    std::optional<ErrorId> id;
+  };
+  const Case cases[] = {
+      {"not answered", std::nullopt, "22", std::nullopt},
+      {"a text", std::optional<std::u16string>(u"NAMES"), "22", std::nullopt},
+      {"no text", std::optional<std::u16string>(), "failed", std::nullopt},
+      {"an empty text", std::optional<std::u16string>(u""), "failed", ErrorId::kEmptyDrivingKey},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    other_kinds_ = std::make_unique<OtherKindsDatabase>(*database_);
+    other_kinds_->kinds[u"CUSTOMER"] = 51;
+    other_kinds_->key_text = c.key_text;
+    error_.Efface();
+    const auto engine = Engine(u"SALES.CUST.CUST\tCUSTOMER.NAME..ID", 1, {Measure(u"AMT", kSum)});
+    ASSERT_TRUE(engine);
+    EXPECT_EQ(engine->bCalcule(&error_) ? Cell(*engine, std::nullopt) : "failed", c.total);
+    EXPECT_EQ(error_.IsRaised(), c.id.has_value());
+    if (c.id) {
+      EXPECT_EQ(error_.Id(), *c.id);
+      EXPECT_NE(error_.Message().find(u"CUSTOMER"), std::u16string::npos) << Utf16ToUtf8(error_.Message());
+    }
+  }
+}
+
+TEST_F(SalesOverSqlite, AQueryInTheOrderOfItsDrivingItemShowsProgressFromTheRangeOfItsOrigin) {
+  struct Reports final : IRecepteurProgression {
+    bool Report(double percentage) override {
+      percentages.push_back(percentage);
+      return true;
+    }
+    std::vector<double> percentages;
+  };
+  other_kinds_ = std::make_unique<OtherKindsDatabase>(*database_);
+  other_kinds_->order_items[u"SALES_BY_DAY"] = u"D";
+  other_kinds_->origins[u"SALES_BY_DAY.D"] = {u"SALES", u"D"};
+  definition_ = MakeRef<CDefinitionTCD>();
+  definition_->SetSource(u"SALES_BY_DAY");
+  const auto element = Dimension(u"SALES_BY_DAY.D.", host())->piCreeElementAxe(0);
+  element->SetTexte(u"rows");
+  definition_->piGetAxe2()->InsereElement(*element, 0);
+  definition_->MeasureSet().SetMeasures({Measure(u"AMT", kSum)});
+  const auto engine = definition_->piCreeMoteur(host(), nullptr, nullptr, BindMode::kLenient, &error_);
+  Reports reports;
+  FakeClock clock(CXDateHeure(2026, 1, 1));
+  clock.AdvanceOnEachTickCount(1000);
+  engine->SetProgression(&reports);
+  ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  EXPECT_EQ(Cell(*engine, std::nullopt), "42");
+  // The range runs from 15 January 2024 to 2 January 2025, and each report places the day of the next day's first
+  // record in it: 16 March, 20 May, then the last day.
+  EXPECT_THAT(reports.percentages, testing::ElementsAre(61 * 100.0 / 353, 126 * 100.0 / 353, 99, 99));
 }
 
 TEST_F(SalesOverSqlite, WhatCannotBeReadSaysWhy) {

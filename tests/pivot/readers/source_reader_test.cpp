@@ -1,3 +1,5 @@
+#include "pivot/readers/source_reader.h"
+
 #include "pivot/engine/engine.h"
 #include "tests/pivot/support/cube_parts.h"
 #include "tests/pivot/support/program_source.h"
@@ -92,6 +94,29 @@ TEST_F(SourceReader, WhatCannotBeReadSaysWhy) {
   EXPECT_EQ(failure({Measure(u"AMT", kSum)}), "no error");
   program_.sales = nullptr;
   EXPECT_EQ(failure({Measure(u"AMT", kSum)}), "700064");
+}
+
+TEST(SourceReaderObject, CountsItselfAndHoldsAnEmptyPosition) {
+  CubeSetup setup;
+  setup.source = u":V";
+  const auto reader = MakeRef<CLecteurTableFaitSource>(setup);
+  IObjetVM& object = *reader;
+  {
+    const Ref<IObjetVM> itself = object.pclAddRefSoi();
+    EXPECT_EQ(itself.get(), &object);
+    EXPECT_EQ(reader->ReferenceCount(), 2);
+  }
+  EXPECT_EQ(reader->ReferenceCount(), 1);
+  EXPECT_FALSE(object.bMemeObjet(&object));
+
+  const Ref<IValeurObjetVM> value = object.piValeur();
+  ASSERT_TRUE(value);
+  ITcdPosition* position = value->piObjet()->piTcdPosition();
+  ASSERT_TRUE(position);
+  EXPECT_EQ(position->pValeurDimension(u"city"), nullptr);
+  // The same position each time, and it keeps no reference to the reader.
+  EXPECT_EQ(object.piValeur().get(), value.get());
+  EXPECT_EQ(reader->ReferenceCount(), 1);
 }
 
 }  // namespace

@@ -1,4 +1,7 @@
+#include <random>
+
 #include "tests/wordproc/support/document_test.h"
+#include "wordproc/search/text_search.h"
 
 namespace kz {
 namespace {
@@ -149,6 +152,53 @@ TEST_F(ReplaceTest, ManyReplacementsAreOneStep) {
   Editor().Annule();
   EXPECT_EQ(Outline(), u"aaa|#ba|");
   EXPECT_EQ(Editor().vnNombreAnnulations(), 0);
+}
+
+// The single pass must leave the text, the caret and every live range where replacing each match through a live range
+// of its own, in one group, leaves them; and the undo must put them all back.
+TEST_F(ReplaceTest, ReplacingAllMovesPositionsAsOneReplacementAtATimeWould) {
+  const std::string body = P(R("ab c") + R("ab", kBold)) + P(R("cab") + R("b"), Numbered()) + P(R("abab b"));
+  const std::u16string patterns[] = {u"ab", u"b", u"b c"};
+  const std::u16string replacements[] = {u"", u"X", u"XYZ", u"x\r\ny"};
+  struct Outcome {
+    std::u16string outline;
+    std::vector<TextSpan> spans;
+    bool operator==(const Outcome&) const = default;
+  };
+  const auto replace = [&](unsigned seed, bool one_at_a_time) {
+    std::mt19937 random(seed);
+    LoadBody(body);
+    const std::u16string& pattern = patterns[random() % std::size(patterns)];
+    const std::u16string& replacement = replacements[random() % std::size(replacements)];
+    const int length = static_cast<int>(Outline().size());
+    std::vector<Ref<CPlageTexte>> watched;
+    for (int i = 0; i < 4; ++i) {
+      const int start = static_cast<int>(random() % length);
+      watched.push_back(MakeRef<CPlageTexte>(*document_, TextSpan{start, static_cast<int>(random() % 4) - 1}));
+    }
+    Positions().PlaceCurseur(static_cast<int>(random() % length));
+
+    const std::vector<TextSpan> found = FindOccurrences(document_->Model(), pattern, 0, false);
+    if (one_at_a_time) {
+      std::vector<Ref<CPlageTexte>> matches;
+      for (const TextSpan& span : found) matches.push_back(MakeRef<CPlageTexte>(*document_, span));
+      const CHistoriqueCommandes::Group group(document_->History());
+      for (const auto& match : matches) Editor().vRemplaceTexte(replacement, match->Span().start, match->Span().length);
+    } else {
+      Editor().ReplaceAll(found, replacement);
+    }
+    Outcome outcome{Outline(), {}};
+    const auto note = [&] {
+      for (const auto& range : watched) outcome.spans.push_back(range->Span());
+      outcome.spans.push_back(Caret());
+    };
+    note();
+    Editor().Annule();
+    outcome.outline += u"/" + Outline();
+    note();
+    return outcome;
+  };
+  for (unsigned seed = 0; seed < 100; ++seed) EXPECT_EQ(replace(seed, false), replace(seed, true)) << seed;
 }
 
 }  // namespace

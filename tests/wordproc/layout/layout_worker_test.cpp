@@ -253,5 +253,21 @@ TEST_F(LayoutWorkerThreads, FootersShowTheirPageAndTheNumberOfPages) {
   EXPECT_EQ(document_->History().bModifie(), modified);
 }
 
+TEST_F(LayoutWorkerThreads, AThousandQuickEditsCostAFewPasses) {
+  struct Passes final : Counted {
+    std::atomic<int> count{0};
+  };
+  LoadBody(Paragraphs(400) + "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  const auto passes = MakeRef<Passes>();
+  const Subscription counting =
+      document_->pclGetObservateurs().layout.pclAjouteInterface(*passes, [](Passes& p) { ++p.count; });
+  for (int edit = 0; edit < 1000; ++edit) Editor().vRemplaceTexte(u"w", 0, 0);
+  Worker().vMiseEnPageImmediate();
+  // Each edit stops the pass under way, and the requests that wait count as one.
+  EXPECT_LT(passes->count, 100);
+  EXPECT_EQ(Worker().TextLength(), static_cast<int>(Outline().size()));
+}
+
 }  // namespace
 }  // namespace kz

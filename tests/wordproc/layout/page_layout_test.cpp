@@ -3,6 +3,7 @@
 #include "foundation/text/encoding.h"
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/layout/boxes/zone_box.h"
+#include "wordproc/painting/paragraph_painter.h"
 
 namespace kz {
 namespace {
@@ -84,6 +85,26 @@ TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
   EXPECT_EQ(pages_[1]->nGetDebut(), 230);
   EXPECT_EQ(pages_[2]->nGetDebut(), 460);
   EXPECT_EQ(LaidOutLength(), 500);
+}
+
+TEST_F(PageLayout, NegativeIndentsReachIntoTheMargins) {
+  const struct {
+    const char* indent;
+    std::vector<Line> lines;
+    double first_width;
+  } cases[] = {
+      {R"(<w:ind w:left="-720"/>)", {{-48, 0, 0}, {-48, 20, 65}}, 650},
+      {R"(<w:ind w:hanging="720"/>)", {{-48, 0, 0}, {0, 20, 65}}, 650},
+      {R"(<w:ind w:left="720" w:hanging="1440"/>)", {{-48, 0, 0}, {48, 20, 65}}, 650},
+      {R"(<w:ind w:right="-720"/>)", {{0, 0, 0}, {0, 20, 65}}, 650},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.indent);
+    LayoutBody(P(R(TwentyWords()), c.indent));
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(pclEnParagraphe(pages_[0]->body.First())->rectangle.width, c.first_width);
+    EXPECT_EQ(LaidOutLength(), 100);
+  }
 }
 
 TEST_F(PageLayout, TabsReachTheirStops) {
@@ -221,6 +242,53 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
 }
 
+TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {
+  const struct {
+    const char* name;
+    std::string paragraph;
+    std::string section;
+  } cases[] = {
+      {"a page of no size", "", R"(<w:pgSz w:w="0" w:h="0"/>)"},
+      {"margins wider than the page", "",
+       R"(<w:pgMar w:top="99999" w:left="99999" w:right="99999" w:bottom="99999"/>)"},
+      {"a huge left indent", R"(<w:ind w:left="2000000000"/>)", ""},
+      {"a huge hanging indent", R"(<w:ind w:left="0" w:hanging="2000000000"/>)", ""},
+      {"a negative right indent", R"(<w:ind w:right="-2000000000"/>)", ""},
+      {"tabs far away",
+       R"(<w:tabs><w:tab w:val="right" w:pos="2000000000"/><w:tab w:val="left" w:pos="-500"/></w:tabs>)", ""},
+      {"an exact line of nothing", R"(<w:spacing w:line="0" w:lineRule="exact"/>)", ""},
+      {"lines of a huge height", R"(<w:spacing w:line="2000000000" w:lineRule="atLeast"/>)", ""},
+      {"huge spacing", R"(<w:spacing w:before="2000000000" w:after="2000000000"/>)", ""},
+  };
+  const std::string text = R("ab\tcd ef") + "<w:r><w:tab/><w:t>gh</w:t><w:br/><w:t>ij</w:t></w:r>";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(P(text, c.paragraph) + P(text, c.paragraph) + "<w:sectPr>" + c.section + "</w:sectPr>");
+    Layout();
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
+}
+
+TEST_F(PageLayout, UnderlinedRunsArePaintedWithOneStroke) {
+  LayoutBody(P(R("ab cd", R"(<w:u w:val="single"/>)")));
+  const CBoiteParagraphe& box = *pclEnParagraphe(pages_[0]->body.First());
+  CCacheMarques glyphs;
+  CPeintreParagraphe(box, glyphs, 0).PeintParagraphe(*surface_);
+  EXPECT_EQ(surface_->Take(), (std::vector<std::string>{"text \"ab\" 0,16 #000000", "text \"cd\" 30,16 #000000",
+                                                        "stroke 0,18 50,18 #000000 width 1"}));
+
+  // A copy kept after the walk paints the formatting marks on its own.
+  Ref<ITextDrawable> copy;
+  {
+    CCacheMarques walk_glyphs;
+    copy = CPeintreParagraphe(box, walk_glyphs, 1).pclInstantane();
+  }
+  copy->Paint(*surface_);
+  const std::vector<std::string> painted = surface_->Take();
+  EXPECT_TRUE(std::ranges::any_of(painted, [](const std::string& line) { return line.ends_with("#ff8000"); }))
+      << testing::PrintToString(painted);
+}
+
 class ListLabels : public LayoutTest {
  protected:
   // List 1: "%1." and then "%1.%2.", in decimal from 1, with a hanging indent at the first level.
@@ -268,6 +336,14 @@ TEST_F(ListLabels, CountPerLevelAndRestartDeeperLevels) {
   // A reference to a deeper level is dropped, and other characters stay.
   LoadList(P(R("x"), Numbered(1)), R"(<w:lvlText w:val="(%3)100%"/>)");
   EXPECT_EQ(Labels(), (std::vector<std::string>{"()100%"}));
+}
+
+TEST_F(ListLabels, HugeLevelsAndStartsCostNothing) {
+  LoadList(P(R("x"), R"(<w:numPr><w:ilvl w:val="2000000000"/><w:numId w:val="1"/></w:numPr>)") + P(R("y"), Numbered(1)),
+           R"(<w:start w:val="2147483647"/><w:lvlText w:val="%2%1%2"/>)");
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  // The level goes no deeper than the list does, and the largest number does not wrap round.
+  EXPECT_EQ(Labels(), (std::vector<std::string>{"214748364712147483647", "214748364712147483647"}));
 }
 
 TEST_F(ListLabels, ALabelThatShowsNothingKeepsThePen) {

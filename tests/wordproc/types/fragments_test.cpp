@@ -1,3 +1,4 @@
+#include "tests/wordproc/support/event_counter.h"
 #include "tests/wordproc/types/types_test.h"
 
 namespace kz {
@@ -107,6 +108,21 @@ TEST_F(FragmentsTest, AtACaretTheStyleIsThatOfWhatIsTypedNext) {
   EXPECT_EQ(style->bGetGras(), 1);
   caret->SetTexte(u"X");
   EXPECT_EQ(Body(), P(R("a") + R("X", kBold) + R("bc")));
+  EXPECT_EQ(Steps(), 1);
+
+  // A size that the typing format rounds is announced as a change.
+  const auto counter = MakeRef<EventCounter>();
+  const Ref<IInscriptionObservateur> listening = document_->vpclEcouteEtat(counter.get());
+  const Ref<CDocStyle> next = Fragment(3, 0)->pclGetStyle();
+  const struct {
+    double written, stored;
+    int notified;
+  } sizes[] = {{0.5, 10, 1}, {11.3, 11.5, 1}, {12, 12, 0}, {2000, 1638, 1}};
+  for (const auto& size : sizes) {
+    next->SetTaille(size.written);
+    EXPECT_EQ(next->dGetTaille(), size.stored) << size.written;
+    EXPECT_EQ(counter->Take(), size.notified) << size.written;
+  }
   EXPECT_EQ(Steps(), 1);
 }
 

@@ -80,6 +80,11 @@ TEST_F(LayoutTest, TabStopsAreCopiedFromTheStyleBeforeAWrite) {
   const int steps = Steps();
   stop->SetType(3);
   EXPECT_EQ(Steps(), steps + 1);
+  // A kind without a name would be saved as a stop without kind.
+  for (const int32_t unnamed : {7, -1, INT32_MIN}) stop->SetType(unnamed);
+  EXPECT_EQ(Steps(), steps + 1);
+  EXPECT_EQ(stop->nGetType(), 3);
+  EXPECT_THAT(Body(), HasSubstr(R"(w:val="right")"));
   // The other paragraph of the style keeps the style's stop.
   EXPECT_EQ(ItemsOf<CDocTabulation>(pclGetTabulations(*Layout(1)))[0]->dGetPosition(), 20.0);
   ExpectUndoesTo(original);

@@ -63,8 +63,6 @@ WalkStep CVisiteurMiseEnPage::nFinDocument(CDocumentDocx&, bool) {
 // Sections and pages.
 
 WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
-  // Content that the walk offers in pieces, such as content controls, names its section again: that is no break.
-  if (state_.page && &section == state_.section) return WalkStep::kNext;
   state_.section = &section;
   if (!IsBody()) return WalkStep::kNext;
   if (!state_.page) {

@@ -12,9 +12,10 @@
 
 namespace kz {
 
-// The layer of every language object that stands for something in a document. It keeps neither the document nor itself
-// alive: when the document is emptied or destroyed, the object forgets it and all it pointed at, and from then on reads
-// as unbound and writes nothing.
+// The layer of the language objects that point at nodes of a document: paragraphs and elements. It keeps neither the
+// document nor itself alive: when the document is emptied or destroyed, the object forgets it and all it pointed at,
+// and from then on reads as unbound and writes nothing. The objects that hold a setter need no such layer, since the
+// setter leaves the document by itself.
 class CDocObjetVM : public CXObjetBase {
  public:
   // Null while unbound.

@@ -163,6 +163,8 @@ void CDocTabulation::CopieVM(const CDocTabulation& source) {
 int32_t CDocTabulation::nGetType() const { return Bound() ? static_cast<int32_t>(Bound()->vnGetGenre()) : 0; }
 
 void CDocTabulation::SetType(int32_t kind) {
+  // A stop is saved with its kind, so a kind that has no name would be lost with the file.
+  if (kind < static_cast<int32_t>(TabKind::kClear) || kind > static_cast<int32_t>(TabKind::kNum)) return;
   if (Bound()) ChangeProperty(*setter_, &CModificateurProprietes3::vpiSetGenre, static_cast<TabKind>(kind));
 }
 

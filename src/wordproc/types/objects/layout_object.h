@@ -95,7 +95,7 @@ class CDocTabulation final : public VmObject<CDocTabulation, ghTypeDocTabulation
 
   void Lie(IContexteDocument* document, IParagrapheDocx* paragraph, int32_t index);
 
-  // 0 clear, 1 left, 2 centre, 3 right, 4 decimal, 5 bar, 6 number.
+  // 0 clear, 1 left, 2 centre, 3 right, 4 decimal, 5 bar, 6 number; any other kind is ignored.
   int32_t nGetType() const;
   void SetType(int32_t kind);
   // One character: ".", U+2010, "_" or U+00B7; empty for none.
