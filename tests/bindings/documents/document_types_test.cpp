@@ -3,6 +3,7 @@
 #include "component/object/type_handles.h"
 #include "foundation/text/text_record.h"
 #include "tests/bindings/support/library_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace kz {
 namespace {
@@ -171,6 +172,18 @@ TEST_F(DocumentTypesTest, APictureIsDescribedInsertedEditedAndRedone) {
   library_.Call(67, {document});
   EXPECT_EQ(library_.Get(picture(), id::kWidth).AsReal(), 30.0);
   EXPECT_EQ(library_.Call(66, {document}).AsInt(), steps);
+
+  // The odd byte is saved with the rest.
+  const TemporaryFolder folder;
+  const std::u16string path = folder.Path("picture.docx");
+  ASSERT_TRUE(library_.Call(60, {document, path}).AsBool());
+  const Value reloaded = NewDocument(path);
+  const host::Library::Values reloaded_elements =
+      library_.Items(library_.Items(reloaded, id::kParagraphs).at(0), id::kElements);
+  ASSERT_EQ(reloaded_elements.size(), 3u);
+  const Value saved = library_.Get(reloaded_elements[1], id::kImageView);
+  EXPECT_EQ(std::string(library_.Get(saved, 352).ObjectAs<CXFicheTextes>()->Bytes().view()), png);
+  EXPECT_EQ(library_.Get(saved, id::kWidth).AsReal(), 30.0);
 
   // Refused values record nothing.
   const Value style = library_.Get(Fragment(document, 1, 3), id::kStyle);
