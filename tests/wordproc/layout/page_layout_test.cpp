@@ -264,6 +264,11 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   while (picture && !pclEnLigne(picture)) picture = picture->Next();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
+
+  // A picture after the text of its paragraph takes the position before the mark.
+  LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
 }
 
 TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {

@@ -355,7 +355,11 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
 }
 
 WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagrapheDocx* next, bool empty) {
-  if (empty || !state_.HasLine() || !state_.LastParagraphBox()) LigneVide();
+  // A floating picture placed after the line's last box takes the position before the mark, which so needs a box of
+  // its own.
+  if (empty || !state_.HasLine() || !state_.LastParagraphBox() || vpclGetZone().Last() != state_.last_box) {
+    LigneVide();
+  }
   if (CBoiteParagraphe* box = state_.LastParagraphBox(); box && !(box->items.empty() && state_.section_mark_ended)) {
     box->AjouteMarqueParagraphe(state_.pclPoliceCourante());
   }
