@@ -107,6 +107,30 @@ TEST_F(PageLayout, NegativeIndentsReachIntoTheMargins) {
   }
 }
 
+TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
+  const struct {
+    const char* name;
+    std::string body;
+    std::vector<int> page_starts;
+  } cases[] = {
+      {"an exact line taller than the body",
+       P(R("a"), R"(<w:spacing w:line="20000" w:lineRule="exact"/>)") + P(R("b")),
+       {0, 2}},
+      {"a line at least taller than the body", P(R("a"), R"(<w:spacing w:line="20000" w:lineRule="atLeast"/>)"), {0}},
+      {"a page break before a large space",
+       P(R("a")) + P(R("b"), R"(<w:pageBreakBefore/><w:spacing w:before="20000"/>)") + P(R("c")),
+       {0, 2, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(c.body);
+    std::vector<int> starts;
+    for (const auto& page : pages_) starts.push_back(page->nGetDebut());
+    EXPECT_EQ(starts, c.page_starts);
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
+}
+
 TEST_F(PageLayout, TabsReachTheirStops) {
   LayoutBody(P(R("ab") + "<w:r><w:tab/></w:r>" + R("cd")));
   EXPECT_EQ(Lines().back(), (Line{48, 0, 3}));
@@ -240,6 +264,11 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   while (picture && !pclEnLigne(picture)) picture = picture->Next();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
+
+  // A picture after the text of its paragraph takes the position before the mark.
+  LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
 }
 
 TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {
