@@ -265,6 +265,14 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
 
+  // Text that a picture as large as the body keeps out of goes to the next page.
+  std::string tall = Floating("margin");
+  const std::string_view extent = R"(cx="952500" cy="476250")";
+  tall.replace(tall.find(extent), extent.size(), R"(cx="5772150" cy="19050000")");
+  LayoutBody(P(tall + R("ab")) + P(R("cd")));
+  ASSERT_EQ(pages_.size(), 2u);
+  EXPECT_EQ(Lines(1).front(), (Line{0, 0, 1}));
+
   // A picture after the text of its paragraph takes the position before the mark.
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));

@@ -203,7 +203,7 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
 
 void CVisiteurMiseEnPage::ControleFinPage() {
   // A line that is already the first of its page stays there, however tall it is or the space above it.
-  if (IsBody() && state_.lines_on_page > 0 && state_.pen_y + state_.line_height > state_.page->dGetHauteurCorps()) {
+  if (IsBody() && state_.bPageOccupee() && state_.pen_y + state_.line_height > state_.page->dGetHauteurCorps()) {
     NouvellePage(false);
   }
 }
@@ -334,7 +334,7 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
     NouvelleLigne(&box, edge());
     closed = true;
   }
-  if (IsBody() && state_.lines_on_page > 0 && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
+  if (IsBody() && state_.bPageOccupee() && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
     if (!closed && state_.HasLine()) NouvelleLigne(&box, edge());
     NouvellePage(false);
   }
