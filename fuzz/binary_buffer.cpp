@@ -24,6 +24,7 @@ void ReadRecords(CXBufferBinaire& buffer, CXBufferBinaire::TextMode mode) {
   if (buffer.nLitEntete(kVersion, version, oldest) != kHeaderOk) buffer.VaA(0);
   const size_t end = buffer.nLitDebutBloc();
   CXBufferBinaire copy;
+  std::vector<ValueType> types;
   while (!buffer.ReadFailed() && buffer.Position() < end) {
     const size_t before = buffer.Position();
     CXChaine text;
@@ -31,15 +32,16 @@ void ReadRecords(CXBufferBinaire& buffer, CXBufferBinaire::TextMode mode) {
     CXValeur value;
     value.Lit(buffer);
     value.Ecrit(copy);
+    types.push_back(value.type());
     if (buffer.Position() == before) break;
   }
-  // Whatever was read back must read again as the same number of values.
+  // What was written back reads again as values of the same types.
   copy.nRembobine();
-  while (copy.Remaining() > 0 && !copy.ReadFailed()) {
+  for (const ValueType type : types) {
     CXValeur value;
     value.Lit(copy);
+    if (copy.ReadFailed() || value.type() != type) __builtin_trap();
   }
-  if (copy.ReadFailed()) __builtin_trap();
 }
 
 }  // namespace

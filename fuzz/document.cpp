@@ -88,16 +88,18 @@ std::string Package(Replaced replaced, std::string_view bytes) {
 
 class Pages final : public ILayoutPassOwner {
  public:
-  explicit Pages(CDocumentTexte& document) : document_(document) {}
+  // Interrupts the pass after that many asks; never when negative.
+  Pages(CDocumentTexte& document, int interrupt_after) : document_(document), interrupt_after_(interrupt_after) {}
   CBoitePage* pclNouvellePage(IGeometrieSectionDocx& section, bool first_of_section) override {
     if (pages_.size() >= kPageLimit) return nullptr;
     pages_.push_back(std::make_unique<CBoitePage>(document_, section, int(pages_.size()), first_of_section));
     return pages_.back().get();
   }
-  bool bEstInterrompue() override { return false; }
+  bool bEstInterrompue() override { return interrupt_after_ >= 0 && interrupt_after_-- == 0; }
 
  private:
   CDocumentTexte& document_;
+  int interrupt_after_;
   std::vector<std::unique_ptr<CBoitePage>> pages_;
 };
 
@@ -123,9 +125,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Ref<CDocumentTexte> document = MakeRef<CDocumentTexte>();
   CXError error;
   if (!document->vbChargeValeur(nullptr, CXValeur::Buffer(CXChaineAnsi(bytes)), false, &error)) return 0;
-  {
-    fuzz::Pages pages(*document);
-    const Ref<host::RecordingSurface> surface = MakeRef<host::RecordingSurface>();
+  // The selector's high bits may interrupt a first pass, as an edit does, before the whole one.
+  const Ref<host::RecordingSurface> surface = MakeRef<host::RecordingSurface>();
+  for (const int interrupt_after : {choice / fuzz::kChoices * 3 - 1, -1}) {
+    fuzz::Pages pages(*document, interrupt_after);
     RunLayoutPass(*document, pages, *surface, {});
   }
   // What is saved opens again.

@@ -197,8 +197,11 @@ class PangoText final : public ITextObject {
       const std::lock_guard guard(PangoLock());
       pango_layout_xy_to_index(layout_, static_cast<int>(x * PANGO_SCALE), 0, &index, &trailing);
     }
-    const int unit = static_cast<int>(std::ranges::upper_bound(offsets_, index) - offsets_.begin()) - 1;
-    return {std::clamp(unit, 0, CharacterCount() - 1), trailing > 0};
+    // Both halves of a surrogate pair start at the same byte: a hit before the pair is on its first half, a hit after
+    // it on its second, so that the caret never lands between them.
+    const auto last = std::ranges::upper_bound(offsets_, index) - 1;
+    const auto unit = trailing > 0 ? last : std::ranges::lower_bound(offsets_, *last);
+    return {std::clamp(static_cast<int>(unit - offsets_.begin()), 0, CharacterCount() - 1), trailing > 0};
   }
   IFont& Font() const override { return *font_; }
   int CharacterCount() const override { return std::max(characters(), 1); }

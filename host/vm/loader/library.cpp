@@ -22,8 +22,6 @@ uintptr_t Send(const SharedLibrary& exports, ModuleMessage message, const void* 
 
 std::string Named(std::string_view what, uint32_t number) { return std::string(what) + ' ' + std::to_string(number); }
 
-Failure Unbound(const std::string& name) { return Failure(name + " has no code behind it in this library"); }
-
 const DescripteurTypeVM& DescriptorOf(const IValeurObjetVM* object) {
   const TypeHandle type = object ? object->hTypeVM() : nullptr;
   if (!type || !type->descriptor) throw Failure("the value is not an object of a model type");
@@ -41,9 +39,7 @@ const Row& FindRow(const DescripteurTypeVM& type, std::span<const Row> rows, std
 
 const ProprieteTypeVM& FindProperty(const IValeurObjetVM* object, uint32_t id) {
   const DescripteurTypeVM& type = DescriptorOf(object);
-  const ProprieteTypeVM& row = FindRow(type, type.properties, "property", id);
-  if (!row.AnyGetter()) throw Unbound(Named("property", id));
-  return row;
+  return FindRow(type, type.properties, "property", id);
 }
 
 }  // namespace
@@ -154,7 +150,6 @@ const OverloadRecord<Entry>& Library::Choose(std::span<const OverloadRecord<Entr
     }
   }
   if (!best) throw Failure(name + " has no overload that takes these arguments");
-  if (!best->entry) throw Unbound(name);
   return *best;
 }
 
@@ -264,7 +259,6 @@ void Library::Set(const Value& object, uint32_t property, const Value& value) {
 Ref<ICollectionVM> Library::Member(const Value& object, uint32_t member) {
   const DescripteurTypeVM& type = DescriptorOf(object);
   const MembreTypeVM& row = FindRow(type, type.members, "member", member);
-  if (!row.accessor) throw Unbound(Named("member", member));
   Ref<ICollectionVM> collection;
   Access(object, [&](CXObjetBase& native, const CXBlocParametres& call, CXError* error) {
     collection = Ref<ICollectionVM>::Adopt(row.accessor(native, call, error));

@@ -25,8 +25,8 @@ namespace kz::host {
 //   library.Set(marker, 271, 7);
 //   const std::u16string command = library.Call(79, {3, library.Get(marker, 271)}).AsText();
 //
-// Whatever fails throws Failure: an error of the library, an unknown number, arguments that fit no overload, an entry
-// with no code behind it. A warning goes to the VM. Release every object of the library before this ends.
+// Whatever fails throws Failure: an error of the library, an unknown number, arguments that fit no overload. A warning
+// goes to the VM. Release every object of the library before this ends.
 class Library {
  public:
   using Values = std::vector<Value>;

@@ -92,8 +92,6 @@ struct Constructor : SurchargeConstructeurVM {
 // The list of a type whose one constructor has no parameter.
 template <auto kCreate, auto... kOmitted>
 inline constexpr SurchargeConstructeurVM kConstructedBy[] = {Constructor<>().Calls<kCreate, kOmitted...>()};
-// The same, with no code behind it.
-inline constexpr SurchargeConstructeurVM kUnboundConstructor[] = {Constructor<>()};
 
 // For `kConstructedBy<&New<Class>>`.
 template <class Object>

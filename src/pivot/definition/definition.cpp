@@ -14,12 +14,18 @@ constexpr uint32_t kNewestVersion = 1999;
 
 constexpr std::array kCopyWithoutAxis{kCopyWithoutColumns, kCopyWithoutRows, kCopyWithoutPages};
 
-// Each axis is saved with dimensions of its own.
-void ShareDimensions(ElementSpan pages, ElementSpan header) {
+// Each axis is saved with dimensions of its own. A page takes that of its first twin on the columns, else on the rows.
+void ShareDimensions(ElementSpan pages, ElementSpan columns, ElementSpan rows) {
   for (const auto& page : pages) {
-    const auto twin = std::ranges::find_if(
-        header, [&](const auto& element) { return element->Dimension()->bEgalDescription(*page->Dimension()); });
-    if (twin != header.end()) page->RemplaceDimension(*(*twin)->Dimension());
+    const auto is_twin = [&](const auto& element) {
+      return element->Dimension()->bEgalDescription(*page->Dimension());
+    };
+    for (const ElementSpan header : {columns, rows}) {
+      if (const auto twin = std::ranges::find_if(header, is_twin); twin != header.end()) {
+        page->RemplaceDimension(*(*twin)->Dimension());
+        break;
+      }
+    }
   }
 }
 
@@ -99,8 +105,7 @@ bool CDefinitionTCD::bLit(CXBufferBinaire& buffer) {
   }
 
   const auto& [columns, rows, pages] = axes;
-  ShareDimensions(pages, columns);
-  ShareDimensions(pages, rows);
+  ShareDimensions(pages, columns, rows);
   for (size_t axis = 0; axis < axes.size(); ++axis) axes_[axis]->SetElements(std::move(axes[axis]));
   measures_->SetMeasures(std::move(measures));
   source_ = source;

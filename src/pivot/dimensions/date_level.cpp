@@ -169,9 +169,7 @@ void CNiveauDateTCD::MaskedCaption(std::u16string_view key, CXTexte key_mask, IC
       }
       key_mask.Remplace(u"9", EntierVersTexte(PartNumberOf(key)));
       [[fallthrough]];
-    case DatePart::kYear:
-    case DatePart::kMonth: return FormatDate(context, FirstDayOf(key), key_mask, caption);
-    default: return FormatDate(context, u"", key_mask, caption);
+    default: return FormatDate(context, FirstDayOf(key), key_mask, caption);
   }
 }
 

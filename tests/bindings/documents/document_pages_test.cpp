@@ -70,5 +70,95 @@ TEST_F(DocumentPages, APointOfABodyGivesThePositionUnderIt) {
   EXPECT_EQ(host::PositionAt(layout, 1, {94 + 22, 94 + 5}), std::nullopt);
 }
 
+TEST_F(DocumentPages, KeysMoveTheCaretAndItsSelection) {
+  using host::Key;
+  using Modifiers = host::KeyModifiers;
+  constexpr Modifiers kShift{.shift = true};
+  constexpr Modifiers kControl{.control = true};
+  struct Press {
+    Key key;
+    Modifiers modifiers;
+  };
+  const struct {
+    const char* name;
+    std::vector<Press> presses;
+    host::DocumentControl::Selection caret;
+  } cases[] = {
+      {"right twice from the unplaced caret", {{Key::kRight, {}}, {Key::kRight, {}}}, {2, 0}},
+      {"shift extends", {{Key::kRight, {}}, {Key::kRight, kShift}, {Key::kRight, kShift}}, {1, 2}},
+      {"a plain move drops the selection", {{Key::kRight, kShift}, {Key::kRight, kShift}, {Key::kLeft, {}}}, {0, 0}},
+      {"down keeps the column", {{Key::kRight, {}}, {Key::kRight, {}}, {Key::kDown, {}}}, {12, 0}},
+      {"end of the line", {{Key::kEnd, {}}}, {9, 0}},
+      {"shift and home select back", {{Key::kEnd, {}}, {Key::kHome, kShift}}, {9, -9}},
+      {"control and right go to the next word", {{Key::kRight, kControl}}, {5, 0}},
+      {"control and end go to the last mark", {{Key::kEnd, kControl}}, {15, 0}},
+  };
+  for (const auto& c : cases) {
+    ITraitementMiseEnPage& layout = Show(u"abcd efgh\r\nijklm");
+    RecordingCanvas canvas;
+    host::PaintPages(layout, canvas);  // moves by lines keep the column of the last repaint
+    for (const Press& press : c.presses) {
+      control_->PressKey(press.key, press.modifiers);
+      layout.vMiseEnPageImmediate();
+      host::PaintPages(layout, canvas);
+    }
+    EXPECT_THAT(control_->Selections(), ElementsAre(c.caret)) << c.name;
+  }
+}
+
+TEST_F(DocumentPages, KeysEditAtTheCaret) {
+  Show(u"abcd");
+  const Ref<IEditeurDocument> editor = control_->ShownDocument()->vpclGetEditeur();
+  control_->PressKey(host::Key::kRight);
+  control_->Type(u"xy");
+  control_->PressKey(host::Key::kBackspace);
+  control_->PressKey(host::Key::kDelete);
+  control_->PressKey(host::Key::kEnter);
+  control_->PressKey(host::Key::kTab);
+  EXPECT_EQ(editor->TexteDePlage(0, 100), u"ax\r\n\tcd");
+  EXPECT_THAT(control_->Selections(), ElementsAre(host::DocumentControl::Selection{4, 0}));
+
+  // Typing after a move is a step of its own.
+  const int steps = editor->vnNombreAnnulations();
+  control_->Type(u"p");
+  control_->Type(u"q");
+  control_->PressKey(host::Key::kLeft);
+  control_->Type(u"r");
+  EXPECT_EQ(editor->vnNombreAnnulations(), steps + 2);
+}
+
+TEST_F(DocumentPages, AClickPlacesTheCaretAndAShiftClickSelects) {
+  Show(u"abcd efgh");
+  EXPECT_TRUE(control_->Click(0, {94 + 22, 94 + 5}));
+  EXPECT_TRUE(control_->Click(0, {94 + 61, 94 + 5}, true));
+  EXPECT_THAT(control_->Selections(), ElementsAre(host::DocumentControl::Selection{2, 4}));
+  EXPECT_FALSE(control_->Click(0, {94 + 5, 94 + 300}));
+  EXPECT_FALSE(control_->Click(3, {94 + 5, 94 + 5}));
+  EXPECT_THAT(control_->Selections(), ElementsAre(host::DocumentControl::Selection{2, 4}));
+}
+
+TEST_F(DocumentPages, TheTimerFadesTheCaretAndTheWindowHearsOfIt) {
+  ITraitementMiseEnPage& layout = Show(u"ab cd");
+  control_->Select(0, 1);
+  layout.vMiseEnPageImmediate();
+  const host::PageEvents::Pending loaded = control_->TakeEvents();
+  EXPECT_TRUE(loaded.pages);
+  EXPECT_TRUE(loaded.overlays);
+
+  // The caret is gone half way through a blink, and back at its end.
+  const auto caret_fill = [&] {
+    RecordingCanvas canvas;
+    host::PaintPages(layout, canvas);
+    return canvas.lines.back();
+  };
+  for (int tick = 0; tick <= 10; ++tick) control_->Tick();
+  EXPECT_EQ(caret_fill(), "fill [94,94 1x31] #000000/0");
+  const host::PageEvents::Pending faded = control_->TakeEvents();
+  EXPECT_FALSE(faded.areas.empty());
+  EXPECT_FALSE(faded.pages);
+  for (int tick = 11; tick <= 21; ++tick) control_->Tick();
+  EXPECT_EQ(caret_fill(), "fill [94,94 1x31] #000000");
+}
+
 }  // namespace
 }  // namespace kz

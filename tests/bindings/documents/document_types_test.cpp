@@ -3,6 +3,7 @@
 #include "component/object/type_handles.h"
 #include "foundation/text/text_record.h"
 #include "tests/bindings/support/library_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace kz {
 namespace {
@@ -17,7 +18,7 @@ constexpr uint32_t kElementStart = 301, kElementEnd = 302, kKind = 303, kElement
                    kImageView = 306;
 constexpr uint32_t kBold = 308, kSize = 310, kUnderline = 313, kHighlight = 315, kVerticalPosition = 316;
 constexpr uint32_t kElementText = 319;
-constexpr uint32_t kLeftIndent = 326, kAlignment = 333, kEmptyReal = 335, kTabStops = 341;
+constexpr uint32_t kLeftIndent = 326, kAlignment = 333, kFrame = 334, kEmptyReal = 335, kTabStops = 341;
 constexpr uint32_t kOrientation = 343, kTopMargin = 344, kPageWidth = 348, kPageHeight = 349, kBreak = 350;
 constexpr uint32_t kWidth = 354, kLevel = 359;
 }  // namespace id
@@ -172,6 +173,18 @@ TEST_F(DocumentTypesTest, APictureIsDescribedInsertedEditedAndRedone) {
   EXPECT_EQ(library_.Get(picture(), id::kWidth).AsReal(), 30.0);
   EXPECT_EQ(library_.Call(66, {document}).AsInt(), steps);
 
+  // The odd byte is saved with the rest.
+  const TemporaryFolder folder;
+  const std::u16string path = folder.Path("picture.docx");
+  ASSERT_TRUE(library_.Call(60, {document, path}).AsBool());
+  const Value reloaded = NewDocument(path);
+  const host::Library::Values reloaded_elements =
+      library_.Items(library_.Items(reloaded, id::kParagraphs).at(0), id::kElements);
+  ASSERT_EQ(reloaded_elements.size(), 3u);
+  const Value saved = library_.Get(reloaded_elements[1], id::kImageView);
+  EXPECT_EQ(std::string(library_.Get(saved, 352).ObjectAs<CXFicheTextes>()->Bytes().view()), png);
+  EXPECT_EQ(library_.Get(saved, id::kWidth).AsReal(), 30.0);
+
   // Refused values record nothing.
   const Value style = library_.Get(Fragment(document, 1, 3), id::kStyle);
   ErrorOf([&] { library_.Set(style, id::kHighlight, 0x123456); });
@@ -209,6 +222,8 @@ TEST_F(DocumentTypesTest, ObjectsOfAnEmptiedDocumentReadAsUnbound) {
   const Ref<ICollectionVM> tabs = library_.Member(layout, id::kTabStops);
   const Value fragment = Fragment(document, 2, 3);
   const Value numbering = library_.Get(paragraph, id::kNumbering);
+  const Value frame = library_.Get(layout, id::kFrame);
+  const Value style = library_.Get(fragment, id::kStyle);
   library_.Set(layout, id::kLeftIndent, 5.0);
   ASSERT_EQ(tabs->Count(), 0);
 
@@ -220,8 +235,14 @@ TEST_F(DocumentTypesTest, ObjectsOfAnEmptiedDocumentReadAsUnbound) {
   EXPECT_EQ(tabs->Count(), -1);
   EXPECT_EQ(library_.Get(fragment, id::kText).AsText(), u"");
   EXPECT_EQ(library_.Get(numbering, id::kLevel).AsInt(), 0);
+  const int steps = library_.Call(66, {document}).AsInt();
   library_.Set(layout, id::kLeftIndent, 7.0);
+  library_.Set(layout, id::kFrame, frame);
   library_.Set(section, id::kTopMargin, 7.0);
+  library_.Set(numbering, id::kLevel, 2);
+  library_.Set(style, id::kBold, 1);
+  library_.Set(fragment, id::kText, u"x");
+  EXPECT_EQ(library_.Call(66, {document}).AsInt(), steps);
   EXPECT_EQ(Paragraphs(document).size(), 1u);
   EXPECT_EQ(library_.Get(library_.Items(document, id::kParagraphs).at(0), id::kParagraphEnd).AsInt(), 8);
 }

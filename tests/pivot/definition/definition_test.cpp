@@ -66,6 +66,20 @@ TEST_F(PivotDefinition, ItComesBackFromItsImage) {
             loaded.piGetAxe2()->piGetElement(1)->pclGetDimension());
 }
 
+TEST_F(PivotDefinition, APageSharesTheDimensionOfItsFirstTwin) {
+  const auto twin = [&](DatePart part) { return Element(Dimension(u"SALES.D:14."), part); };
+  Define({twin(kYear)}, {twin(kMonth)});
+  definition_->piGetAxe3()->InsereElement(*twin(kQuarter), 0);
+  CXTamponOctets image;
+  definition_->Sauve(image);
+
+  CDefinitionTCD loaded;
+  ASSERT_TRUE(loaded.bCharge(image));
+  const auto dimension_of = [](const Ref<IAxeTCD>& axis) { return axis->piGetElement(0)->pclGetDimension(); };
+  EXPECT_EQ(dimension_of(loaded.piGetAxe3()), dimension_of(loaded.piGetAxe1()));
+  EXPECT_NE(dimension_of(loaded.piGetAxe3()), dimension_of(loaded.piGetAxe2()));
+}
+
 TEST_F(PivotDefinition, ADamagedImageIsRefusedOrHarmless) {
   const CXTamponOctets image = FullImage();
   for (size_t size = 0; size < image.Size(); ++size) {

@@ -1,4 +1,5 @@
 #include "component/module/host_state.h"
+#include "pivot/dimensions/date_level.h"
 #include "tests/pivot/support/cube_parts.h"
 
 namespace kz::cube_parts {
@@ -101,6 +102,13 @@ TEST_F(PivotDates, Captions) {
 
   gnLangueHote = 9;
   EXPECT_EQ(Caption(*Element(Dimension(u"S.D:14..K.D"), kQuarter), u"20240815"), u"Q3");
+
+  // A day part of an old cube formats its own date, as the day item does.
+  CNiveauDateTCD day(*dates_->Level(0)->vpclGetNiveauRubrique(), kDay);
+  day.mask.Affecte(u"DD/MM");
+  CXChaine caption;
+  day.vCalculeLibelle(CXValeur::AnsiText("20240816"), &context_, caption);
+  EXPECT_EQ(caption, u"20240816|DD/MM");
 }
 
 TEST_F(PivotDates, PeriodsFollowOneAnother) {

@@ -172,6 +172,19 @@ TEST_F(LayoutWorkerThreads, TheCaretMovesOverTheLaidOutLines) {
   EXPECT_EQ(caret.Span(), (TextSpan{0, 100}));
 }
 
+TEST_F(LayoutWorkerThreads, APictureThatBeginsALineIsOnIt) {
+  // The picture does not fit after the 55 letters: it begins the second line, which is as high as it is.
+  LoadBody(P(R(std::string(55, 'x')) + Picture("none") + R("tail")) + P(R("next")) + "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  CPositionCurseur& caret = Positions().Caret();
+  const struct { int from, lines, to; } cases[] = {{5, 1, 55}, {55, 1, 61}, {61, -1, 55}, {57, -1, 11}};
+  for (const auto& c : cases) {
+    caret.SetPosition(c.from);
+    caret.DeplaceLignes(c.lines);
+    EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " by " << c.lines;
+  }
+}
+
 TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
   std::string words = "abcd";
   for (int word = 1; word < 20; ++word) words += " abcd";

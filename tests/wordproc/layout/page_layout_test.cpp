@@ -87,6 +87,50 @@ TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
   EXPECT_EQ(LaidOutLength(), 500);
 }
 
+TEST_F(PageLayout, NegativeIndentsReachIntoTheMargins) {
+  const struct {
+    const char* indent;
+    std::vector<Line> lines;
+    double first_width;
+  } cases[] = {
+      {R"(<w:ind w:left="-720"/>)", {{-48, 0, 0}, {-48, 20, 65}}, 650},
+      {R"(<w:ind w:hanging="720"/>)", {{-48, 0, 0}, {0, 20, 65}}, 650},
+      {R"(<w:ind w:left="720" w:hanging="1440"/>)", {{-48, 0, 0}, {48, 20, 65}}, 650},
+      {R"(<w:ind w:right="-720"/>)", {{0, 0, 0}, {0, 20, 65}}, 650},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.indent);
+    LayoutBody(P(R(TwentyWords()), c.indent));
+    EXPECT_EQ(Lines(), c.lines);
+    EXPECT_EQ(pclEnParagraphe(pages_[0]->body.First())->rectangle.width, c.first_width);
+    EXPECT_EQ(LaidOutLength(), 100);
+  }
+}
+
+TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
+  const struct {
+    const char* name;
+    std::string body;
+    std::vector<int> page_starts;
+  } cases[] = {
+      {"an exact line taller than the body",
+       P(R("a"), R"(<w:spacing w:line="20000" w:lineRule="exact"/>)") + P(R("b")),
+       {0, 2}},
+      {"a line at least taller than the body", P(R("a"), R"(<w:spacing w:line="20000" w:lineRule="atLeast"/>)"), {0}},
+      {"a page break before a large space",
+       P(R("a")) + P(R("b"), R"(<w:pageBreakBefore/><w:spacing w:before="20000"/>)") + P(R("c")),
+       {0, 2, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(c.body);
+    std::vector<int> starts;
+    for (const auto& page : pages_) starts.push_back(page->nGetDebut());
+    EXPECT_EQ(starts, c.page_starts);
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
+}
+
 TEST_F(PageLayout, TabsReachTheirStops) {
   LayoutBody(P(R("ab") + "<w:r><w:tab/></w:r>" + R("cd")));
   EXPECT_EQ(Lines().back(), (Line{48, 0, 3}));
@@ -220,6 +264,19 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   while (picture && !pclEnLigne(picture)) picture = picture->Next();
   ASSERT_TRUE(picture);
   EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
+
+  // Text that a picture as large as the body keeps out of goes to the next page.
+  std::string tall = Floating("margin");
+  const std::string_view extent = R"(cx="952500" cy="476250")";
+  tall.replace(tall.find(extent), extent.size(), R"(cx="5772150" cy="19050000")");
+  LayoutBody(P(tall + R("ab")) + P(R("cd")));
+  ASSERT_EQ(pages_.size(), 2u);
+  EXPECT_EQ(Lines(1).front(), (Line{0, 0, 1}));
+
+  // A picture after the text of its paragraph takes the position before the mark.
+  LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
 }
 
 TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {

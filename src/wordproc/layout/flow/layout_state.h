@@ -49,6 +49,10 @@ struct CEtatMiseEnPage {
   // A section mark counts in its paragraph, and takes no position of the story.
   bool section_mark_in_paragraph = false;
 
+  // Lines ended on the current page. The first line of a page stays on it, however far down it begins, unless a
+  // floating picture above it holds the page already.
+  int32_t lines_on_page = 0;
+  bool bPageOccupee() const { return lines_on_page > 0 || floats.nCompte() > 0; }
   bool page_break_pending = false;
   bool section_mark_ended = false;
   bool first_line = true;

@@ -305,6 +305,7 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
   state_.pen_x = format ? MicrometreVersPixel(format->vnGetRetraitGauche()) : 0;
 
   state_.pen_y += state_.line_height;
+  ++state_.lines_on_page;
   if (format) {
     const double line = MicrometreVersPixel(format->vnGetInterligne());
     switch (format->vnGetRegleInterligne()) {

@@ -97,7 +97,10 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
   return WalkStep::kNext;
 }
 
-void CVisiteurMiseEnPage::DefinitPage(CBoitePage& page) { state_.page = &page; }
+void CVisiteurMiseEnPage::DefinitPage(CBoitePage& page) {
+  state_.page = &page;
+  state_.lines_on_page = 0;
+}
 
 void CVisiteurMiseEnPage::SetPageStart(CBoitePage& page) const {
   for (const CBoite* box = page.body.First(); box; box = box->Next()) {
@@ -199,8 +202,8 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
 }
 
 void CVisiteurMiseEnPage::ControleFinPage() {
-  // A line that is already the first of its page stays there, however tall it is.
-  if (IsBody() && state_.pen_y > 0 && state_.pen_y + state_.line_height > state_.page->dGetHauteurCorps()) {
+  // A line that is already the first of its page stays there, however tall it is or the space above it.
+  if (IsBody() && state_.bPageOccupee() && state_.pen_y + state_.line_height > state_.page->dGetHauteurCorps()) {
     NouvellePage(false);
   }
 }
@@ -331,7 +334,7 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
     NouvelleLigne(&box, edge());
     closed = true;
   }
-  if (IsBody() && state_.pen_y > 0 && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
+  if (IsBody() && state_.bPageOccupee() && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
     if (!closed && state_.HasLine()) NouvelleLigne(&box, edge());
     NouvellePage(false);
   }
@@ -352,7 +355,11 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
 }
 
 WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagrapheDocx* next, bool empty) {
-  if (empty || !state_.HasLine() || !state_.LastParagraphBox()) LigneVide();
+  // A floating picture placed after the line's last box takes the position before the mark, which so needs a box of
+  // its own.
+  if (empty || !state_.HasLine() || !state_.LastParagraphBox() || vpclGetZone().Last() != state_.last_box) {
+    LigneVide();
+  }
   if (CBoiteParagraphe* box = state_.LastParagraphBox(); box && !(box->items.empty() && state_.section_mark_ended)) {
     box->AjouteMarqueParagraphe(state_.pclPoliceCourante());
   }
@@ -376,6 +383,7 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
     AjusteLigne(0);
   }
   state_.pen_y += state_.line_height;
+  ++state_.lines_on_page;
   state_.ClearLine();
   previous_paragraph_ = &paragraph;
   state_.paragraph_start = next_start;

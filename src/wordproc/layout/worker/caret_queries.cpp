@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "wordproc/layout/boxes/zone_box.h"
@@ -31,20 +32,32 @@ int IndexOf(const CBoite& box) {
 struct Row {
   const CBoitePage* page;
   std::vector<CBoite*> boxes;
-  double y;
+  // The top of its text and labels, which all start at the line's top; none while it holds only pictures.
+  std::optional<double> text_top;
+  double bottom = 0;
 };
 
-// The rows of the bodies, in order. A picture, which stands on the baseline, is on the row of the box before it.
+// The rows of the bodies, in order. A picture stands on the baseline, below the top of its line but above its bottom;
+// the text of a line that a picture begins starts above the picture's bottom.
 std::vector<Row> RowsOf(const std::vector<std::unique_ptr<CBoitePage>>& pages) {
   std::vector<Row> rows;
   for (const auto& page : pages) {
     bool page_has_row = false;
     for (CBoite* box = page->body.First(); box; box = box->Next()) {
       if (!OnALine(box)) continue;
-      const bool starts_row = !page_has_row || (!pclEnLigne(box) && box->rectangle.y != rows.back().y);
-      if (starts_row) rows.push_back({page.get(), {}, box->rectangle.y});
+      const bool picture = pclEnLigne(box) != nullptr;
+      bool starts_row = !page_has_row;
+      if (!starts_row) {
+        const Row& row = rows.back();
+        const bool below = box->rectangle.y >= row.bottom;
+        starts_row = picture || !row.text_top ? below : box->rectangle.y != *row.text_top;
+      }
+      if (starts_row) rows.push_back({page.get(), {}, std::nullopt, box->rectangle.y});
       page_has_row = true;
-      rows.back().boxes.push_back(box);
+      Row& row = rows.back();
+      row.boxes.push_back(box);
+      if (!picture && !row.text_top) row.text_top = box->rectangle.y;
+      row.bottom = std::max(row.bottom, box->rectangle.bottom());
     }
   }
   return rows;

@@ -43,13 +43,6 @@ constexpr int32_t kNoHighlight = -1;
 
 int32_t HighlightCode(Color color) { return bCouleurAucune(color) ? kNoHighlight : static_cast<int32_t>(color); }
 
-// A size as the typing format keeps it.
-double NormalizedSize(double points) {
-  if (points < 1) return 10;
-  if (points > 1638) return 1638;
-  return std::floor(2 * points + 0.5) / 2;
-}
-
 }  // namespace
 
 void CDocStyle::Lie(IContexteDocument* document, IParagrapheDocx* paragraph) {
@@ -108,17 +101,19 @@ void CDocStyle::SetPolice(const CXChaine& name) { Write<&Setter::vpiSetPolice, &
 double CDocStyle::dGetTaille() const { return Read<&Setter::vdGetTaille, &Format::vdGetTaille>(0.0); }
 
 void CDocStyle::SetTaille(double points) {
-  if (!std::isfinite(points)) return;
   IContexteDocument* document = Document();
-  if (document && target_ && NormalizedSize(points) != points) {
-    const CVerrouDocument lock(document);
-    if (target_->vbEstCurseur()) {
-      Write<&Setter::vpiSetTaille, &Format::vSetTaille>(NormalizedSize(points));
-      document->pclGetObservateurs().state.Notifie();
-      return;
-    }
+  if (!std::isfinite(points) || !document || !target_) return;
+  const CVerrouDocument lock(document);
+  if (!target_->vbEstCurseur()) {
+    ChangeProperty(*target_, &Setter::vpiSetTaille, points);
+    return;
   }
-  Write<&Setter::vpiSetTaille, &Format::vSetTaille>(points);
+  // The typing format keeps the size as the run would store it, and a size that this changes is announced.
+  const IFormatRunDocx* current = target_->vpiGetFormatCurseur();
+  if (!current) return;
+  const double stored = current->vdArrondiTaille(points);
+  document->pclGetEditeur().pclGetFormatSaisie(target_->vnGetPositionCurseur(), *current).vSetTaille(stored);
+  if (stored != points) document->pclGetObservateurs().state.Notifie();
 }
 
 int32_t CDocStyle::bGetItalique() const { return Read<&Setter::vnGetItalique, &Format::vbGetItalique>(int32_t{0}); }
