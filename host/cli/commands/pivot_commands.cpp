@@ -198,7 +198,8 @@ void PrintCells(IGrilleTCD& grid) {
   std::vector<std::pair<std::vector<std::string>, std::vector<int>>> cells;
   for (int column = 0; column < columns.nGetNombreLignes(); ++column) {
     auto column_keys = keys(columns, column);
-    if (cells.empty() || cells.back().first != column_keys) cells.push_back({std::move(column_keys), {}});
+    if (cells.empty() || cells.back().first != column_keys)
+      cells.emplace_back(std::move(column_keys), std::vector<int>{});
     cells.back().second.push_back(column);
   }
   for (int row = 0; row < grid.nGetNombreLignes(); ++row) {

@@ -105,7 +105,11 @@ int CXValeur::nGetEntier(int32_t& out) const {
     case ValueType::kType14: out = payload_.As<int32_t>(); return kValueOk;
     case ValueType::kUInt8: out = payload_.As<uint8_t>(); return kValueOk;
     case ValueType::kUInt16: out = payload_.As<uint16_t>(); return kValueOk;
-    case ValueType::kInt8: out = payload_.As<int8_t>(); return kValueOk;
+    case ValueType::kInt8: {
+      const int8_t small = payload_.As<int8_t>();
+      out = small;
+      return kValueOk;
+    }
     case ValueType::kInt16: out = payload_.As<int16_t>(); return kValueOk;
     default: return kValueUnsupported;
   }

@@ -1,6 +1,7 @@
 #include "wordproc/fields/field_result.h"
 
 #include <algorithm>
+#include <ranges>
 
 #include "wordproc/editing/editor.h"
 
@@ -42,7 +43,7 @@ class ResultEditor {
       first.to.offset = 1;
     }
     // From the last to the first, so that none disturbs the places of those that remain.
-    for (auto segment = segments.rbegin(); segment != segments.rend(); ++segment) Replace(*segment);
+    for (auto& segment : std::views::reverse(segments)) Replace(segment);
   }
 
  private:

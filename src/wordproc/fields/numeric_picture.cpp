@@ -1,6 +1,7 @@
 #include "wordproc/fields/numeric_picture.h"
 
 #include <algorithm>
+#include <ranges>
 #include <span>
 
 #include "foundation/text/ascii.h"
@@ -49,10 +50,10 @@ Number ReadNumber(std::u16string_view text) {
 
 // Adds 1 to the last digit. Answers the carry out of the first.
 bool Increment(std::u16string& digits) {
-  for (auto digit = digits.rbegin(); digit != digits.rend(); ++digit) {
-    if (!ascii::IsDigit(*digit)) continue;
-    *digit = *digit == u'9' ? u'0' : *digit + 1;
-    if (*digit != u'0') return false;
+  for (char16_t& digit : std::views::reverse(digits)) {
+    if (!ascii::IsDigit(digit)) continue;
+    digit = digit == u'9' ? u'0' : digit + 1;
+    if (digit != u'0') return false;
   }
   return true;
 }

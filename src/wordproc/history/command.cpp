@@ -1,5 +1,6 @@
 #include "wordproc/history/command.h"
 
+#include <ranges>
 #include <utility>
 
 #include "wordproc/text/paragraph_index.h"
@@ -30,8 +31,8 @@ void RecordingCommand::TakeRecordsOf(RecordingCommand& newer) {
 }
 
 void CCommandeGroupe::vAnnule() {
-  for (auto member = members_.rbegin(); member != members_.rend(); ++member) {
-    (*member)->vAnnule();
+  for (auto& member : std::views::reverse(members_)) {
+    member->vAnnule();
     index_.Reset();
   }
 }

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <ranges>
 
 #include "docx/text/paragraph.h"
 #include "docx/text/run_content.h"
@@ -460,12 +461,12 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
       break;
     }
     const std::span<CLigneTexte> items = (*box)->Items();
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-      if (item->kind == LineItemKind::kWord) {
+    for (auto& item : std::views::reverse(items)) {
+      if (item.kind == LineItemKind::kWord) {
         word_seen = true;
         break;
       }
-      end -= item->MeasuredExtent().width;
+      end -= item.MeasuredExtent().width;
     }
   }
   if (!word_seen && alignment != ParagraphAlignment::kRight) end = untrimmed;
@@ -473,9 +474,9 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
 
   if (alignment == ParagraphAlignment::kRight || alignment == ParagraphAlignment::kCenter) {
     const double shift = alignment == ParagraphAlignment::kRight ? slack : slack * 0.5;
-    for (auto box = boxes.rbegin(); box != boxes.rend(); ++box) {
-      if ((*box)->rectangle.right() < state_.line_start_x) break;
-      (*box)->rectangle.x += shift;
+    for (CBoite* box : std::views::reverse(boxes)) {
+      if (box->rectangle.right() < state_.line_start_x) break;
+      box->rectangle.x += shift;
     }
     return;
   }
@@ -489,8 +490,8 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
     CBoite* box = boxes[number];
     if (box->rectangle.right() < state_.line_start_x) break;
     const std::span<CLigneTexte> items = box->Items();
-    for (auto item = items.rbegin(); item != items.rend(); ++item) {
-      switch (item->kind) {
+    for (auto& item : std::views::reverse(items)) {
+      switch (item.kind) {
         case LineItemKind::kWord: seen = true; [[fallthrough]];
         case LineItemKind::kLineBreak:
           earliest = number;
@@ -583,15 +584,15 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
         CBoiteParagraphe* paragraph_box = pclEnParagraphe(*other);
         if (!paragraph_box) break;
         bool stopped = false;
-        for (auto item = paragraph_box->items.rbegin(); item != paragraph_box->items.rend(); ++item) {
-          const bool trailing = item->kind == LineItemKind::kSpace || item->kind == LineItemKind::kParagraphMark ||
-                                item->kind == LineItemKind::kLineBreak || item->kind == LineItemKind::kPageBreak ||
-                                item->kind == LineItemKind::kSectionMark;
+        for (auto& item : std::views::reverse(paragraph_box->items)) {
+          const bool trailing = item.kind == LineItemKind::kSpace || item.kind == LineItemKind::kParagraphMark ||
+                                item.kind == LineItemKind::kLineBreak || item.kind == LineItemKind::kPageBreak ||
+                                item.kind == LineItemKind::kSectionMark;
           if (!trailing) {
             stopped = true;
             break;
           }
-          after -= item->Width();
+          after -= item.Width();
         }
         if (stopped) break;
       }

@@ -163,7 +163,9 @@ int DebutMot(const CBoiteParagraphe* box, int index, ItemAt at) {
   int total = 0;
   for (;;) {
     total += Recule(box->items, at.number, at.offset, first_step, stop);
-    if (stop || !(box = PreviousParagraph(*box)) || box->items.empty()) break;
+    if (stop) break;
+    box = PreviousParagraph(*box);
+    if (!box || box->items.empty()) break;
     at = {static_cast<int>(box->items.size()) - 1, Count(box->items.back())};
   }
   return index + total;

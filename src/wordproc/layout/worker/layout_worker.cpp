@@ -300,7 +300,8 @@ void CTraitementMiseEnPage::ValidePageCourante() {
 
 void CTraitementMiseEnPage::TermineMiseEnPage() {
   ValidePageCourante();
-  const size_t kept = static_cast<size_t>(last_index_ + 1);
+  // The pages after the last one laid out go.
+  const size_t kept = last_index_ < 0 ? 0 : static_cast<size_t>(last_index_) + 1;
   if (pages_.size() > kept) {
     pages_.resize(kept);
     document_->pclGetObservateurs().display.Notifie();

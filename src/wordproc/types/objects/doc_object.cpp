@@ -30,7 +30,7 @@ void ReportOnResult(CXObjetBase& result, const CXBlocParametres* call, ErrorId i
 std::optional<int32_t> Micrometres(double millimetres) {
   const double rounded = std::floor(millimetres * 1000 + 0.5);
   using Limits = std::numeric_limits<int32_t>;
-  if (!(rounded >= Limits::min() && rounded <= Limits::max())) return std::nullopt;
+  if (std::isnan(rounded) || rounded < Limits::min() || rounded > Limits::max()) return std::nullopt;
   return static_cast<int32_t>(rounded);
 }
 
