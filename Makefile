@@ -3,6 +3,7 @@
 # make test       run the tests
 # make sanitize   run them under the address, undefined-behaviour and thread sanitizers
 # make format     format the sources; check-format only checks them
+# make tidy       run clang-tidy on src and host (or on ONLY, a list of folders)
 # make bench      measure speed and memory beside other programs
 # make install-check  install under a temporary prefix, and build and run docs/embed against it
 # make fuzz       run each fuzzer for FUZZ_SECONDS (600), FUZZ_JOBS (4) at a time; fuzz-replay replays the regressions
@@ -10,7 +11,7 @@
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src host tests bench fuzz examples docs) -name '*.h' -o -name '*.cpp')
 
-.PHONY: all run test sanitize format check-format bench fuzz fuzz-replay packages clean install-check
+.PHONY: all run test sanitize format check-format tidy bench fuzz fuzz-replay packages clean install-check
 .NOTPARALLEL:
 
 all: build-release
@@ -27,6 +28,10 @@ format: packages
 
 check-format: packages
 	@echo $(SOURCES) | xargs -n 40 -P $(JOBS) clang-format --dry-run --Werror
+
+tidy: all
+	@scripts/install_packages.sh scripts/tidy_packages.txt
+	@scripts/tidy.sh $(ONLY)
 
 bench: all
 	@scripts/install_packages.sh bench/packages.txt

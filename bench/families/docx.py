@@ -26,14 +26,18 @@ def paragraph(number):
     return f'<w:p><w:pPr><w:spacing w:after="120"/><w:jc w:val="both"/></w:pPr>{runs}</w:p>'
 
 
-def write_long_document(path):
-    body = "".join(map(paragraph, range(PARAGRAPHS)))
+def write_package(path, body, section="<w:sectPr/>"):
+    """A package of the main part alone, whose body holds `body` and then the last section's properties."""
     with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
         package.writestr("[Content_Types].xml", CONTENT_TYPES)
         package.writestr("_rels/.rels", RELATIONSHIPS)
         package.writestr("word/document.xml",
                          '<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
-                         f"<w:body>{body}<w:sectPr/></w:body></w:document>")
+                         f"<w:body>{body}{section}</w:body></w:document>")
+
+
+def write_long_document(path):
+    write_package(path, "".join(map(paragraph, range(PARAGRAPHS))))
 
 
 def figures(folder):

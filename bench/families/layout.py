@@ -1,8 +1,6 @@
 """Laying out and painting a long document to PDF, beside LibreOffice's conversion of it."""
 
-import zipfile
-
-from families.docx import CONTENT_TYPES, RELATIONSHIPS
+from families.docx import write_package
 from measure import KZHOST, costs_of, memory_figure, time_figure
 
 PARAGRAPHS = 5_000
@@ -18,16 +16,13 @@ def paragraph(number):
             f'<w:r><w:t xml:space="preserve">{words}.</w:t></w:r></w:p>')
 
 
+# An A4 page with margins of 2.5 cm.
+A4_SECTION = ('<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1417" w:right="1417" w:bottom="1417" '
+              'w:left="1417" w:header="708" w:footer="708" w:gutter="0"/></w:sectPr>')
+
+
 def write_document(path):
-    body = "".join(map(paragraph, range(PARAGRAPHS)))
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
-        package.writestr("[Content_Types].xml", CONTENT_TYPES)
-        package.writestr("_rels/.rels", RELATIONSHIPS)
-        package.writestr("word/document.xml",
-                         '<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
-                         f'<w:body>{body}<w:sectPr><w:pgSz w:w="11906" w:h="16838"/>'
-                         '<w:pgMar w:top="1417" w:right="1417" w:bottom="1417" w:left="1417" w:header="708" '
-                         'w:footer="708" w:gutter="0"/></w:sectPr></w:body></w:document>')
+    write_package(path, "".join(map(paragraph, range(PARAGRAPHS))), A4_SECTION)
 
 
 def figures(folder):

@@ -1,8 +1,6 @@
 """Replacing every occurrence of a word in a long document, beside opening and saving it alone."""
 
-import zipfile
-
-from families.docx import CONTENT_TYPES, RELATIONSHIPS
+from families.docx import write_package
 from measure import KZHOST, costs_of, memory_figure, time_figure
 
 PARAGRAPHS = 20_000
@@ -17,13 +15,7 @@ def paragraph(number):
 
 
 def write_document(path):
-    body = "".join(map(paragraph, range(PARAGRAPHS)))
-    with zipfile.ZipFile(path, "w", zipfile.ZIP_DEFLATED) as package:
-        package.writestr("[Content_Types].xml", CONTENT_TYPES)
-        package.writestr("_rels/.rels", RELATIONSHIPS)
-        package.writestr("word/document.xml",
-                         '<w:document xmlns:w="http://schemas.openxmlformats.org/wordprocessingml/2006/main">'
-                         f"<w:body>{body}<w:sectPr/></w:body></w:document>")
+    write_package(path, "".join(map(paragraph, range(PARAGRAPHS))))
 
 
 def figures(folder):

@@ -71,7 +71,7 @@ PageEvents::Pending PageEvents::Take() {
 }
 
 Ref<IFabriqueDocument> DocumentFactory(Library& library) {
-  const auto factory = RefCast<IFabriqueDocument>(library.RootProxy()->pclFabriqueDocument());
+  auto factory = RefCast<IFabriqueDocument>(library.RootProxy()->pclFabriqueDocument());
   if (!factory) throw std::bad_alloc();
   return factory;
 }

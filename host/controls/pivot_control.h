@@ -55,7 +55,6 @@ class PivotControl {
   Ref<IGrilleTCD> Grid(bool totals);
 
   PivotView& View() { return view_; }
-  int MeasureCount() const { return definition_->piGetListeMesures()->nGetNbMesures(); }
 
  private:
   IDimensionTCD& DimensionOf(TextView description);

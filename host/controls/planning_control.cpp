@@ -25,7 +25,7 @@ bool PlanningView::vbZoom(ZoomReport& report) {
 PlanningControl::PlanningControl(Library& library, TextView name)
     : PlanningControl(NewModel(library.RootProxy()->pclFabriquePlanning()), name) {}
 
-PlanningControl::PlanningControl(Ref<IModeleAgenda> model, TextView name)
+PlanningControl::PlanningControl(const Ref<IModeleAgenda>& model, TextView name)
     : AgendaControl(model, name), planning_(model->vpiPlanning()) {
   planning_->vAjouteEcouteur(*log_);
   planning_->vDefinitFournisseur(view_.get());

@@ -26,7 +26,7 @@ class PlanningControl : public AgendaControl {
  public:
   // With a new planning model of the library.
   explicit PlanningControl(Library& library, TextView name = u"Planning");
-  PlanningControl(Ref<IModeleAgenda> model, TextView name);
+  PlanningControl(const Ref<IModeleAgenda>& model, TextView name);
   ~PlanningControl() override;
 
   IModelePlanning& Planning() const { return *planning_; }

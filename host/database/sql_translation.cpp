@@ -169,7 +169,7 @@ class Parser {
     bool real = false;
     while (at_ < text_.size() &&
            (ascii::IsDigit(text_[at_]) || std::string_view("+-.eE").find(text_[at_]) != std::string_view::npos)) {
-      real = real || (!ascii::IsDigit(text_[at_]) && !(at_ == start && text_[at_] == '-'));
+      real = real || (!ascii::IsDigit(text_[at_]) && (at_ != start || text_[at_] != '-'));
       ++at_;
     }
     const std::string_view number = text_.substr(start, at_ - start);
@@ -279,7 +279,7 @@ class Writer {
         std::string right;
         if (!Resolve(join->left_column, left) || !Resolve(join->right_column, right)) return false;
         if (join != joins_of[key].front()) query_.sql += " AND ";
-        query_.sql += left + "=" + right;
+        query_.sql.append(left).append("=").append(right);
       }
       query_.sql += ")";
       written.push_back(key);
@@ -308,7 +308,7 @@ class Writer {
         case Condition::Kind::kJoin: {
           std::string right;
           if (!Resolve(condition.right, right)) return false;
-          query_.sql += left + "=" + right;
+          query_.sql.append(left).append("=").append(right);
           break;
         }
         case Condition::Kind::kNotEmpty: query_.sql += left + "<>''"; break;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <ranges>
 
 #include "foundation/text/ascii.h"
 #include "foundation/text/encoding.h"
@@ -319,8 +320,8 @@ std::optional<uint32_t> StoredFile::FirstEqual(int column, const CXValeur& value
   };
   if (stored.first_rows.empty()) {
     const std::vector<uint32_t>& rows = *FileOrder();
-    for (auto row = rows.rbegin(); row != rows.rend(); ++row) {
-      if (stored.ids[*row] != 0) stored.first_rows[key(stored.texts[stored.ids[*row]])] = *row;
+    for (const uint32_t row : std::views::reverse(rows)) {
+      if (stored.ids[row] != 0) stored.first_rows[key(stored.texts[stored.ids[row]])] = row;
     }
   }
   if (value.IsNull()) return std::nullopt;

@@ -49,7 +49,6 @@ class StoredFile {
   // Appends every row of the statement, whose columns are those of the file, in order.
   bool Load(sqlite3_stmt* statement, std::string& failure);
 
-  uint32_t RowCount() const { return row_count_; }
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   // -1 when there is none; case does not count.
   int ColumnIndex(std::u16string_view name) const;

@@ -33,7 +33,7 @@ struct ParagraphsOptions {
 Value OpenDocument(Library& library, const std::string& path) {
   RequireInputFile(path);
   return AboutFile(path, [&] {
-    const Value document = library.Create(registration::kDocument);
+    Value document = library.Create(registration::kDocument);
     library.Set(document, kContent, Value::FromUtf8(path));
     return document;
   });

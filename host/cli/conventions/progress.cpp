@@ -18,7 +18,7 @@ constexpr std::chrono::milliseconds kRefreshTime = 200ms;
 constexpr char kWipeLine[] = "\r\x1B[K";
 
 // False when it was told to stop.
-bool Sleep(std::stop_token stop, std::chrono::milliseconds duration) {
+bool Sleep(const std::stop_token& stop, std::chrono::milliseconds duration) {
   std::mutex mutex;
   std::unique_lock lock(mutex);
   return !std::condition_variable_any().wait_for(lock, stop, duration, [&] { return stop.stop_requested(); });
@@ -27,7 +27,7 @@ bool Sleep(std::stop_token stop, std::chrono::milliseconds duration) {
 }  // namespace
 
 Progress::Progress(std::string activity) : activity_(std::move(activity)) {
-  if (isatty(STDERR_FILENO)) painter_ = std::jthread([this](std::stop_token stop) { Show(stop); });
+  if (isatty(STDERR_FILENO)) painter_ = std::jthread([this](const std::stop_token& stop) { Show(stop); });
 }
 
 void Progress::Report(int64_t done, int64_t total) {
@@ -35,7 +35,7 @@ void Progress::Report(int64_t done, int64_t total) {
   total_ = total;
 }
 
-void Progress::Show(std::stop_token stop) const {
+void Progress::Show(const std::stop_token& stop) const {
   const auto start = std::chrono::steady_clock::now();
   if (!Sleep(stop, kQuietTime)) return;
   do {

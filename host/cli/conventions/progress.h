@@ -17,7 +17,7 @@ class Progress {
   void Report(int64_t done, int64_t total = 0);
 
  private:
-  void Show(std::stop_token stop) const;
+  void Show(const std::stop_token& stop) const;
 
   const std::string activity_;
   std::atomic<int64_t> done_ = 0;

@@ -179,10 +179,7 @@ std::string RecordingSurface::Describe(const CXRectangle& rectangle) const {
   return Describe(path);
 }
 
-Ref<Counted> RecordingPainter::CreateMeasuringSurface(Size, int, int) {
-  ++surface_count_;
-  return MakeRef<RecordingSurface>();
-}
+Ref<Counted> RecordingPainter::CreateMeasuringSurface(Size, int, int) { return MakeRef<RecordingSurface>(); }
 
 Ref<Counted> RecordingPainter::CreateImage(Counted* surface, int, CXError*) {
   return MakeRef<RecordingImage>(surface != nullptr);

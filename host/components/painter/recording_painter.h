@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -64,12 +63,6 @@ class RecordingPainter final : public IPeintreHote {
   Ref<Counted> CreateMeasuringSurface(Size, int, int) override;
   Ref<Counted> CreateImage(Counted* surface, int, CXError*) override;
   Ref<Counted> CreateFramePainter() override;
-
-  // How many surfaces it has been asked for.
-  int SurfaceCount() const { return surface_count_; }
-
- private:
-  std::atomic<int> surface_count_{0};
 };
 
 }  // namespace kz::host

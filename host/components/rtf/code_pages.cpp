@@ -28,7 +28,9 @@ icu::LocalUConverterPointer OpenConverter(int32_t code_page) {
 
 std::u16string DecodeSymbols(std::string_view bytes) {
   std::u16string text;
-  for (const char byte : bytes) text += bEstAscii(byte) ? byte : kFirstSymbol + static_cast<uint8_t>(byte);
+  for (const char byte : bytes) {
+    text += static_cast<char16_t>(bEstAscii(byte) ? byte : kFirstSymbol + static_cast<uint8_t>(byte));
+  }
   return text;
 }
 

@@ -6,6 +6,7 @@
 #include <memory>
 #include <new>
 #include <optional>
+#include <ranges>
 #include <string>
 #include <utility>
 #include <vector>
@@ -193,10 +194,10 @@ class Parser {
   // The namespace of a prefix in scope, or null. Nearly every name of a document has the same prefix.
   const std::string_view* Resolve(std::string_view prefix) {
     if (last_lookup_ && last_prefix_ == prefix) return last_lookup_;
-    for (auto binding = bindings_.rbegin(); binding != bindings_.rend(); ++binding) {
-      if (binding->prefix == prefix) {
-        last_prefix_ = binding->prefix;
-        last_uri_ = binding->uri;
+    for (const auto& binding : std::views::reverse(bindings_)) {
+      if (binding.prefix == prefix) {
+        last_prefix_ = binding.prefix;
+        last_uri_ = binding.uri;
         return last_lookup_ = &last_uri_;
       }
     }

@@ -43,9 +43,8 @@ Converted ToTimeText(const Operand& source, ValueType to) {
   CXDateHeure moment;
   if (source.type() == ValueType::kDateTime) {
     moment = *source.ToDateTime();
-  } else if (source.type() == ValueType::kDateText || source.type() == ValueType::kAnsiDateText || !source.IsText()) {
-    return std::nullopt;
-  } else if (!moment.bLitHeure(CXChaineAnsi(source.ToText()))) {
+  } else if (source.type() == ValueType::kDateText || source.type() == ValueType::kAnsiDateText || !source.IsText() ||
+             !moment.bLitHeure(CXChaineAnsi(source.ToText()))) {
     return std::nullopt;
   }
   return DigitsOf(moment, to, kDateLength);

@@ -9,7 +9,7 @@
 namespace kz::host {
 namespace {
 
-int Sign(std::partial_ordering order) { return (order > 0) - (order < 0); }
+int Sign(std::partial_ordering order) { return std::is_gt(order) - std::is_lt(order); }
 
 bool Is64Bits(ValueType type) { return type == ValueType::kInt64 || type == ValueType::kUInt64; }
 

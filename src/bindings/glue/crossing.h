@@ -24,7 +24,7 @@ namespace kz::glue {
 
 // The codes of a signature, shared by all the overloads that have it.
 template <uint32_t... kCodes>
-inline constexpr uint32_t kSignature[] = {kCodes..., 0};
+inline constexpr uint32_t kSignature[sizeof...(kCodes) + 1] = {kCodes..., 0};
 
 // In a list of omitted arguments, the empty text. nullptr stands for no text.
 struct EmptyText {};

@@ -8,7 +8,6 @@ WalkStep CVisiteurDocument::VisiteDocument(IStoryDocx& document) {
 }
 
 WalkStep CVisiteurDocument::VisiteEnTetePied(IReferenceEnTetePiedDocx& reference) {
-  reference_ = &reference;
   if (WalkToEnd(reference)) nFinEnTetePied(reference, no_paragraph_);
   return WalkStep::kStop;
 }
@@ -29,7 +28,6 @@ WalkStep CVisiteurDocument::OnDocument(CDocumentDocx& document) {
 }
 
 WalkStep CVisiteurDocument::OnHeaderFooter(IReferenceEnTetePiedDocx& reference) {
-  reference_ = &reference;
   return last_answer_ = nDebutEnTetePied(reference);
 }
 

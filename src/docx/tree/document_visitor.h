@@ -47,9 +47,7 @@ class CVisiteurDocument : public IVisiteurNoeudsDocx {
   virtual WalkStep nChampSimple(IChampSimpleDocx&) { return WalkStep::kEnter; }
   virtual WalkStep nInstructionChamp(IInstructionChampDocx&) { return WalkStep::kNext; }
 
-  // The story being walked, and the paragraph that has begun and not ended.
-  CDocumentDocx* VisitedDocument() const { return document_; }
-  IReferenceEnTetePiedDocx* VisitedHeaderFooter() const { return reference_; }
+  // The paragraph that has begun and not ended.
   IParagrapheDocx* OpenParagraph() const { return open_paragraph_; }
 
  private:
@@ -57,7 +55,6 @@ class CVisiteurDocument : public IVisiteurNoeudsDocx {
   bool WalkToEnd(IStoryDocx& story);
 
   CDocumentDocx* document_ = nullptr;
-  IReferenceEnTetePiedDocx* reference_ = nullptr;
   IParagrapheDocx* open_paragraph_ = nullptr;
   WalkStep last_answer_ = WalkStep::kEnter;
   bool no_paragraph_ = true;

@@ -1,6 +1,7 @@
 #include "docx/tree/node.h"
 
 #include <algorithm>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -56,17 +57,15 @@ CElementDocx* CNoeudDocx::FirstChild(ETypeNoeudDocx type) const {
 }
 
 CElementDocx* CNoeudDocx::LastChild(ETypeNoeudDocx type) const {
-  const ElementSpan children = Children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if ((*child)->type_ == type) return child->get();
+  for (const OwnedElement& child : std::views::reverse(Children())) {
+    if (child->type_ == type) return child.get();
   }
   return nullptr;
 }
 
 CElementDocx* CNoeudDocx::Child(std::string_view name) const {
-  const ElementSpan children = Children();
-  for (auto child = children.rbegin(); child != children.rend(); ++child) {
-    if (IsKnownAs(**child, name)) return child->get();
+  for (const OwnedElement& child : std::views::reverse(Children())) {
+    if (IsKnownAs(*child, name)) return child.get();
   }
   return nullptr;
 }

@@ -52,7 +52,7 @@ CXError::CXError(uint32_t component, CXError& source, bool transfer) : component
   transfer ? _Transfere(source) : Copie(source);
 }
 
-CXError::CXError(const CXError& source) : Counted(), component_(source.component_) { Copie(source); }
+CXError::CXError(const CXError& source) : Counted(source), component_(source.component_) { Copie(source); }
 
 CXError& CXError::operator=(const CXError& source) {
   CXError copy(source);

@@ -125,7 +125,6 @@ class CXError : public Counted {
   const std::u16string& SystemText() const { return state_.system_text; }
   const std::u16string& ModuleName() const { return state_.module_name; }
   const std::u16string& ModuleVersion() const { return state_.module_version; }
-  uint32_t Component() const { return component_; }
   // Null when the parameter is not set.
   const Parameter* FindParameter(int number) const;
 

@@ -2,6 +2,7 @@
 
 #include <sys/mman.h>
 
+#include <cstddef>
 #include <cstdint>
 
 namespace kz {
@@ -15,9 +16,8 @@ void* AllocateLargePages() noexcept {
   const uintptr_t aligned = (start + kLargePageBlock - 1) & ~(uintptr_t{kLargePageBlock} - 1);
   if (aligned > start) munmap(area, aligned - start);
   const uintptr_t end = start + mapped;
-  if (end > aligned + kLargePageBlock)
-    munmap(reinterpret_cast<void*>(aligned + kLargePageBlock), end - aligned - kLargePageBlock);
-  auto* block = reinterpret_cast<void*>(aligned);
+  std::byte* block = static_cast<std::byte*>(area) + (aligned - start);
+  if (end > aligned + kLargePageBlock) munmap(block + kLargePageBlock, end - aligned - kLargePageBlock);
   // Only advice: without large pages the block works as well.
   madvise(block, kLargePageBlock, MADV_HUGEPAGE);
   return block;

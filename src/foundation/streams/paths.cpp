@@ -61,7 +61,7 @@ std::u16string_view pszNomFichier(std::u16string_view path) {
 }
 
 bool bCheminRelatif(std::u16string_view path) {
-  return path.empty() || !(IsSeparator(path.front()) || HasDrive(path) || path.back() == u':');
+  return path.empty() || (!IsSeparator(path.front()) && !HasDrive(path) && path.back() != u':');
 }
 
 bool bCheminUNC(std::u16string_view path) {

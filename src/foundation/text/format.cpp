@@ -201,7 +201,7 @@ std::string RealDigits(double value, std::chars_format form, int precision) {
 // %#g, which keeps the zeros that end the fraction.
 std::string GeneralDigitsWithZeros(double value, int significant) {
   constexpr int kLowestFixedExponent = -4;
-  const std::string scientific = RealDigits(value, std::chars_format::scientific, significant - 1);
+  std::string scientific = RealDigits(value, std::chars_format::scientific, significant - 1);
   const int exponent = std::stoi(scientific.substr(scientific.find('e') + 1));
   if (exponent < kLowestFixedExponent || exponent >= significant) return scientific;
   return RealDigits(value, std::chars_format::fixed, significant - 1 - exponent);

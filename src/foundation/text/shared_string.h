@@ -29,7 +29,7 @@ class SharedString : public ReadableText<SharedString<Char>, Char> {
   using View = std::basic_string_view<Char>;
   using Text = BasicTextView<Char>;
 
-  View view() const { return text_ ? View(text_, Header().length / sizeof(Char)) : View(kEmptyText, 0); }
+  View view() const { return text_ ? View(text_, Header().length / sizeof(Char)) : View(kEmptyText); }
 
   // Makes the string empty.
   void Vide() noexcept { LibereTampon(std::exchange(text_, nullptr)); }
@@ -85,7 +85,7 @@ class SharedString : public ReadableText<SharedString<Char>, Char> {
   SharedString(const SharedString& other) noexcept : text_(Hold(other.text_)) {}
   SharedString(SharedString&& other) noexcept : text_(other.DetachBuffer()) {}
   SharedString& operator=(const SharedString& other) noexcept {
-    ShareBuffer(other.text_);
+    if (this != &other) ShareBuffer(other.text_);
     return *this;
   }
   SharedString& operator=(SharedString&& other) noexcept {

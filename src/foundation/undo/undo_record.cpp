@@ -1,5 +1,7 @@
 #include "foundation/undo/undo_record.h"
 
+#include <ranges>
+
 namespace kz {
 
 void CGroupeAnnulation::Ajoute(Ref<IAnnulation> record) {
@@ -7,7 +9,7 @@ void CGroupeAnnulation::Ajoute(Ref<IAnnulation> record) {
 }
 
 void CGroupeAnnulation::Annule() {
-  for (auto record = records_.rbegin(); record != records_.rend(); ++record) (*record)->Annule();
+  for (const Ref<IAnnulation>& record : std::views::reverse(records_)) record->Annule();
 }
 
 }  // namespace kz

@@ -85,6 +85,7 @@ void CStockCellulesTCD::SetAttributCellule(const CTupleValeursTCD& path, int32_t
 void CStockCellulesTCD::ParcourtAttributsCellules(const IMoteurTCD& engine, ElementSpan list, INomsDimensions& names,
                                                   IRecepteurAttributs& receiver) const {
   // By index, since the receiver may set attributes.
+  // NOLINTNEXTLINE(modernize-loop-convert)
   for (size_t index = 0; index < records_.size(); ++index) {
     const CCelluleStockTCD& record = records_[index];
     if (!(record.flags & kHasCellAttribute) || record.cell_attribute == kNoAttribute) continue;

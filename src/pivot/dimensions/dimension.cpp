@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <atomic>
+#include <compare>
 #include <tuple>
 
 #include "foundation/text/editing.h"
@@ -227,7 +228,7 @@ int CDimensionTCD::nCompareDimensions(const CDimensionTCD* left, const CDimensio
                       dimension.creation_number_);
   };
   const auto order = rank(*left) <=> rank(*right);
-  return (order > 0) - (order < 0);
+  return std::is_gt(order) - std::is_lt(order);
 }
 
 CNiveauDateTCD& CDimensionTCD::InsertDatePart(int index, DatePart part) {

@@ -292,15 +292,16 @@ bool CLecteurTableFaitNX::vbLigneSuivante(CXError& error) {
 
 bool CLecteurTableFaitNX::vbGetValeurRubrique(TextView file, TextView item, CXValeur& value, CXError& error) {
   if (file != file_) return RaiseError(&error, ErrorId::kItemOfAnotherFile, file_);
+  return ReadKeptFilterItem(file, item, value) || ReadItem(file_, item, value, &error);
+}
+
+bool CLecteurTableFaitNX::ReadKeptFilterItem(TextView file, TextView item, CXValeur& value) const {
   const auto& items = setup_.filter_items;
   const auto kept = std::ranges::find_if(
       items, [&](const ItemName& name) { return name.file.view() == file && name.item.view() == item; });
-  // The host has moved on past the batch, so the row keeps what it was read with.
-  if (kept != items.end()) {
-    value = rows_.pCourant()[filter_start_ + (kept - items.begin())];
-    return true;
-  }
-  return ReadItem(file_, item, value, &error);
+  if (kept == items.end()) return false;
+  value = rows_.pCourant()[filter_start_ + (kept - items.begin())];
+  return true;
 }
 
 bool CLecteurTableFaitNX::vbGetValParamFoncQM(const CParametreProcTCD& parameter, CXValeur& value, CXError* error) {

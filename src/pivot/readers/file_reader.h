@@ -48,6 +48,9 @@ class CLecteurTableFaitNX : public CLecteurTableFait {
   bool PositionOnFirst(bool skip_selection, CXError& error);
   // The next record that every selection accepts, by `option`. False with no error raised at the end.
   bool NextAccepted(ReadOption option, CXError& error);
+  // The value that the current row keeps for a filter item; false when the item is no filter item. The host may have
+  // moved on past the batch, so the row keeps what it was read with.
+  bool ReadKeptFilterItem(TextView file, TextView item, CXValeur& value) const;
   // Fills a row from the current record; false with the error raised.
   bool FillRow(std::span<CXValeur> row, CXError& error);
   // Fills a new row and keeps it in the batch.

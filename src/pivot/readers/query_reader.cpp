@@ -103,14 +103,7 @@ bool CLecteurTableFaitRequete::ReadFilterItem(int index, CXValeur& value, CXErro
 }
 
 bool CLecteurTableFaitRequete::vbGetValeurRubrique(TextView file, TextView item, CXValeur& value, CXError& error) {
-  const auto& items = setup_.filter_items;
-  const auto kept = std::ranges::find_if(
-      items, [&](const ItemName& name) { return name.file.view() == file && name.item.view() == item; });
-  if (kept != items.end()) {
-    value = rows_.pCourant()[filter_start_ + (kept - items.begin())];
-    return true;
-  }
-  return ReadColumn(builder_->ColumnName(file, item, nullptr), value, error);
+  return ReadKeptFilterItem(file, item, value) || ReadColumn(builder_->ColumnName(file, item, nullptr), value, error);
 }
 
 bool CLecteurTableFaitRequete::vbGetValParamFoncQM(const CParametreProcTCD& parameter, CXValeur& value,

@@ -101,6 +101,7 @@ bool TreeBuilder::FermeNoeud(int32_t node, int level, CXError& error) {
   MergeLateChildren(node, level);
   if (!tree_.IsLastLevel(level)) {
     // By index, since closing a child adds nodes.
+    // NOLINTNEXTLINE(modernize-loop-convert)
     for (size_t i = 0; i < tree_.NodeAt(node).children.size(); ++i) {
       if (!FermeNoeud(tree_.NodeAt(node).children[i].target, level + 1, error)) return false;
     }

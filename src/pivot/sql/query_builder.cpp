@@ -20,7 +20,7 @@ std::u16string UpperCase(std::u16string_view text) {
 bool IsNameUnit(char16_t unit) {
   if (unit < 0x80) return ascii::IsLetter(unit) || ascii::IsDigit(unit) || unit == u'_';
   if (unit < 0xC0 || unit == 0xD7 || unit == 0xF7) return false;
-  return !(unit >= 0x2000 && unit <= 0x2BFF) && !(unit >= 0x3000 && unit <= 0x303F) && unit < 0xFF00;
+  return (unit < 0x2000 || unit > 0x2BFF) && (unit < 0x3000 || unit > 0x303F) && unit < 0xFF00;
 }
 
 // Reals keep all their digits, so that a driving value finds its own rows again.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <utility>
 #include <vector>
 
@@ -31,9 +32,7 @@ bool ParcourtNoeuds(const ResultTree& tree, Visit visit) {
 
     const ResultTree::Node& node = tree.NodeAt(index);
     pending.emplace_back(node.total, level + 1);
-    for (auto child = node.children.rbegin(); child != node.children.rend(); ++child) {
-      pending.emplace_back(child->target, level + 1);
-    }
+    for (const auto& child : std::views::reverse(node.children)) pending.emplace_back(child.target, level + 1);
   }
   return true;
 }

@@ -36,8 +36,11 @@ Ref<ITextObject> CCacheMarques::pclCreeGlyphe(IDrawingSurface& surface, char16_t
 }
 
 IFont* CCacheMarques::pclPoliceMarques(IDrawingSurface& surface) {
-  if (!font_ && (font_ = surface.CreateFont())) {
-    font_->SetDescription({.face = std::u16string(pszPoliceMarques), .height = kMarkHeight, .quality = kMarkQuality});
+  if (!font_) {
+    font_ = surface.CreateFont();
+    if (font_) {
+      font_->SetDescription({.face = std::u16string(pszPoliceMarques), .height = kMarkHeight, .quality = kMarkQuality});
+    }
   }
   return font_.get();
 }

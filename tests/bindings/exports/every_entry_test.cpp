@@ -55,7 +55,6 @@ enum class Given {
   kRecord,
   kCalendarText,
   kSavedPath,
-  kMissingPath,
   // As what a property reads: no object.
   kNoObject,
 };
@@ -71,7 +70,7 @@ struct Argument {
   host::Value value;
 };
 
-struct FunctionRow {
+struct CallRow {
   uint32_t number;
   size_t overload;
   std::vector<Argument> arguments;
@@ -183,7 +182,6 @@ class EveryEntry : public LibraryTest {
             "BEGIN:VCALENDAR\r\nBEGIN:VEVENT\r\nUID:u1\r\nDTSTART:20240305T090000\r\nSUMMARY:Review\r\n"
             "END:VEVENT\r\nEND:VCALENDAR\r\n");
       case Given::kSavedPath: return folder_.Path("saved.docx");
-      case Given::kMissingPath: return folder_.Path("missing.docx");
       case Given::kNoObject: return {};
     }
     return {};
@@ -251,7 +249,7 @@ class EveryEntry : public LibraryTest {
 TEST_F(EveryEntry, EveryOverloadAnswersItsDeclaredTypeOrItsError) {
   using enum Given;
   // In order of number, as the calls build on each other: a save comes before the open that reads it.
-  const FunctionRow rows[] = {
+  const CallRow rows[] = {
       // The agenda.
       {1, 0, {kAgenda, u"Lunch", At("03-04 12:00")}},
       {1, 1, {kAgenda, u"Trip", At("03-05"), At("03-06")}},
@@ -464,7 +462,7 @@ TEST_F(EveryEntry, EveryOverloadAnswersItsDeclaredTypeOrItsError) {
   };
 
   std::set<std::pair<uint32_t, size_t>> covered;
-  for (const FunctionRow& row : rows) {
+  for (const CallRow& row : rows) {
     SCOPED_TRACE(testing::Message() << "function " << row.number << ", overload " << row.overload);
     EXPECT_TRUE(covered.emplace(row.number, row.overload).second) << "twice";
     const auto& overload = library_.FindFunction(row.number).overloads()[row.overload];

@@ -1,4 +1,5 @@
 #include <random>
+#include <span>
 
 #include "tests/wordproc/support/document_test.h"
 #include "wordproc/search/text_search.h"
@@ -16,6 +17,15 @@ const std::string kTab = "<w:r><w:tab/></w:r>";
 std::string Link(const std::string& runs) { return R"(<w:hyperlink w:anchor="a">)" + runs + "</w:hyperlink>"; }
 std::string Mark(const std::string& type) { return R"(<w:r><w:fldChar w:fldCharType=")" + type + R"("/></w:r>)"; }
 
+// Replacing `span` of `body` with `text` gives `expected`.
+struct ReplaceCase {
+  const char* name;
+  std::string body;
+  std::u16string text;
+  TextSpan span;
+  std::string expected;
+};
+
 class ReplaceTest : public DocumentTest {
  protected:
   // Checks the body after the edit, after its undo and after its redo.
@@ -32,16 +42,18 @@ class ReplaceTest : public DocumentTest {
     Editor().Refait();
     EXPECT_EQ(Body(), expected);
   }
+
+  void CheckAll(std::span<const ReplaceCase> cases) {
+    for (const ReplaceCase& c : cases) {
+      SCOPED_TRACE(c.name);
+      Check(
+          c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
+    }
+  }
 };
 
 TEST_F(ReplaceTest, ContentLandsExactlyAtThePosition) {
-  const struct {
-    const char* name;
-    std::string body;
-    std::u16string text;
-    TextSpan span;
-    std::string expected;
-  } cases[] = {
+  const ReplaceCase cases[] = {
       {"takes the format of the text before", P(R("ab", kBold) + R("cd")), u"X", {2, 0}, P(R("abX", kBold) + R("cd"))},
       {"takes the format of the first one covered",
        P(R("ab") + R("cd", kBold) + R("ef")),
@@ -73,22 +85,12 @@ TEST_F(ReplaceTest, ContentLandsExactlyAtThePosition) {
       {"in a story without paragraphs", kTable, u"X", {0, 0}, kTable + P(R("X"))},
       {"what XML forbids", P(""), u"a\vb\xD800", {0, 0}, P(R("a\uFFFDb\uFFFD"))},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Check(
-        c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
-  }
+  CheckAll(cases);
 }
 
 TEST_F(ReplaceTest, ACoveredMarkJoinsTwoParagraphs) {
   const std::string three = P(R("ab")) + P(R("cd"), kCentred) + P(R("ef"), kRight);
-  const struct {
-    const char* name;
-    std::string body;
-    std::u16string text;
-    TextSpan span;
-    std::string expected;
-  } cases[] = {
+  const ReplaceCase cases[] = {
       {"across a whole paragraph", three, u"X", {1, 6}, P(R("aX") + R("f"), kCentred)},
       {"from mark to mark", three, u"", {2, 4}, P(R("ab") + R("ef"), kCentred)},
       {"its own properties win", three, u"X", {5, 2}, P(R("ab")) + P(R("cd") + R("X") + R("f"), kCentred)},
@@ -101,11 +103,7 @@ TEST_F(ReplaceTest, ACoveredMarkJoinsTwoParagraphs) {
        {0, 3},
        P(Mark("begin") + Mark("end"))},
   };
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.name);
-    Check(
-        c.body, [&] { Editor().vRemplaceTexte(c.text, c.span.start, c.span.length); }, c.expected);
-  }
+  CheckAll(cases);
 }
 
 TEST_F(ReplaceTest, ABreakMovesAllThatFollows) {
