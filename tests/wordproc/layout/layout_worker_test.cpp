@@ -179,6 +179,8 @@ TEST_F(LayoutWorkerThreads, APictureThatBeginsALineIsOnIt) {
   CPositionCurseur& caret = Positions().Caret();
   const struct { int from, lines, to; } cases[] = {{5, 1, 55}, {55, 1, 61}, {61, -1, 55}, {57, -1, 11}};
   for (const auto& c : cases) {
+    // A move to another position forgets the column of the last move by lines.
+    caret.SetPosition(0);
     caret.SetPosition(c.from);
     caret.DeplaceLignes(c.lines);
     EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " by " << c.lines;
