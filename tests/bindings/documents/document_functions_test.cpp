@@ -17,7 +17,7 @@ class DocumentFunctions : public LibraryTest {
   static constexpr uint32_t kFragmentStart = 291, kFragmentEnd = 292;
 
   Value NewDocument(std::u16string_view text) {
-    const Value document = library_.Create(registration::kDocument);
+    Value document = library_.Create(registration::kDocument);
     library_.Set(document, kContent, text);
     return document;
   }

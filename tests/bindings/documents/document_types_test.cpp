@@ -11,11 +11,10 @@ namespace {
 // Properties and members of the document types, by id.
 namespace id {
 constexpr uint32_t kContent = 274, kModified = 276, kSection = 278, kParagraphs = 279;
-constexpr uint32_t kParagraphStyle = 281, kParagraphStart = 282, kParagraphEnd = 283, kLayout = 284,
-                   kParagraphSection = 287, kNumbering = 288, kElements = 289;
+constexpr uint32_t kParagraphStart = 282, kParagraphEnd = 283, kLayout = 284, kParagraphSection = 287, kNumbering = 288,
+                   kElements = 289;
 constexpr uint32_t kStart = 291, kEnd = 292, kStyle = 293, kText = 294;
-constexpr uint32_t kElementStart = 301, kElementEnd = 302, kKind = 303, kElementParagraph = 304, kTextView = 305,
-                   kImageView = 306;
+constexpr uint32_t kElementStart = 301, kKind = 303, kElementParagraph = 304, kTextView = 305, kImageView = 306;
 constexpr uint32_t kBold = 308, kSize = 310, kUnderline = 313, kHighlight = 315, kVerticalPosition = 316;
 constexpr uint32_t kElementText = 319;
 constexpr uint32_t kLeftIndent = 326, kAlignment = 333, kFrame = 334, kEmptyReal = 335, kTabStops = 341;
@@ -26,7 +25,7 @@ constexpr uint32_t kWidth = 354, kLevel = 359;
 class DocumentTypesTest : public LibraryTest {
  protected:
   Value NewDocument(std::u16string_view text) {
-    const Value document = library_.Create(registration::kDocument);
+    Value document = library_.Create(registration::kDocument);
     library_.Set(document, id::kContent, text);
     return document;
   }

@@ -139,7 +139,7 @@ class EveryEntry : public LibraryTest {
       case Given::kSection: return library_.Get(Subject(Given::kDocument), 278);
       case Given::kNumbering: return library_.Get(Subject(Given::kParagraph), 288);
       case Given::kMeeting: {
-        const Value meeting = library_.Create(registration::kRendezVous);
+        Value meeting = library_.Create(registration::kRendezVous);
         library_.Set(meeting, 174, u"Meeting");
         library_.Set(meeting, 176, At("03-04 09:00"));
         library_.Set(meeting, 177, At("03-04 10:00"));
@@ -153,14 +153,14 @@ class EveryEntry : public LibraryTest {
       case Given::kResources: return library_.Create(registration::kPlanningRessources);
       case Given::kResource: return library_.Create(registration::kRessource);
       case Given::kTask: {
-        const Value task = library_.Create(registration::kTacheGantt);
+        Value task = library_.Create(registration::kTacheGantt);
         library_.Set(task, 246, u"T");
         library_.Set(task, 249, At("03-04 08:00"));
         library_.Set(task, 250, 8.0);
         return task;
       }
       case Given::kLink: {
-        const Value link = library_.Create(registration::kLienGantt);
+        Value link = library_.Create(registration::kLienGantt);
         library_.Set(link, 262, u"T");
         library_.Set(link, 263, u"U");
         return link;
@@ -188,7 +188,7 @@ class EveryEntry : public LibraryTest {
   }
 
   Value NewDocument(std::u16string_view text) {
-    const Value document = library_.Create(registration::kDocument);
+    Value document = library_.Create(registration::kDocument);
     library_.Set(document, 274, text);
     return document;
   }

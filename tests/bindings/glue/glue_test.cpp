@@ -3,7 +3,7 @@
 #include <new>
 
 // The templates are tried here on bodies made for the purpose, outside the library.
-#include "bindings/glue/crossing.cpp"
+#include "bindings/glue/crossing.h"
 #include "bindings/glue/function_stubs.h"
 #include "bindings/glue/type_glue.h"
 #include "host/vm/marshalling/arguments.h"

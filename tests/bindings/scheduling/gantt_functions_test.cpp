@@ -10,14 +10,14 @@ class GanttFunctions : public AgendaLibraryTest {
  protected:
   // Properties of a TâcheGantt and a LienGantt.
   static constexpr uint32_t kId = 246, kTaskTitle = 247, kTaskStart = 249, kHours = 250, kRow = 251, kDays = 254,
-                            kMilestone = 257, kTaskEnd = 260, kFirst = 262, kSecond = 263, kKind = 264;
+                            kMilestone = 257, kTaskEnd = 260, kFirst = 262, kSecond = 263;
 
   GanttFunctions() { Show<host::GanttControl>(); }
 
   IModeleGantt& Gantt() { return *model_->vpiGantt(); }
 
   Value Task(const char16_t* id, const char* start, double hours, double days = 0) {
-    const Value task = library_.Create(registration::kTacheGantt);
+    Value task = library_.Create(registration::kTacheGantt);
     library_.Set(task, kId, id);
     library_.Set(task, kTaskTitle, id);
     library_.Set(task, kTaskStart, At(start));

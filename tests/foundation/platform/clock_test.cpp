@@ -17,7 +17,8 @@ TEST(Clock, ReadsLocalTimeInTheCurrentZone) {
   ASSERT_TRUE(now.bMaintenant());
   int64_t since_1970 = 0;
   ASSERT_EQ(nEcartMillisecondes(now, {1970, 1, 1, 5}, since_1970), 0);
-  EXPECT_NEAR(since_1970 / kMillisecondsPerSecond, std::time(nullptr), 600);
+  const int64_t seconds = since_1970 / kMillisecondsPerSecond;
+  EXPECT_NEAR(seconds, std::time(nullptr), 600);
 }
 
 TEST(Clock, TicksFollowASourceOnlyWhileItIsInstalled) {

@@ -6,7 +6,7 @@ namespace {
 using PivotGrid = GridTest;
 
 Ref<CMesureTCD> Labelled(TextView label, Aggregation code) {
-  const auto measure = Measure(u"AMT", code);
+  auto measure = Measure(u"AMT", code);
   measure->SetLibelle(label);
   return measure;
 }

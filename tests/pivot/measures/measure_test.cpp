@@ -77,7 +77,7 @@ TEST_F(PivotMeasure, EveryVersionOfTheBlockIsRead) {
 
 TEST_F(PivotMeasure, EachMeasureFindsItsOwnFigures) {
   const auto computed = [](const char16_t* procedure) {
-    const auto measure = Measure(u"", kSum);
+    auto measure = Measure(u"", kSum);
     measure->pclBlocSource()->SetNom(procedure);
     return measure;
   };

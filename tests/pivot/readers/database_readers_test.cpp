@@ -74,7 +74,7 @@ class DatabaseReaders : public ValueTest {
   void Open() { database_ = file_.Open(true); }
 
   // A definition over the source with the two elements, as a pivot control builds it.
-  void Define(TextView source, Ref<IElementAxeTCD> first, Ref<IElementAxeTCD> second) {
+  void Define(TextView source, const Ref<IElementAxeTCD>& first, const Ref<IElementAxeTCD>& second) {
     definition_ = MakeRef<CDefinitionTCD>();
     definition_->SetSource(source);
     first->SetTexte(first_);

@@ -35,7 +35,9 @@ struct FakeRtf final : IRtfParserFactory, IRtfParser, IRtfReader {
 class LoadingTest : public DocumentTest {
  protected:
   bool LoadValue(const CXValeur& value) { return document_->vbChargeValeur(nullptr, value, true, &error_); }
-  static CXValeur ValueOf(Ref<IDocumentTexte> document) { return CXValeur::Object(MakeRef<Holder>(document).get()); }
+  static CXValeur ValueOf(const Ref<IDocumentTexte>& document) {
+    return CXValeur::Object(MakeRef<Holder>(document).get());
+  }
 
   TemporaryFolder folder_;
 };

@@ -57,7 +57,7 @@ TEST_F(LayoutTest, TabStopsAreCopiedFromTheStyleBeforeAWrite) {
   const ZipEntries original = Stored();
   const std::vector<Ref<CDocTabulation>> stops = ItemsOf<CDocTabulation>(pclGetTabulations(*Layout()));
   ASSERT_EQ(stops.size(), 1u);
-  const Ref<CDocTabulation> stop = stops[0];
+  const Ref<CDocTabulation>& stop = stops[0];
   EXPECT_EQ(std::tuple(stop->nGetType(), stop->sGetPointilles(), stop->dGetPosition()), std::tuple(3, u".", 20.0));
 
   const struct {
