@@ -3,7 +3,7 @@
 # make test       run the tests
 # make sanitize   run them under the address, undefined-behaviour and thread sanitizers
 # make format     format the sources; check-format only checks them
-# make tidy       run clang-tidy on src and host (or on ONLY, a list of folders)
+# make tidy       run clang-tidy on src, host and tests (or on ONLY, a list of folders)
 # make bench      measure speed and memory beside other programs
 # make install-check  install under a temporary prefix, and build and run docs/embed against it
 # make fuzz       run each fuzzer for FUZZ_SECONDS (600), FUZZ_JOBS (4) at a time; fuzz-replay replays the regressions

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Runs clang-tidy with the project's settings on the release build's sources: tidy.sh [FOLDER...] (default: src host)
+# Runs clang-tidy with the project's settings on the release build's sources, a folder at a time:
+#   tidy.sh [FOLDER...]    (default: src host tests)
 #
 # The checks are those of clang 16, the project's other compiler: older ones cannot read the standard library's
 # ranges. The release build may be compiled by GCC, whose own options clang does not know, so the checks read a copy
@@ -15,7 +16,7 @@ sed -E 's/ -f(no-)?gnu-unique| -Wno-(restrict|stringop-overflow|stringop-overrea
   "$build/compile_commands.json" >"$database/compile_commands.json"
 
 folders=("$@")
-[[ ${#folders[@]} -gt 0 ]] || folders=(src host)
+[[ ${#folders[@]} -gt 0 ]] || folders=(src host tests)
 status=0
 for folder in "${folders[@]}"; do
   echo "== $folder"
