@@ -5,7 +5,7 @@
 #                                                from the seeds that the fuzzer writes, and grows in build/fuzz/corpus
 #   scripts/fuzz.sh replay                       run each fuzzer once on its seeds and on fuzz/regressions/NAME/*
 #
-# A finding is left in build/fuzz/findings/NAME/. Keep it, once mended, as fuzz/regressions/NAME/<what it is>.
+# A finding is left in build/fuzz/findings/NAME/. Once its cause is fixed, keep it as fuzz/regressions/NAME/<what it is>.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
