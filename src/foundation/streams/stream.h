@@ -7,6 +7,7 @@
 
 #include "foundation/core/ref.h"
 #include "foundation/platform/file_modes.h"
+#include "foundation/streams/formatted_writes.h"
 #include "foundation/text/format.h"
 
 namespace kz {
@@ -23,7 +24,7 @@ enum class LineEnding : uint32_t {
 
 // The root of every stream. A stream belongs to one thread at a time. An operation that is not pure answers, unless a
 // stream says otherwise, as one that has no file behind it: there is nothing to flush, lock or resize.
-class CXFlux : public Counted {
+class CXFlux : public Counted, public FormattedWrites<CXFlux> {
  public:
   // As a count to copy: all that is left.
   static constexpr int64_t kRest = -1;
@@ -55,15 +56,7 @@ class CXFlux : public Counted {
   // Lengthens the data by `count` zeros.
   virtual bool vbAgrandit(int64_t count);
 
-  // Write text formatted as by printf, without a terminator.
-  template <class... Args>
-  bool EcritFormate(TextView format, const Args&... args) {
-    return vEcritFormateListe(format, MakeFormatArguments(args...));
-  }
-  template <class... Args>
-  bool EcritFormateAnsi(AnsiView format, const Args&... args) {
-    return vEcritFormateAnsiListe(format, MakeFormatArguments(args...));
-  }
+  // Write text formatted as by printf (EcritFormate, EcritFormateAnsi), without a terminator.
   virtual bool vEcritFormateListe(TextView format, FormatArguments arguments);
   virtual bool vEcritFormateAnsiListe(AnsiView format, FormatArguments arguments);
 

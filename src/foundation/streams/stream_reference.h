@@ -6,7 +6,7 @@ namespace kz {
 
 // How host components see a stream: an uncounted handle that holds one and forwards to it, each operation to the one
 // of CXFlux that has its name. Without a stream only opening, closing and the queries may be used.
-class CXFluxReference {
+class CXFluxReference : public FormattedWrites<CXFluxReference> {
  public:
   explicit CXFluxReference(CXFlux* stream = nullptr) : stream_(stream) {}
   CXFluxReference(const CXFluxReference&) = delete;
@@ -33,14 +33,6 @@ class CXFluxReference {
   virtual bool vbVide();
   virtual bool vbFixeFin(int64_t offset, SeekOrigin origin);
   virtual bool vbAgrandit(int64_t count);
-  template <class... Args>
-  bool EcritFormate(TextView format, const Args&... args) {
-    return vEcritFormateListe(format, MakeFormatArguments(args...));
-  }
-  template <class... Args>
-  bool EcritFormateAnsi(AnsiView format, const Args&... args) {
-    return vEcritFormateAnsiListe(format, MakeFormatArguments(args...));
-  }
   virtual bool vEcritFormateListe(TextView format, FormatArguments arguments);
   virtual bool vEcritFormateAnsiListe(AnsiView format, FormatArguments arguments);
   virtual bool vbLitLigne(std::span<char16_t> line, bool* truncated, LineEnding ending);
