@@ -1,4 +1,5 @@
 #include "bindings/glue/function_stubs.h"
+#include "bindings/scheduling/working_hours_row.h"
 #include "scheduling/functions/scheduler_functions.h"
 
 namespace kz::glue {
@@ -47,15 +48,7 @@ constexpr FunctionRow kFunctions[] = {
         Overload<kInteger, kControl>().Calls<&Functions::nAgendaModeAffichage>()}},
     {23, 0x83, 0xC322A618, {
         Overload<kNoResult, kControl, kText7F, kText7F, kInteger>().Calls<&Functions::AgendaDefinitValeurPeriode>()}},
-    {59, 0x81, 0xC322A618, {
-        Overload<kNoResult, kControl, kText83, kText83>()
-            .Calls<&Functions::AgendaDefinitHorairesTravail, nullptr, nullptr, 0>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83>()
-            .Calls<&Functions::AgendaDefinitHorairesTravail, nullptr, 0>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83, kText83>()
-            .Calls<&Functions::AgendaDefinitHorairesTravail, 0>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83, kText83, kInteger>()
-            .Calls<&Functions::AgendaDefinitHorairesTravail>()}},
+    WorkingHoursRow<&Functions::AgendaDefinitHorairesTravail>(59, 0xC322A618),
 };
 // clang-format on
 

@@ -1,4 +1,5 @@
 #include "bindings/glue/function_stubs.h"
+#include "bindings/scheduling/working_hours_row.h"
 #include "scheduling/functions/scheduler_functions.h"
 
 namespace kz::glue {
@@ -58,24 +59,8 @@ constexpr FunctionRow kFunctions[] = {
             .Calls<&Functions::PlanningDefinitValeurPeriodeRessource>()}},
     {30, 0x83, 0xC322A618, {
         Overload<kBoolean, kControl, kText83>().Calls<&Functions::bPlanningSupprimeRessource>()}},
-    {55, 0x81, 0xC122A618, {
-        Overload<kNoResult, kControl, kText7A, kText83, kText83>()
-            .Calls<&Functions::PlanningDefinitHorairesTravailRessource, nullptr, nullptr, 0>(),
-        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83>()
-            .Calls<&Functions::PlanningDefinitHorairesTravailRessource, nullptr, 0>(),
-        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83, kText83>()
-            .Calls<&Functions::PlanningDefinitHorairesTravailRessource, 0>(),
-        Overload<kNoResult, kControl, kText7A, kText83, kText83, kText83, kText83, kInteger>()
-            .Calls<&Functions::PlanningDefinitHorairesTravailRessource>()}},
-    {56, 0x81, 0xC122A618, {
-        Overload<kNoResult, kControl, kText83, kText83>()
-            .Calls<&Functions::PlanningDefinitHorairesTravail, nullptr, nullptr, 0>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83>()
-            .Calls<&Functions::PlanningDefinitHorairesTravail, nullptr, 0>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83, kText83>()
-            .Calls<&Functions::PlanningDefinitHorairesTravail, 0>(),
-        Overload<kNoResult, kControl, kText83, kText83, kText83, kText83, kInteger>()
-            .Calls<&Functions::PlanningDefinitHorairesTravail>()}},
+    WorkingHoursRow<&Functions::PlanningDefinitHorairesTravailRessource, code::kText7A>(55, 0xC122A618),
+    WorkingHoursRow<&Functions::PlanningDefinitHorairesTravail>(56, 0xC122A618),
 };
 // clang-format on
 
