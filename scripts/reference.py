@@ -14,6 +14,9 @@ ROOT = Path(__file__).resolve().parent.parent
 BINDINGS = ROOT / "src" / "bindings"
 
 FUNCTION_ROW = re.compile(r"\{(\d+), 0x[0-9A-Fa-f]+, 0x[0-9A-Fa-f]+, \{(.*?)\}\},?\n", re.DOTALL)
+# A row of the working-hours template: the same four overloads after its leading parameters.
+HOURS_ROW = re.compile(r"WorkingHoursRow<&([\w:]+)((?:, code::\w+)*)>\((\d+), 0x[0-9A-Fa-f]+\)")
+HOURS_TAILS = [["kText83"] * 2, ["kText83"] * 3, ["kText83"] * 4, ["kText83"] * 4 + ["kInteger"]]
 OVERLOAD = re.compile(r"(Overload|ShapeOverload)<([^>]*)>\(\)(?:\s*\.Calls<&?([\w:]+))?")
 PROPERTY = re.compile(r"Property<(\w+)>\((\d+), 0x\w+, 0x\w+(?:, (\w+))?\)\s*\.Calls<([^>]*)>")
 MEMBER = re.compile(r"Member\((\d+), 0x\w+, (\w+), 0x\w+, \w+\)\s*\.Calls<&?([\w:]+)")
@@ -129,6 +132,12 @@ def functions(vocabulary, header_lines):
                 operation = (overload[3] or "ShapeCommand").split("::")[-1]
                 overloads.append((kind(codes[0]), [kind(code) for code in codes[1:]], operation))
             rows.append((int(match[1]), family_of(path), overloads))
+        for match in HOURS_ROW.finditer(text):
+            leading = [code.split("::")[-1] for code in match[2].split(",") if code.strip()]
+            operation = match[1].split("::")[-1]
+            overloads = [(kind("kNoResult"), [kind(code) for code in ["kControl", *leading, *tail]], operation)
+                         for tail in HOURS_TAILS]
+            rows.append((int(match[3]), family_of(path), overloads))
     lines = ["## Functions", "",
              "Each function has one or more overloads; the VM picks the one that the arguments fit. The operation is "
              "the code behind the overload; its comment, where it has one, is what its header says.", ""]
