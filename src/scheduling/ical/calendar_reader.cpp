@@ -118,7 +118,8 @@ void ICalLitProprieteEvenement(IElementPlanifie& item, const CLigneICal& line) {
   if (IsKeyword(line.name, "DTSTART")) {
     const CDateHeureICal start = DateOf(line);
     item.SetDebut(start);
-    item.SetJourneeEntiere(start.bDateSeule);
+    // A start that cannot be read is no day either.
+    item.SetJourneeEntiere(start.bDateSeule && start != CXDateHeure());
   } else if (IsKeyword(line.name, "DTEND")) {
     item.SetFin(DateOf(line));
   } else if (IsKeyword(line.name, "PRIORITY")) {
