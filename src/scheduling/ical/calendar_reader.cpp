@@ -16,7 +16,11 @@ namespace {
 
 using ical::IsKeyword;
 
-CDateHeureICal DateOf(const CLigneICal& line) { return CDateHeureICal(Utf8ToUtf16(line.value)); }
+// A start or an end that is no day of the calendar is none, rather than a date of zeros that would be written back.
+CDateHeureICal DateOf(const CLigneICal& line) {
+  const CDateHeureICal date(Utf8ToUtf16(line.value));
+  return date.IsValid() ? date : CDateHeureICal();
+}
 
 // The address, after the name and a tab when there is a name.
 std::u16string PersonOf(const CLigneICal& line) {
@@ -118,8 +122,7 @@ void ICalLitProprieteEvenement(IElementPlanifie& item, const CLigneICal& line) {
   if (IsKeyword(line.name, "DTSTART")) {
     const CDateHeureICal start = DateOf(line);
     item.SetDebut(start);
-    // A start that cannot be read is no day either.
-    item.SetJourneeEntiere(start.bDateSeule && start != CXDateHeure());
+    item.SetJourneeEntiere(start.bDateSeule);
   } else if (IsKeyword(line.name, "DTEND")) {
     item.SetFin(DateOf(line));
   } else if (IsKeyword(line.name, "PRIORITY")) {
