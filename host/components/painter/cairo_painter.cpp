@@ -390,10 +390,12 @@ void CairoSurface::SetPen(const CXStylo& pen) {
   const double dash[] = {3 * width, width};
   const double dot[] = {width, width};
   const double dash_dot[] = {3 * width, width, width, width};
+  const double dash_dot_dot[] = {3 * width, width, width, width, width, width};
   switch (pen.dash) {
     case DashStyle::kDash: cairo_set_dash(context_, dash, 2, 0); break;
     case DashStyle::kDot: cairo_set_dash(context_, dot, 2, 0); break;
     case DashStyle::kDashDot: cairo_set_dash(context_, dash_dot, 4, 0); break;
+    case DashStyle::kDashDotDot: cairo_set_dash(context_, dash_dot_dot, 6, 0); break;
     default: cairo_set_dash(context_, nullptr, 0, 0); break;
   }
 }

@@ -163,6 +163,26 @@ TEST_F(PageLayout, TabsReachTheirStops) {
   EXPECT_EQ(Lines().back(), (Line{96, 0, 3}));
 }
 
+TEST_F(PageLayout, PositionedTabsIgnoreTheStops) {
+  const auto tab = [](const char* alignment, const char* base, const char* leader = "none") {
+    return std::string(R"(<w:r><w:ptab w:alignment=")") + alignment + R"(" w:relativeTo=")" + base + R"(" w:leader=")" +
+           leader + R"("/></w:r>)";
+  };
+  const std::string stops = R"(<w:tabs><w:tab w:val="left" w:pos="1500"/></w:tabs>)";
+  // The middle and the right edge of the margins: "cd" is centred on 303 and "ef" ends at 606.
+  LayoutBody(P(R("ab") + tab("center", "margin") + R("cd") + tab("right", "margin") + R("ef"), stops));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {293, 0, 3}, {313, 0, 5}, {586, 0, 6}}));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // The right edge of the indents, with a leader.
+  LayoutBody(P(R("ab") + tab("right", "indent", "dot") + R("cd"), R"(<w:ind w:left="720" w:right="1440"/>)" + stops));
+  EXPECT_EQ(Lines().back(), (Line{490, 0, 3}));
+  const CLigneTexte& leader = pclEnParagraphe(pages_[0]->body.First()->Next())->items.front();
+  ASSERT_TRUE(leader.text);
+  EXPECT_EQ(host::RecordingSurface::CharactersOf(*leader.text), u".");
+  EXPECT_EQ(leader.Width(), 490 - 68);
+}
+
 TEST_F(PageLayout, ParagraphSpacingOverlaps) {
   LayoutBody(P(R("a"), R"(<w:spacing w:after="180"/>)") + P(R("b"), R"(<w:spacing w:before="300"/>)"));
   EXPECT_EQ(Body(), (std::vector<std::string>{"P {0,0,10,32} 0+2", "P {0,40,10,20} 2+2"}));
