@@ -86,6 +86,10 @@ TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
   // Even where no character fits, each one is laid out.
   LayoutBody(P(R("abc def"), R"(<w:ind w:right="9000"/>)"));
   EXPECT_EQ(LaidOutLength(), 8);
+
+  // A tab that begins a line cannot be broken before: the word after it is cut.
+  LayoutBody(P(R("abcd") + "<w:r><w:br/><w:tab/></w:r>" + R(std::string(70, 'x'))));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {40, 0, 4}, {0, 20, 5}, {48, 20, 6}, {0, 40, 61}}));
 }
 
 TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
