@@ -151,6 +151,28 @@ TEST_F(PageLayout, TabsReachTheirStops) {
   // Tabs one after the other each find their own stop.
   LayoutBody(P(R("a") + "<w:r><w:tab/></w:r><w:r><w:tab/></w:r>" + R("b")));
   EXPECT_EQ(Lines().back(), (Line{96, 0, 3}));
+
+  // A stop of any kind but left, a decimal one here, keeps the text after it within the line.
+  LayoutBody(
+      P(R("ab") + "<w:r><w:tab/></w:r>" + R("cdefgh"), R"(<w:tabs><w:tab w:val="decimal" w:pos="9000"/></w:tabs>)"));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {546, 0, 3}}));
+}
+
+TEST_F(PageLayout, ATabIsResolvedWhereverItsLineEnds) {
+  const std::string tab = "<w:r><w:tab/></w:r>";
+  // A tab carried to the next line as its paragraph ends goes to the first stop from there.
+  LayoutBody(P(R(std::string(59, 'a')) + tab + R("x")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 59}, {48, 20, 60}}));
+
+  // A picture too wide for the rest of the line closes it, with its tab filled.
+  const std::string picture =
+      R"(<w:r><w:drawing><wp:inline><wp:extent cx="5715000" cy="190500"/><wp:docPr id="1" name="Picture"/>)"
+      R"(</wp:inline></w:drawing></w:r>)";
+  LayoutBody(P(R("ab") + tab + picture, R"(<w:tabs><w:tab w:val="left" w:pos="1500" w:leader="dot"/></w:tabs>)"));
+  const CLigneTexte& filled = pclEnParagraphe(pages_[0]->body.First()->Next())->items.front();
+  ASSERT_TRUE(filled.text);
+  EXPECT_EQ(filled.Width(), 80);
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 
 TEST_F(PageLayout, PositionedTabsIgnoreTheStops) {
