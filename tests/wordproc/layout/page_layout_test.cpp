@@ -15,7 +15,15 @@ std::string TwentyWords() {
   return text;
 }
 
-class PageLayout : public LayoutTest {};
+class PageLayout : public LayoutTest {
+ protected:
+  // An inline picture of 96 by 2000 pixels.
+  static std::string TallPicture() {
+    std::string picture = Picture("none");
+    const std::string_view height = R"(cy="457200")";
+    return picture.replace(picture.find(height), height.size(), R"(cy="19050000")");
+  }
+};
 
 TEST_F(PageLayout, AnEmptyParagraphMakesOnePageWithOneMark) {
   LayoutBody(P(""));
@@ -120,6 +128,8 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
       {"a page break before a large space",
        P(R("a")) + P(R("b"), R"(<w:pageBreakBefore/><w:spacing w:before="20000"/>)") + P(R("c")),
        {0, 2, 4}},
+      {"a picture taller than the body", P(R("a")) + P(TallPicture()) + P(R("b")), {0, 2, 4}},
+      {"a picture taller than the body after text", P(R("a")) + P(R("b") + TallPicture()) + P(R("c")), {0, 3, 5}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -339,9 +339,12 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
     closed = true;
   }
   if (IsBody() && state_.bPageOccupee() && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
+    // The picture begins the line that the new page takes over, even when nothing came before it.
     if (!closed && state_.HasLine()) {
       ResoudTabulation();
       NouvelleLigne(&box, edge());
+    } else if (!state_.HasLine()) {
+      state_.first_box = state_.last_box = &box;
     }
     NouvellePage(false);
   }
