@@ -15,7 +15,15 @@ std::string TwentyWords() {
   return text;
 }
 
-class PageLayout : public LayoutTest {};
+class PageLayout : public LayoutTest {
+ protected:
+  // An inline picture of 96 by 2000 pixels.
+  static std::string TallPicture() {
+    std::string picture = Picture("none");
+    const std::string_view height = R"(cy="457200")";
+    return picture.replace(picture.find(height), height.size(), R"(cy="19050000")");
+  }
+};
 
 TEST_F(PageLayout, AnEmptyParagraphMakesOnePageWithOneMark) {
   LayoutBody(P(""));
@@ -120,6 +128,8 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
       {"a page break before a large space",
        P(R("a")) + P(R("b"), R"(<w:pageBreakBefore/><w:spacing w:before="20000"/>)") + P(R("c")),
        {0, 2, 4}},
+      {"a picture taller than the body", P(R("a")) + P(TallPicture()) + P(R("b")), {0, 2, 4}},
+      {"a picture taller than the body after text", P(R("a")) + P(R("b") + TallPicture()) + P(R("c")), {0, 3, 5}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -151,6 +161,48 @@ TEST_F(PageLayout, TabsReachTheirStops) {
   // Tabs one after the other each find their own stop.
   LayoutBody(P(R("a") + "<w:r><w:tab/></w:r><w:r><w:tab/></w:r>" + R("b")));
   EXPECT_EQ(Lines().back(), (Line{96, 0, 3}));
+
+  // A stop of any kind but left, a decimal one here, keeps the text after it within the line.
+  LayoutBody(
+      P(R("ab") + "<w:r><w:tab/></w:r>" + R("cdefgh"), R"(<w:tabs><w:tab w:val="decimal" w:pos="9000"/></w:tabs>)"));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {546, 0, 3}}));
+}
+
+TEST_F(PageLayout, ATabIsResolvedWhereverItsLineEnds) {
+  const std::string tab = "<w:r><w:tab/></w:r>";
+  // A tab carried to the next line as its paragraph ends goes to the first stop from there.
+  LayoutBody(P(R(std::string(59, 'a')) + tab + R("x")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 59}, {48, 20, 60}}));
+
+  // A picture too wide for the rest of the line closes it, with its tab filled.
+  const std::string picture =
+      R"(<w:r><w:drawing><wp:inline><wp:extent cx="5715000" cy="190500"/><wp:docPr id="1" name="Picture"/>)"
+      R"(</wp:inline></w:drawing></w:r>)";
+  LayoutBody(P(R("ab") + tab + picture, R"(<w:tabs><w:tab w:val="left" w:pos="1500" w:leader="dot"/></w:tabs>)"));
+  const CLigneTexte& filled = pclEnParagraphe(pages_[0]->body.First()->Next())->items.front();
+  ASSERT_TRUE(filled.text);
+  EXPECT_EQ(filled.Width(), 80);
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
+TEST_F(PageLayout, PositionedTabsIgnoreTheStops) {
+  const auto tab = [](const char* alignment, const char* base, const char* leader = "none") {
+    return std::string(R"(<w:r><w:ptab w:alignment=")") + alignment + R"(" w:relativeTo=")" + base + R"(" w:leader=")" +
+           leader + R"("/></w:r>)";
+  };
+  const std::string stops = R"(<w:tabs><w:tab w:val="left" w:pos="1500"/></w:tabs>)";
+  // The middle and the right edge of the margins: "cd" is centred on 303 and "ef" ends at 606.
+  LayoutBody(P(R("ab") + tab("center", "margin") + R("cd") + tab("right", "margin") + R("ef"), stops));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {293, 0, 3}, {313, 0, 5}, {586, 0, 6}}));
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // The right edge of the indents, with a leader.
+  LayoutBody(P(R("ab") + tab("right", "indent", "dot") + R("cd"), R"(<w:ind w:left="720" w:right="1440"/>)" + stops));
+  EXPECT_EQ(Lines().back(), (Line{490, 0, 3}));
+  const CLigneTexte& leader = pclEnParagraphe(pages_[0]->body.First()->Next())->items.front();
+  ASSERT_TRUE(leader.text);
+  EXPECT_EQ(host::RecordingSurface::CharactersOf(*leader.text), u".");
+  EXPECT_EQ(leader.Width(), 490 - 68);
 }
 
 TEST_F(PageLayout, ParagraphSpacingOverlaps) {
@@ -229,20 +281,6 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   load(P(R("a")), "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>");
   EXPECT_EQ(pages_[0]->footer_extent, 47);
   EXPECT_EQ(pages_.size(), 3u);
-}
-
-// A picture of 100 by 50 pixels that floats, squarely wrapped, against the margin or the paragraph.
-std::string Floating(std::string_view origin) {
-  return R"(<w:r><w:drawing><wp:anchor distT="0" distB="0" distL="0" distR="0" simplePos="0" relativeHeight="0" )"
-         R"(behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1"><wp:simplePos x="0" y="0"/>)"
-         R"(<wp:positionH relativeFrom="margin"><wp:posOffset>0</wp:posOffset></wp:positionH>)"
-         R"(<wp:positionV relativeFrom=")" +
-         std::string(origin) +
-         R"("><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx="952500" cy="476250"/>)"
-         R"(<wp:effectExtent l="0" t="0" r="0" b="0"/><wp:wrapSquare wrapText="bothSides"/>)"
-         R"(<wp:docPr id="1" name="Picture"/><a:graphic><a:graphicData )"
-         R"(uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic><pic:blipFill>)"
-         R"(<a:blip r:embed="none"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>)";
 }
 
 TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {

@@ -90,7 +90,10 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
     box->AjouteMarqueSection(state_.pclPoliceCourante());
     ++state_.paragraph_count;
     state_.section_mark_in_paragraph = true;
-    if (!continuous) NouvelleLigne(nullptr, state_.dLimiteDroite());
+    if (!continuous) {
+      ResoudTabulation();
+      NouvelleLigne(nullptr, state_.dLimiteDroite());
+    }
   }
   // Even and odd page breaks start one page, like any other.
   if (!continuous) NouvellePage(true);
@@ -331,11 +334,18 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
   const auto edge = [&] { return state_.floats.dBordSegment({state_.pen_x, state_.pen_y}); };
   bool closed = false;
   if (state_.HasLine() && !state_.bTientSansFlottant(area)) {
+    ResoudTabulation();
     NouvelleLigne(&box, edge());
     closed = true;
   }
   if (IsBody() && state_.bPageOccupee() && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
-    if (!closed && state_.HasLine()) NouvelleLigne(&box, edge());
+    // The picture begins the line that the new page takes over, even when nothing came before it.
+    if (!closed && state_.HasLine()) {
+      ResoudTabulation();
+      NouvelleLigne(&box, edge());
+    } else if (!state_.HasLine()) {
+      state_.first_box = state_.last_box = &box;
+    }
     NouvellePage(false);
   }
   area.x = state_.pen_x;
@@ -370,7 +380,11 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   state_.section_mark_ended = false;
   ResoudTabulation();
   const double limit = state_.dLimiteDroite();
-  if (state_.pen_x > limit && bCoupeLigne(limit)) ControleFinPage();
+  if (state_.pen_x > limit && bCoupeLigne(limit)) {
+    // A tab carried to the new line goes to its stop from where it is now.
+    ResoudTabulation();
+    ControleFinPage();
+  }
   AligneLigne(limit);
 
   double after = dEspaceApres(paragraph, next);
