@@ -171,6 +171,28 @@ TEST_F(PageLayout, TabsReachTheirStops) {
   // Tabs one after the other each find their own stop.
   LayoutBody(P(R("a") + "<w:r><w:tab/></w:r><w:r><w:tab/></w:r>" + R("b")));
   EXPECT_EQ(Lines().back(), (Line{96, 0, 3}));
+
+  // A stop of any kind but left, a decimal one here, keeps the text after it within the line.
+  LayoutBody(
+      P(R("ab") + "<w:r><w:tab/></w:r>" + R("cdefgh"), R"(<w:tabs><w:tab w:val="decimal" w:pos="9000"/></w:tabs>)"));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {546, 0, 3}}));
+}
+
+TEST_F(PageLayout, ATabIsResolvedWhereverItsLineEnds) {
+  const std::string tab = "<w:r><w:tab/></w:r>";
+  // A tab carried to the next line as its paragraph ends goes to the first stop from there.
+  LayoutBody(P(R(std::string(59, 'a')) + tab + R("x")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 59}, {48, 20, 60}}));
+
+  // A picture too wide for the rest of the line closes it, with its tab filled.
+  const std::string picture =
+      R"(<w:r><w:drawing><wp:inline><wp:extent cx="5715000" cy="190500"/><wp:docPr id="1" name="Picture"/>)"
+      R"(</wp:inline></w:drawing></w:r>)";
+  LayoutBody(P(R("ab") + tab + picture, R"(<w:tabs><w:tab w:val="left" w:pos="1500" w:leader="dot"/></w:tabs>)"));
+  const CLigneTexte& filled = pclEnParagraphe(pages_[0]->body.First()->Next())->items.front();
+  ASSERT_TRUE(filled.text);
+  EXPECT_EQ(filled.Width(), 80);
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 
 TEST_F(PageLayout, PositionedTabsIgnoreTheStops) {
@@ -331,18 +353,11 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   EXPECT_EQ(pages_.size(), 3u);
 }
 
-// A picture of 100 by 50 pixels that floats, squarely wrapped, against the margin or the paragraph.
-std::string Floating(std::string_view origin) {
-  return R"(<w:r><w:drawing><wp:anchor distT="0" distB="0" distL="0" distR="0" simplePos="0" relativeHeight="0" )"
-         R"(behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1"><wp:simplePos x="0" y="0"/>)"
-         R"(<wp:positionH relativeFrom="margin"><wp:posOffset>0</wp:posOffset></wp:positionH>)"
-         R"(<wp:positionV relativeFrom=")" +
-         std::string(origin) +
-         R"("><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx="952500" cy="476250"/>)"
-         R"(<wp:effectExtent l="0" t="0" r="0" b="0"/><wp:wrapSquare wrapText="bothSides"/>)"
-         R"(<wp:docPr id="1" name="Picture"/><a:graphic><a:graphicData )"
-         R"(uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic><pic:blipFill>)"
-         R"(<a:blip r:embed="none"/></pic:blipFill></pic:pic></a:graphicData></a:graphic></wp:anchor></w:drawing></w:r>)";
+// The rectangle of the first picture of a zone.
+SRectangleReel FirstPicture(const CBoiteZone& zone) {
+  const CBoite* picture = zone.First();
+  while (picture && !pclEnLigne(picture)) picture = picture->Next();
+  return picture ? picture->rectangle : SRectangleReel{-1, -1, -1, -1};
 }
 
 TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
@@ -360,10 +375,7 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
 
   // Against its paragraph, the picture goes where the paragraph begins.
   LayoutBody(P(R("a")) + P(R("b")) + P(Floating("paragraph") + R("c")));
-  const CBoite* picture = pages_[0]->body.First();
-  while (picture && !pclEnLigne(picture)) picture = picture->Next();
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
+  EXPECT_EQ(FirstPicture(pages_[0]->body), (SRectangleReel{0, 40, 100, 50}));
 
   // Text that a picture as large as the body keeps out of goes to the next page.
   std::string tall = Floating("margin");
@@ -377,6 +389,45 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
+}
+
+TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
+  // The body begins 94 pixels from the page's left and top edges, and is 606 by 934.
+  const auto position = [](const char* axis, const char* base, const char* value) {
+    const bool offset = std::string_view(value).find_first_not_of("-0123456789") == std::string_view::npos;
+    return std::string("<wp:position") + axis + R"( relativeFrom=")" + base + R"(">)" +
+           (offset ? std::string("<wp:posOffset>") + value + "</wp:posOffset>"
+                   : std::string("<wp:align>") + value + "</wp:align>") +
+           "</wp:position" + axis + ">";
+  };
+  const struct {
+    std::string horizontal, vertical;
+    SRectangleReel expected;
+  } cases[] = {
+      {position("H", "page", "right"), position("V", "page", "914400"), {600, 2, 100, 50}},
+      {position("H", "page", "center"), position("V", "page", "bottom"), {253, 978, 100, 50}},
+      {position("H", "page", "0"), position("V", "margin", "center"), {-94, 442, 100, 50}},
+      {position("H", "margin", "right"), position("V", "margin", "bottom"), {506, 884, 100, 50}},
+      {position("H", "column", "center"), position("V", "paragraph", "bottom"), {253, 20, 100, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.horizontal + c.vertical);
+    LayoutBody(P(R("a")) + P(Anchored(c.horizontal, c.vertical) + R("b")));
+    EXPECT_EQ(FirstPicture(pages_[0]->body), c.expected);
+  }
+
+  // In a header or a footer, against the page too, wherever the zone ends up; the picture takes no room in it.
+  const std::string picture = P(Anchored(position("H", "page", "0"), position("V", "page", "bottom")) + R("x"));
+  Load(TestPackage()
+           .Part(ETypeNoeudDocx::kHeaderPart, picture, "head")
+           .Part(ETypeNoeudDocx::kFooterPart, picture, "foot")
+           .Body(P(R("a")) + R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/>)"
+                             R"(<w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
+  Layout();
+  const CBoitePage& page = *pages_[0];
+  EXPECT_EQ(FirstPicture(page.header), (SRectangleReel{-94, 1025, 100, 50}));
+  EXPECT_EQ(page.footer.rectangle.y, 1008);
+  EXPECT_EQ(FirstPicture(page.footer), (SRectangleReel{-94, 17, 100, 50}));
 }
 
 TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {
