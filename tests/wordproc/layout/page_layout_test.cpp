@@ -268,6 +268,20 @@ TEST_F(PageLayout, BordersTakeRoomAndFramesFollowTheirParagraphAcrossPages) {
   LayoutBody(P(R("a"), borders) + P(R("b")));
   EXPECT_EQ(Body(), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2", "P {0,32,10,20} 2+2"}));
 
+  // A page that begins after the paragraph has ended leaves its frame whole, and the next frame starts afresh.
+  for (const std::string& next : {std::string(), borders}) {
+    LayoutBody(P(R("a"), borders) + P(R("b"), next + "<w:pageBreakBefore/>"));
+    ASSERT_EQ(pages_.size(), 2u);
+    EXPECT_EQ(Body(0), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2"}));
+    const std::vector<std::string> second = next.empty()
+                                                ? std::vector<std::string>{"P {0,0,10,20} 2+2"}
+                                                : std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 2+2"};
+    EXPECT_EQ(Body(1), second);
+  }
+  LayoutBody(P(R("a") + "<w:r><w:br w:type=\"page\"/></w:r>", borders) + P(R("b")));
+  EXPECT_EQ(Body(0).front(), "F {-7,0,620,31}");
+  EXPECT_EQ(Body(1), (std::vector<std::string>{"P {0,0,10,20} 3+2"}));
+
   // A paragraph of sixty lines: its frame goes on on the next page, where the text begins at the top.
   std::string long_text;
   for (int line = 0; line < 60; ++line) long_text += std::string(59, 'a') + " ";
