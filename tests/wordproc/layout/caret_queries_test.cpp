@@ -131,6 +131,31 @@ TEST_F(CaretOnLayoutThreads, AFloatingPictureHasACaretAndIsSelectedWithItsText) 
   EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,47 10x20] [0,67 110x50] #44a5ff/100"});
 }
 
+TEST_F(CaretOnLayoutThreads, WordMovesGoForwardFromAPictureAndStopAtTheLastMark) {
+  // "ab" 0 and 1, the picture 2, a space 3, "cd" 4 and 5, the mark 6.
+  Show(P(R("ab") + Picture("none") + R(" cd")));
+  const struct {
+    int from;
+    TextBoundary boundary;
+    int to;
+  } cases[] = {
+      {2, TextBoundary::kNextWord, 3}, {2, TextBoundary::kWordEnd, 3}, {2, TextBoundary::kPreviousWord, 1},
+      {6, TextBoundary::kNextWord, 6}, {6, TextBoundary::kWordEnd, 6}, {5, TextBoundary::kWordEnd, 6},
+      {4, TextBoundary::kNextWord, 6},
+  };
+  CPositionCurseur& caret = Positions().Caret();
+  for (const auto& c : cases) {
+    caret.SetPosition(c.from);
+    caret.DeplaceVers(c.boundary);
+    EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " to " << static_cast<int>(c.boundary);
+  }
+  // From a picture that begins the text.
+  Show(P(Picture("none") + R("ab")));
+  caret.SetPosition(0);
+  caret.DeplaceVers(TextBoundary::kNextWord);
+  EXPECT_EQ(caret.nGetPosition(), 1);
+}
+
 TEST_F(CaretOnLayoutThreads, FramesAndBarTabsHoldNoPosition) {
   // Both paragraphs have a border and a bar tab, whose boxes come before their text.
   const std::string framed =
