@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "host/components/painter/recording_painter.h"
+#include "host/controls/page_walk.h"
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/layout/worker/layout_worker.h"
 #include "wordproc/positions/registry.h"
@@ -100,6 +101,19 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   caret.DeplaceCaracteres(-1);
   caret.DeplaceLignes(-2);
   EXPECT_EQ(caret.nGetPosition(), 65);
+}
+
+TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
+  // "ab" and a bold "cd" share the first line; the second paragraph wraps after its 60th position.
+  Show(P(R("ab") + R("cd", "<w:b/>")) + P(R(TwentyWords())));
+  // The body starts at 94, 94 on the page.
+  const struct {
+    int x, y, position;
+  } cases[] = {{94 + 17, 94 + 5, 2},    {94 + 12, 94 + 5, 1},    {94 + 37, 94 + 5, 4},
+               {94 + 598, 94 + 25, 64}, {94 + 700, 94 + 25, 64}, {94 + 3, 94 + 45, 65}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(host::PositionAt(Worker(), 0, {c.x, c.y}), c.position) << c.x << "," << c.y;
+  }
 }
 
 TEST_F(CaretOnLayoutThreads, LineMovesFromAndIntoAListGoToItsText) {
