@@ -46,7 +46,10 @@ std::vector<CLigneTexte> CConstructeurElementsLigne::Construit(IContenuRunDocx& 
           format, 0, 0);
       break;
     case kNoBreakHyphen: vAjouteElement(LineItemKind::kNonBreakingHyphen, {}, format, 0, 0); break;
-    case kTab: vAjouteElement(LineItemKind::kTab, {}, format, 0, 0); break;
+    case kTab:
+      vAjouteElement(LineItemKind::kTab, {}, format, 0, 0);
+      items_.back().positioned_tab = content.PositionedTab();
+      break;
     case kSoftHyphen:
     case kCarriageReturn:
       // Each takes a position: it has an item, which is as wide as nothing and draws nothing.
