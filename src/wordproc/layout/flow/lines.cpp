@@ -592,7 +592,8 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
   }
 
   double after = 0;
-  if (stop.kind == 2 || stop.kind == 3) {
+  // Only a left stop leaves the text after it where it falls; any other keeps it within the line.
+  if (stop.kind != 1) {
     for (int number = index + 1; number < static_cast<int>(items.size()); ++number) after += items[number].Width();
     for (auto other = following; other != line.end(); ++other) {
       if (!IsFloating(*other)) after += (*other)->rectangle.width;

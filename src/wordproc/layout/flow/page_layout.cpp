@@ -22,6 +22,11 @@ const IBordureDocx* Shown(const IBordureDocx* border) {
 
 double Thickness(const IBordureDocx& border) { return Pixels(border.vnGetLargeur() + border.vnGetEspace()); }
 
+bool IsFloatingPicture(const CBoite* box) {
+  const CBoiteEnLigne* picture = pclEnLigne(box);
+  return picture && picture->wrap != WrapMode::kInline;
+}
+
 }  // namespace
 
 CVisiteurMiseEnPage::CVisiteurMiseEnPage(IContexteDocument& document, ILayoutPassOwner& owner, IDrawingSurface& surface,
@@ -90,7 +95,10 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
     box->AjouteMarqueSection(state_.pclPoliceCourante());
     ++state_.paragraph_count;
     state_.section_mark_in_paragraph = true;
-    if (!continuous) NouvelleLigne(nullptr, state_.dLimiteDroite());
+    if (!continuous) {
+      ResoudTabulation();
+      NouvelleLigne(nullptr, state_.dLimiteDroite());
+    }
   }
   // Even and odd page breaks start one page, like any other.
   if (!continuous) NouvellePage(true);
@@ -99,6 +107,7 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
 
 void CVisiteurMiseEnPage::DefinitPage(CBoitePage& page) {
   state_.page = &page;
+  state_.zone = &page.body;
   state_.lines_on_page = 0;
 }
 
@@ -175,12 +184,14 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
   CVisiteurMiseEnPage visitor(document_, owner_, *surface_, nullptr, previous_extent_, role);
   visitor.state_.section = &section;
   visitor.state_.page = &page;
+  visitor.state_.zone = &visitor.vpclGetZone();
   visitor.state_.model = state_.model;
   visitor.VisiteEnTetePied(*part);
-  // The zone reaches the far corner of its last box. One that shows nothing takes no room: it would otherwise keep
-  // the whole height that a new page gives it, and leave the body none.
+  // The zone reaches the far corner of its last box, floating pictures aside. One that shows nothing takes no room: it
+  // would otherwise keep the whole height that a new page gives it, and leave the body none.
   CBoiteZone& zone = visitor.vpclGetZone();
   const CBoite* last = zone.Last();
+  while (last && IsFloatingPicture(last)) last = last->Previous();
   zone.rectangle.width = last ? last->rectangle.right() : 0;
   zone.rectangle.height = last ? last->rectangle.bottom() : 0;
 
@@ -196,6 +207,14 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
     const SRectangleReel footer = page.footer.rectangle;
     const double room = page.dGetHauteurEntreDistances() - footer.height;
     page.footer.rectangle = {footer.x, footer.y + room, body_width, footer.height};
+    // What was placed against the page stays where it was on the page.
+    for (CBoite* box = zone.First(); box; box = box->Next()) {
+      const CBoiteImage* picture = BoxAs<CBoiteImage>(box);
+      if (picture && IsFloatingPicture(box) && picture->Placement() &&
+          picture->Placement()->nGetOrigineVerticale() == VerticalOrigin::kPage) {
+        box->rectangle.y -= room;
+      }
+    }
     page.body.rectangle.height = room - page.body.rectangle.y;
     page.footer_extent = std::max(page.footer_extent, footer.height);
   }
@@ -331,11 +350,18 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
   const auto edge = [&] { return state_.floats.dBordSegment({state_.pen_x, state_.pen_y}); };
   bool closed = false;
   if (state_.HasLine() && !state_.bTientSansFlottant(area)) {
+    ResoudTabulation();
     NouvelleLigne(&box, edge());
     closed = true;
   }
   if (IsBody() && state_.bPageOccupee() && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
-    if (!closed && state_.HasLine()) NouvelleLigne(&box, edge());
+    // The picture begins the line that the new page takes over, even when nothing came before it.
+    if (!closed && state_.HasLine()) {
+      ResoudTabulation();
+      NouvelleLigne(&box, edge());
+    } else if (!state_.HasLine()) {
+      state_.first_box = state_.last_box = &box;
+    }
     NouvellePage(false);
   }
   area.x = state_.pen_x;
@@ -370,7 +396,11 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   state_.section_mark_ended = false;
   ResoudTabulation();
   const double limit = state_.dLimiteDroite();
-  if (state_.pen_x > limit && bCoupeLigne(limit)) ControleFinPage();
+  if (state_.pen_x > limit && bCoupeLigne(limit)) {
+    // A tab carried to the new line goes to its stop from where it is now.
+    ResoudTabulation();
+    ControleFinPage();
+  }
   AligneLigne(limit);
 
   double after = dEspaceApres(paragraph, next);
