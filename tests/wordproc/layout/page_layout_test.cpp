@@ -66,6 +66,12 @@ TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
   for (const CLigneTexte& item : pclEnParagraphe(pages_[0]->body.First()->Next())->items) {
     EXPECT_EQ(item.extra_width, 0);
   }
+
+  // A line ended by a line break is stretched; a line of one word is not.
+  LayoutBody(P(R("abcd abcd") + "<w:r><w:br/></w:r>" + R("ab"), R"(<w:jc w:val="both"/>)"));
+  EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 606);
+  LayoutBody(P(R(std::string(70, 'x')), R"(<w:jc w:val="both"/>)"));
+  EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 600);
 }
 
 TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
@@ -80,6 +86,10 @@ TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
   // Even where no character fits, each one is laid out.
   LayoutBody(P(R("abc def"), R"(<w:ind w:right="9000"/>)"));
   EXPECT_EQ(LaidOutLength(), 8);
+
+  // A tab that begins a line cannot be broken before: the word after it is cut.
+  LayoutBody(P(R("abcd") + "<w:r><w:br/><w:tab/></w:r>" + R(std::string(70, 'x'))));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {40, 0, 4}, {0, 20, 5}, {48, 20, 6}, {0, 40, 61}}));
 }
 
 TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
@@ -208,6 +218,66 @@ TEST_F(PageLayout, PositionedTabsIgnoreTheStops) {
 TEST_F(PageLayout, ParagraphSpacingOverlaps) {
   LayoutBody(P(R("a"), R"(<w:spacing w:after="180"/>)") + P(R("b"), R"(<w:spacing w:before="300"/>)"));
   EXPECT_EQ(Body(), (std::vector<std::string>{"P {0,0,10,32} 0+2", "P {0,40,10,20} 2+2"}));
+
+  // Automatic space after is 19 pixels, except between two list items.
+  const std::string automatic = R"(<w:spacing w:after="600" w:afterAutospacing="1"/>)";
+  const struct {
+    const char* name;
+    std::string first, second;
+    double second_y;
+  } cases[] = {
+      {"plain", automatic, "", 39},
+      {"two list items", Numbered() + automatic, Numbered(), 20},
+      {"a list item and a plain one", Numbered() + automatic, "", 39},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(P(R("a"), c.first) + P(R("b"), c.second));
+    EXPECT_EQ(Lines().back().y, c.second_y);
+  }
+}
+
+TEST_F(PageLayout, LineSpacingMovesTheLinesAfterTheFirst) {
+  // Two lines of forty letters, after a paragraph of one line.
+  const std::string text = R(std::string(40, 'a') + " " + std::string(40, 'b'));
+  const struct {
+    const char* spacing;
+    double first_y, second_y, last_height;
+  } cases[] = {
+      {R"(<w:spacing w:line="150" w:lineRule="exact"/>)", 20, 30, 20},
+      {R"(<w:spacing w:line="450" w:lineRule="atLeast"/>)", 30, 60, 20},
+      {R"(<w:spacing w:line="150" w:lineRule="atLeast"/>)", 20, 40, 20},
+      {R"(<w:spacing w:line="360" w:lineRule="auto"/>)", 20, 50, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    LayoutBody(P(R("x")) + P(text, c.spacing));
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].y, c.first_y);
+    EXPECT_EQ(lines[2].y, c.second_y);
+    EXPECT_EQ(pages_[0]->body.Last()->rectangle.height, c.last_height);
+  }
+}
+
+TEST_F(PageLayout, BordersTakeRoomAndFramesFollowTheirParagraphAcrossPages) {
+  // Each side is 1 pixel wide and 5 away from the text.
+  const std::string borders =
+      R"(<w:pBdr><w:top w:val="single" w:sz="8" w:space="4"/><w:bottom w:val="single" w:sz="8" w:space="4"/>)"
+      R"(<w:left w:val="single" w:sz="8" w:space="4"/><w:right w:val="single" w:sz="8" w:space="4"/></w:pBdr>)";
+  LayoutBody(P(R("a"), borders) + P(R("b")));
+  EXPECT_EQ(Body(), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2", "P {0,32,10,20} 2+2"}));
+
+  // A paragraph of sixty lines: its frame goes on on the next page, where the text begins at the top.
+  std::string long_text;
+  for (int line = 0; line < 60; ++line) long_text += std::string(59, 'a') + " ";
+  LayoutBody(P(R(long_text), borders));
+  ASSERT_EQ(pages_.size(), 2u);
+  const CBoite* frame = pages_[1]->body.First();
+  ASSERT_TRUE(BoxAs<CBoiteCadre>(frame));
+  EXPECT_EQ(frame->rectangle.y, 0);
+  EXPECT_EQ(Lines(1).front().y, 0);
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 
 TEST_F(PageLayout, EveryPositionHasItsPlace) {
@@ -283,6 +353,13 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   EXPECT_EQ(pages_.size(), 3u);
 }
 
+// The rectangle of the first picture of a zone.
+SRectangleReel FirstPicture(const CBoiteZone& zone) {
+  const CBoite* picture = zone.First();
+  while (picture && !pclEnLigne(picture)) picture = picture->Next();
+  return picture ? picture->rectangle : SRectangleReel{-1, -1, -1, -1};
+}
+
 TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(Floating("margin") + R(TwentyWords() + " " + TwentyWords())));
   std::vector<Line> starts;
@@ -298,10 +375,7 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
 
   // Against its paragraph, the picture goes where the paragraph begins.
   LayoutBody(P(R("a")) + P(R("b")) + P(Floating("paragraph") + R("c")));
-  const CBoite* picture = pages_[0]->body.First();
-  while (picture && !pclEnLigne(picture)) picture = picture->Next();
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
+  EXPECT_EQ(FirstPicture(pages_[0]->body), (SRectangleReel{0, 40, 100, 50}));
 
   // Text that a picture as large as the body keeps out of goes to the next page.
   std::string tall = Floating("margin");
@@ -315,6 +389,45 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
+}
+
+TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
+  // The body begins 94 pixels from the page's left and top edges, and is 606 by 934.
+  const auto position = [](const char* axis, const char* base, const char* value) {
+    const bool offset = std::string_view(value).find_first_not_of("-0123456789") == std::string_view::npos;
+    return std::string("<wp:position") + axis + R"( relativeFrom=")" + base + R"(">)" +
+           (offset ? std::string("<wp:posOffset>") + value + "</wp:posOffset>"
+                   : std::string("<wp:align>") + value + "</wp:align>") +
+           "</wp:position" + axis + ">";
+  };
+  const struct {
+    std::string horizontal, vertical;
+    SRectangleReel expected;
+  } cases[] = {
+      {position("H", "page", "right"), position("V", "page", "914400"), {600, 2, 100, 50}},
+      {position("H", "page", "center"), position("V", "page", "bottom"), {253, 978, 100, 50}},
+      {position("H", "page", "0"), position("V", "margin", "center"), {-94, 442, 100, 50}},
+      {position("H", "margin", "right"), position("V", "margin", "bottom"), {506, 884, 100, 50}},
+      {position("H", "column", "center"), position("V", "paragraph", "bottom"), {253, 20, 100, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.horizontal + c.vertical);
+    LayoutBody(P(R("a")) + P(Anchored(c.horizontal, c.vertical) + R("b")));
+    EXPECT_EQ(FirstPicture(pages_[0]->body), c.expected);
+  }
+
+  // In a header or a footer, against the page too, wherever the zone ends up; the picture takes no room in it.
+  const std::string picture = P(Anchored(position("H", "page", "0"), position("V", "page", "bottom")) + R("x"));
+  Load(TestPackage()
+           .Part(ETypeNoeudDocx::kHeaderPart, picture, "head")
+           .Part(ETypeNoeudDocx::kFooterPart, picture, "foot")
+           .Body(P(R("a")) + R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/>)"
+                             R"(<w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
+  Layout();
+  const CBoitePage& page = *pages_[0];
+  EXPECT_EQ(FirstPicture(page.header), (SRectangleReel{-94, 1025, 100, 50}));
+  EXPECT_EQ(page.footer.rectangle.y, 1008);
+  EXPECT_EQ(FirstPicture(page.footer), (SRectangleReel{-94, 17, 100, 50}));
 }
 
 TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {

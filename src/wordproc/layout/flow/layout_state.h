@@ -37,6 +37,8 @@ struct CEtatMiseEnPage {
   IParagrapheDocx* paragraph = nullptr;
   IContenuRunDocx* run_content = nullptr;
   CBoitePage* page = nullptr;
+  // The zone being filled: the page's body, or its header or footer during their passes.
+  const CBoiteZone* zone = nullptr;
 
   double pen_x = 0;
   double pen_y = 0;

@@ -22,6 +22,11 @@ const IBordureDocx* Shown(const IBordureDocx* border) {
 
 double Thickness(const IBordureDocx& border) { return Pixels(border.vnGetLargeur() + border.vnGetEspace()); }
 
+bool IsFloatingPicture(const CBoite* box) {
+  const CBoiteEnLigne* picture = pclEnLigne(box);
+  return picture && picture->wrap != WrapMode::kInline;
+}
+
 }  // namespace
 
 CVisiteurMiseEnPage::CVisiteurMiseEnPage(IContexteDocument& document, ILayoutPassOwner& owner, IDrawingSurface& surface,
@@ -102,6 +107,7 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
 
 void CVisiteurMiseEnPage::DefinitPage(CBoitePage& page) {
   state_.page = &page;
+  state_.zone = &page.body;
   state_.lines_on_page = 0;
 }
 
@@ -178,12 +184,14 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
   CVisiteurMiseEnPage visitor(document_, owner_, *surface_, nullptr, previous_extent_, role);
   visitor.state_.section = &section;
   visitor.state_.page = &page;
+  visitor.state_.zone = &visitor.vpclGetZone();
   visitor.state_.model = state_.model;
   visitor.VisiteEnTetePied(*part);
-  // The zone reaches the far corner of its last box. One that shows nothing takes no room: it would otherwise keep
-  // the whole height that a new page gives it, and leave the body none.
+  // The zone reaches the far corner of its last box, floating pictures aside. One that shows nothing takes no room: it
+  // would otherwise keep the whole height that a new page gives it, and leave the body none.
   CBoiteZone& zone = visitor.vpclGetZone();
   const CBoite* last = zone.Last();
+  while (last && IsFloatingPicture(last)) last = last->Previous();
   zone.rectangle.width = last ? last->rectangle.right() : 0;
   zone.rectangle.height = last ? last->rectangle.bottom() : 0;
 
@@ -199,6 +207,14 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
     const SRectangleReel footer = page.footer.rectangle;
     const double room = page.dGetHauteurEntreDistances() - footer.height;
     page.footer.rectangle = {footer.x, footer.y + room, body_width, footer.height};
+    // What was placed against the page stays where it was on the page.
+    for (CBoite* box = zone.First(); box; box = box->Next()) {
+      const CBoiteImage* picture = BoxAs<CBoiteImage>(box);
+      if (picture && IsFloatingPicture(box) && picture->Placement() &&
+          picture->Placement()->nGetOrigineVerticale() == VerticalOrigin::kPage) {
+        box->rectangle.y -= room;
+      }
+    }
     page.body.rectangle.height = room - page.body.rectangle.y;
     page.footer_extent = std::max(page.footer_extent, footer.height);
   }
