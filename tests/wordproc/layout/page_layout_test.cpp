@@ -304,6 +304,19 @@ TEST_F(PageLayout, EveryPositionHasItsPlace) {
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 
+TEST_F(PageLayout, CapitalsAreMeasuredAsCapitalsAndKeepTheirPositions) {
+  LayoutBody(P(R("abc de", "<w:caps/>") + R("fg")));
+  std::vector<std::u16string> measured;
+  for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
+    for (const CLigneTexte& item : pclEnParagraphe(box)->items) {
+      if (item.kind == LineItemKind::kWord)
+        measured.push_back(std::u16string(host::RecordingSurface::CharactersOf(*item.text)));
+    }
+  }
+  EXPECT_EQ(measured, (std::vector<std::u16string>{u"ABC", u"DE", u"fg"}));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {60, 0, 6}}));
+}
+
 TEST_F(PageLayout, AnInterruptedPassStopsAfterTheRunContent) {
   std::string body;
   for (int paragraph = 0; paragraph < 10; ++paragraph) body += P(R("abcd"));

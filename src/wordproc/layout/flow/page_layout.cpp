@@ -73,7 +73,6 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
   if (!state_.page) {
     CBoitePage* page = owner_.pclNouvellePage(section, true);
     if (!page) {
-      stopped_ = true;
       return WalkStep::kStop;
     }
     DefinitPage(*page);
@@ -242,7 +241,6 @@ void CVisiteurMiseEnPage::vTermineSautEnAttente() {
 WalkStep CVisiteurMiseEnPage::nDebutParagraphe(IParagrapheDocx& paragraph) {
   // A story whose first paragraph comes before any section has nowhere to go.
   if (!state_.page) {
-    stopped_ = true;
     return WalkStep::kStop;
   }
   IFormatParagrapheDocx& format = *paragraph.vpiGetFormatParagraphe();
@@ -331,7 +329,6 @@ WalkStep CVisiteurMiseEnPage::nContenuRun(IContenuRunDocx& content) {
   state_.paragraph_count = AddPositions(state_.paragraph_count, state_.run_count);
   state_.run_count = 0;
   if (IsBody() && owner_.bEstInterrompue()) {
-    stopped_ = true;
     return WalkStep::kStop;
   }
   return WalkStep::kNext;
