@@ -99,24 +99,41 @@ class HitTest final : public IVisiteurHote {
     const double x = point_.x - corner_.x;
     const double y = point_.y - corner_.y;
     if (y < area.y || y >= area.y + area.height) return VisitAnswer::kContinue;
+    line_starts_.push_back(view.FirstIndex());
     // The box that holds x, or else the nearest one on the line.
     const double distance = x < area.x ? area.x - x : x >= area.x + area.width ? x - (area.x + area.width) + 1 : 0;
     if (found_ && distance >= distance_) return VisitAnswer::kContinue;
     distance_ = distance;
-    const int offset = view.OffsetUnderX(static_cast<int32_t>(std::lround(x - area.x)));
-    found_ = view.FirstIndex() + std::min(offset, std::max(view.CharacterCount() - 1, 0));
+    found_ = {view.FirstIndex(), view.CharacterCount(),
+              view.OffsetUnderX(static_cast<int32_t>(std::lround(x - area.x)))};
     return VisitAnswer::kContinue;
   }
 
-  std::optional<int> found_;
+  std::optional<int> Position() const {
+    if (!found_) return std::nullopt;
+    // After the last character of a box, the position is that of the box after it on the line; at the end of a line,
+    // it would be on the next line, and the caret stays before that character.
+    const int end = found_->first + found_->count;
+    const bool followed = std::ranges::find(line_starts_, end) != line_starts_.end();
+    if (found_->offset < found_->count || followed) return found_->first + std::min(found_->offset, found_->count);
+    return found_->first + std::max(found_->count - 1, 0);
+  }
 
  private:
+  struct Hit {
+    int first;
+    int count;
+    int offset;
+  };
+
   const int page_;
   const Point point_;
   int number_ = -1;
   CXRectangle margins_;
   RealPoint corner_;
+  std::optional<Hit> found_;
   double distance_ = 0;
+  std::vector<int> line_starts_;
 };
 
 }  // namespace
@@ -130,7 +147,7 @@ int PaintPages(ITraitementMiseEnPage& layout, PageCanvas& canvas) {
 std::optional<int> PositionAt(ITraitementMiseEnPage& layout, int page, Point point) {
   HitTest test(page, point);
   layout.vnParcourt(test, false);
-  return test.found_;
+  return test.Position();
 }
 
 }  // namespace kz::host

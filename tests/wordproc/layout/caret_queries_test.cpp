@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "host/components/painter/recording_painter.h"
+#include "host/controls/page_walk.h"
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/layout/worker/layout_worker.h"
 #include "wordproc/positions/registry.h"
@@ -102,6 +103,19 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   EXPECT_EQ(caret.nGetPosition(), 65);
 }
 
+TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
+  // "ab" and a bold "cd" share the first line; the second paragraph wraps after its 60th position.
+  Show(P(R("ab") + R("cd", "<w:b/>")) + P(R(TwentyWords())));
+  // The body starts at 94, 94 on the page.
+  const struct {
+    int x, y, position;
+  } cases[] = {{94 + 17, 94 + 5, 2},    {94 + 12, 94 + 5, 1},    {94 + 37, 94 + 5, 4},
+               {94 + 598, 94 + 25, 64}, {94 + 700, 94 + 25, 64}, {94 + 3, 94 + 45, 65}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(host::PositionAt(Worker(), 0, {c.x, c.y}), c.position) << c.x << "," << c.y;
+  }
+}
+
 TEST_F(CaretOnLayoutThreads, LineMovesFromAndIntoAListGoToItsText) {
   Load(TestPackage()
            .Body(P(R("abcd")) + P(R("efgh"), Numbered()) + "<w:sectPr/>")
@@ -129,6 +143,31 @@ TEST_F(CaretOnLayoutThreads, AFloatingPictureHasACaretAndIsSelectedWithItsText) 
   // Selected with the text around it, the picture is part of the rectangle of its line.
   Show(P(R("xy")) + P(Floating("paragraph") + R("abc")));
   EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,47 10x20] [0,67 110x50] #44a5ff/100"});
+}
+
+TEST_F(CaretOnLayoutThreads, WordMovesGoForwardFromAPictureAndStopAtTheLastMark) {
+  // "ab" 0 and 1, the picture 2, a space 3, "cd" 4 and 5, the mark 6.
+  Show(P(R("ab") + Picture("none") + R(" cd")));
+  const struct {
+    int from;
+    TextBoundary boundary;
+    int to;
+  } cases[] = {
+      {2, TextBoundary::kNextWord, 3}, {2, TextBoundary::kWordEnd, 3}, {2, TextBoundary::kPreviousWord, 1},
+      {6, TextBoundary::kNextWord, 6}, {6, TextBoundary::kWordEnd, 6}, {5, TextBoundary::kWordEnd, 6},
+      {4, TextBoundary::kNextWord, 6},
+  };
+  CPositionCurseur& caret = Positions().Caret();
+  for (const auto& c : cases) {
+    caret.SetPosition(c.from);
+    caret.DeplaceVers(c.boundary);
+    EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " to " << static_cast<int>(c.boundary);
+  }
+  // From a picture that begins the text.
+  Show(P(Picture("none") + R("ab")));
+  caret.SetPosition(0);
+  caret.DeplaceVers(TextBoundary::kNextWord);
+  EXPECT_EQ(caret.nGetPosition(), 1);
 }
 
 TEST_F(CaretOnLayoutThreads, FramesAndBarTabsHoldNoPosition) {

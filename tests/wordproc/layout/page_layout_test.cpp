@@ -66,6 +66,12 @@ TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
   for (const CLigneTexte& item : pclEnParagraphe(pages_[0]->body.First()->Next())->items) {
     EXPECT_EQ(item.extra_width, 0);
   }
+
+  // A line ended by a line break is stretched; a line of one word is not.
+  LayoutBody(P(R("abcd abcd") + "<w:r><w:br/></w:r>" + R("ab"), R"(<w:jc w:val="both"/>)"));
+  EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 606);
+  LayoutBody(P(R(std::string(70, 'x')), R"(<w:jc w:val="both"/>)"));
+  EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 600);
 }
 
 TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
@@ -80,6 +86,10 @@ TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
   // Even where no character fits, each one is laid out.
   LayoutBody(P(R("abc def"), R"(<w:ind w:right="9000"/>)"));
   EXPECT_EQ(LaidOutLength(), 8);
+
+  // A tab that begins a line cannot be broken before: the word after it is cut.
+  LayoutBody(P(R("abcd") + "<w:r><w:br/><w:tab/></w:r>" + R(std::string(70, 'x'))));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {40, 0, 4}, {0, 20, 5}, {48, 20, 6}, {0, 40, 61}}));
 }
 
 TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
@@ -208,6 +218,80 @@ TEST_F(PageLayout, PositionedTabsIgnoreTheStops) {
 TEST_F(PageLayout, ParagraphSpacingOverlaps) {
   LayoutBody(P(R("a"), R"(<w:spacing w:after="180"/>)") + P(R("b"), R"(<w:spacing w:before="300"/>)"));
   EXPECT_EQ(Body(), (std::vector<std::string>{"P {0,0,10,32} 0+2", "P {0,40,10,20} 2+2"}));
+
+  // Automatic space after is 19 pixels, except between two list items.
+  const std::string automatic = R"(<w:spacing w:after="600" w:afterAutospacing="1"/>)";
+  const struct {
+    const char* name;
+    std::string first, second;
+    double second_y;
+  } cases[] = {
+      {"plain", automatic, "", 39},
+      {"two list items", Numbered() + automatic, Numbered(), 20},
+      {"a list item and a plain one", Numbered() + automatic, "", 39},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(P(R("a"), c.first) + P(R("b"), c.second));
+    EXPECT_EQ(Lines().back().y, c.second_y);
+  }
+}
+
+TEST_F(PageLayout, LineSpacingMovesTheLinesAfterTheFirst) {
+  // Two lines of forty letters, after a paragraph of one line.
+  const std::string text = R(std::string(40, 'a') + " " + std::string(40, 'b'));
+  const struct {
+    const char* spacing;
+    double first_y, second_y, last_height;
+  } cases[] = {
+      {R"(<w:spacing w:line="150" w:lineRule="exact"/>)", 20, 30, 20},
+      {R"(<w:spacing w:line="450" w:lineRule="atLeast"/>)", 30, 60, 20},
+      {R"(<w:spacing w:line="150" w:lineRule="atLeast"/>)", 20, 40, 20},
+      {R"(<w:spacing w:line="360" w:lineRule="auto"/>)", 20, 50, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    LayoutBody(P(R("x")) + P(text, c.spacing));
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].y, c.first_y);
+    EXPECT_EQ(lines[2].y, c.second_y);
+    EXPECT_EQ(pages_[0]->body.Last()->rectangle.height, c.last_height);
+  }
+}
+
+TEST_F(PageLayout, BordersTakeRoomAndFramesFollowTheirParagraphAcrossPages) {
+  // Each side is 1 pixel wide and 5 away from the text.
+  const std::string borders =
+      R"(<w:pBdr><w:top w:val="single" w:sz="8" w:space="4"/><w:bottom w:val="single" w:sz="8" w:space="4"/>)"
+      R"(<w:left w:val="single" w:sz="8" w:space="4"/><w:right w:val="single" w:sz="8" w:space="4"/></w:pBdr>)";
+  LayoutBody(P(R("a"), borders) + P(R("b")));
+  EXPECT_EQ(Body(), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2", "P {0,32,10,20} 2+2"}));
+
+  // A page that begins after the paragraph has ended leaves its frame whole, and the next frame starts afresh.
+  for (const std::string& next : {std::string(), borders}) {
+    LayoutBody(P(R("a"), borders) + P(R("b"), next + "<w:pageBreakBefore/>"));
+    ASSERT_EQ(pages_.size(), 2u);
+    EXPECT_EQ(Body(0), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2"}));
+    const std::vector<std::string> second = next.empty()
+                                                ? std::vector<std::string>{"P {0,0,10,20} 2+2"}
+                                                : std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 2+2"};
+    EXPECT_EQ(Body(1), second);
+  }
+  LayoutBody(P(R("a") + "<w:r><w:br w:type=\"page\"/></w:r>", borders) + P(R("b")));
+  EXPECT_EQ(Body(0).front(), "F {-7,0,620,31}");
+  EXPECT_EQ(Body(1), (std::vector<std::string>{"P {0,0,10,20} 3+2"}));
+
+  // A paragraph of sixty lines: its frame goes on on the next page, where the text begins at the top.
+  std::string long_text;
+  for (int line = 0; line < 60; ++line) long_text += std::string(59, 'a') + " ";
+  LayoutBody(P(R(long_text), borders));
+  ASSERT_EQ(pages_.size(), 2u);
+  const CBoite* frame = pages_[1]->body.First();
+  ASSERT_TRUE(BoxAs<CBoiteCadre>(frame));
+  EXPECT_EQ(frame->rectangle.y, 0);
+  EXPECT_EQ(Lines(1).front().y, 0);
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 
 TEST_F(PageLayout, EveryPositionHasItsPlace) {
