@@ -553,6 +553,39 @@ TEST_F(ListLabels, CountPerLevelAndRestartDeeperLevels) {
   EXPECT_EQ(Labels(), (std::vector<std::string>{"()100%"}));
 }
 
+TEST_F(ListLabels, LevelsRestartFormatAndAlignAsTheirDefinitionsSay) {
+  const struct {
+    const char* name;
+    std::string second_level;
+    std::vector<int> levels;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"never restarts",
+       R"(<w:lvlRestart w:val="0"/><w:lvlText w:val="%1.%2."/>)",
+       {0, 1, 0, 1},
+       {"1.", "1.1.", "2.", "2.2."}},
+      {"starts deep", R"(<w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.1.", "1.2."}},
+      {"legal", R"(<w:numFmt w:val="upperRoman"/><w:isLgl/><w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.1.", "1.2."}},
+      {"roman", R"(<w:numFmt w:val="upperRoman"/><w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.I.", "1.II."}},
+      {"no number", R"(<w:numFmt w:val="none"/><w:lvlText w:val="%1.%2."/>)", {1}, {"1.."}},
+      {"unlisted format", R"x(<w:numFmt w:val="hex"/><w:lvlText w:val="(%2)"/>)x", {1}, {"()"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string body;
+    for (const int level : c.levels) body += P(R("item"), Numbered(level));
+    LoadList(body, c.second_level);
+    EXPECT_EQ(Labels(), c.labels);
+  }
+
+  // A centred label moves left by half its width, and a right-aligned one by all of it.
+  for (const auto& [alignment, x] : {std::pair{"center", -20}, std::pair{"right", -40}}) {
+    LoadList(P(R("x"), Numbered(1)),
+             std::string(R"(<w:lvlJc w:val=")") + alignment + R"("/><w:lvlText w:val="%1.%2."/>)");
+    EXPECT_EQ(Body().front().substr(0, Body().front().find(',')), "L {" + std::to_string(x)) << alignment;
+  }
+}
+
 TEST_F(ListLabels, HugeLevelsAndStartsCostNothing) {
   LoadList(P(R("x"), R"(<w:numPr><w:ilvl w:val="2000000000"/><w:numId w:val="1"/></w:numPr>)") + P(R("y"), Numbered(1)),
            R"(<w:start w:val="2147483647"/><w:lvlText w:val="%2%1%2"/>)");
