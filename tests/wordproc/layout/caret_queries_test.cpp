@@ -103,6 +103,23 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   EXPECT_EQ(caret.nGetPosition(), 65);
 }
 
+TEST_F(CaretOnLayoutThreads, ExtensionsMoveTheOtherEndOfTheSelection) {
+  Show(P(R(TwentyWords())) + P(R("ef gh")));
+  CPositionCurseur& caret = Positions().Caret();
+  caret.SetPosition(6);
+  caret.EtendLignes(1);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 60}));
+  // From the other end, in the same column.
+  caret.EtendLignes(1);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 99}));
+  caret.EtendVers(TextBoundary::kLineStart);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 94}));
+  caret.EtendVers(TextBoundary::kDocumentEnd);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 99}));
+  caret.EtendLignes(-3);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, -6}));
+}
+
 TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
   // "ab" and a bold "cd" share the first line; the second paragraph wraps after its 60th position.
   Show(P(R("ab") + R("cd", "<w:b/>")) + P(R(TwentyWords())));
