@@ -131,6 +131,10 @@ TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
   for (const auto& c : cases) {
     EXPECT_EQ(host::PositionAt(Worker(), 0, {c.x, c.y}), c.position) << c.x << "," << c.y;
   }
+
+  // Before a picture on the same line.
+  Show(P(R("ab") + Picture("none") + R("cd")));
+  EXPECT_EQ(host::PositionAt(Worker(), 0, {94 + 17, 94 + 5}), 2);
 }
 
 TEST_F(CaretOnLayoutThreads, LineMovesFromAndIntoAListGoToItsText) {
