@@ -89,6 +89,9 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   EXPECT_EQ(AfterLines(159, -2), 59);
   EXPECT_EQ(AfterLines(159, -1), 99);
   EXPECT_EQ(AfterLines(59, 2), 158);
+  // Off the first and the last line.
+  EXPECT_EQ(AfterLines(5, -1), 0);
+  EXPECT_EQ(AfterLines(159, 2), 199);
 
   // The column of the first move stays, whether or not the caret has been painted since.
   Show(P(R(TwentyWords())) + P(R("ab")) + P(R(TwentyWords())));
