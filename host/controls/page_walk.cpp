@@ -136,6 +136,21 @@ class HitTest final : public IVisiteurHote {
   std::vector<int> line_starts_;
 };
 
+// Walks back to the last line of the last body that has one.
+class LastLine final : public IVisiteurHote {
+ public:
+  VisitAnswer nVisiteEntete(IVueZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisitePied(IVueZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteCurseur(IVueCurseur&) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
+    if (view.CharacterCount() <= 0) return VisitAnswer::kContinue;
+    last_ = view.FirstIndex() + view.CharacterCount() - 1;
+    return VisitAnswer::kStop;
+  }
+
+  std::optional<int> last_;
+};
+
 }  // namespace
 
 int PaintPages(ITraitementMiseEnPage& layout, PageCanvas& canvas) {
@@ -148,6 +163,12 @@ std::optional<int> PositionAt(ITraitementMiseEnPage& layout, int page, Point poi
   HitTest test(page, point);
   layout.vnParcourt(test, false);
   return test.Position();
+}
+
+std::optional<int> LastPosition(ITraitementMiseEnPage& layout) {
+  LastLine walk;
+  layout.vnParcourt(walk, true);
+  return walk.last_;
 }
 
 }  // namespace kz::host
