@@ -268,6 +268,20 @@ TEST_F(PageLayout, BordersTakeRoomAndFramesFollowTheirParagraphAcrossPages) {
   LayoutBody(P(R("a"), borders) + P(R("b")));
   EXPECT_EQ(Body(), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2", "P {0,32,10,20} 2+2"}));
 
+  // A page that begins after the paragraph has ended leaves its frame whole, and the next frame starts afresh.
+  for (const std::string& next : {std::string(), borders}) {
+    LayoutBody(P(R("a"), borders) + P(R("b"), next + "<w:pageBreakBefore/>"));
+    ASSERT_EQ(pages_.size(), 2u);
+    EXPECT_EQ(Body(0), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2"}));
+    const std::vector<std::string> second = next.empty()
+                                                ? std::vector<std::string>{"P {0,0,10,20} 2+2"}
+                                                : std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 2+2"};
+    EXPECT_EQ(Body(1), second);
+  }
+  LayoutBody(P(R("a") + "<w:r><w:br w:type=\"page\"/></w:r>", borders) + P(R("b")));
+  EXPECT_EQ(Body(0).front(), "F {-7,0,620,31}");
+  EXPECT_EQ(Body(1), (std::vector<std::string>{"P {0,0,10,20} 3+2"}));
+
   // A paragraph of sixty lines: its frame goes on on the next page, where the text begins at the top.
   std::string long_text;
   for (int line = 0; line < 60; ++line) long_text += std::string(59, 'a') + " ";
@@ -288,6 +302,19 @@ TEST_F(PageLayout, EveryPositionHasItsPlace) {
   EXPECT_EQ(Lines(),
             (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {20, 0, 3}, {0, 20, 6}, {0, 40, 9}, {10, 40, 10}, {10, 40, 11}}));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
+TEST_F(PageLayout, CapitalsAreMeasuredAsCapitalsAndKeepTheirPositions) {
+  LayoutBody(P(R("abc de", "<w:caps/>") + R("fg")));
+  std::vector<std::u16string> measured;
+  for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
+    for (const CLigneTexte& item : pclEnParagraphe(box)->items) {
+      if (item.kind == LineItemKind::kWord)
+        measured.push_back(std::u16string(host::RecordingSurface::CharactersOf(*item.text)));
+    }
+  }
+  EXPECT_EQ(measured, (std::vector<std::u16string>{u"ABC", u"DE", u"fg"}));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {60, 0, 6}}));
 }
 
 TEST_F(PageLayout, AnInterruptedPassStopsAfterTheRunContent) {
@@ -430,6 +457,41 @@ TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
   EXPECT_EQ(FirstPicture(page.footer), (SRectangleReel{-94, 17, 100, 50}));
 }
 
+TEST_F(PageLayout, WrapModesKeepTextOutOfTheirAreas) {
+  // The picture at the margin's top left, with its wrap and its right distance and effect changed.
+  const auto picture = [&](std::string_view wrap, std::string_view distance, std::string_view effect) {
+    std::string xml = Floating("margin");
+    const auto replace = [&](std::string_view from, std::string_view to) {
+      xml.replace(xml.find(from), from.size(), to);
+    };
+    replace(R"(<wp:wrapSquare wrapText="bothSides"/>)", wrap);
+    replace(R"(distR="0")", distance);
+    replace(R"(r="0")", effect);
+    return xml;
+  };
+  const struct {
+    const char* name;
+    std::string picture;
+    Line first;
+  } cases[] = {
+      {"square, with distance and effect",
+       picture("<wp:wrapSquare/>", R"(distR="95250")", R"(r="95250")"),
+       {120, 0, 1}},
+      {"tight, without effect", picture("<wp:wrapTight/>", R"(distR="95250")", R"(r="95250")"), {110, 0, 1}},
+      {"top and bottom", picture("<wp:wrapTopAndBottom/>", R"(distR="0")", R"(r="0")"), {0, 50, 1}},
+      {"in front of the text", picture("<wp:wrapNone/>", R"(distR="0")", R"(r="0")"), {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(P(c.picture + R("ab")));
+    EXPECT_EQ(Lines().front(), c.first);
+  }
+
+  // Of two pictures in the same place, only the first keeps text out.
+  LayoutBody(P(Floating("margin") + picture("<wp:wrapTopAndBottom/>", R"(distR="0")", R"(r="0")") + R("ab")));
+  EXPECT_EQ(Lines().front(), (Line{100, 0, 2}));
+}
+
 TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {
   const struct {
     const char* name;
@@ -524,6 +586,39 @@ TEST_F(ListLabels, CountPerLevelAndRestartDeeperLevels) {
   // A reference to a deeper level is dropped, and other characters stay.
   LoadList(P(R("x"), Numbered(1)), R"(<w:lvlText w:val="(%3)100%"/>)");
   EXPECT_EQ(Labels(), (std::vector<std::string>{"()100%"}));
+}
+
+TEST_F(ListLabels, LevelsRestartFormatAndAlignAsTheirDefinitionsSay) {
+  const struct {
+    const char* name;
+    std::string second_level;
+    std::vector<int> levels;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"never restarts",
+       R"(<w:lvlRestart w:val="0"/><w:lvlText w:val="%1.%2."/>)",
+       {0, 1, 0, 1},
+       {"1.", "1.1.", "2.", "2.2."}},
+      {"starts deep", R"(<w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.1.", "1.2."}},
+      {"legal", R"(<w:numFmt w:val="upperRoman"/><w:isLgl/><w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.1.", "1.2."}},
+      {"roman", R"(<w:numFmt w:val="upperRoman"/><w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.I.", "1.II."}},
+      {"no number", R"(<w:numFmt w:val="none"/><w:lvlText w:val="%1.%2."/>)", {1}, {"1.."}},
+      {"unlisted format", R"x(<w:numFmt w:val="hex"/><w:lvlText w:val="(%2)"/>)x", {1}, {"()"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string body;
+    for (const int level : c.levels) body += P(R("item"), Numbered(level));
+    LoadList(body, c.second_level);
+    EXPECT_EQ(Labels(), c.labels);
+  }
+
+  // A centred label moves left by half its width, and a right-aligned one by all of it.
+  for (const auto& [alignment, x] : {std::pair{"center", -20}, std::pair{"right", -40}}) {
+    LoadList(P(R("x"), Numbered(1)),
+             std::string(R"(<w:lvlJc w:val=")") + alignment + R"("/><w:lvlText w:val="%1.%2."/>)");
+    EXPECT_EQ(Body().front().substr(0, Body().front().find(',')), "L {" + std::to_string(x)) << alignment;
+  }
 }
 
 TEST_F(ListLabels, HugeLevelsAndStartsCostNothing) {

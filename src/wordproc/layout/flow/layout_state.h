@@ -55,6 +55,8 @@ struct CEtatMiseEnPage {
   // floating picture above it holds the page already.
   int32_t lines_on_page = 0;
   bool bPageOccupee() const { return lines_on_page > 0 || floats.nCompte() > 0; }
+  // The current paragraph has begun and not ended.
+  bool paragraph_open = false;
   bool page_break_pending = false;
   bool section_mark_ended = false;
   bool first_line = true;
