@@ -89,6 +89,9 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   EXPECT_EQ(AfterLines(159, -2), 59);
   EXPECT_EQ(AfterLines(159, -1), 99);
   EXPECT_EQ(AfterLines(59, 2), 158);
+  // Off the first and the last line.
+  EXPECT_EQ(AfterLines(5, -1), 0);
+  EXPECT_EQ(AfterLines(159, 2), 199);
 
   // The column of the first move stays, whether or not the caret has been painted since.
   Show(P(R(TwentyWords())) + P(R("ab")) + P(R(TwentyWords())));
@@ -103,6 +106,23 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   EXPECT_EQ(caret.nGetPosition(), 65);
 }
 
+TEST_F(CaretOnLayoutThreads, ExtensionsMoveTheOtherEndOfTheSelection) {
+  Show(P(R(TwentyWords())) + P(R("ef gh")));
+  CPositionCurseur& caret = Positions().Caret();
+  caret.SetPosition(6);
+  caret.EtendLignes(1);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 60}));
+  // From the other end, in the same column.
+  caret.EtendLignes(1);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 99}));
+  caret.EtendVers(TextBoundary::kLineStart);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 94}));
+  caret.EtendVers(TextBoundary::kDocumentEnd);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 99}));
+  caret.EtendLignes(-3);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, -6}));
+}
+
 TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
   // "ab" and a bold "cd" share the first line; the second paragraph wraps after its 60th position.
   Show(P(R("ab") + R("cd", "<w:b/>")) + P(R(TwentyWords())));
@@ -114,19 +134,25 @@ TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
   for (const auto& c : cases) {
     EXPECT_EQ(host::PositionAt(Worker(), 0, {c.x, c.y}), c.position) << c.x << "," << c.y;
   }
+
+  // Before a picture on the same line.
+  Show(P(R("ab") + Picture("none") + R("cd")));
+  EXPECT_EQ(host::PositionAt(Worker(), 0, {94 + 17, 94 + 5}), 2);
 }
 
 TEST_F(CaretOnLayoutThreads, LineMovesFromAndIntoAListGoToItsText) {
   Load(TestPackage()
-           .Body(P(R("abcd")) + P(R("efgh"), Numbered()) + "<w:sectPr/>")
+           .Body(P(R("abcd")) + P(R("efgh"), Numbered()) + P(R("ijkl")) + "<w:sectPr/>")
            .Part(ETypeNoeudDocx::kNumberingPart,
                  R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
                  R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/>)"
                  R"(<w:pPr><w:ind w:left="720" w:hanging="360"/></w:pPr></w:lvl></w:abstractNum>)"
                  R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
   Worker().vMiseEnPageImmediate();
-  // The label is 5, at x 24; the text starts at 6, at x 48.
-  const struct { int from, lines, to; } cases[] = {{0, 1, 6}, {2, 1, 6}, {8, -1, 4}, {5, -1, 2}, {6, -1, 4}};
+  // The label is 5, at x 24; the text starts at 6, at x 48. The last paragraph starts at 11.
+  const struct {
+    int from, lines, to;
+  } cases[] = {{0, 1, 6}, {2, 1, 6}, {8, -1, 4}, {5, -1, 2}, {6, -1, 4}, {11, -1, 6}, {13, -1, 6}, {13, -2, 2}};
   for (const auto& c : cases) EXPECT_EQ(AfterLines(c.from, c.lines), c.to) << c.from << " by " << c.lines;
 }
 
@@ -185,6 +211,8 @@ TEST_F(CaretOnLayoutThreads, FramesAndBarTabsHoldNoPosition) {
   EXPECT_EQ(caret.nGetPosition(), 5);
   caret.DeplaceCaracteres(-9);
   EXPECT_EQ(caret.nGetPosition(), 0);
+  EXPECT_EQ(AfterLines(1, 1), 4);
+  EXPECT_EQ(AfterLines(4, -1), 1);
 
   // The selection covers the text of the two lines, not the frames or the rules.
   EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,48 10x21] [0,70 20x21] #44a5ff/100"});

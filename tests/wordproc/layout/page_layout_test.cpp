@@ -462,6 +462,41 @@ TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
   EXPECT_EQ(FirstPicture(page.footer), (SRectangleReel{-94, 17, 100, 50}));
 }
 
+TEST_F(PageLayout, WrapModesKeepTextOutOfTheirAreas) {
+  // The picture at the margin's top left, with its wrap and its right distance and effect changed.
+  const auto picture = [&](std::string_view wrap, std::string_view distance, std::string_view effect) {
+    std::string xml = Floating("margin");
+    const auto replace = [&](std::string_view from, std::string_view to) {
+      xml.replace(xml.find(from), from.size(), to);
+    };
+    replace(R"(<wp:wrapSquare wrapText="bothSides"/>)", wrap);
+    replace(R"(distR="0")", distance);
+    replace(R"(r="0")", effect);
+    return xml;
+  };
+  const struct {
+    const char* name;
+    std::string picture;
+    Line first;
+  } cases[] = {
+      {"square, with distance and effect",
+       picture("<wp:wrapSquare/>", R"(distR="95250")", R"(r="95250")"),
+       {120, 0, 1}},
+      {"tight, without effect", picture("<wp:wrapTight/>", R"(distR="95250")", R"(r="95250")"), {110, 0, 1}},
+      {"top and bottom", picture("<wp:wrapTopAndBottom/>", R"(distR="0")", R"(r="0")"), {0, 50, 1}},
+      {"in front of the text", picture("<wp:wrapNone/>", R"(distR="0")", R"(r="0")"), {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(P(c.picture + R("ab")));
+    EXPECT_EQ(Lines().front(), c.first);
+  }
+
+  // Of two pictures in the same place, only the first keeps text out.
+  LayoutBody(P(Floating("margin") + picture("<wp:wrapTopAndBottom/>", R"(distR="0")", R"(r="0")") + R("ab")));
+  EXPECT_EQ(Lines().front(), (Line{100, 0, 2}));
+}
+
 TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {
   const struct {
     const char* name;
