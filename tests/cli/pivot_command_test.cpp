@@ -43,6 +43,15 @@ TEST_F(PivotCommandTest, PrintsTheGridOrItsCells) {
             "*\tLyon\t25\t2\n*\tParis\t17\t3\n*\t*\t42\t5\n");
 }
 
+TEST_F(PivotCommandTest, AMemberWithoutValueHasACaption) {
+  Execute("INSERT INTO SALES VALUES ('2025-02-01', NULL, 'A', 3)");
+  EXPECT_EQ(Output(Pivot({"--totals"})),
+            "D:year  ###  Lyon  Paris  Total\n"
+            "2024            5     17     22\n"
+            "2025      3    20            23\n"
+            "Total     3    25     17     45\n");
+}
+
 TEST_F(PivotCommandTest, AViewIsReadLikeATable) {
   Execute("CREATE VIEW LATE AS SELECT * FROM SALES WHERE D >= '2024-03-01'");
   EXPECT_EQ(Output({"pivot", "sales.db", "--source", "LATE", "--row", "CITY", "--column", "D:year", "--measure",

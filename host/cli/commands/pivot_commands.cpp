@@ -261,7 +261,7 @@ void RunPivot(const PivotOptions& options) {
 
 void AddPivotCommands(CLI::App& app) {
   const auto [parser, options] = AddCommand<PivotOptions>(
-      app, "pivot", "Calculates a pivot table over a table or a view of an SQLite file, and prints its grid.",
+      app, "pivot", "Calculate a pivot table over a table or a view of an SQLite file, and print its grid",
       "pivot sales.db --source SALES --row D:year --row D:month --column CITY --measure sum:AMOUNT --totals",
       &RunPivot);
   parser.add_option("DB", options.database, "The SQLite file, opened read-only; dates are ISO 8601 text")->required();

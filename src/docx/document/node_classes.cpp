@@ -202,6 +202,7 @@ constexpr NodeClass kClasses[] = {
     Element<CElementDocxPgNum>(),
     Element<CElementDocxCr>(),
     Element<CElementDocxTabRun>(),
+    Element<CElementDocxPTab>(),
     Element<CElementDocxLastRenderedPageBreak>(),
 };
 

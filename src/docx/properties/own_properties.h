@@ -12,7 +12,8 @@ namespace kz {
 
 // Text, a break, a tab and the like: what takes its format from the run around it.
 constexpr bool IsRunContent(ETypeNoeudDocx type) {
-  return type >= ETypeNoeudDocx::kT && type <= ETypeNoeudDocx::kLastRenderedPageBreak;
+  return (type >= ETypeNoeudDocx::kT && type <= ETypeNoeudDocx::kLastRenderedPageBreak) ||
+         type == ETypeNoeudDocx::kPTab;
 }
 
 // Null while the paragraph has none.

@@ -24,4 +24,14 @@ enum class TabLeader : uint32_t { kNone = 0, kDot, kHyphen, kUnderscore, kHeavy,
 inline constexpr std::string_view kTabLeaderNames[] = {"none", "dot", "hyphen", "underscore", "heavy", "middleDot"};
 inline constexpr NameListCodec<TabLeader> kTabLeaderCodec{TabLeader::kNone, kTabLeaderNames};
 
+// A tab that goes to a place of its own, whatever the stops of its paragraph: the left edge, the middle or the right
+// edge of the margins or of the indents.
+struct SPositionTabulation {
+  TabKind alignment = TabKind::kLeft;
+  bool from_indents = false;
+  TabLeader leader = TabLeader::kNone;
+
+  bool operator==(const SPositionTabulation&) const = default;
+};
+
 }  // namespace kz

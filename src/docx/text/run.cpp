@@ -20,6 +20,7 @@ constexpr ChildRule kChildren[] = {
     {"fldSimple", kFldSimple},
     {"cr", kCr},
     {"sym", kSym},
+    {"ptab", kPTab},
     {"noBreakHyphen", kNoBreakHyphen},
     {"softHyphen", kSoftHyphen},
     {"dayShort", kDayShort},

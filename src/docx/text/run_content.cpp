@@ -17,6 +17,13 @@ constexpr uint16_t kFirstSymbol = 0xF000;
 constexpr AttributeRule kSymbolCode{Wml("char"), HexadecimalCodec<uint16_t>{}, kFirstSymbol};
 constexpr AttributeRule kSymbolFont{Wml("font"), Utf16Codec{}};
 
+constexpr std::string_view kPositionedTabAlignments[] = {"left", "center", "right"};
+constexpr AttributeRule kPositionedTabAlignment{
+    Wml("alignment"), NameListCodec(TabKind::kLeft, kPositionedTabAlignments), TabKind::kLeft};
+constexpr std::string_view kPositionedTabBases[] = {"margin", "indent"};
+constexpr AttributeRule kPositionedTabBase{Wml("relativeTo"), NameListCodec(false, kPositionedTabBases), false};
+constexpr AttributeRule kPositionedTabLeader{Wml("leader"), kTabLeaderCodec, TabLeader::kNone};
+
 }  // namespace
 
 RunContentKind CElementDocxContenuRun::vnGetGenre() const {
@@ -25,6 +32,7 @@ RunContentKind CElementDocxContenuRun::vnGetGenre() const {
     case kT: return RunContentKind::kText;
     case kBr: return RunContentKind::kBreak;
     case kSym: return RunContentKind::kSymbol;
+    case kPTab: return RunContentKind::kTab;
     default:
       // The other kinds come in the order of their types.
       constexpr int kOffset = static_cast<int>(kNoBreakHyphen) - static_cast<int>(RunContentKind::kNoBreakHyphen);
@@ -38,5 +46,9 @@ BreakClear CElementDocxBr::Clear() const { return Get(kBreakClear); }
 
 char16_t CElementDocxSym::SymbolCharacter() const { return static_cast<char16_t>(Get(kSymbolCode) - kFirstSymbol); }
 CXChaine CElementDocxSym::SymbolFont() const { return Get(kSymbolFont); }
+
+std::optional<SPositionTabulation> CElementDocxPTab::PositionedTab() const {
+  return SPositionTabulation{Get(kPositionedTabAlignment), Get(kPositionedTabBase), Get(kPositionedTabLeader)};
+}
 
 }  // namespace kz

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string_view>
 
+#include "docx/properties/paragraph_enumerations.h"
 #include "docx/properties/run_format.h"
 #include "docx/text/character_data.h"
 #include "docx/tree/element.h"
@@ -59,6 +60,8 @@ class IContenuRunDocx : public IParagraphItem {
   // A symbol's character, as its font numbers it, and that font.
   virtual char16_t SymbolCharacter() const { return 0; }
   virtual CXChaine SymbolFont() const { return {}; }
+  // Where a tab goes when it ignores the stops of its paragraph; nothing for an ordinary tab and any other kind.
+  virtual std::optional<SPositionTabulation> PositionedTab() const { return std::nullopt; }
 
  protected:
   ~IContenuRunDocx() = default;
@@ -94,6 +97,12 @@ class CElementDocxSym final : public TypedElement<ETypeNoeudDocx::kSym, CElement
  public:
   char16_t SymbolCharacter() const override;
   CXChaine SymbolFont() const override;
+};
+
+// Counts, reads and edits as a tab.
+class CElementDocxPTab final : public TypedElement<ETypeNoeudDocx::kPTab, CElementDocxContenuRun> {
+ public:
+  std::optional<SPositionTabulation> PositionedTab() const override;
 };
 
 using CElementDocxNoBreakHyphen = TypedElement<ETypeNoeudDocx::kNoBreakHyphen, CElementDocxContenuRun>;

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "foundation/platform/large_pages.h"
+#include "foundation/platform/thread_end.h"
 
 namespace kz {
 namespace {
@@ -52,25 +53,24 @@ struct ThreadPools {
 thread_local ThreadPools pools{};
 
 // Gives the free lists of an ending thread to the depot. What is left of its slab stays unused.
-struct ThreadEnd {
-  ThreadEnd(const ThreadEnd&) = delete;
-  ThreadEnd& operator=(const ThreadEnd&) = delete;
-  ThreadEnd() = default;
-  ~ThreadEnd() {
-    Depot& depot = TheDepot();
-    const std::lock_guard lock(depot.mutex);
-    for (size_t kind = 0; kind < kClassCount; ++kind) {
-      if (pools.free[kind]) depot.lists[kind].push_back(std::exchange(pools.free[kind], nullptr));
-    }
+void HandOver() {
+  Depot& depot = TheDepot();
+  const std::lock_guard lock(depot.mutex);
+  for (size_t kind = 0; kind < kClassCount; ++kind) {
+    if (pools.free[kind]) depot.lists[kind].push_back(std::exchange(pools.free[kind], nullptr));
   }
-};
+  // A block freed later in the thread's end asks again.
+  pools.hands_over = false;
+}
+
+ThreadEndHook thread_end(&HandOver);
 
 // Makes sure that the lists of this thread go to the depot when it ends. A thread that only frees blocks, such as one
 // that destroys documents made elsewhere, has lists too.
 void HandOverAtThreadEnd() {
   if (pools.hands_over) return;
   pools.hands_over = true;
-  thread_local ThreadEnd end;
+  thread_end.Watch();
 }
 
 bool TakeFromDepot(size_t kind) {

@@ -53,6 +53,7 @@ constexpr TypeName kTypeNames[] = {
     {kPgNum, Wml("pgNum")},
     {kCr, Wml("cr")},
     {kTabRun, Wml("tab")},
+    {kPTab, Wml("ptab")},
     {kLastRenderedPageBreak, Wml("lastRenderedPageBreak")},
     {kTbl, Wml("tbl")},
     {kTblPr, Wml("tblPr")},

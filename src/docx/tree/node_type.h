@@ -99,6 +99,7 @@ enum class ETypeNoeudDocx : uint8_t {
   kDefaultTabStop = 86,
   kEvenAndOddHeaders = 87,
   kDrawing = 88,
+  kPTab = 89,    // A tab that goes to a place of its own.
   kAnchor = 90,  // inline or anchor.
   kExtent = 91,
   kEffectExtent = 92,

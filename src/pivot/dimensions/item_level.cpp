@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <string_view>
 #include <utility>
 
 #include "pivot/containers/object_block.h"
@@ -18,6 +19,10 @@ constexpr uint32_t kDirectionVersion = 205;
 constexpr uint32_t kDisplayProcedureVersion = 206;
 constexpr uint32_t kVersion = kDisplayProcedureVersion;
 constexpr uint32_t kNewestVersion = 299;
+
+// The caption of a member that has no value, or whose record cannot be found: number signs, as a period without a date
+// shows too.
+constexpr std::u16string_view kNoValueCaption = u"###";
 
 // Dates and numbers, whose order is never the host's own.
 constexpr std::array kPlainTypes{5, 10, 12, 14, 25, 34, 37};
@@ -84,7 +89,7 @@ CXValeur CNiveauRubriqueTCD::DisplayValue(const CXValeur& key, IContexteLibelles
   if (display_item.empty() || display_item == item || !context) return key;
   IContexteNXDB* database = context->Database();
   if (!database || !database->Seek(file, pszGetNom(), key, SeekOption::kCaption)) return key;
-  if (database->CurrentRecord(file) == 0) return CXValeur::AnsiText("###");
+  if (database->CurrentRecord(file) == 0) return CXValeur::Text(kNoValueCaption);
 
   CXValeur shown;
   const auto display = database->DescribeItem(file, display_item);
@@ -93,8 +98,11 @@ CXValeur CNiveauRubriqueTCD::DisplayValue(const CXValeur& key, IContexteLibelles
 
 void CNiveauRubriqueTCD::vCalculeLibelle(const CXValeur& key, IContexteLibelles* context, CXChaine& caption) const {
   const CXValeur value = key.IsNull() ? key : DisplayValue(key, context);
-  // A null number would otherwise read as 0.
-  if (value.IsNull()) return caption.Vide();
+  // A null number would otherwise read as 0, and a null text as no caption at all.
+  if (value.IsNull()) {
+    caption.Affecte(kNoValueCaption);
+    return;
+  }
 
   const std::u16string text = TextOf(value);
   if (vbEstJour()) {

@@ -15,6 +15,11 @@ namespace kz {
 // The one order of locks is: this one, the set of live ranges, then any one of the others.
 class DocumentLock final : public Counted {
  public:
+  DocumentLock();
+  DocumentLock(const DocumentLock&) = delete;
+  DocumentLock& operator=(const DocumentLock&) = delete;
+  ~DocumentLock() override;
+
   void lock();
   void unlock();
   bool IsHeldByThisThread() const;

@@ -35,8 +35,8 @@ class ILayoutEngine : public ITraitementMiseEnPage {
   virtual int TextLength() = 0;
   // A boundary of the line or of a word, seen from a position.
   virtual std::optional<int> FindBoundary(int from, TextBoundary boundary) = 0;
-  // The position under `x`, that many lines further down.
-  virtual std::optional<int> FindLine(int from, int count, double x) = 0;
+  // The position under `x`, that many lines further down. A negative x becomes the caret's at `from`.
+  virtual std::optional<int> FindLine(int from, int count, double& x) = 0;
   // The word or the paragraph around a position.
   virtual std::optional<TextSpan> FindUnit(int index, SelectionUnit unit) = 0;
 };

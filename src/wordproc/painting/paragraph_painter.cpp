@@ -101,7 +101,9 @@ void CPeintreParagraphe::PeintParagraphe(IDrawingSurface& surface) {
       case LineItemKind::kWord:
       case LineItemKind::kNonBreakingHyphen:
         PeintTexte(item);
-        if (box_.underline == UnderlineStyle::kWords) PeintSoulignement(item_x, pen_x_, UnderlineStyle::kSingle);
+        if (box_.underline == UnderlineStyle::kWords && item.text) {
+          PeintSoulignement(item_x, pen_x_, UnderlineStyle::kSingle);
+        }
         break;
       case LineItemKind::kSpace: PeintEspace(item); break;
       case LineItemKind::kTab: PeintTabulation(item); break;
@@ -183,7 +185,8 @@ void CPeintreParagraphe::PeintSoulignement(double from, double to, UnderlineStyl
   pen.dash = rule.dash;
 
   const double y = Baseline() + box_.underline_position - kUnderlineLift - thickness * rule.rise;
-  const double length = std::trunc(to - from);
+  // Widths have fractions: a line that stopped at a whole pixel would leave a gap before the next box.
+  const double length = to - from;
   if (style == UnderlineStyle::kDouble) StrokeRule(*surface_, pen, {from, y - thickness * kDoubleLineGap}, length);
   StrokeRule(*surface_, pen, {from, y}, length);
 }

@@ -101,7 +101,8 @@ std::optional<int> CPositionCurseur::nChercheLimite(int from, TextBoundary bound
   return found >= 0 ? found : std::nullopt;
 }
 
-std::optional<int> CPositionCurseur::nChercheLigne(int from, int count) const {
+std::optional<int> CPositionCurseur::nChercheLigne(int from, int count) {
+  // The column is that of the first move by lines, whether or not the caret has been painted since.
   const auto found = ExistingLayout() ? ExistingLayout()->FindLine(from, count, x_) : std::nullopt;
   return found >= 0 ? found : std::nullopt;
 }

@@ -44,13 +44,14 @@ class CPositionCurseur final : public IPositionCurseur {
   // Selects the word or the paragraph around an index, or nothing when the layout has not placed it.
   void SelectionneUnite(int index, SelectionUnit unit);
 
-  // The column that moves by lines keep to, which a repaint gives while it is kNoX. Both need the document's lock.
+  // The column that moves by lines keep to, which the first of them or a repaint gives while it is kNoX. Both need
+  // the document's lock.
   double RememberedX() const { return x_; }
   void RememberX(double x) { x_ = x; }
 
  private:
   std::optional<int> nChercheLimite(int from, TextBoundary boundary) const;
-  std::optional<int> nChercheLigne(int from, int count) const;
+  std::optional<int> nChercheLigne(int from, int count);
   ILayoutEngine* ExistingLayout() const { return owner_ ? owner_->ExistingLayout() : nullptr; }
 
   IContexteDocument* owner_;

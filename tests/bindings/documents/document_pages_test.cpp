@@ -92,6 +92,10 @@ TEST_F(DocumentPages, KeysMoveTheCaretAndItsSelection) {
       {"shift and home select back", {{Key::kEnd, {}}, {Key::kHome, kShift}}, {9, -9}},
       {"control and right go to the next word", {{Key::kRight, kControl}}, {5, 0}},
       {"control and end go to the last mark", {{Key::kEnd, kControl}}, {15, 0}},
+      {"right stops at the last mark", {{Key::kEnd, kControl}, {Key::kRight, {}}}, {15, 0}},
+      {"and so does shift",
+       {{Key::kEnd, kControl}, {Key::kLeft, {}}, {Key::kRight, kShift}, {Key::kRight, kShift}},
+       {14, 1}},
   };
   for (const auto& c : cases) {
     ITraitementMiseEnPage& layout = Show(u"abcd efgh\r\nijklm");
@@ -125,6 +129,13 @@ TEST_F(DocumentPages, KeysEditAtTheCaret) {
   control_->PressKey(host::Key::kLeft);
   control_->Type(u"r");
   EXPECT_EQ(editor->vnNombreAnnulations(), steps + 2);
+
+  // Right at the end leaves the caret where typing goes in.
+  Show(u"ab");
+  control_->PressKey(host::Key::kEnd, {.control = true});
+  control_->PressKey(host::Key::kRight);
+  control_->Type(u"c");
+  EXPECT_EQ(control_->ShownDocument()->vpclGetEditeur()->TexteDePlage(0, 100), u"abc");
 }
 
 TEST_F(DocumentPages, AClickPlacesTheCaretAndAShiftClickSelects) {

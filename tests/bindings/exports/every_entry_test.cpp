@@ -36,6 +36,7 @@ enum class Given {
   kStyle,
   kElementText,
   kLayout,
+  kFrame,
   kTabStop,
   kSection,
   kNumbering,
@@ -135,6 +136,7 @@ class EveryEntry : public LibraryTest {
       case Given::kStyle: return library_.Get(Subject(Given::kParagraph), 281);
       case Given::kElementText: return library_.Get(Subject(Given::kElement), 305);
       case Given::kLayout: return library_.Get(Subject(Given::kParagraph), 284);
+      case Given::kFrame: return library_.Get(Subject(Given::kLayout), 334);
       case Given::kTabStop: return library_.Create(registration::kDocTabulation);
       case Given::kSection: return library_.Get(Subject(Given::kDocument), 278);
       case Given::kNumbering: return library_.Get(Subject(Given::kParagraph), 288);
@@ -632,7 +634,7 @@ TEST_F(EveryEntry, EveryPropertyReadsItsDeclaredTypeAndTakesWhatItIsGiven) {
       {kLayout, 331, 1},
       {kLayout, 332, 5.08},
       {kLayout, 333, 1},
-      {kLayout, 334},
+      {kLayout, 334, kFrame},
       {kLayout, 335, 1.0, 0.0},
       {kLayout, 336, 1.0, 0.0},
       {kLayout, 337, 1.0, 0.0},
@@ -679,8 +681,9 @@ TEST_F(EveryEntry, EveryPropertyReadsItsDeclaredTypeAndTakesWhatItIsGiven) {
     }
     ExpectOfType(read, type_code);
     const Value written = Resolve(row.written);
-    if (written.IsEmpty()) continue;
-    ASSERT_TRUE(descriptor->AnySetter());
+    // A property that can be written is written.
+    EXPECT_EQ(!written.IsEmpty(), descriptor->AnySetter() != nullptr);
+    if (written.IsEmpty() || !descriptor->AnySetter()) continue;
     ASSERT_NO_THROW(library_.Set(subject, row.id, written));
     ASSERT_NO_THROW(read = library_.Get(subject, row.id));
     ExpectOfType(read, type_code);

@@ -64,6 +64,8 @@ TEST(WholeLife, LoadsWorksAndUnloadsTwiceLeavingNothing) {
       EXPECT_EQ(library.Get(copy, 268).AsText(), u"north");
       EXPECT_EQ(library.Get(copy, 270).AsReal(), 2.5);
       EXPECT_EQ(library.Get(marker, 268).AsText(), u"");
+      // A document takes its tree's memory from pools of this thread, which must not keep the library loaded.
+      EXPECT_EQ(library.Call(53, {library.Call(64, {u"one\r\ntwo"})}).AsText(), u"one\r\ntwo");
       EXPECT_TRUE(IsLoaded());
     }
     EXPECT_FALSE(IsLoaded());

@@ -69,6 +69,18 @@ TEST_F(TextTest, BreaksAndSymbols) {
   EXPECT_EQ(+Content(4).SymbolCharacter(), 0);
 }
 
+TEST_F(TextTest, APositionedTabIsATabThatKnowsItsPlace) {
+  constexpr char kBody[] =
+      "<p><r><t>a</t><ptab w:relativeTo='indent' w:alignment='center' w:leader='dot'/><ptab/><tab/><t>b</t></r></p>";
+  Load(kBody);
+  for (const int index : {1, 2, 3}) EXPECT_EQ(Content(index).vnGetGenre(), RunContentKind::kTab);
+  EXPECT_EQ(Content(1).PositionedTab(), (SPositionTabulation{TabKind::kCenter, true, TabLeader::kDot}));
+  EXPECT_EQ(Content(2).PositionedTab(), SPositionTabulation());
+  EXPECT_EQ(Content(3).PositionedTab(), std::nullopt);
+  EXPECT_EQ(document_->GetTexteBrut(), u"a\t\t\tb");
+  EXPECT_EQ(Body(), kBody);
+}
+
 TEST_F(TextTest, AHyperlinkResolvesInItsOwnPart) {
   const std::string link = Expand("<p><hyperlink r:id='L' w:tooltip='Tip' w:anchor='top'/><hyperlink r:id='M'/></p>");
   document_ = Open(TestPackage()

@@ -24,5 +24,21 @@ TEST(CairoText, AHitNeverSplitsASurrogatePair) {
   EXPECT_EQ(position(right + 0.5), 3);
 }
 
+// Lines are counted in the cell of a face, which is taller than its em: with the em alone, a page of text set in a face
+// with a large cell holds a sixth more lines than the document's author saw.
+
+TEST(CairoText, AFontsHeightIsItsWholeCell) {
+  host::CairoSurface surface;
+  for (const std::u16string_view face : {u"Carlito", u"Liberation Sans", u"Caladea"}) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(face)));
+    const Ref<IFont> font = surface.CreateFont();
+    font->SetDescription({.face = std::u16string(face), .height = -15});
+    const FontMetrics metrics = font->Metrics(nullptr);
+    EXPECT_EQ(metrics.height, metrics.ascent + metrics.descent);
+    EXPECT_GE(metrics.height + metrics.external_leading, 16.5);
+    EXPECT_GT(metrics.ascent, 3 * metrics.descent);
+  }
+}
+
 }  // namespace
 }  // namespace kz

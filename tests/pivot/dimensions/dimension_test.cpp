@@ -137,7 +137,7 @@ TEST_F(PivotDimension, ALinkedLevelIsReachedAndJoined) {
 TEST_F(PivotDimension, ItemCaptions) {
   const auto number = Element(Dimension(u"S.CUST.", &database_));
   EXPECT_EQ(Caption(number, CXValeur(0)), u"0");
-  EXPECT_EQ(Caption(number, NullInteger()), u"");
+  EXPECT_EQ(Caption(number, NullInteger()), u"###");
   number->SetMasque(u"999");
   EXPECT_EQ(Caption(number, CXValeur(0)), u"0|999");
   EXPECT_TRUE(database_.seeks.empty());

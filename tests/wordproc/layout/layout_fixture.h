@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "host/components/painter/recording_painter.h"
@@ -33,6 +34,11 @@ class LayoutTest : public DocumentTest, protected ILayoutPassOwner {
   std::vector<Line> Lines(int page = 0) const;
   // The positions that the boxes of all pages cover, which must follow each other.
   int LaidOutLength() const;
+  // A run with a picture of 100 by 50 pixels that floats, squarely wrapped, at the top left of the margin or of its
+  // paragraph.
+  static std::string Floating(std::string_view origin);
+  // The same picture placed by its two position elements.
+  static std::string Anchored(std::string_view horizontal, std::string_view vertical);
 
   CBoitePage* pclNouvellePage(IGeometrieSectionDocx& section, bool first_of_section) override;
   bool bEstInterrompue() override { return interrupt_after_ >= 0 && interrupt_after_-- == 0; }

@@ -1,5 +1,6 @@
 #include "wordproc/layout/worker/layout_worker.h"
 
+#include <filesystem>
 #include <thread>
 
 #include "foundation/text/encoding.h"
@@ -45,6 +46,17 @@ struct Overlays final : IVisiteurHote {
   host::RecordingSurface surface;
   std::vector<bool> blinks;
 };
+
+// Counts the calls of a listener, on any thread.
+struct Count final : Counted {
+  void Add() { ++count; }
+  std::atomic<int> count{0};
+};
+
+// The threads of this process.
+int ThreadCount() {
+  return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
 
 class LayoutWorkerThreads : public LayoutTest {
  protected:
@@ -95,22 +107,40 @@ TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
            .Part(ETypeNoeudDocx::kFooterPart, footer, "foot")
            .Body(P("", R"(<w:jc w:val="both"/>)") + Paragraphs(400) +
                  R"(<w:sectPr><w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
-  Positions().SetSurlignage(10, 30);
+  const int undos = document_->History().UndoCount();
   Worker().vDemandeMiseEnPage(nullptr);
-  // The host walks, paints and ticks while edits come and go.
+  // The host walks, paints, ticks and comes and goes as a listener while edits come and go.
+  std::atomic<bool> editing = true;
   std::thread host([&] {
-    for (int round = 0; round < 50; ++round) {
+    struct Ignored final : IInvalidationListener, IEventListener {
+      void Notify(const CZoneInvalide*) override {}
+      void Notify() override {}
+    };
+    const auto listener = MakeRef<Ignored>();
+    for (int round = 0; editing; ++round) {
       Overlays painted;
       Worker().vnParcourt(painted, false);
-      document_->vAnimeCurseur(round);
+      document_->vAnimeCurseur(round % 255);
+      const Ref<IInscriptionObservateur> invalidations = document_->vpclEcouteInvalidations(listener.get());
+      const Ref<IInscriptionObservateur> display = document_->vpclEcouteAffichage(listener.get());
+      invalidations->Desinscrit();
+      display->Desinscrit();
     }
   });
-  for (int edit = 0; edit < 200; ++edit) {
+  constexpr int kEdits = 500;
+  int undone = 0;
+  for (int edit = 0; edit < kEdits; ++edit) {
+    if (edit % 25 == 0) Positions().SetSurlignage(edit % 40, edit % 40 + 30);
     Editor().vRemplaceTexte(u"wxyz ", 0, 0);
-    if (edit % 7 == 0) Editor().Annule();
+    if (edit % 7 == 0) {
+      Editor().Annule();
+      ++undone;
+    }
   }
+  editing = false;
   host.join();
   Worker().vMiseEnPageImmediate();
+  EXPECT_EQ(document_->History().UndoCount(), undos + kEdits - undone);
   const HostCounts counts = Walk();
 
   // The same pages as a pass from nothing.
@@ -126,6 +156,7 @@ TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
 }
 
 TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
+  const int threads = ThreadCount();
   LoadBody(Paragraphs(2000) + "<w:sectPr/>");
   Worker().vDemandeMiseEnPage(nullptr);
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -134,7 +165,41 @@ TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
   EXPECT_EQ(Walk().paragraphs, 1);
 
   Worker().vDemandeMiseEnPage(nullptr);
+  EXPECT_EQ(ThreadCount(), threads + 1);
   document_ = nullptr;
+  EXPECT_EQ(ThreadCount(), threads);
+}
+
+TEST_F(LayoutWorkerThreads, AnEditLetInDuringAPassEndsItAndAnotherPassFollows) {
+  struct Progress final : Counted {
+    std::atomic<int> pages{0};
+    std::atomic<bool> edited{false};
+  };
+  LoadBody(Paragraphs(3000) + "<w:sectPr/>");
+  const auto progress = MakeRef<Progress>();
+  CListesObservateurs& observers = document_->pclGetObservateurs();
+  // Each new page slows the pass down until the edit is in, so that the edit meets it under way.
+  const Subscription pages = observers.display.pclAjouteInterface(*progress, [](Progress& p) {
+    ++p.pages;
+    if (!p.edited) std::this_thread::sleep_for(std::chrono::milliseconds(2));
+  });
+  const auto repaints = MakeRef<Count>();
+  const Subscription repainting = observers.layout.pclAjouteInterface(*repaints, &Count::Add);
+
+  // Inside an open group an edit asks for no layout of its own.
+  document_->History().DebutGroupe();
+  Worker().vDemandeMiseEnPage(nullptr);
+  while (progress->pages == 0) std::this_thread::yield();
+  Editor().vRemplaceTexte(u"wxyz", 0, 0);
+  progress->edited = true;
+  EXPECT_LT(progress->pages, 10) << "the edit waited for the pass";
+  EXPECT_EQ(repaints->count, 0);
+
+  for (int wait = 0; wait < 3000 && repaints->count == 0; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  EXPECT_EQ(Worker().TextLength(), 15004);
+  document_->History().FinGroupe();
 }
 
 TEST_F(LayoutWorkerThreads, TheCaretMovesOverTheLaidOutLines) {
@@ -228,6 +293,11 @@ TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
   Worker().vSetIndicateur(false);
   Positions().Caret().SetLongueur(0);
   EXPECT_TRUE(shown().first.empty());
+
+  // A highlight is painted once, by the first repaint after it is set.
+  Positions().SetSurlignage(10, 30);
+  EXPECT_EQ(shown().first, std::vector<std::string>{"fill [100,47 200x20] #44a5ff/100"});
+  EXPECT_TRUE(shown().first.empty());
 }
 
 // The texts of the footers, page by page.
@@ -260,7 +330,10 @@ TEST_F(LayoutWorkerThreads, FootersShowTheirPageAndTheNumberOfPages) {
            .Body(Paragraphs(100) + R"(<w:sectPr><w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
   const int undos = document_->History().UndoCount();
   const bool modified = document_->History().bModifie();
+  const auto states = MakeRef<Count>();
+  const Subscription counting = document_->pclGetObservateurs().state.pclAjouteInterface(*states, &Count::Add);
   Worker().vMiseEnPageImmediate();
+  EXPECT_EQ(states->count, 0) << "the footers' fields are no change of the document";
   Footers footers;
   Worker().vnParcourt(footers, false);
   EXPECT_EQ(footers.texts, (std::vector<std::string>{"1/3", "2/3", "3/3"}));

@@ -1,7 +1,9 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
+#include "docx/properties/paragraph_enumerations.h"
 #include "wordproc/api/drawing_surface.h"
 
 namespace kz {
@@ -29,6 +31,8 @@ struct CLigneTexte {
   Ref<IFont> font;
   // What a tab stop or justification adds to the measured width.
   double extra_width = 0;
+  // The place of a tab that ignores the paragraph's stops.
+  std::optional<SPositionTabulation> positioned_tab;
 
   RealSize MeasuredExtent() const { return text ? text->Extent() : RealSize(); }
   double Width() const { return MeasuredExtent().width + extra_width; }

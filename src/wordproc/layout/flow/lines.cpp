@@ -525,6 +525,20 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
 
 // Tabs.
 
+STabulation CVisiteurMiseEnPage::PositionedStop(const SPositionTabulation& tab, const IFormatParagrapheDocx* format) {
+  double left = 0;
+  double right = state_.page ? state_.page->dGetLargeurCorps() : 0;
+  if (tab.from_indents && format) {
+    left = MicrometreVersPixel(format->vnGetRetraitGauche());
+    right = state_.dLimiteDroite();
+  }
+  const int32_t kind = static_cast<int32_t>(tab.alignment);
+  const double position = tab.alignment == TabKind::kCenter  ? (left + right) * 0.5
+                          : tab.alignment == TabKind::kRight ? right
+                                                             : left;
+  return {position, kind, static_cast<int32_t>(tab.leader)};
+}
+
 CBoite* CVisiteurMiseEnPage::pclChercheTabulationLigne(int rank, int& index) const {
   int count = 0;
   for (CBoite* box : LineBoxes()) {
@@ -559,21 +573,25 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
     }
     state_.pen_x += by;
   };
-  // A tab resolved again gives its earlier gap back first.
-  if (const double earlier = tab.Width(); earlier != 0) {
-    shift_following(-earlier);
-    tab.extra_width = 0;
-    tab.text = nullptr;
-  }
+  // A tab resolved again gives its earlier gap back first, and its leader, which may have filled no gap.
+  if (const double earlier = tab.Width(); earlier != 0) shift_following(-earlier);
+  tab.extra_width = 0;
+  tab.text = nullptr;
 
   double x = box->rectangle.x;
   for (int number = 0; number < index; ++number) x += items[number].Width();
   const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;
-  STabulation stop = CTabulations(state_.model, format).ChercheArret(rank, x);
-  if (rank == 0 && state_.paragraph && bEstNumerote(*state_.paragraph)) stop.kind = 1;
+  STabulation stop;
+  if (tab.positioned_tab) {
+    stop = PositionedStop(*tab.positioned_tab, format);
+  } else {
+    stop = CTabulations(state_.model, format).ChercheArret(rank, x);
+    if (rank == 0 && state_.paragraph && bEstNumerote(*state_.paragraph)) stop.kind = 1;
+  }
 
   double after = 0;
-  if (stop.kind == 2 || stop.kind == 3) {
+  // Only a left stop leaves the text after it where it falls; any other keeps it within the line.
+  if (stop.kind != 1) {
     for (int number = index + 1; number < static_cast<int>(items.size()); ++number) after += items[number].Width();
     for (auto other = following; other != line.end(); ++other) {
       if (!IsFloating(*other)) after += (*other)->rectangle.width;

@@ -7,6 +7,7 @@
 #include "wordproc/layout/flow/layout_pass.h"
 #include "wordproc/layout/flow/layout_state.h"
 #include "wordproc/layout/flow/list_labels.h"
+#include "wordproc/layout/flow/tab_stops.h"
 
 namespace kz {
 
@@ -87,6 +88,8 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
 
   // Tabs.
   void ResoudTabulation();
+  // The stop of a tab that goes to a place of its own, against the margins or the indents.
+  STabulation PositionedStop(const SPositionTabulation& tab, const IFormatParagrapheDocx* format);
   CBoite* pclChercheTabulationLigne(int rank, int& index) const;
 
   // What labels need.
@@ -100,11 +103,9 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
   const RealRectangle previous_extent_;
   const Role role_;
   bool shows_page_count_ = false;
-  bool stopped_ = false;
   CEtatMiseEnPage state_;
   CTableCompteursListe counters_;
   IParagrapheDocx* previous_paragraph_ = nullptr;
-  CBoitePage* start_pending_ = nullptr;
 
   friend class CPassePartie;
 };

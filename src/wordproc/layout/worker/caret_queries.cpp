@@ -4,6 +4,7 @@
 
 #include "wordproc/layout/boxes/zone_box.h"
 #include "wordproc/layout/worker/layout_worker.h"
+#include "wordproc/layout/worker/line_boxes.h"
 
 // What the caret asks of the last layout: the box of a position, the boundaries of lines and words, and the position
 // on another line. A line is the boxes of one laid-out row; frames, rules and floating pictures are on none.
@@ -15,13 +16,6 @@ bool IsWord(const CLigneTexte& item) { return item.kind == LineItemKind::kWord; 
 
 CBoiteParagraphe* PreviousParagraph(const CBoite& box) { return pclEnParagraphe(box.Previous()); }
 CBoiteParagraphe* NextParagraph(const CBoite& box) { return pclEnParagraphe(box.Next()); }
-
-// Whether the box belongs to a line: it shows text, a label or an inline picture.
-bool OnALine(const CBoite* box) {
-  if (pclEnParagraphe(box) || BoxAs<CBoitePuce>(box)) return true;
-  const CBoiteEnLigne* picture = pclEnLigne(box);
-  return picture && picture->wrap == WrapMode::kInline && picture->Index() >= 0;
-}
 
 // The position of a box that shows one, or -1.
 int IndexOf(const CBoite& box) {
@@ -44,7 +38,7 @@ std::vector<Row> RowsOf(const std::vector<std::unique_ptr<CBoitePage>>& pages) {
   for (const auto& page : pages) {
     bool page_has_row = false;
     for (CBoite* box = page->body.First(); box; box = box->Next()) {
-      if (!OnALine(box)) continue;
+      if (!StandsOnALine(*box)) continue;
       const bool picture = pclEnLigne(box) != nullptr;
       bool starts_row = !page_has_row;
       if (!starts_row) {
@@ -63,12 +57,30 @@ std::vector<Row> RowsOf(const std::vector<std::unique_ptr<CBoitePage>>& pages) {
   return rows;
 }
 
-bool Holds(const CBoite& box, int index) {
-  if (const CBoiteParagraphe* paragraph = pclEnParagraphe(&box)) {
-    const int first = paragraph->nGetPremierCaractere();
-    return index >= first && index < AddPositions(first, paragraph->nGetNombreCaracteres());
+// The row of a box. A floating picture has the row of the text after its anchor, or else of the text before it.
+const Row* RowOf(const std::vector<Row>& rows, const CBoite& box) {
+  const CBoite* on_line = &box;
+  while (on_line && !StandsOnALine(*on_line)) on_line = on_line->Next();
+  if (!on_line) {
+    on_line = box.Previous();
+    while (on_line && !StandsOnALine(*on_line)) on_line = on_line->Previous();
   }
-  return IndexOf(box) >= 0 && IndexOf(box) == index;
+  if (!on_line) return nullptr;
+  const auto row =
+      std::ranges::find_if(rows, [&](const Row& r) { return std::ranges::find(r.boxes, on_line) != r.boxes.end(); });
+  return row == rows.end() ? nullptr : &*row;
+}
+
+// The caret's x in front of a position of a box.
+double CaretX(const CBoite& box, int index) {
+  const CBoiteParagraphe* paragraph = pclEnParagraphe(&box);
+  return box.rectangle.x + (paragraph ? paragraph->dXDeIndex(index - paragraph->nGetPremierCaractere()) : 0);
+}
+
+bool Holds(const CBoite& box, int index) {
+  if (!ShowsPositions(box)) return false;
+  const TextSpan span = *box.Positions();
+  return index >= span.start && index < span.end();
 }
 
 // The item that holds an offset of a box, and the offset within it.
@@ -236,7 +248,7 @@ CTraitementMiseEnPage::Place CTraitementMiseEnPage::FindBox(int index) const {
   if (page != pages_.begin()) --page;
   for (; page != pages_.end(); ++page) {
     for (CBoite* box = (*page)->body.First(); box; box = box->Next()) {
-      if (OnALine(box) && Holds(*box, index)) return {page->get(), box};
+      if (Holds(*box, index)) return {page->get(), box};
     }
   }
   return {};
@@ -247,66 +259,68 @@ std::optional<int> CTraitementMiseEnPage::FindBoundary(int from, TextBoundary bo
   const Place place = FindBox(from);
   if (!place.box) return std::nullopt;
   if (boundary == TextBoundary::kLineStart || boundary == TextBoundary::kLineEnd) {
-    for (const Row& row : RowsOf(pages_)) {
-      if (std::ranges::find(row.boxes, place.box) == row.boxes.end()) continue;
-      CBoiteParagraphe* first = nullptr;
-      CBoiteParagraphe* last = nullptr;
-      for (CBoite* box : row.boxes) {
-        if (CBoiteParagraphe* paragraph = pclEnParagraphe(box)) {
-          if (!first) first = paragraph;
-          last = paragraph;
-        }
+    const std::vector<Row> rows = RowsOf(pages_);
+    const Row* row = RowOf(rows, *place.box);
+    if (!row) return std::nullopt;
+    CBoiteParagraphe* first = nullptr;
+    CBoiteParagraphe* last = nullptr;
+    for (CBoite* box : row->boxes) {
+      if (CBoiteParagraphe* paragraph = pclEnParagraphe(box)) {
+        if (!first) first = paragraph;
+        last = paragraph;
       }
-      if (!first) return std::nullopt;
-      if (boundary == TextBoundary::kLineStart) return first->nGetPremierCaractere();
-      return last->nGetPremierCaractere() + last->nGetNombreCaracteres() - 1;
     }
-    return std::nullopt;
+    if (!first) return std::nullopt;
+    if (boundary == TextBoundary::kLineStart) return first->nGetPremierCaractere();
+    return last->nGetPremierCaractere() + last->nGetNombreCaracteres() - 1;
   }
 
+  // Forwards, no move goes past the last mark, and a picture or a label is passed as one character.
+  const bool forwards = boundary == TextBoundary::kWordEnd || boundary == TextBoundary::kNextWord;
   const CBoiteParagraphe* box = pclEnParagraphe(place.box);
-  if (!box) return from - 1;
+  if (!box) return forwards ? std::min(from + 1, TextLength() - 1) : from - 1;
   const std::optional<ItemAt> at = ItemOf(*box, from);
   if (!at) return boundary == TextBoundary::kPreviousWord ? std::max(from - 1, 1) : from - 1;
   switch (boundary) {
     case TextBoundary::kWordStart: return DebutMot(box, from, *at);
-    case TextBoundary::kWordEnd: return FinMot(box, from, *at);
-    case TextBoundary::kNextWord: return MotSuivant(box, from, *at);
+    case TextBoundary::kWordEnd: return std::min(FinMot(box, from, *at), TextLength() - 1);
+    case TextBoundary::kNextWord: return std::min(MotSuivant(box, from, *at), TextLength() - 1);
     case TextBoundary::kPreviousWord: return MotPrecedent(box, from, *at);
     default: return std::nullopt;
   }
 }
 
-std::optional<int> CTraitementMiseEnPage::FindLine(int from, int count, double x) {
+std::optional<int> CTraitementMiseEnPage::FindLine(int from, int count, double& x) {
   const CVerrouDocument lock(document_);
   const Place place = FindBox(from);
   if (!place.box) return std::nullopt;
   const std::vector<Row> rows = RowsOf(pages_);
-  const auto row =
-      std::ranges::find_if(rows, [&](const Row& r) { return std::ranges::find(r.boxes, place.box) != r.boxes.end(); });
-  if (row == rows.end()) return std::nullopt;
-  if (x < 0) {
-    const CBoiteParagraphe* box = pclEnParagraphe(place.box);
-    x = place.box->rectangle.x + (box ? box->dXDeIndex(from - box->nGetPremierCaractere()) : 0);
-  }
-  const int64_t target = (row - rows.begin()) + int64_t{count};
+  const Row* row = RowOf(rows, *place.box);
+  if (!row) return std::nullopt;
+  if (x < 0) x = CaretX(*place.box, from);
+  const int64_t target = (row - rows.data()) + int64_t{count};
   if (target < 0) return 0;
   if (target >= static_cast<int64_t>(rows.size())) return TextLength() - 1;
 
-  // The box under x, or the first or the last of the row.
+  // The text or the picture under x; left of all, the first; in a gap, the one before it. A label is passed over.
   const std::vector<CBoite*>& boxes = rows[target].boxes;
-  CBoite* chosen = boxes.front();
+  CBoite* chosen = nullptr;
   for (CBoite* box : boxes) {
-    if (x >= box->rectangle.x) chosen = box;
+    if (BoxAs<CBoitePuce>(box)) continue;
+    if (!chosen || x >= box->rectangle.x) chosen = box;
   }
+  if (!chosen) chosen = boxes.front();
   const bool beyond = x > chosen->rectangle.right();
+  // The position after the last box of a line is the first of the next line.
+  const bool ends_row = chosen == boxes.back();
   if (const CBoiteParagraphe* paragraph = pclEnParagraphe(chosen)) {
-    const int first = paragraph->nGetPremierCaractere();
-    return beyond ? first + paragraph->nGetNombreCaracteres() - 1
-                  : first + paragraph->nIndexSousX(x - chosen->rectangle.x);
+    const int count = paragraph->nGetNombreCaracteres();
+    int offset = beyond ? count - 1 : paragraph->nIndexSousX(x - chosen->rectangle.x);
+    if (ends_row) offset = std::min(offset, count - 1);
+    return paragraph->nGetPremierCaractere() + offset;
   }
   const int index = IndexOf(*chosen);
-  return beyond ? index + 1 : index;
+  return beyond && !ends_row ? index + 1 : index;
 }
 
 std::optional<TextSpan> CTraitementMiseEnPage::FindUnit(int index, SelectionUnit unit) {

@@ -123,10 +123,10 @@ void CTraitementMiseEnPage::vDemandeAffichage() { Post(false, nullptr, true); }
 void CTraitementMiseEnPage::vMiseEnPageImmediate() {
   pass_state_ = kInterrupted;
   Post(true, nullptr, false);
-  if (lock_->IsHeldByThisThread() || IsWorkerThread()) return;
+  if (lock_->IsHeldByThisThread() || IsWorkerThread() || !thread_.bTacheEnCours()) return;
   std::unique_lock guard(queue_lock_);
   const uint64_t wanted = next_generation_;
-  finished_.wait(guard, [&] { return ended_ || finished_generation_ >= wanted || !thread_.bTacheEnCours(); });
+  finished_.wait(guard, [&] { return ended_ || finished_generation_ >= wanted; });
 }
 
 void CTraitementMiseEnPage::Finished(uint64_t generation) {
@@ -155,6 +155,17 @@ void CTraitementMiseEnPage::vSetIndicateur(bool shown) {
 
 void CTraitementMiseEnPage::Loop(CXThreadTravail& thread) {
   worker_id_ = std::this_thread::get_id();
+  // Whoever waits for a pass is let go however the loop ends, a failure included.
+  struct Ending {
+    CTraitementMiseEnPage& worker;
+    ~Ending() {
+      {
+        const std::lock_guard guard(worker.queue_lock_);
+        worker.ended_ = true;
+      }
+      worker.finished_.notify_all();
+    }
+  } ending{*this};
   thread.TacheCommence();
   while (!thread.bArretDemande()) {
     thread.PointDePause();
@@ -185,11 +196,6 @@ void CTraitementMiseEnPage::Loop(CXThreadTravail& thread) {
       }
     }
   }
-  {
-    const std::lock_guard guard(queue_lock_);
-    ended_ = true;
-  }
-  finished_.notify_all();
   thread.TacheTerminee();
 }
 
@@ -202,6 +208,9 @@ bool CTraitementMiseEnPage::TraiteMiseEnPage(Ref<IDrawingSurface> surface) {
   // Without a painter there is nothing to measure with, and nothing to wait for.
   if (surface) {
     if (!MiseEnPage(*surface)) return false;
+    // An edit may come in between the last page and the repaint: the pages are then those of the text before it.
+    const CVerrouDocument lock(document_);
+    if (pass_state_ == kInterrupted) return false;
     Affiche();
   }
   expected = kRunning;
@@ -247,8 +256,11 @@ void CTraitementMiseEnPage::Affiche() {
   struct Region final : IVisiteurPositions {
     explicit Region(CTraitementMiseEnPage& owner) : worker(owner) {}
     bool VisitePosition(CPositionCurseur& position) override {
+      const size_t before = made.size();
       const double x = worker.CalculeRegion(position.Span(), worker.color_, kSelectionAlpha, OverlayMode::kPosition,
                                             position.IsFixed(), made);
+      // Only the highlight is fixed.
+      if (position.IsFixed()) highlight_shown = made.size() > before;
       if (position.RememberedX() == CPositionCurseur::kNoX) position.RememberX(x);
       return false;
     }
@@ -261,8 +273,12 @@ void CTraitementMiseEnPage::Affiche() {
     }
     CTraitementMiseEnPage& worker;
     std::vector<std::unique_ptr<CCurseurTexte>> made;
+    bool highlight_shown = false;
   } region(*this);
-  document_->pclGetPositions().ParcoursPositions(region);
+  CRegistrePositions& positions = document_->pclGetPositions();
+  positions.ParcoursPositions(region);
+  // A highlight is shown by one repaint only: the first that finds it on the pages.
+  if (region.highlight_shown) positions.SupprimeSurlignage();
 
   const CGardeRegroupement batch(document_->pclGetObservateurs());
   std::swap(overlays_, region.made);

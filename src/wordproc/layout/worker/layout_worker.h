@@ -51,7 +51,7 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   int FirstTextPosition() override;
   int TextLength() override;
   std::optional<int> FindBoundary(int from, TextBoundary boundary) override;
-  std::optional<int> FindLine(int from, int count, double x) override;
+  std::optional<int> FindLine(int from, int count, double& x) override;
   std::optional<TextSpan> FindUnit(int index, SelectionUnit unit) override;
 
   // The box of a body that shows the position, and its page; null when none does.

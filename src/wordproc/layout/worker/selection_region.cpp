@@ -2,6 +2,7 @@
 
 #include "wordproc/layout/boxes/zone_box.h"
 #include "wordproc/layout/worker/layout_worker.h"
+#include "wordproc/layout/worker/line_boxes.h"
 
 // The overlays of carets and selections: one rectangle for each laid-out line that a selection touches, grouped by
 // page, in the coordinates of the page.
@@ -28,11 +29,6 @@ SRectangleReel InPage(const CBoite& box, const SRectangleReel& area) {
 
 // Whether a holds b.
 bool bContientRect(const SRectangleReel& a, const SRectangleReel& b) { return IntersectionRectangles(a, b) == b; }
-
-bool TakesPart(const CBoite& box) {
-  const CBoiteEnLigne* other = pclEnLigne(&box);
-  return !other || (other->wrap == WrapMode::kInline && other->Index() >= 0);
-}
 
 // Gathers the rectangles of one page after the other.
 class Entries {
@@ -121,7 +117,8 @@ double CTraitementMiseEnPage::CalculeRegion(TextSpan span, Color color, uint8_t 
       const SRectangleReel first_area = InPage(*first.box, first.box->rectangle);
       entries.Add(first.page, {caret_first.x, caret_first.y, first_area.right() - caret_first.x, caret_first.height});
       for (CBoite* box = NextBox(pages_, *first.box); box && box != last.box; box = NextBox(pages_, *box)) {
-        if (TakesPart(*box)) entries.Add(box->pclGetPage(), InPage(*box, box->rectangle));
+        // A floating picture is selected with its anchor; frames and rules show no position.
+        if (ShowsPositions(*box)) entries.Add(box->pclGetPage(), InPage(*box, box->rectangle));
       }
       const SRectangleReel last_area = InPage(*last.box, last.box->rectangle);
       entries.Add(last.page, {last_area.x, caret_last.y, caret_last.x - last_area.x, caret_last.height});

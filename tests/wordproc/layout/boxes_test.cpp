@@ -1,0 +1,465 @@
+#include <gtest/gtest.h>
+
+#include <map>
+#include <string>
+#include <vector>
+
+#include "docx/properties/shading.h"
+#include "host/components/painter/recording_painter.h"
+#include "tests/docx/support/picture_test.h"
+#include "tests/wordproc/layout/layout_fixture.h"
+#include "wordproc/layout/boxes/page_box.h"
+
+namespace kz {
+namespace {
+
+using Lines = std::vector<std::string>;
+
+class Shading final : public IOmbrageDocx {
+ public:
+  Shading(ShadingPattern pattern, Color fill, Color color) : pattern_(pattern), fill_(fill), color_(color) {}
+  ShadingPattern vnGetMotif() const override { return pattern_; }
+  Color vnGetCouleur() const override { return color_; }
+  Color vnGetFond() const override { return fill_; }
+  void vSetFond(Color) override {}
+  void vSetMotif(ShadingPattern) override {}
+  void vSetCouleur(Color) override {}
+
+ private:
+  ShadingPattern pattern_;
+  Color fill_;
+  Color color_;
+};
+
+class Border final : public IBordureDocx {
+ public:
+  Border(BorderStyle style, Color color = kBlack, int32_t width = 529) : style_(style), color_(color), width_(width) {}
+  BorderStyle vnGetStyle() const override { return style_; }
+  Color vnGetCouleur() const override { return color_; }
+  int32_t vnGetLargeur() const override { return width_; }
+  int32_t vnGetEspace() const override { return 0; }
+  bool vbGetOmbre() const override { return false; }
+  bool vbGetCadre() const override { return false; }
+
+ private:
+  BorderStyle style_;
+  Color color_;
+  int32_t width_;
+};
+
+TEST(BoxRectangles, UnionEqualityAndWholePixels) {
+  const SRectangleReel line{10, 20, 0, 5};
+  EXPECT_EQ(UnionRectangles({}, {}), SRectangleReel());
+  EXPECT_EQ(UnionRectangles({}, line), line);
+  EXPECT_EQ(UnionRectangles(line, {0, 0, 4, 4}), (SRectangleReel{0, 0, 10, 25}));
+
+  EXPECT_TRUE(bRectanglesEgaux(line, {10.00009, 20, 0, 5}));
+  EXPECT_FALSE(bRectanglesEgaux({0, 0, 0, 0}, {0, 0, 0.5, 0}));
+
+  EXPECT_EQ(RectangleEntier({1.5, 2.2, 3.0, 4.1}), CXRectangle(1, 2, 5, 7));
+}
+
+// Names each box by its x, and answers what it is told to.
+class Walk final : public IVisiteurBoites {
+ public:
+  explicit Walk(std::map<double, VisitAnswer> answers = {}) : answers_(std::move(answers)) {}
+
+  VisitAnswer nVisitePage(const CBoitePage&) override { return Note("page"); }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Visit("P", box); }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return Note("caret"); }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override {
+    return Visit(box.nGetType() == BoxKind::kFrame ? "F" : "I", box);
+  }
+  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase phase) override { return Note("header", phase); }
+  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase phase) override { return Note("body", phase); }
+  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase phase) override { return Note("footer", phase); }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Visit("L", box); }
+
+  Lines seen;
+
+ private:
+  VisitAnswer Note(const std::string& what, ZonePhase phase = ZonePhase::kBefore) {
+    seen.push_back(what + (phase == ZonePhase::kAfter ? " end" : ""));
+    return VisitAnswer::kContinue;
+  }
+  VisitAnswer Visit(const std::string& kind, const CBoite& box) {
+    seen.push_back(kind + std::to_string(static_cast<int>(box.rectangle.x)));
+    const auto found = answers_.find(box.rectangle.x);
+    return found == answers_.end() ? VisitAnswer::kContinue : found->second;
+  }
+
+  std::map<double, VisitAnswer> answers_;
+};
+
+TEST(BoxZone, OffersPicturesInFrontOfTheTextLastAndStopsWhereItIsTold) {
+  // A paragraph, a picture in front of the text, a frame, a rule, a paragraph.
+  const Border single(BorderStyle::kSingle);
+  CBoiteZone zone(nullptr);
+  zone.pclAjouteParagraphe().rectangle.x = 1;
+  CBoiteImage& in_front = zone.pclAjouteImage(nullptr);
+  in_front.rectangle.x = 2;
+  in_front.wrap = WrapMode::kInFrontOfText;
+  zone.pclAjouteCadre({.top = &single}, nullptr)->rectangle.x = 3;
+  zone.pclAjouteMarque().rectangle.x = 4;
+  zone.pclAjouteParagraphe().rectangle.x = 5;
+
+  struct Case {
+    const char* name;
+    bool backwards;
+    std::map<double, VisitAnswer> answers;
+    Lines seen;
+    VisitAnswer answer;
+  };
+  const Case cases[] = {
+      {"forwards", false, {}, {"P1", "F3", "I4", "P5", "I2"}, VisitAnswer::kContinue},
+      {"backwards", true, {}, {"P5", "I4", "F3", "P1", "I2"}, VisitAnswer::kContinue},
+      {"an inline box ends the inline boxes",
+       false,
+       {{4, VisitAnswer::kStopLevel}},
+       {"P1", "F3", "I4", "P5"},
+       VisitAnswer::kContinue},
+      {"a paragraph ends the other kinds",
+       false,
+       {{1, VisitAnswer::kStopLevel}},
+       {"P1", "I4", "I2"},
+       VisitAnswer::kContinue},
+      {"a stop ends the walk", false, {{4, VisitAnswer::kStop}}, {"P1", "F3", "I4"}, VisitAnswer::kStop},
+      {"a picture in front ends the walk with a skip",
+       false,
+       {{2, VisitAnswer::kStopLevel}},
+       {"P1", "F3", "I4", "P5", "I2"},
+       VisitAnswer::kSkip},
+  };
+  for (const Case& c : cases) {
+    Walk walk(c.answers);
+    EXPECT_EQ(zone.nAccepte(walk, c.backwards), c.answer) << c.name;
+    EXPECT_EQ(walk.seen, c.seen) << c.name;
+  }
+}
+
+// Paragraph boxes built by hand, on a surface where each unit is 10 pixels wide.
+class ParagraphBoxes : public testing::Test {
+ protected:
+  CLigneTexte Word(std::u16string_view characters, int first) {
+    return {LineItemKind::kWord, first, first + static_cast<int>(characters.size()) - 1,
+            surface_->MeasureText(*font_, characters, true), font_};
+  }
+  CLigneTexte Tab(int first, double width) { return {LineItemKind::kTab, first, first, nullptr, font_, width}; }
+  CBoiteParagraphe& Box(CBoiteZone& zone, std::vector<CLigneTexte> items, bool mark) {
+    CBoiteParagraphe& box = zone.pclAjouteParagraphe();
+    box.items = std::move(items);
+    if (mark) box.AjouteMarqueParagraphe(font_);
+    box.RecalculeLargeur();
+    return box;
+  }
+  static std::string Positions(const CBoite* box) {
+    const std::optional<TextSpan> span = box ? box->Positions() : std::nullopt;
+    return span ? std::to_string(span->start) + "+" + std::to_string(span->length) : "none";
+  }
+
+  Ref<host::RecordingSurface> surface_ = MakeRef<host::RecordingSurface>();
+  Ref<IFont> font_ = surface_->CreateFont();
+  CBoiteZone zone_{nullptr};
+};
+
+TEST_F(ParagraphBoxes, AMarkCountsOnceAfterText) {
+  struct Case {
+    const char* name;
+    std::vector<CLigneTexte> items;
+    bool mark;
+    int characters;
+    double width;
+  };
+  const Case cases[] = {
+      {"no item", {}, false, 0, 0},
+      {"a word", {Word(u"abcde", 0)}, false, 5, 50},
+      {"a word and the mark", {Word(u"abcde", 0)}, true, 6, 50},
+      {"the mark alone", {}, true, 1, 0},
+  };
+  for (const Case& c : cases) {
+    const CBoiteParagraphe& box = Box(zone_, c.items, c.mark);
+    EXPECT_EQ(box.nGetNombreCaracteres(), c.characters) << c.name;
+    EXPECT_EQ(box.rectangle.width, c.width) << c.name;
+  }
+}
+
+TEST_F(ParagraphBoxes, ACutKeepsEveryPositionOnce) {
+  const auto line = [&] { return std::vector{Word(u"ab", 0), Word(u" ", 2), Word(u"cd", 3)}; };
+  struct Case {
+    int after;
+    const char* head;
+    const char* tail;
+  };
+  // A mark that is cut from its text takes the position after it.
+  const Case cases[] = {
+      {0, "0+2", "2+4"},
+      {1, "0+3", "3+3"},
+      {2, "0+5", "5+1"},
+      {3, "0+6", "none"},
+  };
+  for (const Case& c : cases) {
+    CBoiteZone zone(nullptr);
+    CBoiteParagraphe& box = Box(zone, line(), true);
+    CBoite* tail = zone.pclCoupeParagraphe(box, c.after);
+    EXPECT_EQ(Positions(&box), c.head) << c.after;
+    EXPECT_EQ(Positions(tail), c.tail) << c.after;
+    if (tail) {
+      EXPECT_EQ(box.rectangle.width + tail->rectangle.width, 50) << c.after;
+    }
+  }
+}
+
+TEST_F(ParagraphBoxes, OffsetsAndDistancesAnswerEachOther) {
+  // "ab", a tab without leader 20 wide, "cd", the mark.
+  const CBoiteParagraphe& box = Box(zone_, {Word(u"ab", 0), Tab(2, 20), Word(u"cd", 3)}, true);
+  const std::pair<double, int> offsets[] = {{-5, 0}, {0, 0},  {14, 1}, {20, 2}, {25, 2},
+                                            {35, 3}, {42, 3}, {48, 4}, {100, 5}};
+  for (const auto& [x, offset] : offsets) EXPECT_EQ(box.nIndexSousX(x), offset) << x;
+
+  const std::pair<int, double> distances[] = {{0, 0}, {1, 10}, {2, 20}, {3, 40}, {4, 50}, {5, 60}, {6, 60}, {7, 0}};
+  for (const auto& [offset, x] : distances) EXPECT_EQ(box.dXDeIndex(offset), x) << offset;
+}
+
+TEST(BoxShading, PatternsBecomeTwoBrushes) {
+  using enum ShadingPattern;
+  constexpr Color kWhite = 0xFFFFFF;
+  struct Case {
+    ShadingPattern pattern;
+    Color fill, color;
+    BrushType pattern_type;
+    BrushPattern hatch;
+    Color pattern_color;
+  };
+  const Case cases[] = {
+      {kSolid, kWhite, kAutomaticColor, BrushType::kSolid, BrushPattern::kPlain, kBlack},
+      {kPct50, kWhite, kBlack, BrushType::kSolid, BrushPattern::kPlain, 0x7F7F7F},
+      {kPct25, kAutomaticColor, kBlack, BrushType::kSolid, BrushPattern::kPlain, 0xBFBFBF},
+      {kPct95, 0x0000FF, 0xFF0000, BrushType::kSolid, BrushPattern::kPlain, 0xF2000C},
+      {kHorzStripe, kWhite, 0x00FF00, BrushType::kPatterned, BrushPattern::kHorizontal, 0x00FF00},
+      {kThinVertStripe, kWhite, kBlack, BrushType::kPatterned, BrushPattern::kVertical, kBlack},
+      {kReverseDiagStripe, kWhite, kBlack, BrushType::kPatterned, BrushPattern::kReverseDiagonal, kBlack},
+      {kThinDiagStripe, kWhite, kBlack, BrushType::kPatterned, BrushPattern::kDiagonal, kBlack},
+      {kHorzCross, kWhite, kBlack, BrushType::kPatterned, BrushPattern::kCross, kBlack},
+      {kThinDiagCross, kWhite, kBlack, BrushType::kPatterned, BrushPattern::kDiagonalCross, kBlack},
+      {kClear, kWhite, kBlack, BrushType::kNone, BrushPattern::kPlain, kBlack},
+      {kNil, kWhite, kBlack, BrushType::kNone, BrushPattern::kPlain, kBlack},
+  };
+  for (const Case& c : cases) {
+    const Shading shading(c.pattern, c.fill, c.color);
+    const ShadingBrushes brushes = FondVersPinceau(&shading);
+    const auto name = static_cast<int>(c.pattern);
+    EXPECT_EQ(brushes.fill.color, c.fill) << name;
+    EXPECT_EQ(brushes.fill.nGetType(), BrushType::kSolid) << name;
+    EXPECT_EQ(brushes.pattern.nGetType(), c.pattern_type) << name;
+    if (c.pattern_type != BrushType::kNone) {
+      EXPECT_EQ(brushes.pattern.pattern, c.hatch) << name;
+      EXPECT_EQ(brushes.pattern.color, c.pattern_color) << name;
+    }
+  }
+
+  const ShadingBrushes none = FondVersPinceau(nullptr);
+  EXPECT_EQ(none.fill.nGetType(), BrushType::kNone);
+  EXPECT_EQ(none.pattern.nGetType(), BrushType::kNone);
+}
+
+// Frames are drawn by the painter that the VM hands out.
+class FrameBoxes : public VmTest {
+ protected:
+  FrameBoxes() { vm_.components().Register(IPeintreHote::kName, MakeRef<host::RecordingPainter>()); }
+
+  Lines Paint(const CBoiteEnLigne& box) {
+    box.Peint(*surface_);
+    return surface_->Take();
+  }
+
+  CBoiteZone zone_{nullptr};
+  Ref<host::RecordingSurface> surface_ = MakeRef<host::RecordingSurface>();
+};
+
+TEST_F(FrameBoxes, AFrameIsMadeOnlyForWhatShows) {
+  const Border none(BorderStyle::kNone);
+  const Border nil(BorderStyle::kNil);
+  const Border single(BorderStyle::kSingle);
+  const Shading no_pattern(ShadingPattern::kNil, 0xFFFF00, kAutomaticColor);
+  const Shading solid(ShadingPattern::kSolid, kAutomaticColor, 0xFF);
+  EXPECT_EQ(zone_.pclAjouteCadre({}, nullptr), nullptr);
+  EXPECT_EQ(zone_.pclAjouteCadre({&none, &nil, &none, &nil, &none}, &no_pattern), nullptr);
+  EXPECT_EQ(zone_.First(), nullptr);
+
+  // An automatic fill is not painted; the pattern over it is.
+  CBoiteCadre* shaded = zone_.pclAjouteCadre({}, &solid);
+  ASSERT_NE(shaded, nullptr);
+  shaded->DefinitGeometrie({0, 0, 10, 10}, {}, 0);
+  EXPECT_EQ(Paint(*shaded), (Lines{"fill [0,0 10x10] #ff0000"}));
+  EXPECT_NE(zone_.pclAjouteCadre({.bottom = &single}, nullptr), nullptr);
+}
+
+TEST_F(FrameBoxes, JoinedFramesDrawTheBorderBetweenThemOnce) {
+  const Border black(BorderStyle::kSingle);
+  const Border dotted_red(BorderStyle::kDotted, 0xFF);
+  const Border wider(BorderStyle::kSingle, kBlack, 1058);
+  const ParagraphBorders borders{&black, &black, &black, &black, &dotted_red};
+  CBoiteCadre& first = *zone_.pclAjouteCadre(borders, nullptr);
+  CBoiteCadre& second = *zone_.pclAjouteCadre(borders, nullptr);
+  CBoiteCadre& third = *zone_.pclAjouteCadre({&black, &black, &wider, &black, &dotted_red}, nullptr);
+  first.DefinitGeometrie({0, 0, 100, 40}, {}, 5);
+  second.DefinitGeometrie({0, 45, 100, 40}, {}, 5);
+
+  EXPECT_TRUE(first.bFusionneCadre(second));
+  EXPECT_FALSE(second.bFusionneCadre(third));
+  EXPECT_EQ(first.rectangle.height, 45);
+  EXPECT_EQ(second.rectangle.height, 40);
+
+  // Sides are drawn top, left, bottom, right, two pixels wide, just inside the frame.
+  EXPECT_EQ(Paint(first), (Lines{"stroke 0,1 100,1 #000000 width 2", "stroke 1,0 1,45 #000000 width 2",
+                                 "stroke 0,44 100,44 #ff0000 width 2 dash 2", "stroke 99,0 99,45 #000000 width 2"}));
+  EXPECT_EQ(Paint(second), (Lines{"stroke 1,45 1,85 #000000 width 2", "stroke 0,84 100,84 #000000 width 2",
+                                  "stroke 99,45 99,85 #000000 width 2"}));
+
+  // A copy carried to the next page draws the same frame.
+  const std::unique_ptr<CBoiteEnLigne> copy = second.pclClone();
+  EXPECT_EQ(Paint(*copy), Paint(second));
+}
+
+TEST_F(FrameBoxes, ARuleIsBlack) {
+  CBoiteMarque& rule = zone_.pclAjouteMarque();
+  rule.rectangle = {10, 0, 1, 20.5};
+  EXPECT_EQ(Paint(rule), (Lines{"fill [10,0 1x21] #000000"}));
+  EXPECT_EQ(rule.Index(), -2);
+}
+
+class ImageBoxes : public PictureTest {
+ protected:
+  ImageBoxes() { vm_.components().Register(IPeintreHote::kName, MakeRef<host::RecordingPainter>()); }
+
+  Lines PaintImage(std::string bytes) {
+    document_ = Open(TestPackage().Body("<w:p><w:r>" + InlinePicture() + "</w:r></w:p>").Image("rId7", "a.png", bytes));
+    CBoiteZone zone(nullptr);
+    CBoiteImage& image = zone.pclAjouteImage(&Picture());
+    image.rectangle = {10, 20, 30, 40};
+    image.Peint(*surface_);
+    return surface_->Take();
+  }
+
+  Ref<host::RecordingSurface> surface_ = MakeRef<host::RecordingSurface>();
+};
+
+TEST_F(ImageBoxes, PicturesAreStretchedAndThoseThatDoNotLoadAreCrossedOut) {
+  EXPECT_EQ(PaintImage(image_), (Lines{"image PNG [10,20 30x40]"}));
+  // A metafile is drawn from a copy rendered at the size of the box.
+  EXPECT_EQ(PaintImage("EMF and more"), (Lines{"image RENDERED [10,20 30x40]"}));
+  EXPECT_EQ(PaintImage("not an image"),
+            (Lines{"line 10,20 40,60 #ff0000 width 2", "line 40,20 10,60 #ff0000 width 2",
+                   "outline [10,20 29x39] #c0c0c0 width 1", "outline [10,20 30x40] #000000 width 1"}));
+}
+
+class LabelText final : public ILabelLayout {
+ public:
+  RealPoint Pen() const override { return {24, 5}; }
+  // Each character is 10 wide, and a tab reaches 48.
+  void TexteLibelle(CBoiteParagraphe& box, std::u16string_view text, const IFormatRunDocx*) override {
+    const Ref<IFont> font = surface_->CreateFont();
+    for (int i = 0; i < static_cast<int>(text.size()); ++i) {
+      const bool tab = text[i] == u'\t';
+      box.items.push_back({tab ? LineItemKind::kTab : LineItemKind::kWord, i, i,
+                           tab ? nullptr : surface_->MeasureText(*font, text.substr(i, 1), true), font,
+                           tab ? 48 - Pen().x - 10 * i : 0});
+    }
+    box.RecalculeLargeur();
+    box.rectangle.x = Pen().x;
+    box.rectangle.y = Pen().y;
+    box.underline = UnderlineStyle::kSingle;
+  }
+
+ private:
+  Ref<host::RecordingSurface> surface_ = MakeRef<host::RecordingSurface>();
+};
+
+TEST(LabelBoxes, ALabelSpansItsTextAndSeparator) {
+  struct Case {
+    const char* name;
+    std::u16string_view text;
+    LevelSuffix separator;
+    SRectangleReel whole, without_separator;
+  };
+  const Case cases[] = {
+      {"a tab", u"1.", LevelSuffix::kTab, {24, 5, 24, 0}, {24, 5, 20, 0}},
+      {"a space", u"1.", LevelSuffix::kSpace, {24, 5, 30, 0}, {24, 5, 20, 0}},
+      {"nothing", u"1.", LevelSuffix::kNothing, {24, 5, 20, 0}, {24, 5, 20, 0}},
+      {"no text and nothing", u"", LevelSuffix::kNothing, {24, 5, 0, 0}, {24, 5, 0, 0}},
+  };
+  for (const Case& c : cases) {
+    LabelText layout;
+    CBoitePuce label(nullptr);
+    label.DefinitLibelle(layout, c.text, nullptr, c.separator);
+    EXPECT_EQ(label.rectangle, c.whole) << c.name;
+    EXPECT_EQ(label.RectangleSansSeparateur(), c.without_separator) << c.name;
+    EXPECT_EQ(label.bSeparateurTabulation(), c.separator == LevelSuffix::kTab) << c.name;
+    if (label.Text()) {
+      EXPECT_EQ(label.Text()->underline, UnderlineStyle::kNone) << c.name;
+    }
+  }
+}
+
+TEST(ImageOptions, KeepTheirValuesWithinBounds) {
+  COptionsDessinImage options;
+  options.SetCounts(0, 70000);
+  EXPECT_EQ(options.Counts(), (COptionsDessinImage::Pair{1, 65535}));
+  EXPECT_EQ(options.ExchangeNumber(3), 1);
+  EXPECT_EQ(options.Index(), 2);
+  options.SetCounts(2, 2);
+  EXPECT_EQ(options.Index(), 0);
+  EXPECT_EQ(options.ExchangeNumber(-4), 1);
+  EXPECT_EQ(options.Index(), 0);
+
+  options.SetQuality(7);
+  EXPECT_EQ(options.Quality(), 2);
+  options.SetQuality(0);
+  EXPECT_EQ(options.Quality(), 0);
+
+  options.SetColor(0xFBADC0DE);
+  options.SetColor(kNoColor);
+  EXPECT_EQ(options.GetColor(), 0xFF00FF);
+
+  EXPECT_FALSE(options.IsScaled());
+  options.scale = {1.0, 2.0};
+  EXPECT_TRUE(options.IsScaled());
+
+  const std::pair<uint32_t, bool> modes[] = {
+      {0x4, false}, {0x10004, false}, {0x1, false}, {0x10001, true}, {0x200003, true}};
+  for (const auto& [mode, drawn] : modes) {
+    options.mode = mode;
+    EXPECT_EQ(options.TestMode(), drawn) << mode;
+  }
+}
+
+class PageBoxes : public LayoutTest {};
+
+TEST_F(PageBoxes, APageOffersOnlyZonesThatHoldSomething) {
+  LayoutBody(P(R("ab")));
+  Walk walk;
+  EXPECT_EQ(pages_.at(0)->nAccepte(walk, false), VisitAnswer::kContinue);
+  EXPECT_EQ(walk.seen, (std::vector<std::string>{"page", "body", "P0", "body end"}));
+}
+
+TEST_F(PageBoxes, AFrameJoinedBelowEndsAboveTheNextParagraph) {
+  const std::string side = R"( w:val="dashed" w:sz="8" w:space="1" w:color="FF0000"/>)";
+  const std::string borders = "<w:pBdr><w:top" + side + "<w:left" + side + "<w:bottom" + side + "<w:right" + side +
+                              "<w:between" + side + "</w:pBdr>";
+  LayoutBody(P(R("one"), borders) + P(R("two"), borders));
+  std::vector<const CBoite*> frames;
+  std::vector<const CBoite*> lines;
+  for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+    (BoxAs<CBoiteCadre>(box) ? frames : lines).push_back(box);
+  }
+  ASSERT_EQ(frames.size(), 2u);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_TRUE(BoxAs<CBoiteCadre>(frames[1])->IsJoinedAbove());
+  // The border between them lies between the two lines of text.
+  EXPECT_LE(frames[0]->rectangle.bottom(), lines[1]->rectangle.y);
+  EXPECT_GE(frames[0]->rectangle.bottom(), lines[0]->rectangle.bottom());
+  EXPECT_LE(frames[1]->rectangle.y, lines[1]->rectangle.y);
+}
+
+}  // namespace
+}  // namespace kz

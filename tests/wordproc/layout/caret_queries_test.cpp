@@ -1,0 +1,222 @@
+#include <string>
+#include <vector>
+
+#include "host/components/painter/recording_painter.h"
+#include "host/controls/page_walk.h"
+#include "tests/wordproc/layout/layout_fixture.h"
+#include "wordproc/layout/worker/layout_worker.h"
+#include "wordproc/positions/registry.h"
+
+namespace kz {
+namespace {
+
+// Twenty words of four letters with single spaces: 99 units, laid out as 60 and 40 with the mark.
+std::string TwentyWords() {
+  std::string text = "abcd";
+  for (int word = 1; word < 20; ++word) text += " abcd";
+  return text;
+}
+
+const std::string kPageBreak = R"(<w:r><w:br w:type="page"/></w:r>)";
+
+// Paints the carets and the selections, page by page.
+struct Overlays final : IVisiteurHote {
+  VisitAnswer nVisiteCurseur(IVueCurseur& view) override {
+    view.Paint(surface);
+    return VisitAnswer::kContinue;
+  }
+  host::RecordingSurface surface;
+};
+
+class CaretOnLayoutThreads : public LayoutTest {
+ protected:
+  CaretOnLayoutThreads() { vm_.components().Register(IPeintreHote::kName, MakeRef<host::RecordingPainter>()); }
+
+  CTraitementMiseEnPage& Worker() { return static_cast<CTraitementMiseEnPage&>(*document_->Layout()); }
+  void Show(const std::string& body) {
+    LoadBody(body + "<w:sectPr/>");
+    Worker().vMiseEnPageImmediate();
+  }
+  // Where a move by lines from a position lands, with the column of that position.
+  int AfterLines(int from, int lines) {
+    CPositionCurseur& caret = Positions().Caret();
+    caret.SetPosition(from == 0 ? 1 : 0);
+    caret.SetPosition(from);
+    caret.DeplaceLignes(lines);
+    return caret.nGetPosition();
+  }
+  std::vector<std::string> Painted(TextSpan selection) {
+    Positions().Caret().SetPositionLongueur(selection.start, selection.length);
+    Worker().vMiseEnPageImmediate();
+    Overlays overlays;
+    Worker().vnParcourt(overlays, false);
+    return overlays.surface.Take();
+  }
+};
+
+TEST_F(CaretOnLayoutThreads, LineMovesPassOverPagesWithoutALine) {
+  const struct {
+    const char* name;
+    std::string body;
+    int from, lines, to;
+  } cases[] = {
+      // The first page is empty.
+      {"down past an empty first page", P(R("ab"), "<w:pageBreakBefore/>") + P(R("cd")), 1, 1, 4},
+      {"up to the first line", P(R("ab"), "<w:pageBreakBefore/>") + P(R("cd")), 4, -1, 1},
+      // A break ends the first page, and the next paragraph starts another one.
+      {"down over an empty page", P(R("ab") + kPageBreak) + P(R("cd"), "<w:pageBreakBefore/>"), 1, 1, 5},
+      {"up over an empty page", P(R("ab") + kPageBreak) + P(R("cd"), "<w:pageBreakBefore/>"), 5, -1, 1},
+      // A section break leaves a line without a position at the top of the next page.
+      {"down over the line a section leaves", P(R("ab"), "<w:sectPr/>") + P(R("cd")), 1, 1, 4},
+      {"up over it", P(R("ab"), "<w:sectPr/>") + P(R("cd")), 4, -1, 1},
+      {"up over it from the line's start", P(R("ab"), "<w:sectPr/>") + P(R("cd")), 3, -1, 0},
+  };
+  for (const auto& c : cases) {
+    Show(c.body);
+    EXPECT_EQ(AfterLines(c.from, c.lines), c.to) << c.name;
+  }
+
+  // A selection over the empty page has a rectangle on each page around it.
+  Show(P(R("ab") + kPageBreak) + P(R("cd"), "<w:pageBreakBefore/>"));
+  EXPECT_EQ(Painted({1, 4}),
+            (std::vector<std::string>{"fill [10,47 10x20] #44a5ff/100", "fill [0,47 10x20] #44a5ff/100"}));
+}
+
+TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
+  Show(P(R(TwentyWords())) + P(R(TwentyWords()), R"(<w:jc w:val="center"/>)"));
+  // The second paragraph's first line lies 8 to the right: before its last space the caret is at 598, in the right
+  // half of the first line's last space, whose end belongs to the line below.
+  EXPECT_EQ(AfterLines(159, -2), 59);
+  EXPECT_EQ(AfterLines(159, -1), 99);
+  EXPECT_EQ(AfterLines(59, 2), 158);
+  // Off the first and the last line.
+  EXPECT_EQ(AfterLines(5, -1), 0);
+  EXPECT_EQ(AfterLines(159, 2), 199);
+
+  // The column of the first move stays, whether or not the caret has been painted since.
+  Show(P(R(TwentyWords())) + P(R("ab")) + P(R(TwentyWords())));
+  CPositionCurseur& caret = Positions().Caret();
+  EXPECT_EQ(AfterLines(66, 1), 102);
+  Worker().vMiseEnPageImmediate();
+  caret.DeplaceLignes(1);
+  EXPECT_EQ(caret.nGetPosition(), 109);
+  // A move along the line forgets it.
+  caret.DeplaceCaracteres(-1);
+  caret.DeplaceLignes(-2);
+  EXPECT_EQ(caret.nGetPosition(), 65);
+}
+
+TEST_F(CaretOnLayoutThreads, ExtensionsMoveTheOtherEndOfTheSelection) {
+  Show(P(R(TwentyWords())) + P(R("ef gh")));
+  CPositionCurseur& caret = Positions().Caret();
+  caret.SetPosition(6);
+  caret.EtendLignes(1);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 60}));
+  // From the other end, in the same column.
+  caret.EtendLignes(1);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 99}));
+  caret.EtendVers(TextBoundary::kLineStart);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 94}));
+  caret.EtendVers(TextBoundary::kDocumentEnd);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 99}));
+  caret.EtendLignes(-3);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, -6}));
+}
+
+TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
+  // "ab" and a bold "cd" share the first line; the second paragraph wraps after its 60th position.
+  Show(P(R("ab") + R("cd", "<w:b/>")) + P(R(TwentyWords())));
+  // The body starts at 94, 94 on the page.
+  const struct {
+    int x, y, position;
+  } cases[] = {{94 + 17, 94 + 5, 2},    {94 + 12, 94 + 5, 1},    {94 + 37, 94 + 5, 4},
+               {94 + 598, 94 + 25, 64}, {94 + 700, 94 + 25, 64}, {94 + 3, 94 + 45, 65}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(host::PositionAt(Worker(), 0, {c.x, c.y}), c.position) << c.x << "," << c.y;
+  }
+
+  // Before a picture on the same line.
+  Show(P(R("ab") + Picture("none") + R("cd")));
+  EXPECT_EQ(host::PositionAt(Worker(), 0, {94 + 17, 94 + 5}), 2);
+}
+
+TEST_F(CaretOnLayoutThreads, LineMovesFromAndIntoAListGoToItsText) {
+  Load(TestPackage()
+           .Body(P(R("abcd")) + P(R("efgh"), Numbered()) + P(R("ijkl")) + "<w:sectPr/>")
+           .Part(ETypeNoeudDocx::kNumberingPart,
+                 R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                 R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/>)"
+                 R"(<w:pPr><w:ind w:left="720" w:hanging="360"/></w:pPr></w:lvl></w:abstractNum>)"
+                 R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+  Worker().vMiseEnPageImmediate();
+  // The label is 5, at x 24; the text starts at 6, at x 48. The last paragraph starts at 11.
+  const struct {
+    int from, lines, to;
+  } cases[] = {{0, 1, 6}, {2, 1, 6}, {8, -1, 4}, {5, -1, 2}, {6, -1, 4}, {11, -1, 6}, {13, -1, 6}, {13, -2, 2}};
+  for (const auto& c : cases) EXPECT_EQ(AfterLines(c.from, c.lines), c.to) << c.from << " by " << c.lines;
+}
+
+TEST_F(CaretOnLayoutThreads, AFloatingPictureHasACaretAndIsSelectedWithItsText) {
+  // The picture is 0, at the top left; "abc" and its mark are 1 to 4 beside it, and "de" 5 to 7.
+  Show(P(Floating("margin") + R("abc")) + P(R("de")));
+  EXPECT_EQ(Painted({0, 0}), std::vector<std::string>{"fill [-1,47 1x50] #000000/100"});
+  CPositionCurseur& caret = Positions().Caret();
+  caret.SetPosition(0);
+  caret.DeplaceVers(TextBoundary::kLineEnd);
+  EXPECT_EQ(caret.nGetPosition(), 4);
+  EXPECT_EQ(AfterLines(0, 1), 5);
+
+  // Selected with the text around it, the picture is part of the rectangle of its line.
+  Show(P(R("xy")) + P(Floating("paragraph") + R("abc")));
+  EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,47 10x20] [0,67 110x50] #44a5ff/100"});
+}
+
+TEST_F(CaretOnLayoutThreads, WordMovesGoForwardFromAPictureAndStopAtTheLastMark) {
+  // "ab" 0 and 1, the picture 2, a space 3, "cd" 4 and 5, the mark 6.
+  Show(P(R("ab") + Picture("none") + R(" cd")));
+  const struct {
+    int from;
+    TextBoundary boundary;
+    int to;
+  } cases[] = {
+      {2, TextBoundary::kNextWord, 3}, {2, TextBoundary::kWordEnd, 3}, {2, TextBoundary::kPreviousWord, 1},
+      {6, TextBoundary::kNextWord, 6}, {6, TextBoundary::kWordEnd, 6}, {5, TextBoundary::kWordEnd, 6},
+      {4, TextBoundary::kNextWord, 6},
+  };
+  CPositionCurseur& caret = Positions().Caret();
+  for (const auto& c : cases) {
+    caret.SetPosition(c.from);
+    caret.DeplaceVers(c.boundary);
+    EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " to " << static_cast<int>(c.boundary);
+  }
+  // From a picture that begins the text.
+  Show(P(Picture("none") + R("ab")));
+  caret.SetPosition(0);
+  caret.DeplaceVers(TextBoundary::kNextWord);
+  EXPECT_EQ(caret.nGetPosition(), 1);
+}
+
+TEST_F(CaretOnLayoutThreads, FramesAndBarTabsHoldNoPosition) {
+  // Both paragraphs have a border and a bar tab, whose boxes come before their text.
+  const std::string framed =
+      R"(<w:tabs><w:tab w:val="bar" w:pos="2880"/></w:tabs>)"
+      R"(<w:pBdr><w:top w:val="single" w:sz="8" w:space="0"/><w:bottom w:val="single" w:sz="8" w:space="0"/>)"
+      R"(<w:left w:val="single" w:sz="8" w:space="0"/><w:right w:val="single" w:sz="8" w:space="0"/></w:pBdr>)";
+  Show(P(R("ab"), framed) + P(R("cd"), framed));
+  EXPECT_EQ(Worker().FirstTextPosition(), 0);
+  EXPECT_EQ(Worker().TextLength(), 6);
+  CPositionCurseur& caret = Positions().Caret();
+  caret.SetPosition(1);
+  caret.DeplaceVers(TextBoundary::kDocumentEnd);
+  EXPECT_EQ(caret.nGetPosition(), 5);
+  caret.DeplaceCaracteres(-9);
+  EXPECT_EQ(caret.nGetPosition(), 0);
+  EXPECT_EQ(AfterLines(1, 1), 4);
+  EXPECT_EQ(AfterLines(4, -1), 1);
+
+  // The selection covers the text of the two lines, not the frames or the rules.
+  EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,48 10x21] [0,70 20x21] #44a5ff/100"});
+}
+
+}  // namespace
+}  // namespace kz
