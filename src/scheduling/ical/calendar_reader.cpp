@@ -1,5 +1,6 @@
 #include "scheduling/ical/calendar_reader.h"
 
+#include <algorithm>
 #include <optional>
 #include <string>
 #include <utility>
@@ -133,7 +134,11 @@ void ICalLitProprieteEvenement(IElementPlanifie& item, const CLigneICal& line) {
     // Appended in place, since an event may have thousands.
     CXChaine& attendees = item.pclGetDonnees()->attendees;
     if (!attendees.empty()) attendees += ical::kWideLineEnd;
-    attendees += PersonOf(line);
+    // Line ends separate the attendees, so none is kept inside one.
+    std::u16string person = PersonOf(line);
+    std::ranges::replace_if(
+        person, [](char16_t unit) { return unit == u'\r' || unit == u'\n'; }, u' ');
+    attendees += person;
   }
 }
 
