@@ -17,6 +17,8 @@ std::string Describe(const CXError& error) {
   std::string text = "error";
   if (error.Id() != ErrorId::kNone) text += ' ' + std::to_string(static_cast<uint32_t>(error.Id()));
   if (!error.Message().empty()) text += ": " + OnOneLine(error.Message());
+  // The detail says why, as "Not a zip archive" does of a file that does not open.
+  if (!error.Detail().empty()) text += " (" + OnOneLine(error.Detail()) + ')';
   if (!error.SystemText().empty()) text += " (" + OnOneLine(error.SystemText()) + ')';
   return text;
 }

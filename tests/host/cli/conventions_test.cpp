@@ -46,6 +46,11 @@ TEST(Files, AnOutputAppearsOnlyWhenCommittedAndFailuresNameTheFile) {
   error.SetErreur(ErrorId::kInvalidValue, 5);
   EXPECT_THAT([&] { AboutFile("a.docx", [&] { ThrowIfRaised(error); }); },
               ThrowsMessage<Failure>(testing::StartsWith("a.docx: error 700001: ")));
+  // The detail says why, on the same line.
+  error.AjouteLigne(u"Not a zip archive");
+  error.AjouteLigne(u"at the end");
+  EXPECT_THAT([&] { ThrowIfRaised(error); },
+              ThrowsMessage<Failure>(testing::EndsWith(" (Not a zip archive at the end)")));
   std::filesystem::remove_all(folder);
 }
 
