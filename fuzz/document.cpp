@@ -1,5 +1,5 @@
 // A document whose parts come from the input, opened, laid out on a fixed-metrics surface and saved. The selector
-// says which part the rest of the input replaces in a small package; the last choice is a whole package.
+// says which entry the rest of the input replaces in a small package, or that it is a whole package.
 
 #include "wordproc/document/document.h"
 
@@ -62,8 +62,13 @@ const std::string kNumbering =
 
 const std::string kHeader = Paragraph(Run("header ") + kField, "<w:jc w:val=\"right\"/>");
 
-enum class Replaced { kDocument, kStyles, kNumbering, kHeader, kImage, kPackage };
-constexpr int kChoices = 6;
+enum class Replaced { kDocument, kStyles, kNumbering, kHeader, kImage, kPackage, kRelationships, kContentTypes };
+constexpr int kChoices = 8;
+
+// The entry of each choice but the whole package.
+constexpr const char* kEntries[] = {
+    TestPackage::kMain,       "word/styles.xml", "word/numbering.xml",           "word/header.xml",
+    "word/media/picture.png", nullptr,           "word/_rels/document.xml.rels", "[Content_Types].xml"};
 
 // The package, with one part's bytes in place of its own.
 std::string Package(Replaced replaced, std::string_view bytes) {
@@ -74,9 +79,7 @@ std::string Package(Replaced replaced, std::string_view bytes) {
       .Part(ETypeNoeudDocx::kHeaderPart, kHeader, "header")
       .Image("rId7", "picture.png", TestImage(4, 3))
       .Relate(TestPackage::kMain, "link", RelationshipType("hyperlink"), "https://example.org/", true);
-  const char* const names[] = {TestPackage::kMain, "word/styles.xml", "word/numbering.xml", "word/header.xml",
-                               "word/media/picture.png"};
-  if (replaced != Replaced::kPackage) package.Entry(names[int(replaced)], std::string(bytes));
+  if (replaced != Replaced::kPackage) package.Entry(kEntries[int(replaced)], std::string(bytes));
   return std::string(package.Bytes().view());
 }
 
@@ -85,9 +88,11 @@ std::string Package(Replaced replaced, std::string_view bytes) {
 std::vector<std::string> Seeds() {
   const std::string whole = Package(Replaced::kPackage, {});
   const ZipEntries entries = Unzip(whole);
-  return {Tagged(0, entries.at(TestPackage::kMain)),       Tagged(1, entries.at("word/styles.xml")),
-          Tagged(2, entries.at("word/numbering.xml")),     Tagged(3, entries.at("word/header.xml")),
-          Tagged(4, entries.at("word/media/picture.png")), Tagged(5, whole)};
+  std::vector<std::string> seeds;
+  for (int choice = 0; choice < kChoices; ++choice) {
+    seeds.push_back(Tagged(uint8_t(choice), kEntries[choice] ? entries.at(kEntries[choice]) : whole));
+  }
+  return seeds;
 }
 
 }  // namespace kz::fuzz

@@ -32,11 +32,12 @@ add_samples() {
   [ -n "${FUZZ_SAMPLES:-}" ] || return 0
   case $name in
     document)
-      # The document fuzzer's selector: 0 to 3 replace the body, styles, numbering or a header of its own package;
-      # 5 takes a whole package.
+      # The document fuzzer's selector: 0 to 3, 6 and 7 replace the body, styles, numbering, a header, the body's
+      # relationships or the content types of its own package; 5 takes a whole package.
       python3 - "$FUZZ_SAMPLES/docx" "$folder" <<'EOF'
 import pathlib, sys, zipfile
-parts = {"word/document.xml": 0, "word/styles.xml": 1, "word/numbering.xml": 2}
+parts = {"word/document.xml": 0, "word/styles.xml": 1, "word/numbering.xml": 2,
+         "word/_rels/document.xml.rels": 6, "[Content_Types].xml": 7}
 source, target = pathlib.Path(sys.argv[1]), pathlib.Path(sys.argv[2])
 for sample in sorted(source.glob("*.docx")):
     (target / f"sample-{sample.stem}").write_bytes(b"\x05" + sample.read_bytes())
@@ -45,7 +46,7 @@ for sample in sorted(source.glob("*.docx")):
             for entry in package.namelist():
                 choice = parts.get(entry, 3 if entry.startswith("word/header") else None)
                 if choice is not None:
-                    part = entry.replace("/", "-")
+                    part = entry.replace("/", "-").replace("[", "").replace("]", "")
                     (target / f"sample-{sample.stem}-{part}").write_bytes(bytes([choice]) + package.read(entry))
     except (zipfile.BadZipFile, OSError, RuntimeError, NotImplementedError):
         pass  # a damaged sample still goes in whole
