@@ -15,11 +15,10 @@ cd "$(dirname "$0")/.."
 build=build/fuzz
 names() { for program in "$build"/bin/fuzz_*; do basename "$program" | sed 's/^fuzz_//'; done; }
 
-# Writes the fuzzer's seeds into an empty folder.
+# Writes the fuzzer's seeds into the folder, so that a corpus takes in the seeds that were added since it began.
 seed() {
   local name=$1 folder=$2
   mkdir -p "$folder"
-  [ -z "$(ls -A "$folder")" ] || return 0
   local scratch
   scratch=$(mktemp -d)
   KZ_FUZZ_SEEDS="$folder" "$build/bin/fuzz_$name" -runs=0 -artifact_prefix="$scratch/" "$scratch" >/dev/null 2>&1
