@@ -160,9 +160,22 @@ void DocumentControl::Move(IPositionCurseur& caret, Key key, KeyModifiers modifi
   };
   const auto by_lines = [&](int count) { modifiers.shift ? caret.EtendLignes(count) : caret.DeplaceLignes(count); };
   if (!modifiers.shift) caret.Reduit();
+  // The end that moves stays within the text: past either end, nothing shows and typing does nothing.
+  const int64_t moving = int64_t{caret.nGetPosition()} + caret.nGetLongueur();
+  const auto before_end = [&] {
+    const Ref<ITraitementMiseEnPage> layout = document_->vpclGetTraitement();
+    const std::optional<int> last = layout ? LastPosition(*layout) : std::nullopt;
+    return !last || moving < *last;
+  };
   switch (key) {
-    case Key::kLeft: return modifiers.control ? by_boundary(TextBoundary::kPreviousWord) : by_characters(-1);
-    case Key::kRight: return modifiers.control ? by_boundary(TextBoundary::kNextWord) : by_characters(1);
+    case Key::kLeft:
+      if (modifiers.control) return by_boundary(TextBoundary::kPreviousWord);
+      if (moving > 0) by_characters(-1);
+      return;
+    case Key::kRight:
+      if (modifiers.control) return by_boundary(TextBoundary::kNextWord);
+      if (before_end()) by_characters(1);
+      return;
     case Key::kUp: return by_lines(-1);
     case Key::kDown: return by_lines(1);
     case Key::kHome: return by_boundary(modifiers.control ? TextBoundary::kDocumentStart : TextBoundary::kLineStart);

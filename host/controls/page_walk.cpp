@@ -96,6 +96,7 @@ class HitTest final : public IVisiteurHote {
   }
   VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
     const CXRectangle area = view.Rectangle();
+    starts_.push_back({view.FirstIndex(), area});
     const double x = point_.x - corner_.x;
     const double y = point_.y - corner_.y;
     if (y < area.y || y >= area.y + area.height) return VisitAnswer::kContinue;
@@ -103,20 +104,64 @@ class HitTest final : public IVisiteurHote {
     const double distance = x < area.x ? area.x - x : x >= area.x + area.width ? x - (area.x + area.width) + 1 : 0;
     if (found_ && distance >= distance_) return VisitAnswer::kContinue;
     distance_ = distance;
-    const int offset = view.OffsetUnderX(static_cast<int32_t>(std::lround(x - area.x)));
-    found_ = view.FirstIndex() + std::min(offset, std::max(view.CharacterCount() - 1, 0));
+    found_ = {view.FirstIndex(), view.CharacterCount(),
+              view.OffsetUnderX(static_cast<int32_t>(std::lround(x - area.x))), area};
+    return VisitAnswer::kContinue;
+  }
+  VisitAnswer nVisiteBoite(IVueBoite& view) override {
+    if (view.Index() >= 0) starts_.push_back({view.Index(), view.Rectangle()});
     return VisitAnswer::kContinue;
   }
 
-  std::optional<int> found_;
+  std::optional<int> Position() const {
+    if (!found_) return std::nullopt;
+    // After the last character of a box, the position is that of the text or the picture after it on the line; at
+    // the end of a line, it would be on the next line, and the caret stays before that character.
+    const int end = found_->first + found_->count;
+    const CXRectangle& line = found_->area;
+    const bool followed = std::ranges::any_of(starts_, [&](const Start& start) {
+      return start.index == end && start.area.y < line.y + line.height && line.y < start.area.y + start.area.height;
+    });
+    if (found_->offset < found_->count || followed) return found_->first + std::min(found_->offset, found_->count);
+    return found_->first + std::max(found_->count - 1, 0);
+  }
 
  private:
+  struct Hit {
+    int first;
+    int count;
+    int offset;
+    CXRectangle area;
+  };
+  // Where a box of the body begins.
+  struct Start {
+    int index;
+    CXRectangle area;
+  };
+
   const int page_;
   const Point point_;
   int number_ = -1;
   CXRectangle margins_;
   RealPoint corner_;
+  std::optional<Hit> found_;
   double distance_ = 0;
+  std::vector<Start> starts_;
+};
+
+// Walks back to the last line of the last body that has one.
+class LastLine final : public IVisiteurHote {
+ public:
+  VisitAnswer nVisiteEntete(IVueZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisitePied(IVueZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteCurseur(IVueCurseur&) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
+    if (view.CharacterCount() <= 0) return VisitAnswer::kContinue;
+    last_ = view.FirstIndex() + view.CharacterCount() - 1;
+    return VisitAnswer::kStop;
+  }
+
+  std::optional<int> last_;
 };
 
 }  // namespace
@@ -130,7 +175,13 @@ int PaintPages(ITraitementMiseEnPage& layout, PageCanvas& canvas) {
 std::optional<int> PositionAt(ITraitementMiseEnPage& layout, int page, Point point) {
   HitTest test(page, point);
   layout.vnParcourt(test, false);
-  return test.found_;
+  return test.Position();
+}
+
+std::optional<int> LastPosition(ITraitementMiseEnPage& layout) {
+  LastLine walk;
+  layout.vnParcourt(walk, true);
+  return walk.last_;
 }
 
 }  // namespace kz::host

@@ -27,4 +27,7 @@ int PaintPages(ITraitementMiseEnPage& layout, PageCanvas& canvas);
 // is. A point left or right of a line gives its first or last position.
 std::optional<int> PositionAt(ITraitementMiseEnPage& layout, int page, Point point);
 
+// The last position of the text, that of its last mark; nothing before the first layout.
+std::optional<int> LastPosition(ITraitementMiseEnPage& layout);
+
 }  // namespace kz::host

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cstdio>
 #include <cstring>
+#include <numeric>
 #include <ranges>
 
 #include "foundation/text/ascii.h"
@@ -254,21 +255,23 @@ StoredFile::Rows StoredFile::OrderBy(int column) {
   for (const uint32_t id : stored.ids) ++starts[rank[id] + 1];
   for (size_t place = 1; place < starts.size(); ++place) starts[place] += starts[place - 1];
   auto order = std::make_shared<std::vector<uint32_t>>(row_count_);
-  for (const uint32_t row : *FileOrder()) (*order)[starts[rank[stored.ids[row]]]++] = row;
 
   const bool sought = std::ranges::any_of(columns_, [](const Column& one) { return !one.first_rows.empty(); });
   if (!arranged_ && !sought) {
-    // Row k becomes the row order[k], and the file's own order follows it.
-    auto file_order = std::make_shared<std::vector<uint32_t>>(row_count_);
-    for (uint32_t place = 0; place < row_count_; ++place) (*file_order)[(*order)[place]] = place;
+    // Row r moves to place[r], and the file's own order follows it. The rows are read in sequence and written to one
+    // run per value, which stays in the cache where reading them in the new order would miss on almost every row.
+    auto place = std::make_shared<std::vector<uint32_t>>(row_count_);
+    for (uint32_t row = 0; row < row_count_; ++row) (*place)[row] = starts[rank[stored.ids[row]]]++;
     for (Column& one : columns_) {
       std::vector<uint32_t> ids(row_count_);
-      for (uint32_t place = 0; place < row_count_; ++place) ids[place] = one.ids[(*order)[place]];
+      for (uint32_t row = 0; row < row_count_; ++row) ids[(*place)[row]] = one.ids[row];
       one.ids = std::move(ids);
     }
-    for (uint32_t place = 0; place < row_count_; ++place) (*order)[place] = place;
-    file_order_ = std::move(file_order);
+    std::iota(order->begin(), order->end(), 0U);
+    file_order_ = std::move(place);
     arranged_ = true;
+  } else {
+    for (const uint32_t row : *FileOrder()) (*order)[starts[rank[stored.ids[row]]]++] = row;
   }
   stored.order = std::move(order);
   return stored.order;

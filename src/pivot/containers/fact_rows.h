@@ -38,6 +38,7 @@ class CTableauLignesFait {
   bool bSuivant() {
     if (cursor_ + 1 >= rows_.size()) return false;
     ++cursor_;
+    Fetch(cursor_ + kRowsAhead);
     return true;
   }
   std::span<const CXValeur> pCourant() const { return {rows_[cursor_], table_.width()}; }
@@ -49,6 +50,18 @@ class CTableauLignesFait {
   }
 
  private:
+  // Rows in sorted order lie apart in a large batch, and each would cost a trip to memory: the row a few places ahead
+  // is asked for while this one is read.
+  static constexpr size_t kRowsAhead = 2;
+  static constexpr size_t kCacheLine = 64;
+  void Fetch(size_t index) const {
+    if (index >= rows_.size()) return;
+    const auto* row = reinterpret_cast<const char*>(rows_[index]);
+    const size_t size = table_.width() * sizeof(CXValeur);
+    for (size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(row + offset);
+    if (size > 0) __builtin_prefetch(row + size - 1);  // The row need not start a line.
+  }
+
   ValueTable table_;
   std::vector<const CXValeur*> rows_;
   size_t cursor_ = 0;
@@ -96,6 +109,7 @@ void CTableauLignesFait::DebutParGroupes(Hash hash, Order order) {
   }
   rows_ = std::move(arranged);
   cursor_ = 0;
+  for (size_t index = 1; index <= kRowsAhead; ++index) Fetch(index);
 }
 
 }  // namespace kz

@@ -92,6 +92,11 @@ TEST_F(DocumentPages, KeysMoveTheCaretAndItsSelection) {
       {"shift and home select back", {{Key::kEnd, {}}, {Key::kHome, kShift}}, {9, -9}},
       {"control and right go to the next word", {{Key::kRight, kControl}}, {5, 0}},
       {"control and end go to the last mark", {{Key::kEnd, kControl}}, {15, 0}},
+      {"right stops at the last mark", {{Key::kEnd, kControl}, {Key::kRight, {}}}, {15, 0}},
+      {"and so does shift",
+       {{Key::kEnd, kControl}, {Key::kLeft, {}}, {Key::kRight, kShift}, {Key::kRight, kShift}},
+       {14, 1}},
+      {"shift and left stop at the start", {{Key::kRight, {}}, {Key::kLeft, kShift}, {Key::kLeft, kShift}}, {1, -1}},
   };
   for (const auto& c : cases) {
     ITraitementMiseEnPage& layout = Show(u"abcd efgh\r\nijklm");
@@ -125,6 +130,18 @@ TEST_F(DocumentPages, KeysEditAtTheCaret) {
   control_->PressKey(host::Key::kLeft);
   control_->Type(u"r");
   EXPECT_EQ(editor->vnNombreAnnulations(), steps + 2);
+
+  // Right at the end leaves the caret where typing goes in.
+  Show(u"ab");
+  control_->PressKey(host::Key::kEnd, {.control = true});
+  control_->PressKey(host::Key::kRight);
+  control_->Type(u"c");
+  EXPECT_EQ(control_->ShownDocument()->vpclGetEditeur()->TexteDePlage(0, 100), u"abc");
+  // So does a selection that shift and left take to the start.
+  control_->PressKey(host::Key::kHome, {.control = true});
+  control_->PressKey(host::Key::kLeft, {.shift = true});
+  control_->Type(u"x");
+  EXPECT_EQ(control_->ShownDocument()->vpclGetEditeur()->TexteDePlage(0, 100), u"xabc");
 }
 
 TEST_F(DocumentPages, AClickPlacesTheCaretAndAShiftClickSelects) {

@@ -71,6 +71,8 @@ TEST_F(StandInDatabase, BrowsesByAKeyInItsCollationWithinItsRange) {
   EXPECT_EQ(Browse(u"K"), "two three four one");
   EXPECT_EQ(Browse(u"N"), "two three one four");
   EXPECT_EQ(Browse(u"D"), "two three one four");
+  // Browsing by the first key moved the rows in memory; the file's own order is still the one read.
+  EXPECT_EQ(Browse(u""), "one two three four");
 
   // An empty low end and the U+FFFF high end are no ends at all, for a number as well.
   Range(u"K", CXValeur::Text(u"", ValueType::kHeapText), OpenHigh());

@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "host/components/painter/recording_painter.h"
+#include "host/controls/page_walk.h"
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/layout/worker/layout_worker.h"
 #include "wordproc/positions/registry.h"
@@ -88,6 +89,9 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   EXPECT_EQ(AfterLines(159, -2), 59);
   EXPECT_EQ(AfterLines(159, -1), 99);
   EXPECT_EQ(AfterLines(59, 2), 158);
+  // Off the first and the last line.
+  EXPECT_EQ(AfterLines(5, -1), 0);
+  EXPECT_EQ(AfterLines(159, 2), 199);
 
   // The column of the first move stays, whether or not the caret has been painted since.
   Show(P(R(TwentyWords())) + P(R("ab")) + P(R(TwentyWords())));
@@ -102,17 +106,53 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   EXPECT_EQ(caret.nGetPosition(), 65);
 }
 
+TEST_F(CaretOnLayoutThreads, ExtensionsMoveTheOtherEndOfTheSelection) {
+  Show(P(R(TwentyWords())) + P(R("ef gh")));
+  CPositionCurseur& caret = Positions().Caret();
+  caret.SetPosition(6);
+  caret.EtendLignes(1);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 60}));
+  // From the other end, in the same column.
+  caret.EtendLignes(1);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 99}));
+  caret.EtendVers(TextBoundary::kLineStart);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 94}));
+  caret.EtendVers(TextBoundary::kDocumentEnd);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, 99}));
+  caret.EtendLignes(-3);
+  EXPECT_EQ(caret.Span(), (TextSpan{6, -6}));
+}
+
+TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
+  // "ab" and a bold "cd" share the first line; the second paragraph wraps after its 60th position.
+  Show(P(R("ab") + R("cd", "<w:b/>")) + P(R(TwentyWords())));
+  // The body starts at 94, 94 on the page.
+  const struct {
+    int x, y, position;
+  } cases[] = {{94 + 17, 94 + 5, 2},    {94 + 12, 94 + 5, 1},    {94 + 37, 94 + 5, 4},
+               {94 + 598, 94 + 25, 64}, {94 + 700, 94 + 25, 64}, {94 + 3, 94 + 45, 65}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(host::PositionAt(Worker(), 0, {c.x, c.y}), c.position) << c.x << "," << c.y;
+  }
+
+  // Before a picture on the same line.
+  Show(P(R("ab") + Picture("none") + R("cd")));
+  EXPECT_EQ(host::PositionAt(Worker(), 0, {94 + 17, 94 + 5}), 2);
+}
+
 TEST_F(CaretOnLayoutThreads, LineMovesFromAndIntoAListGoToItsText) {
   Load(TestPackage()
-           .Body(P(R("abcd")) + P(R("efgh"), Numbered()) + "<w:sectPr/>")
+           .Body(P(R("abcd")) + P(R("efgh"), Numbered()) + P(R("ijkl")) + "<w:sectPr/>")
            .Part(ETypeNoeudDocx::kNumberingPart,
                  R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
                  R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/>)"
                  R"(<w:pPr><w:ind w:left="720" w:hanging="360"/></w:pPr></w:lvl></w:abstractNum>)"
                  R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
   Worker().vMiseEnPageImmediate();
-  // The label is 5, at x 24; the text starts at 6, at x 48.
-  const struct { int from, lines, to; } cases[] = {{0, 1, 6}, {2, 1, 6}, {8, -1, 4}, {5, -1, 2}, {6, -1, 4}};
+  // The label is 5, at x 24; the text starts at 6, at x 48. The last paragraph starts at 11.
+  const struct {
+    int from, lines, to;
+  } cases[] = {{0, 1, 6}, {2, 1, 6}, {8, -1, 4}, {5, -1, 2}, {6, -1, 4}, {11, -1, 6}, {13, -1, 6}, {13, -2, 2}};
   for (const auto& c : cases) EXPECT_EQ(AfterLines(c.from, c.lines), c.to) << c.from << " by " << c.lines;
 }
 
@@ -131,6 +171,31 @@ TEST_F(CaretOnLayoutThreads, AFloatingPictureHasACaretAndIsSelectedWithItsText) 
   EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,47 10x20] [0,67 110x50] #44a5ff/100"});
 }
 
+TEST_F(CaretOnLayoutThreads, WordMovesGoForwardFromAPictureAndStopAtTheLastMark) {
+  // "ab" 0 and 1, the picture 2, a space 3, "cd" 4 and 5, the mark 6.
+  Show(P(R("ab") + Picture("none") + R(" cd")));
+  const struct {
+    int from;
+    TextBoundary boundary;
+    int to;
+  } cases[] = {
+      {2, TextBoundary::kNextWord, 3}, {2, TextBoundary::kWordEnd, 3}, {2, TextBoundary::kPreviousWord, 1},
+      {6, TextBoundary::kNextWord, 6}, {6, TextBoundary::kWordEnd, 6}, {5, TextBoundary::kWordEnd, 6},
+      {4, TextBoundary::kNextWord, 6},
+  };
+  CPositionCurseur& caret = Positions().Caret();
+  for (const auto& c : cases) {
+    caret.SetPosition(c.from);
+    caret.DeplaceVers(c.boundary);
+    EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " to " << static_cast<int>(c.boundary);
+  }
+  // From a picture that begins the text.
+  Show(P(Picture("none") + R("ab")));
+  caret.SetPosition(0);
+  caret.DeplaceVers(TextBoundary::kNextWord);
+  EXPECT_EQ(caret.nGetPosition(), 1);
+}
+
 TEST_F(CaretOnLayoutThreads, FramesAndBarTabsHoldNoPosition) {
   // Both paragraphs have a border and a bar tab, whose boxes come before their text.
   const std::string framed =
@@ -146,6 +211,8 @@ TEST_F(CaretOnLayoutThreads, FramesAndBarTabsHoldNoPosition) {
   EXPECT_EQ(caret.nGetPosition(), 5);
   caret.DeplaceCaracteres(-9);
   EXPECT_EQ(caret.nGetPosition(), 0);
+  EXPECT_EQ(AfterLines(1, 1), 4);
+  EXPECT_EQ(AfterLines(4, -1), 1);
 
   // The selection covers the text of the two lines, not the frames or the rules.
   EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,48 10x21] [0,70 20x21] #44a5ff/100"});

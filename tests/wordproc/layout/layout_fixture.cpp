@@ -70,12 +70,16 @@ int LayoutTest::LaidOutLength() const {
 }
 
 std::string LayoutTest::Floating(std::string_view origin) {
+  return Anchored(
+      R"(<wp:positionH relativeFrom="margin"><wp:posOffset>0</wp:posOffset></wp:positionH>)",
+      R"(<wp:positionV relativeFrom=")" + std::string(origin) + R"("><wp:posOffset>0</wp:posOffset></wp:positionV>)");
+}
+
+std::string LayoutTest::Anchored(std::string_view horizontal, std::string_view vertical) {
   return R"(<w:r><w:drawing><wp:anchor distT="0" distB="0" distL="0" distR="0" simplePos="0" relativeHeight="0" )"
-         R"(behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1"><wp:simplePos x="0" y="0"/>)"
-         R"(<wp:positionH relativeFrom="margin"><wp:posOffset>0</wp:posOffset></wp:positionH>)"
-         R"(<wp:positionV relativeFrom=")" +
-         std::string(origin) +
-         R"("><wp:posOffset>0</wp:posOffset></wp:positionV><wp:extent cx="952500" cy="476250"/>)"
+         R"(behindDoc="0" locked="0" layoutInCell="1" allowOverlap="1"><wp:simplePos x="0" y="0"/>)" +
+         std::string(horizontal) + std::string(vertical) +
+         R"(<wp:extent cx="952500" cy="476250"/>)"
          R"(<wp:effectExtent l="0" t="0" r="0" b="0"/><wp:wrapSquare wrapText="bothSides"/>)"
          R"(<wp:docPr id="1" name="Picture"/><a:graphic><a:graphicData )"
          R"(uri="http://schemas.openxmlformats.org/drawingml/2006/picture"><pic:pic><pic:blipFill>)"

@@ -37,6 +37,8 @@ class LayoutTest : public DocumentTest, protected ILayoutPassOwner {
   // A run with a picture of 100 by 50 pixels that floats, squarely wrapped, at the top left of the margin or of its
   // paragraph.
   static std::string Floating(std::string_view origin);
+  // The same picture placed by its two position elements.
+  static std::string Anchored(std::string_view horizontal, std::string_view vertical);
 
   CBoitePage* pclNouvellePage(IGeometrieSectionDocx& section, bool first_of_section) override;
   bool bEstInterrompue() override { return interrupt_after_ >= 0 && interrupt_after_-- == 0; }

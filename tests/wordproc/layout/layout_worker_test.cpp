@@ -107,22 +107,40 @@ TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
            .Part(ETypeNoeudDocx::kFooterPart, footer, "foot")
            .Body(P("", R"(<w:jc w:val="both"/>)") + Paragraphs(400) +
                  R"(<w:sectPr><w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
-  Positions().SetSurlignage(10, 30);
+  const int undos = document_->History().UndoCount();
   Worker().vDemandeMiseEnPage(nullptr);
-  // The host walks, paints and ticks while edits come and go.
+  // The host walks, paints, ticks and comes and goes as a listener while edits come and go.
+  std::atomic<bool> editing = true;
   std::thread host([&] {
-    for (int round = 0; round < 50; ++round) {
+    struct Ignored final : IInvalidationListener, IEventListener {
+      void Notify(const CZoneInvalide*) override {}
+      void Notify() override {}
+    };
+    const auto listener = MakeRef<Ignored>();
+    for (int round = 0; editing; ++round) {
       Overlays painted;
       Worker().vnParcourt(painted, false);
-      document_->vAnimeCurseur(round);
+      document_->vAnimeCurseur(round % 255);
+      const Ref<IInscriptionObservateur> invalidations = document_->vpclEcouteInvalidations(listener.get());
+      const Ref<IInscriptionObservateur> display = document_->vpclEcouteAffichage(listener.get());
+      invalidations->Desinscrit();
+      display->Desinscrit();
     }
   });
-  for (int edit = 0; edit < 200; ++edit) {
+  constexpr int kEdits = 500;
+  int undone = 0;
+  for (int edit = 0; edit < kEdits; ++edit) {
+    if (edit % 25 == 0) Positions().SetSurlignage(edit % 40, edit % 40 + 30);
     Editor().vRemplaceTexte(u"wxyz ", 0, 0);
-    if (edit % 7 == 0) Editor().Annule();
+    if (edit % 7 == 0) {
+      Editor().Annule();
+      ++undone;
+    }
   }
+  editing = false;
   host.join();
   Worker().vMiseEnPageImmediate();
+  EXPECT_EQ(document_->History().UndoCount(), undos + kEdits - undone);
   const HostCounts counts = Walk();
 
   // The same pages as a pass from nothing.

@@ -66,6 +66,12 @@ TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
   for (const CLigneTexte& item : pclEnParagraphe(pages_[0]->body.First()->Next())->items) {
     EXPECT_EQ(item.extra_width, 0);
   }
+
+  // A line ended by a line break is stretched; a line of one word is not.
+  LayoutBody(P(R("abcd abcd") + "<w:r><w:br/></w:r>" + R("ab"), R"(<w:jc w:val="both"/>)"));
+  EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 606);
+  LayoutBody(P(R(std::string(70, 'x')), R"(<w:jc w:val="both"/>)"));
+  EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 600);
 }
 
 TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
@@ -80,6 +86,10 @@ TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
   // Even where no character fits, each one is laid out.
   LayoutBody(P(R("abc def"), R"(<w:ind w:right="9000"/>)"));
   EXPECT_EQ(LaidOutLength(), 8);
+
+  // A tab that begins a line cannot be broken before: the word after it is cut.
+  LayoutBody(P(R("abcd") + "<w:r><w:br/><w:tab/></w:r>" + R(std::string(70, 'x'))));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {40, 0, 4}, {0, 20, 5}, {48, 20, 6}, {0, 40, 61}}));
 }
 
 TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
@@ -128,6 +138,7 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
       {"a page break before a large space",
        P(R("a")) + P(R("b"), R"(<w:pageBreakBefore/><w:spacing w:before="20000"/>)") + P(R("c")),
        {0, 2, 4}},
+      {"a page break before the first paragraph", P(R("a"), "<w:pageBreakBefore/>"), {0, 0}},
       {"a picture taller than the body", P(R("a")) + P(TallPicture()) + P(R("b")), {0, 2, 4}},
       {"a picture taller than the body after text", P(R("a")) + P(R("b") + TallPicture()) + P(R("c")), {0, 3, 5}},
   };
@@ -157,6 +168,10 @@ TEST_F(PageLayout, TabsReachTheirStops) {
   ASSERT_TRUE(tab.text);
   EXPECT_EQ(host::RecordingSurface::CharactersOf(*tab.text), u"_");
   EXPECT_EQ(tab.Width(), 100 - 20);
+
+  // A tab that would begin past the edge goes to the next line with what follows it.
+  LayoutBody(P(R(std::string(56, 'y') + " zz") + "<w:r><w:tab/></w:r>" + R("abcdefgh")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 59}, {48, 20, 60}}));
 
   // Tabs one after the other each find their own stop.
   LayoutBody(P(R("a") + "<w:r><w:tab/></w:r><w:r><w:tab/></w:r>" + R("b")));
@@ -208,6 +223,80 @@ TEST_F(PageLayout, PositionedTabsIgnoreTheStops) {
 TEST_F(PageLayout, ParagraphSpacingOverlaps) {
   LayoutBody(P(R("a"), R"(<w:spacing w:after="180"/>)") + P(R("b"), R"(<w:spacing w:before="300"/>)"));
   EXPECT_EQ(Body(), (std::vector<std::string>{"P {0,0,10,32} 0+2", "P {0,40,10,20} 2+2"}));
+
+  // Automatic space after is 19 pixels, except between two list items.
+  const std::string automatic = R"(<w:spacing w:after="600" w:afterAutospacing="1"/>)";
+  const struct {
+    const char* name;
+    std::string first, second;
+    double second_y;
+  } cases[] = {
+      {"plain", automatic, "", 39},
+      {"two list items", Numbered() + automatic, Numbered(), 20},
+      {"a list item and a plain one", Numbered() + automatic, "", 39},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(P(R("a"), c.first) + P(R("b"), c.second));
+    EXPECT_EQ(Lines().back().y, c.second_y);
+  }
+}
+
+TEST_F(PageLayout, LineSpacingMovesTheLinesAfterTheFirst) {
+  // Two lines of forty letters, after a paragraph of one line.
+  const std::string text = R(std::string(40, 'a') + " " + std::string(40, 'b'));
+  const struct {
+    const char* spacing;
+    double first_y, second_y, last_height;
+  } cases[] = {
+      {R"(<w:spacing w:line="150" w:lineRule="exact"/>)", 20, 30, 20},
+      {R"(<w:spacing w:line="450" w:lineRule="atLeast"/>)", 30, 60, 20},
+      {R"(<w:spacing w:line="150" w:lineRule="atLeast"/>)", 20, 40, 20},
+      {R"(<w:spacing w:line="360" w:lineRule="auto"/>)", 20, 50, 30},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.spacing);
+    LayoutBody(P(R("x")) + P(text, c.spacing));
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[1].y, c.first_y);
+    EXPECT_EQ(lines[2].y, c.second_y);
+    EXPECT_EQ(pages_[0]->body.Last()->rectangle.height, c.last_height);
+  }
+}
+
+TEST_F(PageLayout, BordersTakeRoomAndFramesFollowTheirParagraphAcrossPages) {
+  // Each side is 1 pixel wide and 5 away from the text.
+  const std::string borders =
+      R"(<w:pBdr><w:top w:val="single" w:sz="8" w:space="4"/><w:bottom w:val="single" w:sz="8" w:space="4"/>)"
+      R"(<w:left w:val="single" w:sz="8" w:space="4"/><w:right w:val="single" w:sz="8" w:space="4"/></w:pBdr>)";
+  LayoutBody(P(R("a"), borders) + P(R("b")));
+  EXPECT_EQ(Body(), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2", "P {0,32,10,20} 2+2"}));
+
+  // A page that begins after the paragraph has ended leaves its frame whole, and the next frame starts afresh.
+  for (const std::string& next : {std::string(), borders}) {
+    LayoutBody(P(R("a"), borders) + P(R("b"), next + "<w:pageBreakBefore/>"));
+    ASSERT_EQ(pages_.size(), 2u);
+    EXPECT_EQ(Body(0), (std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 0+2"}));
+    const std::vector<std::string> second = next.empty()
+                                                ? std::vector<std::string>{"P {0,0,10,20} 2+2"}
+                                                : std::vector<std::string>{"F {-7,0,620,31}", "P {0,6,10,26} 2+2"};
+    EXPECT_EQ(Body(1), second);
+  }
+  LayoutBody(P(R("a") + "<w:r><w:br w:type=\"page\"/></w:r>", borders) + P(R("b")));
+  EXPECT_EQ(Body(0).front(), "F {-7,0,620,31}");
+  EXPECT_EQ(Body(1), (std::vector<std::string>{"P {0,0,10,20} 3+2"}));
+
+  // A paragraph of sixty lines: its frame goes on on the next page, where the text begins at the top.
+  std::string long_text;
+  for (int line = 0; line < 60; ++line) long_text += std::string(59, 'a') + " ";
+  LayoutBody(P(R(long_text), borders));
+  ASSERT_EQ(pages_.size(), 2u);
+  const CBoite* frame = pages_[1]->body.First();
+  ASSERT_TRUE(BoxAs<CBoiteCadre>(frame));
+  EXPECT_EQ(frame->rectangle.y, 0);
+  EXPECT_EQ(Lines(1).front().y, 0);
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 
 TEST_F(PageLayout, EveryPositionHasItsPlace) {
@@ -218,6 +307,19 @@ TEST_F(PageLayout, EveryPositionHasItsPlace) {
   EXPECT_EQ(Lines(),
             (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {20, 0, 3}, {0, 20, 6}, {0, 40, 9}, {10, 40, 10}, {10, 40, 11}}));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
+TEST_F(PageLayout, CapitalsAreMeasuredAsCapitalsAndKeepTheirPositions) {
+  LayoutBody(P(R("abc de", "<w:caps/>") + R("fg")));
+  std::vector<std::u16string> measured;
+  for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
+    for (const CLigneTexte& item : pclEnParagraphe(box)->items) {
+      if (item.kind == LineItemKind::kWord)
+        measured.push_back(std::u16string(host::RecordingSurface::CharactersOf(*item.text)));
+    }
+  }
+  EXPECT_EQ(measured, (std::vector<std::u16string>{u"ABC", u"DE", u"fg"}));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {60, 0, 6}}));
 }
 
 TEST_F(PageLayout, AnInterruptedPassStopsAfterTheRunContent) {
@@ -283,6 +385,13 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   EXPECT_EQ(pages_.size(), 3u);
 }
 
+// The rectangle of the first picture of a zone.
+SRectangleReel FirstPicture(const CBoiteZone& zone) {
+  const CBoite* picture = zone.First();
+  while (picture && !pclEnLigne(picture)) picture = picture->Next();
+  return picture ? picture->rectangle : SRectangleReel{-1, -1, -1, -1};
+}
+
 TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(Floating("margin") + R(TwentyWords() + " " + TwentyWords())));
   std::vector<Line> starts;
@@ -298,10 +407,7 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
 
   // Against its paragraph, the picture goes where the paragraph begins.
   LayoutBody(P(R("a")) + P(R("b")) + P(Floating("paragraph") + R("c")));
-  const CBoite* picture = pages_[0]->body.First();
-  while (picture && !pclEnLigne(picture)) picture = picture->Next();
-  ASSERT_TRUE(picture);
-  EXPECT_EQ(picture->rectangle, (SRectangleReel{0, 40, 100, 50}));
+  EXPECT_EQ(FirstPicture(pages_[0]->body), (SRectangleReel{0, 40, 100, 50}));
 
   // Text that a picture as large as the body keeps out of goes to the next page.
   std::string tall = Floating("margin");
@@ -315,6 +421,80 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
+}
+
+TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
+  // The body begins 94 pixels from the page's left and top edges, and is 606 by 934.
+  const auto position = [](const char* axis, const char* base, const char* value) {
+    const bool offset = std::string_view(value).find_first_not_of("-0123456789") == std::string_view::npos;
+    return std::string("<wp:position") + axis + R"( relativeFrom=")" + base + R"(">)" +
+           (offset ? std::string("<wp:posOffset>") + value + "</wp:posOffset>"
+                   : std::string("<wp:align>") + value + "</wp:align>") +
+           "</wp:position" + axis + ">";
+  };
+  const struct {
+    std::string horizontal, vertical;
+    SRectangleReel expected;
+  } cases[] = {
+      {position("H", "page", "right"), position("V", "page", "914400"), {600, 2, 100, 50}},
+      {position("H", "page", "center"), position("V", "page", "bottom"), {253, 978, 100, 50}},
+      {position("H", "page", "0"), position("V", "margin", "center"), {-94, 442, 100, 50}},
+      {position("H", "margin", "right"), position("V", "margin", "bottom"), {506, 884, 100, 50}},
+      {position("H", "column", "center"), position("V", "paragraph", "bottom"), {253, 20, 100, 50}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.horizontal + c.vertical);
+    LayoutBody(P(R("a")) + P(Anchored(c.horizontal, c.vertical) + R("b")));
+    EXPECT_EQ(FirstPicture(pages_[0]->body), c.expected);
+  }
+
+  // In a header or a footer, against the page too, wherever the zone ends up; the picture takes no room in it.
+  const std::string picture = P(Anchored(position("H", "page", "0"), position("V", "page", "bottom")) + R("x"));
+  Load(TestPackage()
+           .Part(ETypeNoeudDocx::kHeaderPart, picture, "head")
+           .Part(ETypeNoeudDocx::kFooterPart, picture, "foot")
+           .Body(P(R("a")) + R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/>)"
+                             R"(<w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
+  Layout();
+  const CBoitePage& page = *pages_[0];
+  EXPECT_EQ(FirstPicture(page.header), (SRectangleReel{-94, 1025, 100, 50}));
+  EXPECT_EQ(page.footer.rectangle.y, 1008);
+  EXPECT_EQ(FirstPicture(page.footer), (SRectangleReel{-94, 17, 100, 50}));
+}
+
+TEST_F(PageLayout, WrapModesKeepTextOutOfTheirAreas) {
+  // The picture at the margin's top left, with its wrap and its right distance and effect changed.
+  const auto picture = [&](std::string_view wrap, std::string_view distance, std::string_view effect) {
+    std::string xml = Floating("margin");
+    const auto replace = [&](std::string_view from, std::string_view to) {
+      xml.replace(xml.find(from), from.size(), to);
+    };
+    replace(R"(<wp:wrapSquare wrapText="bothSides"/>)", wrap);
+    replace(R"(distR="0")", distance);
+    replace(R"(r="0")", effect);
+    return xml;
+  };
+  const struct {
+    const char* name;
+    std::string picture;
+    Line first;
+  } cases[] = {
+      {"square, with distance and effect",
+       picture("<wp:wrapSquare/>", R"(distR="95250")", R"(r="95250")"),
+       {120, 0, 1}},
+      {"tight, without effect", picture("<wp:wrapTight/>", R"(distR="95250")", R"(r="95250")"), {110, 0, 1}},
+      {"top and bottom", picture("<wp:wrapTopAndBottom/>", R"(distR="0")", R"(r="0")"), {0, 50, 1}},
+      {"in front of the text", picture("<wp:wrapNone/>", R"(distR="0")", R"(r="0")"), {0, 0, 1}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(P(c.picture + R("ab")));
+    EXPECT_EQ(Lines().front(), c.first);
+  }
+
+  // Of two pictures in the same place, only the first keeps text out.
+  LayoutBody(P(Floating("margin") + picture("<wp:wrapTopAndBottom/>", R"(distR="0")", R"(r="0")") + R("ab")));
+  EXPECT_EQ(Lines().front(), (Line{100, 0, 2}));
 }
 
 TEST_F(PageLayout, HostileSizesEndAndLoseNoText) {
@@ -411,6 +591,39 @@ TEST_F(ListLabels, CountPerLevelAndRestartDeeperLevels) {
   // A reference to a deeper level is dropped, and other characters stay.
   LoadList(P(R("x"), Numbered(1)), R"(<w:lvlText w:val="(%3)100%"/>)");
   EXPECT_EQ(Labels(), (std::vector<std::string>{"()100%"}));
+}
+
+TEST_F(ListLabels, LevelsRestartFormatAndAlignAsTheirDefinitionsSay) {
+  const struct {
+    const char* name;
+    std::string second_level;
+    std::vector<int> levels;
+    std::vector<std::string> labels;
+  } cases[] = {
+      {"never restarts",
+       R"(<w:lvlRestart w:val="0"/><w:lvlText w:val="%1.%2."/>)",
+       {0, 1, 0, 1},
+       {"1.", "1.1.", "2.", "2.2."}},
+      {"starts deep", R"(<w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.1.", "1.2."}},
+      {"legal", R"(<w:numFmt w:val="upperRoman"/><w:isLgl/><w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.1.", "1.2."}},
+      {"roman", R"(<w:numFmt w:val="upperRoman"/><w:lvlText w:val="%1.%2."/>)", {1, 1}, {"1.I.", "1.II."}},
+      {"no number", R"(<w:numFmt w:val="none"/><w:lvlText w:val="%1.%2."/>)", {1}, {"1.."}},
+      {"unlisted format", R"x(<w:numFmt w:val="hex"/><w:lvlText w:val="(%2)"/>)x", {1}, {"()"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string body;
+    for (const int level : c.levels) body += P(R("item"), Numbered(level));
+    LoadList(body, c.second_level);
+    EXPECT_EQ(Labels(), c.labels);
+  }
+
+  // A centred label moves left by half its width, and a right-aligned one by all of it.
+  for (const auto& [alignment, x] : {std::pair{"center", -20}, std::pair{"right", -40}}) {
+    LoadList(P(R("x"), Numbered(1)),
+             std::string(R"(<w:lvlJc w:val=")") + alignment + R"("/><w:lvlText w:val="%1.%2."/>)");
+    EXPECT_EQ(Body().front().substr(0, Body().front().find(',')), "L {" + std::to_string(x)) << alignment;
+  }
 }
 
 TEST_F(ListLabels, HugeLevelsAndStartsCostNothing) {

@@ -37,9 +37,10 @@ void CObjetsFlottants::PlaceImage(const IPlacementImageDocx& placement, SRectang
 
   const CBoitePage& page = *state_.page;
   const double body_width = page.dGetLargeurCorps();
-  // Page coordinates count from the page's corner, and the body's from its own.
-  const double page_x = page.Margins().x + page.body.rectangle.x;
-  const double page_y = page.Margins().y + page.body.rectangle.y;
+  // Page coordinates count from the page's corner, and those of the zone being filled from its own.
+  const CBoiteZone& zone = state_.zone ? *state_.zone : page.body;
+  const double page_x = page.Margins().x + zone.rectangle.x;
+  const double page_y = page.Margins().y + zone.rectangle.y;
   const double offset_x = MicrometreVersPixel(placement.nGetPositionHorizontale());
   const double offset_y = MicrometreVersPixel(placement.nGetPositionVerticale());
   const PictureAlignment horizontal = placement.nGetAlignementHorizontal();

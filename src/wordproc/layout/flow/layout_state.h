@@ -37,6 +37,8 @@ struct CEtatMiseEnPage {
   IParagrapheDocx* paragraph = nullptr;
   IContenuRunDocx* run_content = nullptr;
   CBoitePage* page = nullptr;
+  // The zone being filled: the page's body, or its header or footer during their passes.
+  const CBoiteZone* zone = nullptr;
 
   double pen_x = 0;
   double pen_y = 0;
@@ -53,6 +55,8 @@ struct CEtatMiseEnPage {
   // floating picture above it holds the page already.
   int32_t lines_on_page = 0;
   bool bPageOccupee() const { return lines_on_page > 0 || floats.nCompte() > 0; }
+  // The current paragraph has begun and not ended.
+  bool paragraph_open = false;
   bool page_break_pending = false;
   bool section_mark_ended = false;
   bool first_line = true;

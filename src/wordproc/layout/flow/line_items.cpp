@@ -83,7 +83,7 @@ void CConstructeurElementsLigne::vAjouteElement(LineItemKind kind, std::u16strin
   if (kind == LineItemKind::kTab) {
     item.font = state_.pclPoliceCourante();
   } else {
-    item.font = pclPolicePourFormat(state_, format);
+    item.font = FontOf(format);
     // A break stands for no character of the text, and is measured as the empty text.
     std::u16string_view characters;
     if (kind == LineItemKind::kNonBreakingHyphen) {
@@ -91,7 +91,7 @@ void CConstructeurElementsLigne::vAjouteElement(LineItemKind kind, std::u16strin
     } else if (kind != LineItemKind::kLineBreak && kind != LineItemKind::kPageBreak) {
       characters = text.substr(start, end - start + 1);
     }
-    if (format && format->vbGetMajuscules() && !characters.empty()) {
+    if (capitals_ && !characters.empty()) {
       item.text = state_.surface->MeasureText(*item.font, MapText(kMapUpperCase, characters), false);
     } else {
       item.text = state_.surface->MeasureText(*item.font, characters, true);
@@ -99,6 +99,15 @@ void CConstructeurElementsLigne::vAjouteElement(LineItemKind kind, std::u16strin
   }
   if (!item.font) item.font = state_.pclPoliceCourante();
   items_.push_back(std::move(item));
+}
+
+const Ref<IFont>& CConstructeurElementsLigne::FontOf(const IFormatRunDocx* format) {
+  if (!font_ || format != resolved_) {
+    resolved_ = format;
+    font_ = pclPolicePourFormat(state_, format);
+    capitals_ = format && format->vbGetMajuscules();
+  }
+  return font_;
 }
 
 CLigneTexte CConstructeurElementsLigne::Piece(IContenuRunDocx& content, const Ref<IFont>& font, int first, int last) {
@@ -110,7 +119,7 @@ std::optional<CLigneTexte> CConstructeurElementsLigne::pclCoupe(IContenuRunDocx&
   const std::u16string_view text = content.Text();
   last = std::min(last, static_cast<int>(text.size()) - 1);
   if (text.empty() || first > last) return std::nullopt;
-  const Ref<IFont> font = pclPolicePourFormat(state_, content.vpiGetFormatRun());
+  const Ref<IFont> font = FontOf(content.vpiGetFormatRun());
   const auto fits = [&](const CLigneTexte& piece) {
     const RealSize size = piece.MeasuredExtent();
     return state_.bTientSansFlottant({state_.pen_x, state_.pen_y, size.width, size.height});
@@ -138,7 +147,7 @@ std::optional<CLigneTexte> CConstructeurElementsLigne::pclCoupe(IContenuRunDocx&
 CLigneTexte CConstructeurElementsLigne::FirstCharacter(IContenuRunDocx& content, int first, int last) {
   const std::u16string_view text = content.Text();
   const int end = first < last && IsHighSurrogate(text[first]) ? first + 1 : first;
-  return Piece(content, pclPolicePourFormat(state_, content.vpiGetFormatRun()), first, end);
+  return Piece(content, FontOf(content.vpiGetFormatRun()), first, end);
 }
 
 }  // namespace kz

@@ -35,9 +35,14 @@ class CConstructeurElementsLigne {
   void Cut(std::u16string_view text, const IFormatRunDocx* format, int start, int end);
   void vAjouteElement(LineItemKind kind, std::u16string_view text, const IFormatRunDocx* format, int start, int end);
   CLigneTexte Piece(IContenuRunDocx& content, const Ref<IFont>& font, int first, int last);
+  // The font and the capitals of a format, resolved once for all the items of a run.
+  const Ref<IFont>& FontOf(const IFormatRunDocx* format);
 
   CEtatMiseEnPage& state_;
   std::vector<CLigneTexte> items_;
+  const IFormatRunDocx* resolved_ = nullptr;
+  Ref<IFont> font_;
+  bool capitals_ = false;
 };
 
 }  // namespace kz

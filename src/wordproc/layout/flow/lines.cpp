@@ -573,12 +573,10 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
     }
     state_.pen_x += by;
   };
-  // A tab resolved again gives its earlier gap back first.
-  if (const double earlier = tab.Width(); earlier != 0) {
-    shift_following(-earlier);
-    tab.extra_width = 0;
-    tab.text = nullptr;
-  }
+  // A tab resolved again gives its earlier gap back first, and its leader, which may have filled no gap.
+  if (const double earlier = tab.Width(); earlier != 0) shift_following(-earlier);
+  tab.extra_width = 0;
+  tab.text = nullptr;
 
   double x = box->rectangle.x;
   for (int number = 0; number < index; ++number) x += items[number].Width();

@@ -22,6 +22,11 @@ const IBordureDocx* Shown(const IBordureDocx* border) {
 
 double Thickness(const IBordureDocx& border) { return Pixels(border.vnGetLargeur() + border.vnGetEspace()); }
 
+bool IsFloatingPicture(const CBoite* box) {
+  const CBoiteEnLigne* picture = pclEnLigne(box);
+  return picture && picture->wrap != WrapMode::kInline;
+}
+
 }  // namespace
 
 CVisiteurMiseEnPage::CVisiteurMiseEnPage(IContexteDocument& document, ILayoutPassOwner& owner, IDrawingSurface& surface,
@@ -68,7 +73,6 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
   if (!state_.page) {
     CBoitePage* page = owner_.pclNouvellePage(section, true);
     if (!page) {
-      stopped_ = true;
       return WalkStep::kStop;
     }
     DefinitPage(*page);
@@ -102,6 +106,7 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
 
 void CVisiteurMiseEnPage::DefinitPage(CBoitePage& page) {
   state_.page = &page;
+  state_.zone = &page.body;
   state_.lines_on_page = 0;
 }
 
@@ -128,6 +133,8 @@ void CVisiteurMiseEnPage::NouvellePage(bool first_of_section) {
   state_.extent_width += old_page.rectangle.width;
   state_.extent_height += old_page.rectangle.height;
 
+  // The frame of a paragraph that has ended stays whole on its page, and the next paragraph's does not join it there.
+  if (!state_.paragraph_open) state_.frame = nullptr;
   if (state_.frame && state_.paragraph) {
     double after = 0;
     SRectangleReel area;
@@ -178,12 +185,14 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
   CVisiteurMiseEnPage visitor(document_, owner_, *surface_, nullptr, previous_extent_, role);
   visitor.state_.section = &section;
   visitor.state_.page = &page;
+  visitor.state_.zone = &visitor.vpclGetZone();
   visitor.state_.model = state_.model;
   visitor.VisiteEnTetePied(*part);
-  // The zone reaches the far corner of its last box. One that shows nothing takes no room: it would otherwise keep
-  // the whole height that a new page gives it, and leave the body none.
+  // The zone reaches the far corner of its last box, floating pictures aside. One that shows nothing takes no room: it
+  // would otherwise keep the whole height that a new page gives it, and leave the body none.
   CBoiteZone& zone = visitor.vpclGetZone();
   const CBoite* last = zone.Last();
+  while (last && IsFloatingPicture(last)) last = last->Previous();
   zone.rectangle.width = last ? last->rectangle.right() : 0;
   zone.rectangle.height = last ? last->rectangle.bottom() : 0;
 
@@ -199,6 +208,14 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
     const SRectangleReel footer = page.footer.rectangle;
     const double room = page.dGetHauteurEntreDistances() - footer.height;
     page.footer.rectangle = {footer.x, footer.y + room, body_width, footer.height};
+    // What was placed against the page stays where it was on the page.
+    for (CBoite* box = zone.First(); box; box = box->Next()) {
+      const CBoiteImage* picture = BoxAs<CBoiteImage>(box);
+      if (picture && IsFloatingPicture(box) && picture->Placement() &&
+          picture->Placement()->nGetOrigineVerticale() == VerticalOrigin::kPage) {
+        box->rectangle.y -= room;
+      }
+    }
     page.body.rectangle.height = room - page.body.rectangle.y;
     page.footer_extent = std::max(page.footer_extent, footer.height);
   }
@@ -224,7 +241,6 @@ void CVisiteurMiseEnPage::vTermineSautEnAttente() {
 WalkStep CVisiteurMiseEnPage::nDebutParagraphe(IParagrapheDocx& paragraph) {
   // A story whose first paragraph comes before any section has nowhere to go.
   if (!state_.page) {
-    stopped_ = true;
     return WalkStep::kStop;
   }
   IFormatParagrapheDocx& format = *paragraph.vpiGetFormatParagraphe();
@@ -252,6 +268,7 @@ void CVisiteurMiseEnPage::DefinitParagraphe(IParagrapheDocx& paragraph) {
   state_.run_count = 0;
   state_.section_mark_in_paragraph = false;
   state_.paragraph = &paragraph;
+  state_.paragraph_open = true;
   state_.right_limit = -1;
   InitialiseMetriques(paragraph);
 }
@@ -312,7 +329,6 @@ WalkStep CVisiteurMiseEnPage::nContenuRun(IContenuRunDocx& content) {
   state_.paragraph_count = AddPositions(state_.paragraph_count, state_.run_count);
   state_.run_count = 0;
   if (IsBody() && owner_.bEstInterrompue()) {
-    stopped_ = true;
     return WalkStep::kStop;
   }
   return WalkStep::kNext;
@@ -399,6 +415,7 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   state_.pen_y += state_.line_height;
   ++state_.lines_on_page;
   state_.ClearLine();
+  state_.paragraph_open = false;
   previous_paragraph_ = &paragraph;
   state_.paragraph_start = next_start;
   state_.paragraph_count = 0;
@@ -438,13 +455,16 @@ void CVisiteurMiseEnPage::CalculeCadre(IParagrapheDocx& paragraph, double& after
     out.width += Thickness(*left);
   }
   if (const IBordureDocx* right = Shown(format.vpiGetBordure(BorderSide::kRight))) out.width += Thickness(*right);
+  // A frame that the next one joins grows by the room of its bottom border only: the next paragraph's line follows.
+  double border = 0;
   if (const IBordureDocx* bottom = Shown(format.vpiGetBordure(BorderSide::kBottom)); bottom && !continued) {
     out.height += Pixels(bottom->vnGetEspace());
-    after += Pixels(bottom->vnGetEspace()) + Pixels(bottom->vnGetLargeur());
+    border = Pixels(bottom->vnGetEspace()) + Pixels(bottom->vnGetLargeur());
+    after += border;
   }
   CXChemin floats;
   state_.floats.ContourFlottants({out.x, out.y, out.width, out.height + after}, floats);
-  frame->DefinitGeometrie(out, std::move(floats), after);
+  frame->DefinitGeometrie(out, std::move(floats), border);
 }
 
 void CVisiteurMiseEnPage::DessineBarres(const SRectangleReel& frame) {

@@ -103,11 +103,9 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
   const RealRectangle previous_extent_;
   const Role role_;
   bool shows_page_count_ = false;
-  bool stopped_ = false;
   CEtatMiseEnPage state_;
   CTableCompteursListe counters_;
   IParagrapheDocx* previous_paragraph_ = nullptr;
-  CBoitePage* start_pending_ = nullptr;
 
   friend class CPassePartie;
 };

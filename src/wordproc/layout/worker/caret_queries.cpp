@@ -275,14 +275,16 @@ std::optional<int> CTraitementMiseEnPage::FindBoundary(int from, TextBoundary bo
     return last->nGetPremierCaractere() + last->nGetNombreCaracteres() - 1;
   }
 
+  // Forwards, no move goes past the last mark, and a picture or a label is passed as one character.
+  const bool forwards = boundary == TextBoundary::kWordEnd || boundary == TextBoundary::kNextWord;
   const CBoiteParagraphe* box = pclEnParagraphe(place.box);
-  if (!box) return from - 1;
+  if (!box) return forwards ? std::min(from + 1, TextLength() - 1) : from - 1;
   const std::optional<ItemAt> at = ItemOf(*box, from);
   if (!at) return boundary == TextBoundary::kPreviousWord ? std::max(from - 1, 1) : from - 1;
   switch (boundary) {
     case TextBoundary::kWordStart: return DebutMot(box, from, *at);
-    case TextBoundary::kWordEnd: return FinMot(box, from, *at);
-    case TextBoundary::kNextWord: return MotSuivant(box, from, *at);
+    case TextBoundary::kWordEnd: return std::min(FinMot(box, from, *at), TextLength() - 1);
+    case TextBoundary::kNextWord: return std::min(MotSuivant(box, from, *at), TextLength() - 1);
     case TextBoundary::kPreviousWord: return MotPrecedent(box, from, *at);
     default: return std::nullopt;
   }

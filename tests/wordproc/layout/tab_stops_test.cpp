@@ -1,0 +1,87 @@
+#include "wordproc/layout/flow/tab_stops.h"
+
+#include <string>
+
+#include "docx/text/paragraph.h"
+#include "tests/wordproc/layout/layout_fixture.h"
+
+namespace kz {
+namespace {
+
+class TabStops : public LayoutTest {
+ protected:
+  // The stops of a paragraph with those properties, and the default ones of the document.
+  CTabulations StopsOf(const std::string& properties) {
+    LoadBody(P(R("a"), properties) + "<w:sectPr/>");
+    return CTabulations(&document_->Model(), Paragraph(0).vpiGetFormatParagraphe());
+  }
+};
+
+std::string Stops(const std::string& stops) { return "<w:tabs>" + stops + "</w:tabs>"; }
+
+TEST_F(TabStops, ATabGoesToTheFirstStopAtOrPastIt) {
+  const std::string two_lefts = Stops(R"(<w:tab w:val="left" w:pos="750"/><w:tab w:val="left" w:pos="1500"/>)");
+  const std::string hanging = R"(<w:ind w:left="720" w:hanging="360"/>)";
+  const struct {
+    const char* name;
+    std::string properties;
+    int rank;
+    double x;
+    STabulation expected;
+  } cases[] = {
+      // Default stops lie every 48 pixels; one exactly at x is not taken, a custom one is. An unset leader reads -1.
+      {"default from 0", "", 0, 0, {48, 1, 0}},
+      {"default from 47", "", 0, 47, {48, 1, 0}},
+      {"default from 48", "", 0, 48, {96, 1, 0}},
+      {"default from 100", "", 0, 100, {144, 1, 0}},
+      {"custom at x", two_lefts, 0, 50, {50, 1, -1}},
+      {"past the custom stops", two_lefts, 0, 101, {144, 1, 0}},
+      // Cleared, bar and negative stops are never reached; a stop keeps its kind and leader.
+      {"kind and leader",
+       Stops(R"(<w:tab w:val="clear" w:pos="750"/><w:tab w:val="bar" w:pos="1000"/><w:tab w:val="left" w:pos="-500"/>)"
+             R"(<w:tab w:val="right" w:pos="3000" w:leader="dot"/>)"),
+       0,
+       -20,
+       {200, 3, 1}},
+      // The second tab of a line searches from the second stop on, and one further with a hanging indent.
+      {"second tab", two_lefts, 1, 0, {100, 1, -1}},
+      {"hanging, before the indent", two_lefts + hanging, 0, 24, {48, 1, 0}},
+      {"hanging, past the indent", two_lefts + hanging, 0, 49, {100, 1, -1}},
+      {"hanging, second tab", two_lefts + hanging, 1, 49, {96, 1, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const STabulation stop = StopsOf(c.properties).ChercheArret(c.rank, c.x);
+    EXPECT_EQ(stop.position, c.expected.position);
+    EXPECT_EQ(stop.kind, c.expected.kind);
+    EXPECT_EQ(stop.leader, c.expected.leader);
+  }
+}
+
+TEST_F(TabStops, BarStopsAreListedAndDrawnOverTheParagraph) {
+  const std::string bars =
+      Stops(R"(<w:tab w:val="bar" w:pos="2250"/><w:tab w:val="left" w:pos="750"/><w:tab w:val="bar" w:pos="3000"/>)");
+  const CTabulations stops = StopsOf(bars);
+  ASSERT_EQ(stops.nGetNombreBarres(), 2);
+  EXPECT_EQ(stops.GetBarre(1).position, 200);
+  EXPECT_EQ(stops.GetBarre(1).kind, 5);
+  EXPECT_EQ(stops.GetBarre(2).kind, -1);
+
+  // A mark one pixel wide over the paragraph's frame, its space after included.
+  LayoutBody(P(R("ab"), bars + R"(<w:spacing w:after="300"/>)"));
+  std::vector<std::string> marks;
+  for (const std::string& box : Body()) {
+    if (box.starts_with("M ")) marks.push_back(box);
+  }
+  EXPECT_EQ(marks, (std::vector<std::string>{"M {150,0,1,60}", "M {200,0,1,60}"}));
+}
+
+TEST_F(TabStops, ACentredStopLeavesOutTrailingSpaces) {
+  // Centred on 200: the 60 pixels of "abcdef" lie from 170 to 230, the spaces of the next run left out.
+  LayoutBody(
+      P(R("x") + "<w:r><w:tab/></w:r>" + R("abcdef") + R("   "), Stops(R"(<w:tab w:val="center" w:pos="3000"/>)")));
+  EXPECT_EQ(Lines()[2], (Line{170, 0, 2}));
+}
+
+}  // namespace
+}  // namespace kz
