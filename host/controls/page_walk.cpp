@@ -109,25 +109,32 @@ class HitTest final : public IVisiteurHote {
   }
   VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
     const CXRectangle area = view.Rectangle();
+    starts_.push_back({view.FirstIndex(), area});
     const double x = point_.x - corner_.x;
     const double y = point_.y - corner_.y;
     if (y < area.y || y >= area.y + area.height) return VisitAnswer::kContinue;
-    line_starts_.push_back(view.FirstIndex());
     // The box that holds x, or else the nearest one on the line.
     const double distance = x < area.x ? area.x - x : x >= area.x + area.width ? x - (area.x + area.width) + 1 : 0;
     if (found_ && distance >= distance_) return VisitAnswer::kContinue;
     distance_ = distance;
     found_ = {view.FirstIndex(), view.CharacterCount(),
-              view.OffsetUnderX(static_cast<int32_t>(std::lround(x - area.x)))};
+              view.OffsetUnderX(static_cast<int32_t>(std::lround(x - area.x))), area};
+    return VisitAnswer::kContinue;
+  }
+  VisitAnswer nVisiteBoite(IVueBoite& view) override {
+    if (view.Index() >= 0) starts_.push_back({view.Index(), view.Rectangle()});
     return VisitAnswer::kContinue;
   }
 
   std::optional<int> Position() const {
     if (!found_) return std::nullopt;
-    // After the last character of a box, the position is that of the box after it on the line; at the end of a line,
-    // it would be on the next line, and the caret stays before that character.
+    // After the last character of a box, the position is that of the text or the picture after it on the line; at
+    // the end of a line, it would be on the next line, and the caret stays before that character.
     const int end = found_->first + found_->count;
-    const bool followed = std::ranges::find(line_starts_, end) != line_starts_.end();
+    const CXRectangle& line = found_->area;
+    const bool followed = std::ranges::any_of(starts_, [&](const Start& start) {
+      return start.index == end && start.area.y < line.y + line.height && line.y < start.area.y + start.area.height;
+    });
     if (found_->offset < found_->count || followed) return found_->first + std::min(found_->offset, found_->count);
     return found_->first + std::max(found_->count - 1, 0);
   }
@@ -137,6 +144,12 @@ class HitTest final : public IVisiteurHote {
     int first;
     int count;
     int offset;
+    CXRectangle area;
+  };
+  // Where a box of the body begins.
+  struct Start {
+    int index;
+    CXRectangle area;
   };
 
   const int page_;
@@ -146,7 +159,7 @@ class HitTest final : public IVisiteurHote {
   RealPoint corner_;
   std::optional<Hit> found_;
   double distance_ = 0;
-  std::vector<int> line_starts_;
+  std::vector<Start> starts_;
 };
 
 // Walks back to the last line of the last body that has one.

@@ -442,5 +442,24 @@ TEST_F(PageBoxes, APageOffersOnlyZonesThatHoldSomething) {
   EXPECT_EQ(walk.seen, (std::vector<std::string>{"page", "body", "P0", "body end"}));
 }
 
+TEST_F(PageBoxes, AFrameJoinedBelowEndsAboveTheNextParagraph) {
+  const std::string side = R"( w:val="dashed" w:sz="8" w:space="1" w:color="FF0000"/>)";
+  const std::string borders = "<w:pBdr><w:top" + side + "<w:left" + side + "<w:bottom" + side + "<w:right" + side +
+                              "<w:between" + side + "</w:pBdr>";
+  LayoutBody(P(R("one"), borders) + P(R("two"), borders));
+  std::vector<const CBoite*> frames;
+  std::vector<const CBoite*> lines;
+  for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+    (BoxAs<CBoiteCadre>(box) ? frames : lines).push_back(box);
+  }
+  ASSERT_EQ(frames.size(), 2u);
+  ASSERT_GE(lines.size(), 2u);
+  EXPECT_TRUE(BoxAs<CBoiteCadre>(frames[1])->IsJoinedAbove());
+  // The border between them lies between the two lines of text.
+  EXPECT_LE(frames[0]->rectangle.bottom(), lines[1]->rectangle.y);
+  EXPECT_GE(frames[0]->rectangle.bottom(), lines[0]->rectangle.bottom());
+  EXPECT_LE(frames[1]->rectangle.y, lines[1]->rectangle.y);
+}
+
 }  // namespace
 }  // namespace kz

@@ -89,6 +89,9 @@ TEST_F(CaretOnLayoutThreads, LineMovesLandOnTheLineUnderTheColumn) {
   EXPECT_EQ(AfterLines(159, -2), 59);
   EXPECT_EQ(AfterLines(159, -1), 99);
   EXPECT_EQ(AfterLines(59, 2), 158);
+  // Off the first and the last line.
+  EXPECT_EQ(AfterLines(5, -1), 0);
+  EXPECT_EQ(AfterLines(159, 2), 199);
 
   // The column of the first move stays, whether or not the caret has been painted since.
   Show(P(R(TwentyWords())) + P(R("ab")) + P(R(TwentyWords())));
@@ -131,6 +134,10 @@ TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
   for (const auto& c : cases) {
     EXPECT_EQ(host::PositionAt(Worker(), 0, {c.x, c.y}), c.position) << c.x << "," << c.y;
   }
+
+  // Before a picture on the same line.
+  Show(P(R("ab") + Picture("none") + R("cd")));
+  EXPECT_EQ(host::PositionAt(Worker(), 0, {94 + 17, 94 + 5}), 2);
 }
 
 TEST_F(CaretOnLayoutThreads, LineMovesFromAndIntoAListGoToItsText) {

@@ -138,6 +138,7 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
       {"a page break before a large space",
        P(R("a")) + P(R("b"), R"(<w:pageBreakBefore/><w:spacing w:before="20000"/>)") + P(R("c")),
        {0, 2, 4}},
+      {"a page break before the first paragraph", P(R("a"), "<w:pageBreakBefore/>"), {0, 0}},
       {"a picture taller than the body", P(R("a")) + P(TallPicture()) + P(R("b")), {0, 2, 4}},
       {"a picture taller than the body after text", P(R("a")) + P(R("b") + TallPicture()) + P(R("c")), {0, 3, 5}},
   };
@@ -167,6 +168,10 @@ TEST_F(PageLayout, TabsReachTheirStops) {
   ASSERT_TRUE(tab.text);
   EXPECT_EQ(host::RecordingSurface::CharactersOf(*tab.text), u"_");
   EXPECT_EQ(tab.Width(), 100 - 20);
+
+  // A tab that would begin past the edge goes to the next line with what follows it.
+  LayoutBody(P(R(std::string(56, 'y') + " zz") + "<w:r><w:tab/></w:r>" + R("abcdefgh")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 59}, {48, 20, 60}}));
 
   // Tabs one after the other each find their own stop.
   LayoutBody(P(R("a") + "<w:r><w:tab/></w:r><w:r><w:tab/></w:r>" + R("b")));

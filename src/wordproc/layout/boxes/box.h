@@ -55,7 +55,9 @@ class CBoite {
   // The line items of a paragraph box or of a label.
   virtual std::span<CLigneTexte> Items() { return {}; }
   int nGetNombreElements() { return static_cast<int>(Items().size()); }
-  CLigneTexte* pclGetElement(int index) { return index < nGetNombreElements() ? &Items()[index] : nullptr; }
+  CLigneTexte* pclGetElement(int index) {
+    return index >= 0 && index < nGetNombreElements() ? &Items()[index] : nullptr;
+  }
   // Their format.
   virtual const IFormatRunDocx* pGetSource() const { return nullptr; }
 

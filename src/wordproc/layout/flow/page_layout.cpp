@@ -455,13 +455,16 @@ void CVisiteurMiseEnPage::CalculeCadre(IParagrapheDocx& paragraph, double& after
     out.width += Thickness(*left);
   }
   if (const IBordureDocx* right = Shown(format.vpiGetBordure(BorderSide::kRight))) out.width += Thickness(*right);
+  // A frame that the next one joins grows by the room of its bottom border only: the next paragraph's line follows.
+  double border = 0;
   if (const IBordureDocx* bottom = Shown(format.vpiGetBordure(BorderSide::kBottom)); bottom && !continued) {
     out.height += Pixels(bottom->vnGetEspace());
-    after += Pixels(bottom->vnGetEspace()) + Pixels(bottom->vnGetLargeur());
+    border = Pixels(bottom->vnGetEspace()) + Pixels(bottom->vnGetLargeur());
+    after += border;
   }
   CXChemin floats;
   state_.floats.ContourFlottants({out.x, out.y, out.width, out.height + after}, floats);
-  frame->DefinitGeometrie(out, std::move(floats), after);
+  frame->DefinitGeometrie(out, std::move(floats), border);
 }
 
 void CVisiteurMiseEnPage::DessineBarres(const SRectangleReel& frame) {
