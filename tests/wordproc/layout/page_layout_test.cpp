@@ -38,6 +38,26 @@ TEST_F(PageLayout, AnEmptyParagraphMakesOnePageWithOneMark) {
   EXPECT_EQ(page.nGetDebut(), 0);
 }
 
+TEST_F(PageLayout, TheDisplayIsToldWhenThePagesNoLongerAddUpToTheExtent) {
+  struct Count final : Counted {
+    void Add() { ++count; }
+    int count = 0;
+  };
+  LoadBody(P("") + "<w:sectPr/>");
+  const auto told = MakeRef<Count>();
+  const Subscription display = document_->pclGetObservateurs().display.pclAjouteInterface(*told, &Count::Add);
+  const struct {
+    RealRectangle previous;
+    int told;
+  } cases[] = {{{0, 0, 794, 1122}, 0}, {{0, 0, 794, 2244}, 1}, {{0, 0, 600, 1122}, 1}};
+  for (const auto& c : cases) {
+    told->count = 0;
+    pages_.clear();
+    RunLayoutPass(*document_, *this, *surface_, c.previous);
+    EXPECT_EQ(told->count, c.told) << c.previous.height;
+  }
+}
+
 TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
   const struct {
     const char* alignment;
