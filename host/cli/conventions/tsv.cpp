@@ -3,17 +3,23 @@
 namespace kz::host {
 namespace {
 
+bool IsEscaped(char byte) { return byte == '\t' || byte == '\\' || byte == '\r' || byte == '\n'; }
+
+// Runs of plain bytes go in whole.
 void AppendField(std::string& line, std::string_view field) {
-  char previous = '\0';
-  for (const char byte : field) {
-    switch (byte) {
+  for (size_t start = 0; start < field.size();) {
+    size_t stop = start;
+    while (stop < field.size() && !IsEscaped(field[stop])) ++stop;
+    line.append(field.substr(start, stop - start));
+    if (stop == field.size()) break;
+    switch (field[stop]) {
       case '\t': line += "\\t"; break;
       case '\\': line += "\\\\"; break;
       case '\r': line += "\\n"; break;
-      case '\n': line += previous == '\r' ? "" : "\\n"; break;
-      default: line += byte;
+      default:
+        if (stop == 0 || field[stop - 1] != '\r') line += "\\n";
     }
-    previous = byte;
+    start = stop + 1;
   }
 }
 
@@ -21,6 +27,9 @@ void AppendField(std::string& line, std::string_view field) {
 
 std::string TsvLine(std::span<const std::string> fields) {
   std::string line;
+  size_t size = fields.size();
+  for (const std::string& field : fields) size += field.size();
+  line.reserve(size);
   for (const std::string& field : fields) {
     if (&field != fields.data()) line += '\t';
     AppendField(line, field);

@@ -241,18 +241,19 @@ Value Library::Get(const Value& object, uint32_t property) {
 }
 
 void Library::Set(const Value& object, uint32_t property, const Value& value) {
-  const ProprieteTypeVM& row = FindProperty(object.AsObject(), property);
+  IValeurObjetVM* const native = object.AsObject();
+  const ProprieteTypeVM& row = FindProperty(native, property);
   if (!row.AnySetter()) throw Failure(Named("property", property) + " is read only");
   if (FitOf(value, row.type_code, nullptr) == Fit::kNone) {
     throw Failure(Named("property", property) + " does not take this value");
   }
   const Value held = row.object_setter && value.AsObject() ? Get(object, property) : Value();
   const Arguments laid_out({&value, 1}, {&row.type_code, 1});
-  Access(object, [&](CXObjetBase& native, const CXBlocParametres& call, CXError* error) {
+  Access(native, [&](CXObjetBase& target, const CXBlocParametres& call, CXError* error) {
     if (held.AsObject() && held.AsObject() != value.AsObject()) {
       held.AsObject()->nAffecte(&call, error, *value.AsObject());
     }
-    row.AnySetter()(native, laid_out.array(), call, error);
+    row.AnySetter()(target, laid_out.array(), call, error);
   });
 }
 

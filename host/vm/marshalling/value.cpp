@@ -1,5 +1,7 @@
 #include "host/vm/marshalling/value.h"
 
+#include <typeinfo>
+
 #include "component/object/vm_context.h"
 #include "foundation/text/encoding.h"
 #include "foundation/text/text_record.h"
@@ -10,7 +12,9 @@ namespace {
 
 CXValeur Holding(Counted* object) {
   if (!object) return {};
-  return CXValeur::Object(object, dynamic_cast<CXFicheTextes*>(object) ? ValueType::kTextRecord : ValueType::kObject);
+  // A record's class is final, so its type alone tells.
+  return CXValeur::Object(object,
+                          typeid(*object) == typeid(CXFicheTextes) ? ValueType::kTextRecord : ValueType::kObject);
 }
 
 }  // namespace

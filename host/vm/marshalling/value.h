@@ -10,6 +10,7 @@
 #include "component/object/object_interfaces.h"
 #include "component/value/value.h"
 #include "foundation/text/byte_string.h"
+#include "foundation/text/text_record.h"
 #include "foundation/time/date_time.h"
 
 namespace kz::host {
@@ -35,8 +36,11 @@ class Value : public CXValeur {
   Value(const CXDateHeure& moment) : CXValeur(DateTime(moment)) {}
   // An object, an array, a control or a record.
   Value(Counted* object);
+  // The same, when the type already tells whether it is a record: nothing else derives from one.
   template <class T>
-  Value(const Ref<T>& object) : Value(static_cast<Counted*>(object.get())) {}
+  requires(!std::same_as<T, Counted>) Value(const Ref<T>& object)
+      : Value(object.get(), std::derived_from<T, CXFicheTextes> ? ValueType::kTextRecord : ValueType::kObject) {}
+  Value(const Ref<Counted>& object) : Value(object.get()) {}
 
   // A wide text.
   static Value FromUtf8(std::string_view text) { return CXChaine(text); }
@@ -58,6 +62,8 @@ class Value : public CXValeur {
   IValeurObjetVM* AsObject() const { return ObjectAs<IValeurObjetVM>(); }
 
  private:
+  Value(Counted* object, ValueType type) : CXValeur(object ? Object(object, type) : CXValeur()) {}
+
   CXValeur Converted(ValueType type) const;
 };
 

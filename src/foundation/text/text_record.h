@@ -13,7 +13,7 @@ namespace kz {
 
 // The record behind the VM's value type 30: texts, numbers, bytes and two interfaces, to which each user gives its own
 // meaning. It may also be held by value.
-class CXFicheTextes : public Counted {
+class CXFicheTextes final : public Counted {
  public:
   // The flags tell which of these fields were set.
   static constexpr uint32_t kHasBytes = 1;
