@@ -6,7 +6,8 @@
 # make tidy       run clang-tidy on src, host and tests (or on ONLY, a list of folders)
 # make bench      measure speed and memory beside other programs
 # make install-check  install under a temporary prefix, and build and run docs/embed against it
-# make fuzz       run each fuzzer for FUZZ_SECONDS (600), FUZZ_JOBS (4) at a time; fuzz-replay replays the regressions
+# make fuzz       run each fuzzer for FUZZ_SECONDS (600), FUZZ_JOBS (4) at a time, from FUZZ_SAMPLES too if given;
+#                 fuzz-replay replays the regressions
 
 JOBS ?= $(shell nproc)
 SOURCES = $(shell find $(wildcard src host tests bench fuzz examples docs) -name '*.h' -o -name '*.cpp')

@@ -3,20 +3,14 @@
 
 #include "wordproc/document/document.h"
 
-#include <memory>
-
 #include "component/value/value.h"
+#include "fuzz/support/documents.h"
 #include "fuzz/support/fuzzer.h"
-#include "host/components/painter/recording_painter.h"
 #include "tests/docx/support/test_image.h"
 #include "tests/docx/support/test_package.h"
-#include "wordproc/layout/boxes/page_box.h"
-#include "wordproc/layout/flow/layout_pass.h"
 
 namespace kz::fuzz {
 namespace {
-
-constexpr int kPageLimit = 40;
 
 std::string Run(std::string_view text, std::string_view properties = {}) {
   return "<w:r><w:rPr>" + std::string(properties) + "</w:rPr><w:t xml:space=\"preserve\">" + std::string(text) +
@@ -86,23 +80,6 @@ std::string Package(Replaced replaced, std::string_view bytes) {
   return std::string(package.Bytes().view());
 }
 
-class Pages final : public ILayoutPassOwner {
- public:
-  // Interrupts the pass after that many asks; never when negative.
-  Pages(CDocumentTexte& document, int interrupt_after) : document_(document), interrupt_after_(interrupt_after) {}
-  CBoitePage* pclNouvellePage(IGeometrieSectionDocx& section, bool first_of_section) override {
-    if (pages_.size() >= kPageLimit) return nullptr;
-    pages_.push_back(std::make_unique<CBoitePage>(document_, section, int(pages_.size()), first_of_section));
-    return pages_.back().get();
-  }
-  bool bEstInterrompue() override { return interrupt_after_ >= 0 && interrupt_after_-- == 0; }
-
- private:
-  CDocumentTexte& document_;
-  int interrupt_after_;
-  std::vector<std::unique_ptr<CBoitePage>> pages_;
-};
-
 }  // namespace
 
 std::vector<std::string> Seeds() {
@@ -125,16 +102,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Ref<CDocumentTexte> document = MakeRef<CDocumentTexte>();
   CXError error;
   if (!document->vbChargeValeur(nullptr, CXValeur::Buffer(CXChaineAnsi(bytes)), false, &error)) return 0;
-  // The selector's high bits may interrupt a first pass, as an edit does, before the whole one.
-  const Ref<host::RecordingSurface> surface = MakeRef<host::RecordingSurface>();
-  for (const int interrupt_after : {choice / fuzz::kChoices * 3 - 1, -1}) {
-    fuzz::Pages pages(*document, interrupt_after);
-    RunLayoutPass(*document, pages, *surface, {});
-  }
-  // What is saved opens again.
-  CXChaineAnsi saved;
-  if (!document->SauveDansTampon(saved)) return 0;
-  const Ref<CDocumentTexte> reopened = MakeRef<CDocumentTexte>();
-  if (!reopened->vbChargeValeur(nullptr, CXValeur::Buffer(saved), false, &error)) __builtin_trap();
+  // The selector's high bits may interrupt the first pass.
+  fuzz::LayOut(*document, choice / fuzz::kChoices * 3 - 1);
+  fuzz::CheckSavedCopy(*document);
   return 0;
 }

@@ -1,4 +1,5 @@
-// The iCalendar reader over any text, through an agenda that lists a year of occurrences and writes them back.
+// The iCalendar reader over any text, whose items write out as text that reads back as the same items, and through an
+// agenda that lists a year of occurrences and writes them back.
 
 #include "fuzz/support/fuzzer.h"
 #include "scheduling/agenda/agenda_model.h"
@@ -27,9 +28,13 @@ std::vector<std::string> Seeds() {
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   using namespace kz;
   const std::string text(reinterpret_cast<const char*>(data), size);
+  // What is written reads back as the same items.
   ItemList items;
   ICalLitTexte(text, items);
-  CICalTamponEcriture().ICalEcritCalendrier(items);
+  const CXChaineAnsi written = CICalTamponEcriture().ICalEcritCalendrier(items);
+  ItemList again;
+  ICalLitTexte(written.view(), again);
+  if (CICalTamponEcriture().ICalEcritCalendrier(again).view() != written.view()) __builtin_trap();
 
   const Ref<IModeleAgenda> model = MakeRef<CModeleAgenda>();
   ICalLitCalendrier(text, [&](IElementPlanifie& item) { model->vnAjouteElement(item, nullptr, 0, nullptr); });

@@ -1,4 +1,4 @@
-// An RTF file of any content, opened as a document and saved.
+// An RTF file of any content, opened as a document, laid out and saved; what is saved opens again with the same text.
 
 #include <unistd.h>
 
@@ -6,6 +6,7 @@
 #include <fstream>
 
 #include "foundation/text/encoding.h"
+#include "fuzz/support/documents.h"
 #include "fuzz/support/fuzzer.h"
 #include "wordproc/document/document.h"
 
@@ -34,9 +35,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   std::ofstream(path, std::ios::binary | std::ios::trunc).write(reinterpret_cast<const char*>(data), size);
   const Ref<CDocumentTexte> document = MakeRef<CDocumentTexte>();
   CXError error;
-  if (document->vbChargeFichier(nullptr, Utf8ToUtf16(path.string()), false, &error)) {
-    CXChaineAnsi saved;
-    document->SauveDansTampon(saved);
-  }
+  if (!document->vbChargeFichier(nullptr, Utf8ToUtf16(path.string()), false, &error)) return 0;
+  // Its length says whether the first layout pass is interrupted, and when.
+  fuzz::LayOut(*document, int(size % 7) - 1);
+  fuzz::CheckSavedCopy(*document);
   return 0;
 }

@@ -1,4 +1,5 @@
-// A saved cube loaded into an engine with a definition of its own, then shown as a grid and saved again.
+// A saved cube loaded into an engine with a definition of its own, then shown as a grid and saved again, as an image
+// that loads and saves alike.
 
 #include "fuzz/support/fuzzer.h"
 #include "pivot/engine/engine.h"
@@ -74,5 +75,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   cube.engine->piConstruitGrille(*cube.definition, nullptr, 100, 100, 0, &error);
   CXTamponOctets image;
   cube.engine->Sauve(image, flags, *cube.definition);
+  // What is saved loads again, and saves as the same image.
+  fuzz::Cube other;
+  if (!other.engine->bCharge(image, nullptr, *other.definition, loaded, flags, &error)) __builtin_trap();
+  CXTamponOctets again;
+  other.engine->Sauve(again, flags, *other.definition);
+  if (!(again == image)) __builtin_trap();
   return 0;
 }

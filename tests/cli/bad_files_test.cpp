@@ -3,13 +3,28 @@
 #include <algorithm>
 #include <filesystem>
 
+#include "foundation/errors/error.h"
+#include "foundation/streams/memory_stream.h"
+#include "foundation/text/encoding.h"
+#include "host/components/zip/zip_archive.h"
 #include "tests/cli/support/command_fixture.h"
 
 namespace kz {
 namespace {
 
-using testing::HasSubstr;
+using testing::StartsWith;
 using Arguments = std::vector<std::string>;
+
+// A zip archive of one entry.
+std::string ZipOf(const std::string& name, const std::string& bytes) {
+  CXError error;
+  CXFluxMemoire stream;
+  host::ZipArchive archive;
+  archive.bCreeFlux(error, stream);
+  archive.bEcritEntree(CXChaineAnsi(bytes), Utf8ToUtf16(name), error);
+  archive.Ferme();
+  return {reinterpret_cast<const char*>(stream.vpGetDonnees()), static_cast<size_t>(stream.vnTaille())};
+}
 
 // Each command, given a file that is missing, empty, cut short or of another kind, or an output that it cannot write,
 // fails with one line that names the file, and leaves no file behind.
@@ -29,6 +44,8 @@ class BadFilesTest : public CommandTest {
     WriteFile("cut.cube", ReadFile("good.cube").substr(0, 40));
     for (const char* kind : {"ics", "json", "rtf", "db", "cube"}) WriteFile(std::string("wrong.") + kind, docx);
     WriteFile("wrong.docx", calendar);
+    // A zip archive that is no document: it holds a calendar alone.
+    WriteFile("other.docx", ZipOf("team.ics", calendar));
     std::filesystem::create_directory(PathOf("folder"));
   }
 
@@ -62,12 +79,12 @@ std::vector<Case> OnInputs(const Arguments& command, const std::vector<std::stri
 
 TEST_F(BadFilesTest, EveryCommandFailsWithOneLineAndWritesNothing) {
   // The iCalendar and RTF readers take any text that starts as their format does, so a cut file is not refused.
-  const std::vector<std::string> calendars = {"missing.ics", "empty.ics", "wrong.ics"};
-  const std::vector<std::string> plans = {"missing.json", "empty.json", "cut.json", "wrong.json"};
-  const std::vector<std::string> databases = {"missing.db", "cut.db", "wrong.db"};
-  const std::vector<std::string> cubes = {"missing.cube", "empty.cube", "cut.cube", "wrong.cube"};
-  const std::vector<std::string> documents = {"missing.docx", "empty.docx", "cut.docx",
-                                              "wrong.docx",   "empty.rtf",  "wrong.rtf"};
+  const std::vector<std::string> calendars = {"missing.ics", "empty.ics", "wrong.ics", "folder"};
+  const std::vector<std::string> plans = {"missing.json", "empty.json", "cut.json", "wrong.json", "folder"};
+  const std::vector<std::string> databases = {"missing.db", "cut.db", "wrong.db", "folder"};
+  const std::vector<std::string> cubes = {"missing.cube", "empty.cube", "cut.cube", "wrong.cube", "folder"};
+  const std::vector<std::string> documents = {"missing.docx", "empty.docx", "cut.docx",  "wrong.docx",
+                                              "other.docx",   "empty.rtf",  "wrong.rtf", "folder"};
   const std::vector<std::string> outputs = {"no/out", "folder"};
   const Arguments pivot = {"pivot", "sales.db", "--source", "SALES", "--row", "CITY", "--measure", "sum:AMOUNT"};
 
@@ -103,7 +120,8 @@ TEST_F(BadFilesTest, EveryCommandFailsWithOneLineAndWritesNothing) {
   const std::vector<std::string> before = Files();
   for (const auto& table : tables) {
     for (const Case& c : table) {
-      EXPECT_THAT(FailureOf(c.arguments), HasSubstr(c.named + ": ")) << testing::PrintToString(c.arguments);
+      EXPECT_THAT(FailureOf(c.arguments), StartsWith("kzhost: " + c.named + ": "))
+          << testing::PrintToString(c.arguments);
       EXPECT_EQ(Files(), before) << testing::PrintToString(c.arguments);
     }
   }

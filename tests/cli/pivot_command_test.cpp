@@ -70,6 +70,8 @@ TEST_F(PivotCommandTest, ASavedCubeGivesTheSameGridWithoutItsRows) {
 }
 
 TEST_F(PivotCommandTest, AFailureSaysWhatAndWhere) {
+  EXPECT_THAT(FailureOf({"pivot", "sales.db", "--source", "NOPE", "--row", "CITY", "--measure", "count"}),
+              HasSubstr("sales.db: there is no table or view NOPE"));
   EXPECT_THAT(FailureOf(Pivot({"--row", "NOPE"})), HasSubstr("sales.db: error 700017"));
   EXPECT_THAT(FailureOf(Pivot({"--measure", "sum:NOPE"})), HasSubstr("sales.db: error 700026"));
   EXPECT_THAT(FailureOf(Pivot({"--row", "CITY.NAME"})), HasSubstr("sales.db: SALES.CITY has no foreign key"));

@@ -223,6 +223,9 @@ void RunPivot(const PivotOptions& options) {
   std::string failure;
   const auto database = SqliteDatabase::Open(options.database, {.every_column_is_key = true}, failure);
   if (!database) throw Failure(options.database, Failure(failure));
+  if (!database->KnowsFile(Utf8ToUtf16(options.source))) {
+    throw Failure(options.database, Failure("there is no table or view " + options.source));
+  }
   Session session;
   PivotControl control(session.library, *database, Utf8ToUtf16(options.source));
   AboutFile(options.database, [&] {
@@ -233,15 +236,14 @@ void RunPivot(const PivotOptions& options) {
     for (const auto& measure : options.measures) AddMeasure(control, measure);
   });
 
-  AboutFile(options.database, [&] {
+  // A cube that fails to load is named alone: the database has done its part.
+  const std::string cube = options.load ? ReadInputFile(*options.load) : std::string();
+  AboutFile(options.load ? *options.load : options.database, [&] {
     Progress progress(options.load ? "loading" : "calculating");
     control.View().on_report = [&](double percentage) { progress.Report(static_cast<int64_t>(percentage), 100); };
     const StopOnInterrupt interrupt(control.View().stop_requested);
     if (options.load) {
-      const std::string bytes = ReadInputFile(*options.load);
-      AboutFile(*options.load, [&] {
-        control.Load(CXTamponOctets({reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size()}));
-      });
+      control.Load(CXTamponOctets({reinterpret_cast<const uint8_t*>(cube.data()), cube.size()}));
     } else {
       control.Calculate();
     }

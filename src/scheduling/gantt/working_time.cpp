@@ -140,11 +140,17 @@ int64_t CModeleGantt::WorkingTimeBetween(int32_t row, const CXHorodatage& start,
 }
 
 CXHorodatage CModeleGantt::AddWorkingDays(int32_t row, const CXHorodatage& start, int64_t milliseconds) const {
-  CXHorodatage end = start;
-  end.bAjouteMillisecondes(milliseconds);
   const CHorairesJour& hours = vpHorairesRessource(row);
   const double opening = hours.FirstStart().dHeures();
   const double closing = hours.EndOfDay().dHeures();
+  CXHorodatage end = start;
+  if (!start.bEstVide() && !end.bAjouteMillisecondes(milliseconds)) {
+    // Days that go past either end of the calendar stop there.
+    const bool forwards = milliseconds > 0;
+    end = CXHorodatage(forwards ? CXDateHeure(CXDateHeure::kMaxYear, 12, 31) : CXDateHeure(1, 1, 1));
+    end.AffecteHeures(forwards ? closing : opening);
+    return end;
+  }
   if (end.dHeures() == opening && milliseconds / kMillisecondsPerDay >= 1) {
     // A task of whole days that starts at the opening time ends at the closing time of its last day.
     end.bAjouteJours(-1);

@@ -16,7 +16,11 @@ namespace {
 
 using ical::IsKeyword;
 
-CDateHeureICal DateOf(const CLigneICal& line) { return CDateHeureICal(Utf8ToUtf16(line.value)); }
+// A start or an end that is no day of the calendar is none, rather than a date of zeros that would be written back.
+CDateHeureICal DateOf(const CLigneICal& line) {
+  const CDateHeureICal date(Utf8ToUtf16(line.value));
+  return date.IsValid() ? date : CDateHeureICal();
+}
 
 // The address, after the name and a tab when there is a name.
 std::u16string PersonOf(const CLigneICal& line) {

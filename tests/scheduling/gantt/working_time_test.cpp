@@ -96,6 +96,8 @@ TEST_F(GanttWorkingTime, AWalkEndsWithTheCalendar) {
   CXHorodatage end;
   gantt_.vpiCalculateur().vCalculeFin(At("9999-12-30 08:00"), int64_t{1} << 60, Unit::kWorkingHours, 0, end);
   EXPECT_EQ(MomentText(end), "9999-12-31 20:00");
+  gantt_.vpiCalculateur().vCalculeFin(At("2024-03-08 08:00"), 3'000'000 * kDay, Unit::kWorkingDays, 0, end);
+  EXPECT_EQ(MomentText(end), "9999-12-31 20:00");
   gantt_.vpiCalculateur().vCalculeFin(CXHorodatage(), kHour, Unit::kWorkingHours, 0, end);
   EXPECT_FALSE(end.IsValid());
 }

@@ -216,6 +216,12 @@ TEST_F(ParagraphBoxes, OffsetsAndDistancesAnswerEachOther) {
                                             {35, 3}, {42, 3}, {48, 4}, {100, 5}};
   for (const auto& [x, offset] : offsets) EXPECT_EQ(box.nIndexSousX(x), offset) << x;
 
+  // A tab with a leader too is after the point from its middle on.
+  CLigneTexte leader = Tab(2, 10);
+  leader.text = surface_->MeasureText(*font_, u".", true);
+  const CBoiteParagraphe& led = Box(zone_, {Word(u"ab", 0), leader, Word(u"cd", 3)}, true);
+  for (const auto& [x, offset] : offsets) EXPECT_EQ(led.nIndexSousX(x), offset) << x;
+
   const std::pair<int, double> distances[] = {{0, 0}, {1, 10}, {2, 20}, {3, 40}, {4, 50}, {5, 60}, {6, 60}, {7, 0}};
   for (const auto& [offset, x] : distances) EXPECT_EQ(box.dXDeIndex(offset), x) << offset;
 }

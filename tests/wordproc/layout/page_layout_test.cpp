@@ -38,6 +38,26 @@ TEST_F(PageLayout, AnEmptyParagraphMakesOnePageWithOneMark) {
   EXPECT_EQ(page.nGetDebut(), 0);
 }
 
+TEST_F(PageLayout, TheDisplayIsToldWhenThePagesNoLongerAddUpToTheExtent) {
+  struct Count final : Counted {
+    void Add() { ++count; }
+    int count = 0;
+  };
+  LoadBody(P("") + "<w:sectPr/>");
+  const auto told = MakeRef<Count>();
+  const Subscription display = document_->pclGetObservateurs().display.pclAjouteInterface(*told, &Count::Add);
+  const struct {
+    RealRectangle previous;
+    int told;
+  } cases[] = {{{0, 0, 794, 1122}, 0}, {{0, 0, 794, 2244}, 1}, {{0, 0, 600, 1122}, 1}};
+  for (const auto& c : cases) {
+    told->count = 0;
+    pages_.clear();
+    RunLayoutPass(*document_, *this, *surface_, c.previous);
+    EXPECT_EQ(told->count, c.told) << c.previous.height;
+  }
+}
+
 TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
   const struct {
     const char* alignment;
@@ -138,6 +158,7 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
       {"a page break before a large space",
        P(R("a")) + P(R("b"), R"(<w:pageBreakBefore/><w:spacing w:before="20000"/>)") + P(R("c")),
        {0, 2, 4}},
+      {"a page break before the first paragraph", P(R("a"), "<w:pageBreakBefore/>"), {0, 0}},
       {"a picture taller than the body", P(R("a")) + P(TallPicture()) + P(R("b")), {0, 2, 4}},
       {"a picture taller than the body after text", P(R("a")) + P(R("b") + TallPicture()) + P(R("c")), {0, 3, 5}},
   };
@@ -167,6 +188,10 @@ TEST_F(PageLayout, TabsReachTheirStops) {
   ASSERT_TRUE(tab.text);
   EXPECT_EQ(host::RecordingSurface::CharactersOf(*tab.text), u"_");
   EXPECT_EQ(tab.Width(), 100 - 20);
+
+  // A tab that would begin past the edge goes to the next line with what follows it.
+  LayoutBody(P(R(std::string(56, 'y') + " zz") + "<w:r><w:tab/></w:r>" + R("abcdefgh")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 59}, {48, 20, 60}}));
 
   // Tabs one after the other each find their own stop.
   LayoutBody(P(R("a") + "<w:r><w:tab/></w:r><w:r><w:tab/></w:r>" + R("b")));
