@@ -74,6 +74,31 @@ class LayoutWorkerThreads : public LayoutTest {
     Worker().vnParcourt(counts, false);
     return counts;
   }
+  // The boxes of the worker's bodies, page after page, as Body() shows those of a pass from nothing.
+  std::vector<std::string> ShownBodies() {
+    struct Bodies final : IVisiteurBoites {
+      VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
+      VisitAnswer nVisiteParagraphe(const CBoiteParagraphe&) override { return VisitAnswer::kContinue; }
+      VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kContinue; }
+      VisitAnswer nVisiteBoite(const CBoiteEnLigne&) override { return VisitAnswer::kContinue; }
+      VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+      VisitAnswer nVisiteCorps(const CBoiteZone& zone, ZonePhase phase) override {
+        if (phase == ZonePhase::kBefore) std::ranges::copy(Boxes(zone), std::back_inserter(boxes));
+        return VisitAnswer::kSkip;
+      }
+      VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+      VisitAnswer nVisitePuce(const CBoitePuce&) override { return VisitAnswer::kContinue; }
+      std::vector<std::string> boxes;
+    } bodies;
+    Worker().ParcourtBoites(bodies, false);
+    return bodies.boxes;
+  }
+  std::vector<std::string> FreshBodies() const {
+    std::vector<std::string> boxes;
+    for (size_t page = 0; page < pages_.size(); ++page)
+      std::ranges::copy(Body(static_cast<int>(page)), std::back_inserter(boxes));
+    return boxes;
+  }
 };
 
 TEST_F(LayoutWorkerThreads, LaysOutOnItsThreadAndShowsThePages) {
@@ -95,11 +120,14 @@ TEST_F(LayoutWorkerThreads, LaysOutOnItsThreadAndShowsThePages) {
     EXPECT_EQ(number, n.number) << n.index;
   }
 
-  // Fewer pages after an edit: the surplus goes.
+  // Fewer pages after an edit: the surplus goes, and the display hears of it.
+  const auto told = MakeRef<Count>();
+  const Subscription display = document_->pclGetObservateurs().display.pclAjouteInterface(*told, &Count::Add);
   Editor().vRemplaceTexte(u"", 50, 440);
   Worker().vMiseEnPageImmediate();
   ASSERT_TRUE(Worker().bGetNombrePages(count));
   EXPECT_EQ(count, 1);
+  EXPECT_GT(told->count, 0);
 }
 
 TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
@@ -143,6 +171,7 @@ TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
   Worker().vMiseEnPageImmediate();
   EXPECT_EQ(document_->History().UndoCount(), undos + kEdits - undone);
   const HostCounts counts = Walk();
+  const std::vector<std::string> shown = ShownBodies();
 
   // The same pages as a pass from nothing.
   Layout();
@@ -154,6 +183,7 @@ TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
   EXPECT_EQ(counts.paragraphs, static_cast<int>(lines));
   EXPECT_EQ(counts.last_index, LaidOutLength());
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  EXPECT_EQ(shown, FreshBodies());
 }
 
 TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {

@@ -370,6 +370,14 @@ TEST_F(PageLayout, SectionsStartPagesUnlessContinuous) {
   Layout();
   EXPECT_EQ(pages_.size(), 1u);
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // Columns are not laid out: lines take the whole width, and a column break starts a page.
+  LoadBody(P(R(TwentyWords())) + P(R("a") + R"(<w:r><w:br w:type="column"/></w:r>)" + R("b")) +
+           R"(<w:sectPr><w:cols w:num="2" w:space="720"/></w:sectPr>)");
+  Layout();
+  ASSERT_EQ(pages_.size(), 2u);
+  EXPECT_EQ(Lines(0), (std::vector<Line>{{0, 0, 0}, {0, 20, 60}, {0, 40, 100}, {10, 40, 101}}));
+  EXPECT_EQ(Body(1), (std::vector<std::string>{"P {0,0,10,20} 102+2"}));
 }
 
 TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
