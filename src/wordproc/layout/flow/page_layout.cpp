@@ -317,6 +317,8 @@ void CVisiteurMiseEnPage::LibelleListe() {
   box.paragraph_start = state_.paragraph_start;
   box.offset = state_.paragraph_count;
   ++state_.paragraph_count;
+  // The label may be all its line ever holds.
+  ControleFinPage();
 }
 
 void CVisiteurMiseEnPage::TexteLibelle(CBoiteParagraphe& box, std::u16string_view text, const IFormatRunDocx* format) {
@@ -357,12 +359,15 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
     closed = true;
   }
   if (IsBody() && state_.bPageOccupee() && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
-    // The picture begins the line that the new page takes over, even when nothing came before it.
-    if (!closed && state_.HasLine()) {
+    // The picture begins the line that the new page takes over, even when nothing came before it. What came before
+    // it stays behind on a line of its own, unless that line does not fit the page either.
+    const bool line_fits = state_.pen_y + state_.line_height <= state_.page->dGetHauteurCorps();
+    if (!closed && state_.HasLine() && line_fits) {
       ResoudTabulation();
       NouvelleLigne(&box, edge());
-    } else if (!state_.HasLine()) {
-      state_.first_box = state_.last_box = &box;
+    } else {
+      if (!state_.HasLine()) state_.first_box = &box;
+      state_.last_box = &box;
     }
     NouvellePage(false);
   }
