@@ -370,6 +370,25 @@ TEST_F(PageLayout, SectionsStartPagesUnlessContinuous) {
   Layout();
   EXPECT_EQ(pages_.size(), 1u);
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // The section's mark takes the position of the paragraph's, whatever the paragraph ends with.
+  const struct {
+    const char* name;
+    std::string body;
+    size_t pages;
+  } cases[] = {
+      {"a floating picture", "<w:p>" + next + R("ab") + Floating("paragraph") + "</w:p>" + P(R("cd")), 1},
+      {"a picture and no text", "<w:p>" + continuous + Picture("none") + "</w:p>" + P(R("cd")), 1},
+      {"a section without a paragraph of its own",
+       "<w:p>" + continuous + R("ab") + "</w:p><w:p>" + continuous + "</w:p>" + P(R("cd")), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(c.body + "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>");
+    Layout();
+    EXPECT_EQ(pages_.size(), c.pages);
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
 }
 
 TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {

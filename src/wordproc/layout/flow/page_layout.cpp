@@ -81,8 +81,10 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
   }
 
   const bool continuous = section.vnGetTypeSaut() == SectionBreak::kContinuous;
-  if (state_.HasLine()) {
-    CBoiteParagraphe* box = state_.LastParagraphBox();
+  // A section that holds no paragraph of its own ends on the mark of the section before it.
+  if (state_.HasLine() && !state_.section_mark_in_paragraph) {
+    // Like the paragraph's mark, the section's comes after a floating picture placed since the line's last box.
+    CBoiteParagraphe* box = vpclGetZone().Last() == state_.last_box ? state_.LastParagraphBox() : nullptr;
     if (!box) {
       box = &vpclGetZone().pclAjouteParagraphe();
       box->paragraph_start = state_.paragraph_start;
@@ -94,10 +96,10 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
     box->AjouteMarqueSection(state_.pclPoliceCourante());
     ++state_.paragraph_count;
     state_.section_mark_in_paragraph = true;
-    if (!continuous) {
-      ResoudTabulation();
-      NouvelleLigne(nullptr, state_.dLimiteDroite());
-    }
+  }
+  if (state_.HasLine() && !continuous) {
+    ResoudTabulation();
+    NouvelleLigne(nullptr, state_.dLimiteDroite());
   }
   // Even and odd page breaks start one page, like any other.
   if (!continuous) NouvellePage(true);
@@ -382,10 +384,10 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
 
 WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagrapheDocx* next, bool empty) {
   // A floating picture placed after the line's last box takes the position before the mark, which so needs a box of
-  // its own.
-  if (empty || !state_.HasLine() || !state_.LastParagraphBox() || vpclGetZone().Last() != state_.last_box) {
-    LigneVide();
-  }
+  // its own. A section mark that ends the line stands in the mark's position: the mark joins it.
+  CBoiteParagraphe* const last = vpclGetZone().Last() == state_.last_box ? state_.LastParagraphBox() : nullptr;
+  const bool after_section_mark = last && !last->items.empty() && last->items.back().kind == LineItemKind::kSectionMark;
+  if (!after_section_mark && (empty || !last)) LigneVide();
   if (CBoiteParagraphe* box = state_.LastParagraphBox(); box && !(box->items.empty() && state_.section_mark_ended)) {
     box->AjouteMarqueParagraphe(state_.pclPoliceCourante());
   }
