@@ -348,6 +348,10 @@ TEST_F(PageLayout, BordersTakeRoomAndFramesFollowTheirParagraphAcrossPages) {
   ASSERT_TRUE(BoxAs<CBoiteCadre>(frame));
   EXPECT_EQ(frame->rectangle.y, 0);
   EXPECT_EQ(Lines(1).front().y, 0);
+  // On the first page the frame ends with the last line that stays there.
+  const CBoite* first_frame = pages_[0]->body.First();
+  ASSERT_TRUE(BoxAs<CBoiteCadre>(first_frame));
+  EXPECT_EQ(first_frame->rectangle.bottom(), pages_[0]->body.Last()->rectangle.bottom());
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 

@@ -1,6 +1,7 @@
 #include "wordproc/layout/flow/page_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "docx/document/document.h"
 #include "docx/sections/section_geometry.h"
@@ -138,9 +139,12 @@ void CVisiteurMiseEnPage::NouvellePage(bool first_of_section) {
   // The frame of a paragraph that has ended stays whole on its page, and the next paragraph's does not join it there.
   if (!state_.paragraph_open) state_.frame = nullptr;
   if (state_.frame && state_.paragraph) {
+    // The frame ends where the text that stays on the page does: the line under construction goes on.
     double after = 0;
     SRectangleReel area;
+    const double line_height = std::exchange(state_.line_height, 0.0);
     CalculeCadre(*state_.paragraph, after, area, true);
+    state_.line_height = line_height;
     CBoiteCadre* copy = page->body.pclAjouteCopieCadre(state_.frame);
     copy->carried_over = true;
     copy->rectangle = {};
