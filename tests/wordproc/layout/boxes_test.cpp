@@ -467,5 +467,26 @@ TEST_F(PageBoxes, AFrameJoinedBelowEndsAboveTheNextParagraph) {
   EXPECT_LE(frames[1]->rectangle.y, lines[1]->rectangle.y);
 }
 
+TEST_F(PageBoxes, APictureBulletHasItsSizeBesideTextOfEighteenPoints) {
+  for (const auto& [half_points, width] : {std::pair{36, 128.0}, std::pair{18, 64.0}}) {
+    const std::string size = R"(<w:sz w:val=")" + std::to_string(half_points) + R"("/>)";
+    Load(TestPackage()
+             .Body(P(R("x", size), Numbered() + "<w:rPr>" + size + "</w:rPr>") + "<w:sectPr/>")
+             .Part(ETypeNoeudDocx::kNumberingPart,
+                   R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape style="width:96pt;height:48pt"/>)"
+                   R"(</w:pict></w:numPicBullet><w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0">)"
+                   R"(<w:numFmt w:val="bullet"/><w:lvlText w:val="x"/><w:lvlPicBulletId w:val="0"/><w:rPr>)" +
+                       size +
+                       R"(</w:rPr></w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+    Layout();
+    const CBoitePuce* label = BoxAs<CBoitePuce>(pages_.at(0)->body.First());
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->Picture(), nullptr);
+    EXPECT_EQ(label->Picture()->rectangle.width, width) << half_points;
+    EXPECT_EQ(label->Picture()->rectangle.height, width / 2) << half_points;
+    EXPECT_EQ(label->PictureCount(), 1);
+  }
+}
+
 }  // namespace
 }  // namespace kz

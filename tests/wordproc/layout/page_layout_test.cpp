@@ -172,6 +172,38 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
   }
 }
 
+TEST_F(PageLayout, NoLineBeginsBelowTheBody) {
+  // Each case follows a picture taller than the body, which leaves the pen below it.
+  const struct {
+    const char* name;
+    std::string body;
+    std::vector<int> page_starts;
+  } cases[] = {
+      {"text that a break carries and then breaks again",
+       P(TallPicture() + "<w:r><w:tab/></w:r>" + R("ab cd ef gh" + std::string(38, ' ')) + R(std::string(74, 'c'))),
+       {0, 2, 51}},
+      {"a label and a picture that does not fit", P(TallPicture()) + P(TallPicture(), Numbered()), {0, 2, 4}},
+      {"a label that no character fits after",
+       P(TallPicture()) + P(R("bcd"), Numbered() + R"(<w:ind w:left="9000"/>)"),
+       {0, 2, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(P(R("a")) + c.body);
+    std::vector<int> starts;
+    for (const auto& page : pages_) {
+      starts.push_back(page->nGetDebut());
+      for (const CBoite* box = page->body.First(); box; box = box->Next()) {
+        if (pclEnParagraphe(box) || BoxAs<CBoitePuce>(box)) {
+          EXPECT_LE(box->rectangle.y, page->dGetHauteurCorps());
+        }
+      }
+    }
+    EXPECT_EQ(starts, c.page_starts);
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
+}
+
 TEST_F(PageLayout, TabsReachTheirStops) {
   LayoutBody(P(R("ab") + "<w:r><w:tab/></w:r>" + R("cd")));
   EXPECT_EQ(Lines().back(), (Line{48, 0, 3}));
@@ -370,6 +402,25 @@ TEST_F(PageLayout, SectionsStartPagesUnlessContinuous) {
   Layout();
   EXPECT_EQ(pages_.size(), 1u);
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // The section's mark takes the position of the paragraph's, whatever the paragraph ends with.
+  const struct {
+    const char* name;
+    std::string body;
+    size_t pages;
+  } cases[] = {
+      {"a floating picture", "<w:p>" + next + R("ab") + Floating("paragraph") + "</w:p>" + P(R("cd")), 1},
+      {"a picture and no text", "<w:p>" + continuous + Picture("none") + "</w:p>" + P(R("cd")), 1},
+      {"a section without a paragraph of its own",
+       "<w:p>" + continuous + R("ab") + "</w:p><w:p>" + continuous + "</w:p>" + P(R("cd")), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(c.body + "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>");
+    Layout();
+    EXPECT_EQ(pages_.size(), c.pages);
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
 }
 
 TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {

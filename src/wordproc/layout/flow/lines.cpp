@@ -196,7 +196,11 @@ CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTe
   }
   if (state_.HasLine()) {
     ResoudTabulation();
-    if (bCoupeLigne(edge.x)) return Placement::kRetry;
+    if (bCoupeLigne(edge.x)) {
+      // What the break carried may already reach past the page, and be broken again before any of it is closed.
+      ControleFinPage();
+      return Placement::kRetry;
+    }
   }
   return Placement::kSplit;
 }
