@@ -125,6 +125,11 @@ TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
   EXPECT_EQ(LaidOutLength(), 500);
 }
 
+TEST_F(PageLayout, SpacesThatEndAParagraphHangPastTheEdge) {
+  LayoutBody(P(R(std::string(60, 'a') + "   ")) + P(R("b")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 64}}));
+}
+
 TEST_F(PageLayout, NegativeIndentsReachIntoTheMargins) {
   const struct {
     const char* indent;
@@ -491,6 +496,13 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(tall + R("ab")) + P(R("cd")));
   ASSERT_EQ(pages_.size(), 2u);
   EXPECT_EQ(Lines(1).front(), (Line{0, 0, 1}));
+
+  // A tab carried to a line where nothing fits after it still takes a line's height.
+  const std::string beside_tab =
+      Anchored(R"(<wp:positionH relativeFrom="margin"><wp:posOffset>523875</wp:posOffset></wp:positionH>)",
+               R"(<wp:positionV relativeFrom="paragraph"><wp:posOffset>0</wp:posOffset></wp:positionV>)");
+  LayoutBody(P(R(std::string(20, 'a')) + "<w:r><w:tab/></w:r>" + beside_tab + R(std::string(50, 'c'))));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 20}, {0, 40, 22}, {0, 60, 27}}));
 
   // A picture after the text of its paragraph takes the position before the mark.
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));

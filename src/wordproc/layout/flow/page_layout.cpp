@@ -407,7 +407,7 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   state_.section_mark_ended = false;
   ResoudTabulation();
   const double limit = state_.dLimiteDroite();
-  if (state_.pen_x > limit && bCoupeLigne(limit)) {
+  if (TextPassesLimit(limit) && bCoupeLigne(limit)) {
     // A tab carried to the new line goes to its stop from where it is now.
     ResoudTabulation();
     ControleFinPage();
