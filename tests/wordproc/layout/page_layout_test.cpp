@@ -504,6 +504,19 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(R(std::string(20, 'a')) + "<w:r><w:tab/></w:r>" + beside_tab + R(std::string(50, 'c'))));
   EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 20}, {0, 40, 22}, {0, 60, 27}}));
 
+  // Text that finds room only below a float goes on a line of its own: the line before it stays on its page.
+  std::string lines;
+  for (int line = 0; line < 45; ++line) lines += P(R("q"));
+  std::string wide =
+      Anchored(R"(<wp:positionH relativeFrom="margin"><wp:posOffset>952500</wp:posOffset></wp:positionH>)",
+               R"(<wp:positionV relativeFrom="paragraph"><wp:posOffset>0</wp:posOffset></wp:positionV>)");
+  const std::string_view width = R"(cx="952500")";
+  wide.replace(wide.find(width), width.size(), R"(cx="5715000")");
+  LayoutBody(lines + P(R("ab") + wide + R(std::string(30, 'w'))));
+  ASSERT_EQ(pages_.size(), 2u);
+  EXPECT_EQ(Lines(0).back(), (Line{0, 900, 90}));
+  EXPECT_EQ(Lines(1).front(), (Line{0, 0, 93}));
+
   // A picture after the text of its paragraph takes the position before the mark.
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));

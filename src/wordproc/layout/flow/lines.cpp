@@ -189,6 +189,11 @@ CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTe
   RealPoint place;
   if (state_.floats.bChercheEspace(area, edge, place)) {
     ResoudTabulation();
+    if (place.y > state_.pen_y && state_.HasLine()) {
+      // The room lies below a float: the line ends here, and the next one looks again.
+      NouvelleLigne(nullptr, edge.x);
+      return Placement::kRetry;
+    }
     AligneLigne(edge.x);
     state_.pen_x = state_.line_start_x = place.x;
     state_.pen_y = place.y;
