@@ -187,7 +187,6 @@ TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
 }
 
 TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
-  const int threads = ThreadCount();
   LoadBody(Paragraphs(2000) + "<w:sectPr/>");
   Worker().vDemandeMiseEnPage(nullptr);
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -196,9 +195,10 @@ TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
   EXPECT_EQ(Walk().paragraphs, 1);
 
   Worker().vDemandeMiseEnPage(nullptr);
-  EXPECT_EQ(ThreadCount(), threads + 1);
+  // Counted once the layout thread runs, since a sanitizer may start one of its own with the first thread.
+  const int threads = ThreadCount();
   document_ = nullptr;
-  EXPECT_EQ(ThreadCount(), threads);
+  EXPECT_EQ(ThreadCount(), threads - 1);
 }
 
 TEST_F(LayoutWorkerThreads, AnEditLetInDuringAPassEndsItAndAnotherPassFollows) {
