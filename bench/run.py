@@ -10,6 +10,12 @@ import tempfile
 from pathlib import Path
 
 
+def amount(value, unit):
+    """Three significant digits; a whole number in full."""
+    number = f"{value:,.0f}" if value >= 1000 and value == int(value) else f"{value:.3g}"
+    return f"{number} {unit}".strip()
+
+
 def main():
     families = sys.argv[1:] or sorted(path.stem for path in (Path(__file__).parent / "families").glob("*.py"))
     print("| Figure | Ours | Peer | Its figure | Ratio | Goal |\n|---|--:|---|--:|--:|---|")
@@ -18,8 +24,9 @@ def main():
             for f in importlib.import_module(f"families.{family}").figures(Path(folder)):
                 ratio = f.ours / f.peer
                 goal = f"at most {f.limit:.2g}" + ("" if ratio <= f.limit else ", **missed**")
-                print(f"| {f.name} | {f.ours:.3g} {f.unit} | {f.peer_name} | {f.peer:.3g} {f.unit} | {ratio:.2f} | {goal} |",
-                      flush=True)
+                shown = f"{ratio:.2f}" if ratio >= 0.01 else f"{ratio:.1g}"
+                print(f"| {f.name} | {amount(f.ours, f.unit)} | {f.peer_name} | {amount(f.peer, f.unit)} | {shown} "
+                      f"| {goal} |", flush=True)
 
 
 if __name__ == "__main__":

@@ -5,9 +5,13 @@ cd "$(dirname "$0")/.."
 
 heading() { printf '\n== %s\n' "$*"; }
 
-# Prints a command, then runs it.
+# Prints a command as it would be typed, then runs it.
 kzhost() {
-  printf '\n$ kzhost %s\n' "$*"
+  local shown=() word
+  for word in "$@"; do
+    if [[ $word =~ ^[A-Za-z0-9_./:=@-]+$ ]]; then shown+=("$word"); else shown+=("'${word//\'/\'\\\'\'}'"); fi
+  done
+  printf '\n$ kzhost %s\n' "${shown[*]}"
   build/bin/kzhost "$@"
 }
 
@@ -33,7 +37,7 @@ kzhost doc save examples/letter.rtf -o build/letter.docx \
   --bold 'NJ-2041'
 kzhost doc paragraphs build/letter.docx
 
-heading "A pivot table: two years of sales from an SQLite file with no index, by month and city, then by customer"
+heading "A pivot table: two years of sales from an SQLite file with no index, by quarter and city, then by customer and year"
 python3 examples/sales.py build/sales.db
 kzhost pivot build/sales.db --source SALES --row D:year --row D:quarter --column CITY --measure sum:AMOUNT --totals
 kzhost pivot build/sales.db --source SALES --row CUSTOMER.NAME --column D:year --measure count --measure average:AMOUNT --cells

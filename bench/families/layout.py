@@ -1,7 +1,11 @@
-"""Laying out and painting a long document to PDF, beside LibreOffice's conversion of it."""
+"""Laying out and painting a long document to PDF, beside LibreOffice's conversion of it; and editing it while it is laid
+out."""
+
+import json
+import subprocess
 
 from families.docx import write_package
-from measure import KZHOST, costs_of, memory_figure, time_figure
+from measure import BIN, KZHOST, Figure, costs_of, memory_figure, time_figure
 
 PARAGRAPHS = 5_000
 WORDS = ("the quick brown fox jumps over a lazy dog while seven wizards quietly judge boxing matches and "
@@ -33,3 +37,13 @@ def figures(folder):
     name = f"Lay out and paint {PARAGRAPHS:,} paragraphs to PDF"
     yield time_figure(name, ours, "LibreOffice", peer, limit=1 / 3)
     yield memory_figure(name, ours, "LibreOffice", peer, limit=1)
+
+    # Each edit stops the pass under way, so quick edits cost a few passes, and none waits for a whole one. The worst
+    # of three runs is set beside the quickest pass.
+    runs = [json.loads(subprocess.run([BIN / "layout_edits_bench", source], check=True, stdout=subprocess.PIPE).stdout)
+            for _ in range(3)]
+    edits = runs[0]["edits"]
+    yield Figure(f"Passes of layout for {edits:,} quick edits", "", max(run["passes"] for run in runs),
+                 f"{edits:,} edits", edits, limit=0.1)
+    yield Figure("The longest of those edits", "s", max(run["longest_edit"] for run in runs), "a whole pass",
+                 min(run["whole_pass"] for run in runs), limit=1)

@@ -160,14 +160,18 @@ void DocumentControl::Move(IPositionCurseur& caret, Key key, KeyModifiers modifi
   };
   const auto by_lines = [&](int count) { modifiers.shift ? caret.EtendLignes(count) : caret.DeplaceLignes(count); };
   if (!modifiers.shift) caret.Reduit();
-  // Past the last mark nothing shows and typing does nothing.
+  // The end that moves stays within the text: past either end, nothing shows and typing does nothing.
+  const int64_t moving = int64_t{caret.nGetPosition()} + caret.nGetLongueur();
   const auto before_end = [&] {
     const Ref<ITraitementMiseEnPage> layout = document_->vpclGetTraitement();
     const std::optional<int> last = layout ? LastPosition(*layout) : std::nullopt;
-    return !last || int64_t{caret.nGetPosition()} + caret.nGetLongueur() < *last;
+    return !last || moving < *last;
   };
   switch (key) {
-    case Key::kLeft: return modifiers.control ? by_boundary(TextBoundary::kPreviousWord) : by_characters(-1);
+    case Key::kLeft:
+      if (modifiers.control) return by_boundary(TextBoundary::kPreviousWord);
+      if (moving > 0) by_characters(-1);
+      return;
     case Key::kRight:
       if (modifiers.control) return by_boundary(TextBoundary::kNextWord);
       if (before_end()) by_characters(1);

@@ -1,6 +1,7 @@
 #include "host/controls/page_walk.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <vector>
 
@@ -11,6 +12,8 @@ RealPoint Corner(const CXRectangle& margins, const CXRectangle& zone) {
   return {static_cast<double>(margins.x) + zone.x, static_cast<double>(margins.y) + zone.y};
 }
 
+// Paints a page once it has seen all of it, so that the layers hold across the zones and whatever order the boxes
+// come in.
 class Painter final : public IVisiteurHote {
  public:
   explicit Painter(PageCanvas& canvas) : canvas_(canvas) {}
@@ -22,26 +25,21 @@ class Painter final : public IVisiteurHote {
     ++pages_;
     return VisitAnswer::kContinue;
   }
-  VisitAnswer nVisiteEntete(IVueZone& zone, ZonePhase phase) override { return Zone(zone, phase); }
-  VisitAnswer nVisiteCorps(IVueZone& zone, ZonePhase phase) override { return Zone(zone, phase); }
-  VisitAnswer nVisitePied(IVueZone& zone, ZonePhase phase) override { return Zone(zone, phase); }
-  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
-    view.PeintParagraphe(*surface_);
-    return VisitAnswer::kContinue;
-  }
-  VisitAnswer nVisitePuce(IVuePuce& view) override {
-    view.Paint(*surface_);
-    return VisitAnswer::kContinue;
-  }
+  VisitAnswer nVisiteEntete(IVueZone& zone, ZonePhase) override { return Zone(zone); }
+  VisitAnswer nVisiteCorps(IVueZone& zone, ZonePhase) override { return Zone(zone); }
+  VisitAnswer nVisitePied(IVueZone& zone, ZonePhase) override { return Zone(zone); }
+  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override { return Defer(kText, view.pclInstantane()); }
+  VisitAnswer nVisitePuce(IVuePuce& view) override { return Defer(kText, view.Drawable()); }
   VisitAnswer nVisiteBoite(IVueBoite& view) override {
-    if (view.Layer() == BoxLayer::kBehindText) {
-      view.Paint(*surface_);
-    } else if (Ref<IDrawable> drawable = view.Drawable()) {
-      (view.Layer() == BoxLayer::kWithText ? with_text_ : in_front_).push_back(std::move(drawable));
+    switch (view.Layer()) {
+      case BoxLayer::kBehindText: return Defer(kBehind, view.Drawable());
+      case BoxLayer::kWithText: return Defer(kWith, view.Drawable());
+      default: return Defer(kInFront, view.Drawable());
     }
-    return VisitAnswer::kContinue;
   }
+  // The overlays of a page come after its boxes.
   VisitAnswer nVisiteCurseur(IVueCurseur& view) override {
+    PaintLayers();
     canvas_.MoveOrigin({static_cast<double>(margins_.x), static_cast<double>(margins_.y)});
     view.Paint(*surface_);
     return VisitAnswer::kContinue;
@@ -53,27 +51,42 @@ class Painter final : public IVisiteurHote {
   }
 
  private:
-  VisitAnswer Zone(IVueZone& zone, ZonePhase phase) {
-    canvas_.MoveOrigin(Corner(margins_, zone.Rectangle()));
-    if (phase == ZonePhase::kAfter) {
-      for (auto* layer : {&with_text_, &in_front_}) {
-        for (const Ref<IDrawable>& drawable : *layer) drawable->Paint(*surface_);
-        layer->clear();
-      }
-    }
+  enum Layer { kBehind, kText, kWith, kInFront, kLayers };
+  struct Placed {
+    RealPoint origin;
+    Ref<IDrawable> drawable;
+  };
+
+  VisitAnswer Zone(IVueZone& zone) {
+    origin_ = Corner(margins_, zone.Rectangle());
     return VisitAnswer::kContinue;
   }
+  VisitAnswer Defer(Layer layer, Ref<IDrawable> drawable) {
+    if (drawable) layers_[layer].push_back({origin_, std::move(drawable)});
+    return VisitAnswer::kContinue;
+  }
+  void PaintLayers() {
+    for (std::vector<Placed>& layer : layers_) {
+      for (const Placed& placed : layer) {
+        canvas_.MoveOrigin(placed.origin);
+        placed.drawable->Paint(*surface_);
+      }
+      layer.clear();
+    }
+  }
   void EndPage() {
-    if (surface_) canvas_.EndPage();
+    if (!surface_) return;
+    PaintLayers();
+    canvas_.EndPage();
     surface_ = nullptr;
   }
 
   PageCanvas& canvas_;
   IDrawingSurface* surface_ = nullptr;
   CXRectangle margins_;
+  RealPoint origin_;
   int pages_ = 0;
-  std::vector<Ref<IDrawable>> with_text_;
-  std::vector<Ref<IDrawable>> in_front_;
+  std::array<std::vector<Placed>, kLayers> layers_;
 };
 
 // Finds the line under a point of one page's body, and the position under it on that line.

@@ -1,7 +1,6 @@
 #include "host/components/painter/cairo_painter.h"
 
 #include <gdk-pixbuf/gdk-pixbuf.h>
-#include <hb-ot.h>
 #include <pango/pangocairo.h>
 
 #include <algorithm>
@@ -69,13 +68,15 @@ class ShapingFont final : public IFont {
     pango_font_description_set_weight(
         description_, description.weight >= FontDescription::kBoldWeight ? PANGO_WEIGHT_BOLD : PANGO_WEIGHT_NORMAL);
     pango_font_description_set_style(description_, description.italic ? PANGO_STYLE_ITALIC : PANGO_STYLE_NORMAL);
-    if (!ReadCellMetrics(pixels)) {
-      PangoFontMetrics* metrics = pango_context_get_metrics(SharedContext(), description_, nullptr);
-      metrics_ = {.ascent = FromPango(pango_font_metrics_get_ascent(metrics)),
-                  .descent = FromPango(pango_font_metrics_get_descent(metrics))};
-      pango_font_metrics_unref(metrics);
-    }
-    metrics_.height = metrics_.ascent + metrics_.descent;
+    // Lines are counted in the whole cell of the face, the leading that it asks for included, which goes above the
+    // text; in whole pixels, like the metrics of the documents' own platform.
+    PangoFontMetrics* metrics = pango_context_get_metrics(SharedContext(), description_, nullptr);
+    const double ascent = FromPango(pango_font_metrics_get_ascent(metrics));
+    const double descent = FromPango(pango_font_metrics_get_descent(metrics));
+    const double cell = std::max(FromPango(pango_font_metrics_get_height(metrics)), ascent + descent);
+    pango_font_metrics_unref(metrics);
+    metrics_ = {.height = std::round(cell), .descent = std::round(descent)};
+    metrics_.ascent = metrics_.height - metrics_.descent;
   }
   FontDescription Description() const override { return wanted_; }
   // A face that is not installed has a stand-in, so the height is never 0.
@@ -85,39 +86,6 @@ class ShapingFont final : public IFont {
   const PangoFontDescription* Pango() const { return description_; }
 
  private:
-  // The cell of the face, which documents count their lines in: the clipping ascent and descent of the face, and the
-  // leading that the face asks for beyond them, in whole pixels. Pango's own ascent leaves out the leading, and for
-  // some faces a large part of the cell. Under the lock.
-  bool ReadCellMetrics(int pixels) {
-    PangoFont* font =
-        pango_font_map_load_font(pango_context_get_font_map(SharedContext()), SharedContext(), description_);
-    if (!font) return false;
-    hb_font_t* unscaled = hb_font_create(hb_font_get_face(pango_font_get_hb_font(font)));
-    const unsigned units = hb_face_get_upem(hb_font_get_face(unscaled));
-    hb_position_t ascent = 0;
-    hb_position_t descent = 0;
-    hb_position_t ascender = 0;
-    hb_position_t descender = 0;
-    hb_position_t gap = 0;
-    const bool found = units > 0 &&
-                       hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_CLIPPING_ASCENT, &ascent) &&
-                       hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_CLIPPING_DESCENT, &descent) &&
-                       ascent + descent > 0;
-    if (found) {
-      hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_ASCENDER, &ascender);
-      hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_DESCENDER, &descender);
-      hb_ot_metrics_get_position(unscaled, HB_OT_METRICS_TAG_HORIZONTAL_LINE_GAP, &gap);
-      const double scale = static_cast<double>(pixels) / units;
-      const hb_position_t leading = std::max(0, gap - ((ascent + descent) - (ascender - descender)));
-      metrics_ = {.ascent = std::round(ascent * scale),
-                  .descent = std::round(descent * scale),
-                  .external_leading = std::round(leading * scale)};
-    }
-    hb_font_destroy(unscaled);
-    g_object_unref(font);
-    return found;
-  }
-
   FontDescription wanted_;
   PangoFontDescription* description_ = nullptr;
   FontMetrics metrics_;

@@ -41,11 +41,6 @@ std::optional<Number> ParseReal(std::string_view digits, bool negative) {
   return Number::Real(negative ? -real : real);
 }
 
-template <class T>
-int Order(T left, T right) {
-  return (left > right) - (left < right);
-}
-
 }  // namespace
 
 std::optional<Number> Number::Read(const ValuePayload& payload, ValueType type) {
@@ -141,8 +136,7 @@ std::string_view Number::Format(TextBuffer& buffer) const {
           std::to_chars(first, last, real, plain ? std::chars_format::fixed : std::chars_format::scientific).ptr};
 }
 
-double Number::ToReal() const {
-  if (kind_ == Kind::kReal) return real_;
+double Number::WideToReal() const {
   if (kind_ == Kind::kInteger && count_ == static_cast<int64_t>(count_)) {
     return static_cast<double>(static_cast<int64_t>(count_));
   }
@@ -154,14 +148,6 @@ Number Number::operator+(const Number& other) const {
   const Kind kind = std::max(kind_, other.kind_);
   if (kind == Kind::kReal) return Real(ToReal() + other.ToReal());
   return kind == Kind::kInteger ? Integer(count_ + other.count_) : Millionths(InMillionths() + other.InMillionths());
-}
-
-std::optional<int> Number::Compare(const Number& other) const {
-  if (kind_ != Kind::kReal && other.kind_ != Kind::kReal) return Order(InMillionths(), other.InMillionths());
-  const double left = ToReal();
-  const double right = other.ToReal();
-  if (std::isunordered(left, right)) return std::nullopt;
-  return Order(left, right);
 }
 
 }  // namespace kz::host

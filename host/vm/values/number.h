@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <optional>
 #include <string_view>
@@ -35,14 +36,34 @@ class Number {
   std::string_view Format(TextBuffer& buffer) const;
 
   Kind kind() const { return kind_; }
-  double ToReal() const;
+  // Inline, as the callbacks convert and compare for every row of a pivot table.
+  double ToReal() const {
+    if (kind_ == Kind::kReal) return real_;
+    // While the count is exact as a double, one division rounds correctly, as a decimal's own conversion does.
+    constexpr Wide kExactLimit = Wide{1} << 53;
+    if (count_ <= -kExactLimit || count_ >= kExactLimit) return WideToReal();
+    const auto count = static_cast<double>(static_cast<int64_t>(count_));
+    return kind_ == Kind::kInteger ? count : count / Decimal::kScale;
+  }
 
   Number operator+(const Number& other) const;
   // -1, 0 or 1; nothing when either is not a number.
-  std::optional<int> Compare(const Number& other) const;
+  std::optional<int> Compare(const Number& other) const {
+    if (kind_ != Kind::kReal && other.kind_ != Kind::kReal) return Sign(InMillionths(), other.InMillionths());
+    const double left = ToReal();
+    const double right = other.ToReal();
+    if (std::isunordered(left, right)) return std::nullopt;
+    return Sign(left, right);
+  }
 
  private:
   Number(Kind kind, Wide count, double real) : count_(count), real_(real), kind_(kind) {}
+
+  template <class T>
+  static int Sign(T left, T right) {
+    return (left > right) - (left < right);
+  }
+  double WideToReal() const;
 
   // Of an exact number.
   Wide InMillionths() const { return kind_ == Kind::kInteger ? count_ * Decimal::kScale : count_; }

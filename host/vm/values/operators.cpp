@@ -77,6 +77,10 @@ std::optional<int> Order(const ValuePayload& left, ValueType left_type, const Va
     switch (left_type) {
       case ValueType::kInt32: return Sign(left.As<int32_t>() <=> right.As<int32_t>());
       case ValueType::kInt64: return Sign(left.As<int64_t>() <=> right.As<int64_t>());
+      case ValueType::kReal: {
+        const std::partial_ordering order = left.As<double>() <=> right.As<double>();
+        return order == std::partial_ordering::unordered ? std::nullopt : std::optional(Sign(order));
+      }
       case ValueType::kText: return Sign(left.InPlace<CXChaine>().view() <=> right.InPlace<CXChaine>().view());
       default: break;
     }

@@ -13,7 +13,7 @@ namespace kz {
 // The batch of fact rows that a reader has read, with a cursor.
 class CTableauLignesFait {
  public:
-  explicit CTableauLignesFait(size_t width = 0) : table_(width) {}
+  explicit CTableauLignesFait(size_t width = 0) : table_(width), sorted_(width) {}
 
   bool empty() const { return rows_.empty(); }
 
@@ -38,7 +38,6 @@ class CTableauLignesFait {
   bool bSuivant() {
     if (cursor_ + 1 >= rows_.size()) return false;
     ++cursor_;
-    Fetch(cursor_ + kRowsAhead);
     return true;
   }
   std::span<const CXValeur> pCourant() const { return {rows_[cursor_], table_.width()}; }
@@ -46,23 +45,14 @@ class CTableauLignesFait {
   void Vide() {
     rows_.clear();
     table_.Truncate(0);
+    sorted_.Truncate(0);
     cursor_ = 0;
   }
 
  private:
-  // Rows in sorted order lie apart in a large batch, and each would cost a trip to memory: the row a few places ahead
-  // is asked for while this one is read.
-  static constexpr size_t kRowsAhead = 2;
-  static constexpr size_t kCacheLine = 64;
-  void Fetch(size_t index) const {
-    if (index >= rows_.size()) return;
-    const auto* row = reinterpret_cast<const char*>(rows_[index]);
-    const size_t size = table_.width() * sizeof(CXValeur);
-    for (size_t offset = 0; offset < size; offset += kCacheLine) __builtin_prefetch(row + offset);
-    if (size > 0) __builtin_prefetch(row + size - 1);  // The row need not start a line.
-  }
-
   ValueTable table_;
+  // The rows of a batch in their sorted order, once DebutParGroupes has moved them there.
+  ValueTable sorted_;
   std::vector<const CXValeur*> rows_;
   size_t cursor_ = 0;
 };
@@ -94,7 +84,7 @@ void CTableauLignesFait::DebutParGroupes(Hash hash, Order order) {
   std::ranges::stable_sort(
       sorted, [&](uint32_t left, uint32_t right) { return order(groups[left].first, groups[right].first) < 0; });
   // Groups that the order finds equal, though their hashes differ, are one: their rows keep their arrival order.
-  std::vector<const CXValeur*> arranged;
+  std::vector<uint32_t> arranged;  // Arrivals, in their sorted order.
   arranged.reserve(rows_.size());
   std::vector<uint32_t> members;
   for (size_t start = 0; start < sorted.size();) {
@@ -104,12 +94,20 @@ void CTableauLignesFait::DebutParGroupes(Hash hash, Order order) {
       members.insert(members.end(), groups[sorted[end]].members.begin(), groups[sorted[end]].members.end());
     }
     if (end - start > 1) std::ranges::sort(members);
-    for (const uint32_t arrival : members) arranged.push_back(rows_[arrival]);
+    arranged.insert(arranged.end(), members.begin(), members.end());
     start = end;
   }
-  rows_ = std::move(arranged);
+  // The rows move to their places in the order of arrival: the batch is read in sequence and written in one run per
+  // group. Read in their sorted order where they lie, the rows of a large batch would each wait for memory.
+  std::vector<uint32_t> place(arranged.size());
+  for (uint32_t index = 0; index < arranged.size(); ++index) place[arranged[index]] = index;
+  sorted_.Truncate(0);
+  for (size_t index = 0; index < arranged.size(); ++index) sorted_.Append();
+  for (uint32_t arrival = 0; arrival < place.size(); ++arrival) {
+    std::ranges::move(table_[arrival], sorted_[place[arrival]].begin());
+  }
+  for (uint32_t index = 0; index < rows_.size(); ++index) rows_[index] = sorted_[index].data();
   cursor_ = 0;
-  for (size_t index = 1; index <= kRowsAhead; ++index) Fetch(index);
 }
 
 }  // namespace kz

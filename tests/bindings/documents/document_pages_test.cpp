@@ -96,6 +96,7 @@ TEST_F(DocumentPages, KeysMoveTheCaretAndItsSelection) {
       {"and so does shift",
        {{Key::kEnd, kControl}, {Key::kLeft, {}}, {Key::kRight, kShift}, {Key::kRight, kShift}},
        {14, 1}},
+      {"shift and left stop at the start", {{Key::kRight, {}}, {Key::kLeft, kShift}, {Key::kLeft, kShift}}, {1, -1}},
   };
   for (const auto& c : cases) {
     ITraitementMiseEnPage& layout = Show(u"abcd efgh\r\nijklm");
@@ -136,6 +137,11 @@ TEST_F(DocumentPages, KeysEditAtTheCaret) {
   control_->PressKey(host::Key::kRight);
   control_->Type(u"c");
   EXPECT_EQ(control_->ShownDocument()->vpclGetEditeur()->TexteDePlage(0, 100), u"abc");
+  // So does a selection that shift and left take to the start.
+  control_->PressKey(host::Key::kHome, {.control = true});
+  control_->PressKey(host::Key::kLeft, {.shift = true});
+  control_->Type(u"x");
+  EXPECT_EQ(control_->ShownDocument()->vpclGetEditeur()->TexteDePlage(0, 100), u"xabc");
 }
 
 TEST_F(DocumentPages, AClickPlacesTheCaretAndAShiftClickSelects) {

@@ -216,6 +216,12 @@ TEST_F(ParagraphBoxes, OffsetsAndDistancesAnswerEachOther) {
                                             {35, 3}, {42, 3}, {48, 4}, {100, 5}};
   for (const auto& [x, offset] : offsets) EXPECT_EQ(box.nIndexSousX(x), offset) << x;
 
+  // A tab with a leader too is after the point from its middle on.
+  CLigneTexte leader = Tab(2, 10);
+  leader.text = surface_->MeasureText(*font_, u".", true);
+  const CBoiteParagraphe& led = Box(zone_, {Word(u"ab", 0), leader, Word(u"cd", 3)}, true);
+  for (const auto& [x, offset] : offsets) EXPECT_EQ(led.nIndexSousX(x), offset) << x;
+
   const std::pair<int, double> distances[] = {{0, 0}, {1, 10}, {2, 20}, {3, 40}, {4, 50}, {5, 60}, {6, 60}, {7, 0}};
   for (const auto& [offset, x] : distances) EXPECT_EQ(box.dXDeIndex(offset), x) << offset;
 }
@@ -459,6 +465,27 @@ TEST_F(PageBoxes, AFrameJoinedBelowEndsAboveTheNextParagraph) {
   EXPECT_LE(frames[0]->rectangle.bottom(), lines[1]->rectangle.y);
   EXPECT_GE(frames[0]->rectangle.bottom(), lines[0]->rectangle.bottom());
   EXPECT_LE(frames[1]->rectangle.y, lines[1]->rectangle.y);
+}
+
+TEST_F(PageBoxes, APictureBulletHasItsSizeBesideTextOfEighteenPoints) {
+  for (const auto& [half_points, width] : {std::pair{36, 128.0}, std::pair{18, 64.0}}) {
+    const std::string size = R"(<w:sz w:val=")" + std::to_string(half_points) + R"("/>)";
+    Load(TestPackage()
+             .Body(P(R("x", size), Numbered() + "<w:rPr>" + size + "</w:rPr>") + "<w:sectPr/>")
+             .Part(ETypeNoeudDocx::kNumberingPart,
+                   R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape style="width:96pt;height:48pt"/>)"
+                   R"(</w:pict></w:numPicBullet><w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0">)"
+                   R"(<w:numFmt w:val="bullet"/><w:lvlText w:val="x"/><w:lvlPicBulletId w:val="0"/><w:rPr>)" +
+                       size +
+                       R"(</w:rPr></w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+    Layout();
+    const CBoitePuce* label = BoxAs<CBoitePuce>(pages_.at(0)->body.First());
+    ASSERT_NE(label, nullptr);
+    ASSERT_NE(label->Picture(), nullptr);
+    EXPECT_EQ(label->Picture()->rectangle.width, width) << half_points;
+    EXPECT_EQ(label->Picture()->rectangle.height, width / 2) << half_points;
+    EXPECT_EQ(label->PictureCount(), 1);
+  }
 }
 
 }  // namespace

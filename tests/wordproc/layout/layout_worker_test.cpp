@@ -5,6 +5,7 @@
 
 #include "foundation/text/encoding.h"
 #include "host/components/painter/recording_painter.h"
+#include "host/controls/page_walk.h"
 #include "tests/wordproc/layout/layout_fixture.h"
 #include "wordproc/editing/editor.h"
 #include "wordproc/layout/boxes/zone_box.h"
@@ -73,6 +74,31 @@ class LayoutWorkerThreads : public LayoutTest {
     Worker().vnParcourt(counts, false);
     return counts;
   }
+  // The boxes of the worker's bodies, page after page, as Body() shows those of a pass from nothing.
+  std::vector<std::string> ShownBodies() {
+    struct Bodies final : IVisiteurBoites {
+      VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
+      VisitAnswer nVisiteParagraphe(const CBoiteParagraphe&) override { return VisitAnswer::kContinue; }
+      VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kContinue; }
+      VisitAnswer nVisiteBoite(const CBoiteEnLigne&) override { return VisitAnswer::kContinue; }
+      VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+      VisitAnswer nVisiteCorps(const CBoiteZone& zone, ZonePhase phase) override {
+        if (phase == ZonePhase::kBefore) std::ranges::copy(Boxes(zone), std::back_inserter(boxes));
+        return VisitAnswer::kSkip;
+      }
+      VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+      VisitAnswer nVisitePuce(const CBoitePuce&) override { return VisitAnswer::kContinue; }
+      std::vector<std::string> boxes;
+    } bodies;
+    Worker().ParcourtBoites(bodies, false);
+    return bodies.boxes;
+  }
+  std::vector<std::string> FreshBodies() const {
+    std::vector<std::string> boxes;
+    for (size_t page = 0; page < pages_.size(); ++page)
+      std::ranges::copy(Body(static_cast<int>(page)), std::back_inserter(boxes));
+    return boxes;
+  }
 };
 
 TEST_F(LayoutWorkerThreads, LaysOutOnItsThreadAndShowsThePages) {
@@ -94,11 +120,14 @@ TEST_F(LayoutWorkerThreads, LaysOutOnItsThreadAndShowsThePages) {
     EXPECT_EQ(number, n.number) << n.index;
   }
 
-  // Fewer pages after an edit: the surplus goes.
+  // Fewer pages after an edit: the surplus goes, and the display hears of it.
+  const auto told = MakeRef<Count>();
+  const Subscription display = document_->pclGetObservateurs().display.pclAjouteInterface(*told, &Count::Add);
   Editor().vRemplaceTexte(u"", 50, 440);
   Worker().vMiseEnPageImmediate();
   ASSERT_TRUE(Worker().bGetNombrePages(count));
   EXPECT_EQ(count, 1);
+  EXPECT_GT(told->count, 0);
 }
 
 TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
@@ -142,6 +171,7 @@ TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
   Worker().vMiseEnPageImmediate();
   EXPECT_EQ(document_->History().UndoCount(), undos + kEdits - undone);
   const HostCounts counts = Walk();
+  const std::vector<std::string> shown = ShownBodies();
 
   // The same pages as a pass from nothing.
   Layout();
@@ -153,10 +183,10 @@ TEST_F(LayoutWorkerThreads, EditsDuringPassesEndWithTheLayoutOfTheLastText) {
   EXPECT_EQ(counts.paragraphs, static_cast<int>(lines));
   EXPECT_EQ(counts.last_index, LaidOutLength());
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  EXPECT_EQ(shown, FreshBodies());
 }
 
 TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
-  const int threads = ThreadCount();
   LoadBody(Paragraphs(2000) + "<w:sectPr/>");
   Worker().vDemandeMiseEnPage(nullptr);
   std::this_thread::sleep_for(std::chrono::milliseconds(1));
@@ -165,9 +195,10 @@ TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
   EXPECT_EQ(Walk().paragraphs, 1);
 
   Worker().vDemandeMiseEnPage(nullptr);
-  EXPECT_EQ(ThreadCount(), threads + 1);
+  // Counted once the layout thread runs, since a sanitizer may start one of its own with the first thread.
+  const int threads = ThreadCount();
   document_ = nullptr;
-  EXPECT_EQ(ThreadCount(), threads);
+  EXPECT_EQ(ThreadCount(), threads - 1);
 }
 
 TEST_F(LayoutWorkerThreads, AnEditLetInDuringAPassEndsItAndAnotherPassFollows) {
@@ -298,6 +329,36 @@ TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
   Positions().SetSurlignage(10, 30);
   EXPECT_EQ(shown().first, std::vector<std::string>{"fill [100,47 200x20] #44a5ff/100"});
   EXPECT_TRUE(shown().first.empty());
+}
+
+TEST_F(LayoutWorkerThreads, APageIsPaintedLayerByLayerWhateverOrderItsBoxesComeIn) {
+  // A picture at the page's corner, with that wrap and its mark.
+  const auto picture = [](std::string_view wrap, std::string_view behind) {
+    std::string run = Anchored(R"(<wp:positionH relativeFrom="page"><wp:posOffset>0</wp:posOffset></wp:positionH>)",
+                               R"(<wp:positionV relativeFrom="page"><wp:posOffset>0</wp:posOffset></wp:positionV>)");
+    run.replace(run.find(R"(behindDoc="0")"), 13, R"(behindDoc=")" + std::string(behind) + R"(")");
+    const std::string square = R"(<wp:wrapSquare wrapText="bothSides"/>)";
+    run.replace(run.find(square), square.size(), wrap);
+    return run;
+  };
+  // The picture in front comes first in the text, and the one behind last.
+  LoadBody(P(picture("<wp:wrapNone/>", "0") + R("ab")) + P(R("cd")) + P(picture("<wp:wrapNone/>", "1") + R("ef")) +
+           "<w:sectPr/>");
+  Positions().Caret().SetPosition(0);
+  Worker().vMiseEnPageImmediate();
+  struct Canvas final : host::PageCanvas {
+    IDrawingSurface& BeginPage(IVuePage&) override { return surface; }
+    void MoveOrigin(RealPoint) override {}
+    void EndPage() override {}
+    host::RecordingSurface surface;
+  } canvas;
+  host::PaintPages(Worker(), canvas);
+  std::vector<std::string> kinds;
+  for (const std::string& line : canvas.surface.Take()) {
+    const std::string kind = line.substr(0, line.find(' '));
+    if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
+  }
+  EXPECT_EQ(kinds, (std::vector<std::string>{"line", "outline", "text", "line", "outline", "fill"}));
 }
 
 // The texts of the footers, page by page.

@@ -38,6 +38,26 @@ TEST_F(PageLayout, AnEmptyParagraphMakesOnePageWithOneMark) {
   EXPECT_EQ(page.nGetDebut(), 0);
 }
 
+TEST_F(PageLayout, TheDisplayIsToldWhenThePagesNoLongerAddUpToTheExtent) {
+  struct Count final : Counted {
+    void Add() { ++count; }
+    int count = 0;
+  };
+  LoadBody(P("") + "<w:sectPr/>");
+  const auto told = MakeRef<Count>();
+  const Subscription display = document_->pclGetObservateurs().display.pclAjouteInterface(*told, &Count::Add);
+  const struct {
+    RealRectangle previous;
+    int told;
+  } cases[] = {{{0, 0, 794, 1122}, 0}, {{0, 0, 794, 2244}, 1}, {{0, 0, 600, 1122}, 1}};
+  for (const auto& c : cases) {
+    told->count = 0;
+    pages_.clear();
+    RunLayoutPass(*document_, *this, *surface_, c.previous);
+    EXPECT_EQ(told->count, c.told) << c.previous.height;
+  }
+}
+
 TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
   const struct {
     const char* alignment;
@@ -105,6 +125,11 @@ TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
   EXPECT_EQ(LaidOutLength(), 500);
 }
 
+TEST_F(PageLayout, SpacesThatEndAParagraphHangPastTheEdge) {
+  LayoutBody(P(R(std::string(60, 'a') + "   ")) + P(R("b")));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 64}}));
+}
+
 TEST_F(PageLayout, NegativeIndentsReachIntoTheMargins) {
   const struct {
     const char* indent;
@@ -147,6 +172,38 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
     LayoutBody(c.body);
     std::vector<int> starts;
     for (const auto& page : pages_) starts.push_back(page->nGetDebut());
+    EXPECT_EQ(starts, c.page_starts);
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
+}
+
+TEST_F(PageLayout, NoLineBeginsBelowTheBody) {
+  // Each case follows a picture taller than the body, which leaves the pen below it.
+  const struct {
+    const char* name;
+    std::string body;
+    std::vector<int> page_starts;
+  } cases[] = {
+      {"text that a break carries and then breaks again",
+       P(TallPicture() + "<w:r><w:tab/></w:r>" + R("ab cd ef gh" + std::string(38, ' ')) + R(std::string(74, 'c'))),
+       {0, 2, 51}},
+      {"a label and a picture that does not fit", P(TallPicture()) + P(TallPicture(), Numbered()), {0, 2, 4}},
+      {"a label that no character fits after",
+       P(TallPicture()) + P(R("bcd"), Numbered() + R"(<w:ind w:left="9000"/>)"),
+       {0, 2, 4}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(P(R("a")) + c.body);
+    std::vector<int> starts;
+    for (const auto& page : pages_) {
+      starts.push_back(page->nGetDebut());
+      for (const CBoite* box = page->body.First(); box; box = box->Next()) {
+        if (pclEnParagraphe(box) || BoxAs<CBoitePuce>(box)) {
+          EXPECT_LE(box->rectangle.y, page->dGetHauteurCorps());
+        }
+      }
+    }
     EXPECT_EQ(starts, c.page_starts);
     EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   }
@@ -296,6 +353,10 @@ TEST_F(PageLayout, BordersTakeRoomAndFramesFollowTheirParagraphAcrossPages) {
   ASSERT_TRUE(BoxAs<CBoiteCadre>(frame));
   EXPECT_EQ(frame->rectangle.y, 0);
   EXPECT_EQ(Lines(1).front().y, 0);
+  // On the first page the frame ends with the last line that stays there.
+  const CBoite* first_frame = pages_[0]->body.First();
+  ASSERT_TRUE(BoxAs<CBoiteCadre>(first_frame));
+  EXPECT_EQ(first_frame->rectangle.bottom(), pages_[0]->body.Last()->rectangle.bottom());
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 
@@ -350,6 +411,33 @@ TEST_F(PageLayout, SectionsStartPagesUnlessContinuous) {
   Layout();
   EXPECT_EQ(pages_.size(), 1u);
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+
+  // The section's mark takes the position of the paragraph's, whatever the paragraph ends with.
+  const struct {
+    const char* name;
+    std::string body;
+    size_t pages;
+  } cases[] = {
+      {"a floating picture", "<w:p>" + next + R("ab") + Floating("paragraph") + "</w:p>" + P(R("cd")), 1},
+      {"a picture and no text", "<w:p>" + continuous + Picture("none") + "</w:p>" + P(R("cd")), 1},
+      {"a section without a paragraph of its own",
+       "<w:p>" + continuous + R("ab") + "</w:p><w:p>" + continuous + "</w:p>" + P(R("cd")), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(c.body + "<w:sectPr><w:type w:val=\"continuous\"/></w:sectPr>");
+    Layout();
+    EXPECT_EQ(pages_.size(), c.pages);
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
+
+  // Columns are not laid out: lines take the whole width, and a column break starts a page.
+  LoadBody(P(R(TwentyWords())) + P(R("a") + R"(<w:r><w:br w:type="column"/></w:r>)" + R("b")) +
+           R"(<w:sectPr><w:cols w:num="2" w:space="720"/></w:sectPr>)");
+  Layout();
+  ASSERT_EQ(pages_.size(), 2u);
+  EXPECT_EQ(Lines(0), (std::vector<Line>{{0, 0, 0}, {0, 20, 60}, {0, 40, 100}, {10, 40, 101}}));
+  EXPECT_EQ(Body(1), (std::vector<std::string>{"P {0,0,10,20} 102+2"}));
 }
 
 TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
@@ -416,6 +504,26 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(tall + R("ab")) + P(R("cd")));
   ASSERT_EQ(pages_.size(), 2u);
   EXPECT_EQ(Lines(1).front(), (Line{0, 0, 1}));
+
+  // A tab carried to a line where nothing fits after it still takes a line's height.
+  const std::string beside_tab =
+      Anchored(R"(<wp:positionH relativeFrom="margin"><wp:posOffset>523875</wp:posOffset></wp:positionH>)",
+               R"(<wp:positionV relativeFrom="paragraph"><wp:posOffset>0</wp:posOffset></wp:positionV>)");
+  LayoutBody(P(R(std::string(20, 'a')) + "<w:r><w:tab/></w:r>" + beside_tab + R(std::string(50, 'c'))));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {0, 20, 20}, {0, 40, 22}, {0, 60, 27}}));
+
+  // Text that finds room only below a float goes on a line of its own: the line before it stays on its page.
+  std::string lines;
+  for (int line = 0; line < 45; ++line) lines += P(R("q"));
+  std::string wide =
+      Anchored(R"(<wp:positionH relativeFrom="margin"><wp:posOffset>952500</wp:posOffset></wp:positionH>)",
+               R"(<wp:positionV relativeFrom="paragraph"><wp:posOffset>0</wp:posOffset></wp:positionV>)");
+  const std::string_view width = R"(cx="952500")";
+  wide.replace(wide.find(width), width.size(), R"(cx="5715000")");
+  LayoutBody(lines + P(R("ab") + wide + R(std::string(30, 'w'))));
+  ASSERT_EQ(pages_.size(), 2u);
+  EXPECT_EQ(Lines(0).back(), (Line{0, 900, 90}));
+  EXPECT_EQ(Lines(1).front(), (Line{0, 0, 93}));
 
   // A picture after the text of its paragraph takes the position before the mark.
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));

@@ -47,7 +47,8 @@ int CBoiteParagraphe::nIndexSousX(double x) const {
     if (item.IsMark()) continue;
     const double width = item.Width();
     if (x <= width) {
-      if (!item.text) return count + (x > 0 && x >= width / 2);
+      // A tab is one character however wide, and its leader tells nothing of where in it the point lies.
+      if (!item.text || item.kind == LineItemKind::kTab) return count + (x > 0 && x >= width / 2);
       const ITextObject::Hit hit = item.text->OffsetUnderX(x);
       return count + hit.offset + hit.trailing;
     }

@@ -189,6 +189,11 @@ CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTe
   RealPoint place;
   if (state_.floats.bChercheEspace(area, edge, place)) {
     ResoudTabulation();
+    if (place.y > state_.pen_y && state_.HasLine()) {
+      // The room lies below a float: the line ends here, and the next one looks again.
+      NouvelleLigne(nullptr, edge.x);
+      return Placement::kRetry;
+    }
     AligneLigne(edge.x);
     state_.pen_x = state_.line_start_x = place.x;
     state_.pen_y = place.y;
@@ -196,7 +201,11 @@ CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTe
   }
   if (state_.HasLine()) {
     ResoudTabulation();
-    if (bCoupeLigne(edge.x)) return Placement::kRetry;
+    if (bCoupeLigne(edge.x)) {
+      // What the break carried may already reach past the page, and be broken again before any of it is closed.
+      ControleFinPage();
+      return Placement::kRetry;
+    }
   }
   return Placement::kSplit;
 }
@@ -350,16 +359,16 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
     }
     state_.pen_x += box->rectangle.width;
   }
-  if (first) {
+  // A line that carries no measured text, as a tab alone, is as high as the current font, not of no height.
+  if (first && height > 0) {
     state_.line_height = height;
     state_.baseline = baseline;
     state_.font_height = fonts;
-    state_.line_tabs = tabs;
   } else {
     const Ref<IFont> font = state_.pclPoliceCourante();
     UseMetricsOf(font.get());
-    state_.line_tabs = 0;
   }
+  state_.line_tabs = first ? tabs : 0;
   // A carried picture may be the tallest thing on the line.
   for (CBoite* box : LineBoxes()) {
     if (const CBoiteEnLigne* picture = pclEnLigne(box); picture && !IsFloating(box)) {
@@ -390,6 +399,22 @@ void CVisiteurMiseEnPage::AjusteLigne(double delta) {
       }
     }
   }
+}
+
+bool CVisiteurMiseEnPage::TextPassesLimit(double limit) const {
+  std::vector<CBoite*> boxes = LineBoxes();
+  std::erase_if(boxes, IsFloating);
+  for (CBoite* box : std::views::reverse(boxes)) {
+    // A picture or a label cannot be broken: what follows it would go on alone.
+    const CBoiteParagraphe* paragraph_box = pclEnParagraphe(box);
+    if (!paragraph_box) return false;
+    double right = box->rectangle.right();
+    for (const CLigneTexte& item : std::views::reverse(paragraph_box->items)) {
+      if (item.kind != LineItemKind::kSpace && !item.IsMark()) return right > limit;
+      right -= item.Width();
+    }
+  }
+  return false;
 }
 
 bool CVisiteurMiseEnPage::bCoupeLigne(double limit) {
@@ -498,8 +523,9 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
           if (last_stretched < 0) last_stretched = number;
           break;
         case LineItemKind::kSpace: spaces += seen; break;
-        // The last line of a paragraph is never stretched.
-        case LineItemKind::kParagraphMark: return;
+        // The last line of a paragraph is never stretched, whichever mark ends it.
+        case LineItemKind::kParagraphMark:
+        case LineItemKind::kSectionMark: return;
         default: break;
       }
     }
@@ -521,6 +547,8 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
       shift += gap;
     }
   }
+  // What follows the last word, such as trailing spaces or a tab, moves along with it.
+  for (size_t number = last_stretched + 1; number < boxes.size(); ++number) boxes[number]->rectangle.x += shift;
 }
 
 // Tabs.

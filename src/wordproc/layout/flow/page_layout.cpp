@@ -1,6 +1,7 @@
 #include "wordproc/layout/flow/page_layout.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "docx/document/document.h"
 #include "docx/sections/section_geometry.h"
@@ -81,8 +82,10 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
   }
 
   const bool continuous = section.vnGetTypeSaut() == SectionBreak::kContinuous;
-  if (state_.HasLine()) {
-    CBoiteParagraphe* box = state_.LastParagraphBox();
+  // A section that holds no paragraph of its own ends on the mark of the section before it.
+  if (state_.HasLine() && !state_.section_mark_in_paragraph) {
+    // Like the paragraph's mark, the section's comes after a floating picture placed since the line's last box.
+    CBoiteParagraphe* box = vpclGetZone().Last() == state_.last_box ? state_.LastParagraphBox() : nullptr;
     if (!box) {
       box = &vpclGetZone().pclAjouteParagraphe();
       box->paragraph_start = state_.paragraph_start;
@@ -94,10 +97,10 @@ WalkStep CVisiteurMiseEnPage::nSection(IGeometrieSectionDocx& section) {
     box->AjouteMarqueSection(state_.pclPoliceCourante());
     ++state_.paragraph_count;
     state_.section_mark_in_paragraph = true;
-    if (!continuous) {
-      ResoudTabulation();
-      NouvelleLigne(nullptr, state_.dLimiteDroite());
-    }
+  }
+  if (state_.HasLine() && !continuous) {
+    ResoudTabulation();
+    NouvelleLigne(nullptr, state_.dLimiteDroite());
   }
   // Even and odd page breaks start one page, like any other.
   if (!continuous) NouvellePage(true);
@@ -136,9 +139,12 @@ void CVisiteurMiseEnPage::NouvellePage(bool first_of_section) {
   // The frame of a paragraph that has ended stays whole on its page, and the next paragraph's does not join it there.
   if (!state_.paragraph_open) state_.frame = nullptr;
   if (state_.frame && state_.paragraph) {
+    // The frame ends where the text that stays on the page does: the line under construction goes on.
     double after = 0;
     SRectangleReel area;
+    const double line_height = std::exchange(state_.line_height, 0.0);
     CalculeCadre(*state_.paragraph, after, area, true);
+    state_.line_height = line_height;
     CBoiteCadre* copy = page->body.pclAjouteCopieCadre(state_.frame);
     copy->carried_over = true;
     copy->rectangle = {};
@@ -315,6 +321,8 @@ void CVisiteurMiseEnPage::LibelleListe() {
   box.paragraph_start = state_.paragraph_start;
   box.offset = state_.paragraph_count;
   ++state_.paragraph_count;
+  // The label may be all its line ever holds.
+  ControleFinPage();
 }
 
 void CVisiteurMiseEnPage::TexteLibelle(CBoiteParagraphe& box, std::u16string_view text, const IFormatRunDocx* format) {
@@ -355,12 +363,15 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
     closed = true;
   }
   if (IsBody() && state_.bPageOccupee() && state_.pen_y + area.height > state_.page->dGetHauteurCorps()) {
-    // The picture begins the line that the new page takes over, even when nothing came before it.
-    if (!closed && state_.HasLine()) {
+    // The picture begins the line that the new page takes over, even when nothing came before it. What came before
+    // it stays behind on a line of its own, unless that line does not fit the page either.
+    const bool line_fits = state_.pen_y + state_.line_height <= state_.page->dGetHauteurCorps();
+    if (!closed && state_.HasLine() && line_fits) {
       ResoudTabulation();
       NouvelleLigne(&box, edge());
-    } else if (!state_.HasLine()) {
-      state_.first_box = state_.last_box = &box;
+    } else {
+      if (!state_.HasLine()) state_.first_box = &box;
+      state_.last_box = &box;
     }
     NouvellePage(false);
   }
@@ -382,10 +393,10 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
 
 WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagrapheDocx* next, bool empty) {
   // A floating picture placed after the line's last box takes the position before the mark, which so needs a box of
-  // its own.
-  if (empty || !state_.HasLine() || !state_.LastParagraphBox() || vpclGetZone().Last() != state_.last_box) {
-    LigneVide();
-  }
+  // its own. A section mark that ends the line stands in the mark's position: the mark joins it.
+  CBoiteParagraphe* const last = vpclGetZone().Last() == state_.last_box ? state_.LastParagraphBox() : nullptr;
+  const bool after_section_mark = last && !last->items.empty() && last->items.back().kind == LineItemKind::kSectionMark;
+  if (!after_section_mark && (empty || !last)) LigneVide();
   if (CBoiteParagraphe* box = state_.LastParagraphBox(); box && !(box->items.empty() && state_.section_mark_ended)) {
     box->AjouteMarqueParagraphe(state_.pclPoliceCourante());
   }
@@ -396,7 +407,7 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   state_.section_mark_ended = false;
   ResoudTabulation();
   const double limit = state_.dLimiteDroite();
-  if (state_.pen_x > limit && bCoupeLigne(limit)) {
+  if (TextPassesLimit(limit) && bCoupeLigne(limit)) {
     // A tab carried to the new line goes to its stop from where it is now.
     ResoudTabulation();
     ControleFinPage();

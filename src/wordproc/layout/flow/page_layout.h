@@ -79,6 +79,8 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
   void NouvelleLigne(CBoite* first, double edge);
   void AjusteLigne(double delta);
   bool bCoupeLigne(double limit);
+  // Whether text that a break could carry on ends past `limit`; spaces and marks that end the line hang past it.
+  bool TextPassesLimit(double limit) const;
   SMetriquesSegment MesureSegment(const CBoite& box) const;
   void AligneLigne(double edge);
   void InitialiseMetriques(IParagrapheDocx& paragraph);

@@ -34,7 +34,9 @@ class CDocument final : public VmObject<CDocument, ghTypeDocument>, public IDocu
   CXValeur pclGetPropriete112() const;
   // Loads a path, a text, the bytes of a package, or another Document. The failure stays in the error.
   void SetPropriete112(const CXBlocParametres* call, CXError* error, const CXValeur& value);
+  // The path of the document's file; empty without one.
   CXChaine sGetPropriete113() const;
+  // Whether the document has changed since it was loaded or last saved; false without model.
   bool bGetPropriete114() const;
   // Whether the package was read from a file that has entries; also true without model.
   bool bGetPropriete115() const;

@@ -96,8 +96,8 @@ TEST_F(ValueCallbacks, SumsWidenAndStayExact) {
 
 TEST_F(ValueCallbacks, ComparisonsOrderValuesOfLikeKinds) {
   const std::vector<CXValeur> ascending_lists[] = {
-      {CXValeur(), CXValeur(-1), CXValeur(-0.5), CXValeur(0), DecimalValue(u"0.1"), CXValeur::Int64(INT64_MAX - 1),
-       CXValeur::Int64(INT64_MAX), CXValeur::Of(kUInt64, UINT64_MAX)},
+      {CXValeur(), CXValeur(-1), CXValeur(-0.5), CXValeur(0), DecimalValue(u"0.1"), CXValeur(0.25),
+       CXValeur::Int64(INT64_MAX - 1), CXValeur::Int64(INT64_MAX), CXValeur::Of(kUInt64, UINT64_MAX)},
       {CXValeur(), Text(u""), Text(u"B"), CXValeur::AnsiText("a"), CXValeur::Text(u"ab", kHeapText), Text(u"ÿ"),
        CXValeur::AnsiText("\x80"), Text(u"\uFFFF")},
       {CXValeur::DateTime({2023, 12, 31, 23}), CXValeur::Text(u"20240229", kDateText), LeapDay()},
@@ -121,6 +121,10 @@ TEST_F(ValueCallbacks, ComparisonsOrderValuesOfLikeKinds) {
   int32_t order = 0;
   EXPECT_EQ(nCompareValeurs(CXValeur(1), Text(u"1"), order), kValueUnsupported);
   EXPECT_EQ(nCompareValeurs(LeapDay(), CXValeur(1), order), kValueUnsupported);
+  // A real that is no number is in no order, beside a real as beside an integer.
+  const CXValeur nan(std::numeric_limits<double>::quiet_NaN());
+  EXPECT_EQ(nCompareValeurs(nan, CXValeur(1.0), order), kValueUnsupported);
+  EXPECT_EQ(nCompareValeurs(nan, CXValeur(1), order), kValueUnsupported);
 }
 
 }  // namespace
