@@ -18,8 +18,9 @@ std::vector<std::string> Seeds() {
       R"({\colortbl;\red255\green0\blue0;}\pard\qc\f1\fs32\b Title\b0\par)"
       R"(\pard\li720\fi-360\ri360 caf\'e9 \i italic\i0\tab\cf1 red\cf0\line \super 2\nosupersch\par}\page last\par})",
       R"({\rtf1{\*\generator x;}\uc1 \u233?t\u-3913?\strike strike\ul under\ulnone{\pict\pngblip 89504e47}\par})",
-      R"({\rtf1\mac\deff0{\fonttbl{\f0 Geneva;}}{\stylesheet{\s0 Normal;}}{\header skipped}\pard\ql\li-200\ri99999\fi720 )"
-      R"(a\~b\-c\_d\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote\enspace\emspace\qmspace\zwj\zwnj\ltrmark)"
+      R"({\rtf1\mac\deff0{\fonttbl{\f0 Geneva;}}{\stylesheet{\s0 Normal;}}{\header skipped})"
+      R"(\pard\ql\li-200\ri99999\fi720 a\~b\-c\_d\emdash\endash\bullet\lquote\rquote\ldblquote\rdblquote)"
+      R"(\enspace\emspace\qmspace\zwj\zwnj\ltrmark)"
       R"(\rtlmark\'8e\par\plain\fs-4\v hidden\v0\deleted gone\deleted0\sub low\nosupersub\ulw words\ulnone\page)"
       R"(\pard\qr\pc \'82\sect\pca \'99\cell x\cell\row{\upr{ansi}{\*\ud{\u8364?}}}\column end\par})",
   };
