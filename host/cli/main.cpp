@@ -2,6 +2,7 @@
 #include <iostream>
 
 #include "host/cli/commands/command.h"
+#include "host/cli/conventions/files.h"
 
 namespace {
 
@@ -27,7 +28,7 @@ int Run(int argc, char** argv) {
     std::cerr << "kzhost: " << kz::host::DescribeWrongUsage(app, error) << '\n';
     return kWrongUsage;
   }
-  if (!std::cout.flush()) throw kz::host::Failure("cannot write to standard output");
+  kz::host::FlushOutput();
   return kDone;
 }
 

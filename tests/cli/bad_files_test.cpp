@@ -127,5 +127,27 @@ TEST_F(BadFilesTest, EveryCommandFailsWithOneLineAndWritesNothing) {
   }
 }
 
+TEST_F(BadFilesTest, AResultThatCannotBePrintedIsAFailureAndWritesNothing) {
+  const Arguments pivot = {"pivot", "sales.db", "--source", "SALES", "--row", "CITY", "--measure", "sum:AMOUNT"};
+  Arguments saving = pivot;
+  saving.insert(saving.end(), {"--save", "out.cube"});
+  const std::vector<Arguments> commands = {
+      {"describe"},
+      {"agenda", "list", Example("team.ics")},
+      {"gantt", Example("plan.json")},
+      saving,
+      {"doc", "text", "good.docx"},
+      {"doc", "render", "good.docx", "-o", "out.pdf"},
+      {"doc", "render", "good.docx", "-o", "out.png"},
+  };
+  const std::vector<std::string> before = Files();
+  for (const Arguments& arguments : commands) {
+    const Run run = Kzhost(arguments, false);
+    EXPECT_EQ(run.status, 1) << testing::PrintToString(arguments);
+    EXPECT_EQ(run.err, "kzhost: cannot write to standard output\n") << testing::PrintToString(arguments);
+    EXPECT_EQ(Files(), before) << testing::PrintToString(arguments);
+  }
+}
+
 }  // namespace
 }  // namespace kz

@@ -50,6 +50,7 @@ TEST_F(GanttCommandTest, AFailureNamesThePlan) {
       {R"({"tasks": [{"id": "A", "start": "yesterday", "hours": 1}]})", "yesterday"},
       {R"({"tasks": )", "bad JSON"},
       {"[]", "the plan is an object"},
+      {R"({"version": 22})", "\"version\" is no part of a plan"},
       // The library would keep its own hours, or a period that covers nothing, and say nothing.
       {R"({"hours": [["20:00", "08:00"]]})", "\"hours\" must run forwards"},
       {R"({"hours": [["08:00", "12:00"], ["12:00", "18:00"]]})", "\"hours\" must run forwards"},

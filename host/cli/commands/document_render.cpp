@@ -90,10 +90,16 @@ class CairoCanvas final : public PageCanvas {
       try {
         WriteOutputFile(files_[written].first, files_[written].second);
       } catch (...) {
-        for (size_t earlier = 0; earlier < written; ++earlier) std::filesystem::remove(files_[earlier].first);
+        files_.resize(written);
+        Discard();
         throw;
       }
     }
+  }
+
+  // Takes the files written away again.
+  void Discard() {
+    for (const auto& [name, bytes] : files_) std::filesystem::remove(name);
   }
 
  private:
@@ -152,6 +158,12 @@ void RunRender(const RenderOptions& options) {
   const int pages = PaintPages(*layout, canvas);
   canvas.Finish();
   std::cout << pages << "\n";
+  try {
+    FlushOutput();
+  } catch (...) {
+    canvas.Discard();
+    throw;
+  }
 }
 
 }  // namespace

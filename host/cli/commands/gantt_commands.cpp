@@ -43,6 +43,9 @@ struct GanttOptions {
   std::string plan;
 };
 
+// What a plan may hold.
+constexpr std::string_view kPlanKeys[] = {"hours", "unavailable", "tasks", "links"};
+
 // The kinds of link, in the library's order.
 constexpr std::string_view kLinkKinds[] = {"FS", "SS", "FF", "SF"};
 
@@ -167,6 +170,11 @@ Json ReadPlan(const std::string& path) {
     throw Failure(path, Invalid(std::string("bad JSON: ") + error.what()));
   }
   if (!plan.is_object()) throw Failure(path, Invalid("the plan is an object"));
+  // Another kind of JSON file, or a misspelt key, would otherwise be an empty plan.
+  for (const auto& [key, value] : plan.items()) {
+    if (std::ranges::find(kPlanKeys, key) == std::end(kPlanKeys))
+      throw Failure(path, Invalid("\"" + key + "\" is no part of a plan"));
+  }
   return plan;
 }
 

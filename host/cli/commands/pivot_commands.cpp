@@ -249,12 +249,16 @@ void RunPivot(const PivotOptions& options) {
     }
     control.View().on_report = nullptr;
   });
+  std::optional<OutputFile> cube_file;
   if (options.save) {
     const CXTamponOctets image = control.Save();
-    WriteOutputFile(*options.save, {reinterpret_cast<const char*>(image.Bytes().data()), image.Size()});
+    cube_file.emplace(*options.save);
+    cube_file->Write({reinterpret_cast<const char*>(image.Bytes().data()), image.Size()});
   }
   const Ref<IGrilleTCD> grid = AboutFile(options.database, [&] { return control.Grid(options.totals); });
   options.cells ? PrintCells(*grid) : PrintTable(*grid, control.View());
+  FlushOutput();
+  if (cube_file) cube_file->Commit();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <iostream>
 #include <span>
 #include <utility>
 
@@ -59,6 +60,10 @@ void WriteOutputFile(const std::string& path, std::string_view bytes) {
   OutputFile file(path);
   file.Write(bytes);
   file.Commit();
+}
+
+void FlushOutput() {
+  if (!std::cout.flush()) throw Failure("cannot write to standard output");
 }
 
 }  // namespace kz::host

@@ -37,4 +37,8 @@ class OutputFile {
 
 void WriteOutputFile(const std::string& path, std::string_view bytes);
 
+// Sends on what the command has printed, and fails when standard output cannot take it. A command that also writes
+// files does this before it commits them, so that such a failure leaves none behind.
+void FlushOutput();
+
 }  // namespace kz::host

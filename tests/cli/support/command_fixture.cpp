@@ -19,7 +19,7 @@ CommandTest::CommandTest() : folder_(std::filesystem::temp_directory_path() / "k
 
 CommandTest::~CommandTest() { std::filesystem::remove_all(folder_); }
 
-CommandTest::Run CommandTest::Kzhost(const std::vector<std::string>& arguments) const {
+CommandTest::Run CommandTest::Kzhost(const std::vector<std::string>& arguments, bool output_writable) const {
   std::vector<char*> argv{const_cast<char*>(KZ_PROGRAM)};
   for (const std::string& argument : arguments) argv.push_back(const_cast<char*>(argument.c_str()));
   argv.push_back(nullptr);
@@ -27,7 +27,8 @@ CommandTest::Run CommandTest::Kzhost(const std::vector<std::string>& arguments) 
   posix_spawn_file_actions_t actions;
   posix_spawn_file_actions_init(&actions);
   posix_spawn_file_actions_addchdir_np(&actions, PathOf("").c_str());
-  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, "../out", O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, output_writable ? "../out" : "/dev/full",
+                                   O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "../err", O_WRONLY | O_CREAT | O_TRUNC, 0600);
   pid_t child = 0;
   const int refusal = posix_spawn(&child, KZ_PROGRAM, &actions, nullptr, argv.data(), environ);
@@ -35,7 +36,7 @@ CommandTest::Run CommandTest::Kzhost(const std::vector<std::string>& arguments) 
 
   int status = 0;
   if (refusal != 0 || waitpid(child, &status, 0) != child) throw std::runtime_error("cannot run " KZ_PROGRAM);
-  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile("../out"), ReadFile("../err")};
+  return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, output_writable ? ReadFile("../out") : "", ReadFile("../err")};
 }
 
 std::string CommandTest::Output(const std::vector<std::string>& arguments) const {

@@ -20,7 +20,8 @@ class CommandTest : public testing::Test {
   CommandTest();
   ~CommandTest() override;
 
-  Run Kzhost(const std::vector<std::string>& arguments) const;
+  // With standard output on a device that takes nothing, unless it is writable.
+  Run Kzhost(const std::vector<std::string>& arguments, bool output_writable = true) const;
   // What a run prints, which must succeed with nothing on standard error.
   std::string Output(const std::vector<std::string>& arguments) const;
   // The message of a run, which must end with that status, print no result and say one line.
