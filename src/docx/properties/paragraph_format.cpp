@@ -14,6 +14,11 @@ const CElementDocxPPr& InForce(const IFormatParagrapheDocx& format, EProprietePa
   return found ? *found : CElementDocxPPr::Empty();
 }
 
+const CElementDocxPPr& InForce(const IFormatParagrapheDocx& format, SpacingPart part) {
+  const CElementDocxPPr* found = ResolveSpacing(part, *format.vpclGetElement());
+  return found ? *found : CElementDocxPPr::Empty();
+}
+
 bool OwnStates(const IFormatParagrapheDocx& format, EProprieteParagrapheDocx group) {
   const CElementDocxPPr* own = OwnParagraphProperties(*format.vpclGetElement());
   return own && own->HolderOf(group);
@@ -27,6 +32,15 @@ void SetOwn(const IFormatParagrapheDocx& format, void (CElementDocxPPr::*set)(Va
 template <class Value>
 void SetOwnSpacing(const IFormatParagrapheDocx& format, void (CElementDocxPPr::*set)(Value), Value value) {
   CopyInheritedGroup(*format.vpclGetElement(), kSpacing);
+  SetOwn(format, set, value);
+}
+
+// A line spacing is read with its rule, so the one that is not written keeps the value in force.
+template <class Value>
+void SetOwnLineSpacing(const IFormatParagrapheDocx& format, void (CElementDocxPPr::*set)(Value), Value value) {
+  CopyInheritedGroup(*format.vpclGetElement(), kSpacing);
+  CElementDocxPPr* own = OwnParagraphProperties(*format.vpclGetElement());
+  if (own && !own->StatesSpacing(SpacingPart::kLine)) own->CopyLineSpacing(InForce(format, SpacingPart::kLine));
   SetOwn(format, set, value);
 }
 
@@ -52,40 +66,50 @@ void IFormatParagrapheDocx::vSetRetraitDroit(int32_t indent) {
   SetOwn(*this, &CElementDocxPPr::SetRetraitDroit, indent);
 }
 
-int32_t IFormatParagrapheDocx::vnGetEspaceAvant() const { return InForce(*this, kSpacing).nGetEspaceAvant(); }
+int32_t IFormatParagrapheDocx::vnGetEspaceAvant() const {
+  return InForce(*this, SpacingPart::kBefore).nGetEspaceAvant();
+}
 
 void IFormatParagrapheDocx::vSetEspaceAvant(int32_t space) {
   SetOwnSpacing(*this, &CElementDocxPPr::SetEspaceAvant, space);
 }
 
-int32_t IFormatParagrapheDocx::vnGetEspaceApres() const { return InForce(*this, kSpacing).nGetEspaceApres(); }
+int32_t IFormatParagrapheDocx::vnGetEspaceApres() const {
+  return InForce(*this, SpacingPart::kAfter).nGetEspaceApres();
+}
 
 void IFormatParagrapheDocx::vSetEspaceApres(int32_t space) {
   SetOwnSpacing(*this, &CElementDocxPPr::SetEspaceApres, space);
 }
 
-bool IFormatParagrapheDocx::vbGetEspaceAvantAuto() const { return InForce(*this, kSpacing).bGetEspaceAvantAuto(); }
-
-bool IFormatParagrapheDocx::vbGetEspaceApresAuto() const { return InForce(*this, kSpacing).bGetEspaceApresAuto(); }
-
-LineRule IFormatParagrapheDocx::vnGetRegleInterligne() const { return InForce(*this, kSpacing).nGetRegleInterligne(); }
-
-void IFormatParagrapheDocx::vSetRegleInterligne(LineRule rule) {
-  SetOwnSpacing(*this, &CElementDocxPPr::SetRegleInterligne, rule);
+bool IFormatParagrapheDocx::vbGetEspaceAvantAuto() const {
+  return InForce(*this, SpacingPart::kBefore).bGetEspaceAvantAuto();
 }
 
-int32_t IFormatParagrapheDocx::vnGetInterligne() const { return InForce(*this, kSpacing).nGetInterligne(); }
+bool IFormatParagrapheDocx::vbGetEspaceApresAuto() const {
+  return InForce(*this, SpacingPart::kAfter).bGetEspaceApresAuto();
+}
+
+LineRule IFormatParagrapheDocx::vnGetRegleInterligne() const {
+  return InForce(*this, SpacingPart::kLine).nGetRegleInterligne();
+}
+
+void IFormatParagrapheDocx::vSetRegleInterligne(LineRule rule) {
+  SetOwnLineSpacing(*this, &CElementDocxPPr::SetRegleInterligne, rule);
+}
+
+int32_t IFormatParagrapheDocx::vnGetInterligne() const { return InForce(*this, SpacingPart::kLine).nGetInterligne(); }
 
 void IFormatParagrapheDocx::vSetInterligne(int32_t height) {
-  SetOwnSpacing(*this, &CElementDocxPPr::SetInterligne, height);
+  SetOwnLineSpacing(*this, &CElementDocxPPr::SetInterligne, height);
 }
 
 float IFormatParagrapheDocx::vfGetInterligneMultiple() const {
-  return InForce(*this, kSpacing).fGetInterligneMultiple();
+  return InForce(*this, SpacingPart::kLine).fGetInterligneMultiple();
 }
 
 void IFormatParagrapheDocx::vSetInterligneMultiple(float lines) {
-  SetOwnSpacing(*this, &CElementDocxPPr::SetInterligneMultiple, lines);
+  SetOwnLineSpacing(*this, &CElementDocxPPr::SetInterligneMultiple, lines);
 }
 
 ParagraphAlignment IFormatParagrapheDocx::vnGetAlignement() const {

@@ -29,7 +29,7 @@ class IFormatParagrapheDocx {
   int32_t vnGetRetraitDroit() const;
   void vSetRetraitDroit(int32_t indent);
 
-  // Space before and after, and line spacing. They are inherited together, so the first one set takes the others along.
+  // Space before and after, and line spacing, each inherited on its own. A line spacing goes with its rule.
   int32_t vnGetEspaceAvant() const;
   void vSetEspaceAvant(int32_t space);
   int32_t vnGetEspaceApres() const;

@@ -64,6 +64,9 @@ class Length {
       : twips_{child, {Wml(in_twips), {}}}, relative_{child, {Wml(relative), {}}} {}
 
   std::optional<int32_t> Find(const CElementDocxPPr& properties) const { return twips_.Find(&properties); }
+  bool IsStated(const CElementDocxPPr& properties) const {
+    return twips_.Find(&properties) || relative_.Find(&properties);
+  }
   void Set(CElementDocxPPr& properties, int32_t twips) const {
     twips_.Set(properties, twips);
     relative_.Unset(properties);
@@ -149,6 +152,15 @@ bool CElementDocxPPr::bAPropriete(Property property) const {
   }
 }
 
+bool CElementDocxPPr::StatesSpacing(SpacingPart part) const {
+  switch (part) {
+    case SpacingPart::kBefore: return kSpaceBefore.IsStated(*this) || kAutomaticBefore.Find(this);
+    case SpacingPart::kAfter: return kSpaceAfter.IsStated(*this) || kAutomaticAfter.Find(this);
+    case SpacingPart::kLine: return kLine.Find(this) || kLineRule.Find(this);
+  }
+  return false;
+}
+
 CElementDocx* CElementDocxPPr::HolderOf(Property property) const {
   return property <= Property::kNumbering ? Child(kHolders[static_cast<size_t>(property)]) : nullptr;
 }
@@ -207,6 +219,11 @@ float CElementDocxPPr::fGetInterligneMultiple() const {
 }
 
 void CElementDocxPPr::SetInterligneMultiple(float lines) { kLine.Set(*this, TruncateToInt32(lines * kPartsPerLine)); }
+
+void CElementDocxPPr::CopyLineSpacing(const CElementDocxPPr& source) {
+  if (const auto line = kLine.Find(&source)) kLine.Set(*this, *line);
+  if (const auto rule = kLineRule.Find(&source)) kLineRule.Set(*this, *rule);
+}
 
 ParagraphAlignment CElementDocxPPr::nGetAlignement() const {
   const Justification stated = kJustification.Get(this);

@@ -27,6 +27,10 @@ enum class EProprieteParagrapheDocx : uint32_t {
   kNumbering = 11,
 };
 
+// The parts of the spacing, each inherited on its own: the space before with its automatic flag, the space after with
+// its own, and the line spacing with its rule.
+enum class SpacingPart : uint32_t { kBefore = 0, kAfter = 1, kLine = 2 };
+
 // The paragraph formatting that one paragraph, style or list level states. The accessors are those of
 // IFormatParagrapheDocx, for this element alone: a getter answers the default of a property that is not stated here.
 class CElementDocxPPr final : public TypedElement<ETypeNoeudDocx::kPPr, CElementDocxConteneur> {
@@ -35,6 +39,8 @@ class CElementDocxPPr final : public TypedElement<ETypeNoeudDocx::kPPr, CElement
   static const CElementDocxPPr& Empty();
 
   bool bAPropriete(EProprieteParagrapheDocx property) const;
+  // Whether the spacing here states that part. kSpacing only asks whether there is spacing at all.
+  bool StatesSpacing(SpacingPart part) const;
 
   int32_t nGetRetraitGauche() const;
   void SetRetraitGauche(int32_t indent);
@@ -55,6 +61,8 @@ class CElementDocxPPr final : public TypedElement<ETypeNoeudDocx::kPPr, CElement
   void SetInterligne(int32_t height);
   float fGetInterligneMultiple() const;
   void SetInterligneMultiple(float lines);
+  // Takes the line spacing and the rule that `source` states, as they are stored.
+  void CopyLineSpacing(const CElementDocxPPr& source);
 
   ParagraphAlignment nGetAlignement() const;
   void SetAlignement(ParagraphAlignment alignment);

@@ -84,10 +84,11 @@ bool IsIndent(EProprieteParagrapheDocx property) {
   return property == kLeftIndent || property == kRightIndent || property == kFirstLineIndent;
 }
 
-// Looks for one paragraph property. Each step answers the properties that state it, or null.
+// Looks for one paragraph property. Each step answers the properties that state it, which `states` tells, or null.
+template <class States>
 class ParagraphWalk {
  public:
-  explicit ParagraphWalk(EProprieteParagrapheDocx property) : property_(property) {}
+  ParagraphWalk(EProprieteParagrapheDocx property, States states) : property_(property), states_(std::move(states)) {}
 
   CElementDocxPPr* From(CNoeudDocx* start) const {
     if (start && start->vnGetType() == kPPr) start = start->Parent();
@@ -101,7 +102,7 @@ class ParagraphWalk {
 
  private:
   CElementDocxPPr* Try(CElementDocxPPr* properties) const {
-    return properties && properties->bAPropriete(property_) ? properties : nullptr;
+    return properties && states_(*properties) ? properties : nullptr;
   }
 
   CElementDocxPPr* FromParagraph(CElementDocx& paragraph) const {
@@ -131,6 +132,7 @@ class ParagraphWalk {
   }
 
   EProprieteParagrapheDocx property_;
+  States states_;
 };
 
 // Offers the run properties that apply to an element, nearest first, until `Accepts` takes some. Each step answers
@@ -211,7 +213,13 @@ CElementDocx* IfStating(CElementDocx* properties, Property property, std::span<c
 }  // namespace
 
 CElementDocxPPr* WmlResolveProperty(CRequeteProprieteDocx<EProprieteParagrapheDocx> query) {
-  return ParagraphWalk(query.code).From(&query.start);
+  const auto states = [&](const CElementDocxPPr& properties) { return properties.bAPropriete(query.code); };
+  return ParagraphWalk(query.code, states).From(&query.start);
+}
+
+CElementDocxPPr* ResolveSpacing(SpacingPart part, CElementDocx& start) {
+  const auto states = [part](const CElementDocxPPr& properties) { return properties.StatesSpacing(part); };
+  return ParagraphWalk(EProprieteParagrapheDocx::kSpacing, states).From(&start);
 }
 
 CElementDocxRPr* WmlResolveRunProperty(CRequeteProprieteDocx<EProprieteRunDocx> query) {

@@ -25,6 +25,9 @@ struct CRequeteProprieteDocx {
 // The paragraph, its list level, its style and those it is based on (each with its list level), the document defaults.
 // kOwnProperties answers the paragraph's own, which it creates when there are none.
 CElementDocxPPr* WmlResolveProperty(CRequeteProprieteDocx<EProprieteParagrapheDocx> query);
+// The same walk for one part of the spacing. Asked for kSpacing, the walk stops at the nearest spacing of any kind,
+// which may leave some parts to the elements beyond it.
+CElementDocxPPr* ResolveSpacing(SpacingPart part, CElementDocx& start);
 
 // The run and its character styles, the paragraph's styles, the document defaults.
 // A paragraph starts with the properties of its mark, and a numbering reference with those of its list level.

@@ -1,5 +1,6 @@
 #include "docx/properties/resolution.h"
 
+#include "docx/properties/own_properties.h"
 #include "docx/properties/table_formats.h"
 #include "tests/docx/support/format_test.h"
 
@@ -86,6 +87,45 @@ TEST_F(Resolution, IndentsComeOneByOneFromListsAndStyles) {
     EXPECT_EQ(Paragraph().vnGetRetraitPremiereLigne(), c.first_line) << c.properties;
   }
   EXPECT_EQ(Paragraph().vpiGetNumerotation()->vnGetNumId(), 0);
+}
+
+TEST_F(Resolution, SpaceBeforeAfterAndLineSpacingComeEachFromTheNearestThatStatesIt) {
+  const std::string styles =
+      Defaults("", "<w:spacing w:after='160' w:line='259' w:lineRule='auto'/>") +
+      Style("paragraph", "Tight", PPr("<w:spacing w:after='0'/>")) +
+      Style("paragraph", "Exact", Val("basedOn", "Tight") + PPr("<w:spacing w:line='300' w:lineRule='exact'/>"));
+  const auto with = [](const char* style, const std::string& spacing) {
+    return PPr((style ? Val("pStyle", style) : "") + "<w:spacing " + spacing + "/>");
+  };
+  const struct {
+    std::string properties;
+    int32_t before;
+    bool before_auto;
+    int32_t after;
+    LineRule rule;
+    float lines;
+  } cases[] = {
+      {with("Tight", "w:before='120'"), 2116, false, 0, LineRule::kAuto, 259 / 240.0f},
+      {with(nullptr, "w:before='120'"), 2116, false, 2822, LineRule::kAuto, 259 / 240.0f},
+      {with("Exact", "w:before='120'"), 2116, false, 0, LineRule::kExact, 300 / 240.0f},
+      // Each part goes with its flag, its length in lines or its rule.
+      {with("Exact", "w:beforeAutospacing='1'"), 0, true, 0, LineRule::kExact, 300 / 240.0f},
+      {with(nullptr, "w:afterLines='100'"), 0, false, 0, LineRule::kAuto, 259 / 240.0f},
+      {with("Exact", "w:lineRule='atLeast'"), 0, false, 0, LineRule::kAtLeast, 1.0f},
+      {with("Exact", ""), 0, false, 0, LineRule::kExact, 300 / 240.0f},
+  };
+  for (const auto& c : cases) {
+    Load(P(c.properties), styles);
+    const IFormatParagrapheDocx& format = Paragraph();
+    EXPECT_EQ(
+        std::tuple(format.vnGetEspaceAvant(), format.vbGetEspaceAvantAuto(), format.vnGetEspaceApres(),
+                   format.vbGetEspaceApresAuto(), format.vnGetRegleInterligne(), format.vfGetInterligneMultiple()),
+        std::tuple(c.before, c.before_auto, c.after, false, c.rule, c.lines))
+        << c.properties;
+    // Asked for as a whole, the spacing is still the paragraph's own.
+    EXPECT_EQ(WmlResolveProperty({EProprieteParagrapheDocx::kSpacing, *format.vpclGetElement()}),
+              OwnParagraphProperties(*format.vpclGetElement()));
+  }
 }
 
 TEST_F(Resolution, ALabelTakesItsLevelThenTheMarkThenTheStyle) {

@@ -2,6 +2,7 @@
 
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "docx/properties/shading.h"
@@ -339,7 +340,8 @@ class ImageBoxes : public PictureTest {
   ImageBoxes() { vm_.components().Register(IPeintreHote::kName, MakeRef<host::RecordingPainter>()); }
 
   Lines PaintImage(std::string bytes) {
-    document_ = Open(TestPackage().Body("<w:p><w:r>" + InlinePicture() + "</w:r></w:p>").Image("rId7", "a.png", bytes));
+    document_ = Open(
+        TestPackage().Body("<w:p><w:r>" + InlinePicture() + "</w:r></w:p>").Image("rId7", "a.png", std::move(bytes)));
     CBoiteZone zone(nullptr);
     CBoiteImage& image = zone.pclAjouteImage(&Picture());
     image.rectangle = {10, 20, 30, 40};

@@ -10,13 +10,6 @@
 namespace kz {
 namespace {
 
-// Twenty words of four letters with single spaces: 99 units, laid out as 60 and 40 with the mark.
-std::string TwentyWords() {
-  std::string text = "abcd";
-  for (int word = 1; word < 20; ++word) text += " abcd";
-  return text;
-}
-
 const std::string kPageBreak = R"(<w:r><w:br w:type="page"/></w:r>)";
 
 // Paints the carets and the selections, page by page.

@@ -69,6 +69,12 @@ int LayoutTest::LaidOutLength() const {
   return next;
 }
 
+std::string TwentyWords() {
+  std::string text = "abcd";
+  for (int word = 1; word < 20; ++word) text += " abcd";
+  return text;
+}
+
 std::string LayoutTest::Floating(std::string_view origin) {
   return Anchored(
       R"(<wp:positionH relativeFrom="margin"><wp:posOffset>0</wp:posOffset></wp:positionH>)",

@@ -12,6 +12,9 @@
 
 namespace kz {
 
+// Twenty words of four letters with single spaces: 99 units, laid out as lines of 60 and 40 with the mark.
+std::string TwentyWords();
+
 // Lays documents out without a thread, on a surface on which every unit is 10 pixels wide and every line 20 high.
 class LayoutTest : public DocumentTest, protected ILayoutPassOwner {
  protected:

@@ -8,13 +8,6 @@
 namespace kz {
 namespace {
 
-// Twenty words of four letters with single spaces: 99 units.
-std::string TwentyWords() {
-  std::string text = "abcd";
-  for (int word = 1; word < 20; ++word) text += " abcd";
-  return text;
-}
-
 class PageLayout : public LayoutTest {
  protected:
   // An inline picture of 96 by 2000 pixels.
