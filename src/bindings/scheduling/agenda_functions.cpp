@@ -1,15 +1,10 @@
-#include "bindings/glue/function_stubs.h"
+#include "bindings/scheduling/scheduler_glue.h"
 #include "bindings/scheduling/working_hours_row.h"
-#include "scheduling/functions/scheduler_functions.h"
 
 namespace kz::glue {
 namespace {
 
 using namespace code;
-
-using Functions = CProxyFonctionsModeles;
-
-constexpr int32_t kDaysOmitted = Functions::kDaysOmitted;
 
 // clang-format off
 constexpr FunctionRow kFunctions[] = {

@@ -1,14 +1,9 @@
-#include "bindings/glue/function_stubs.h"
-#include "scheduling/functions/scheduler_functions.h"
+#include "bindings/scheduling/scheduler_glue.h"
 
 namespace kz::glue {
 namespace {
 
 using namespace code;
-
-using Functions = CProxyFonctionsModeles;
-
-constexpr int32_t kDaysOmitted = Functions::kDaysOmitted;
 
 // clang-format off
 constexpr FunctionRow kFunctions[] = {
