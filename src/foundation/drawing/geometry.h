@@ -4,17 +4,25 @@
 
 namespace kz {
 
-struct Point {
-  int32_t x = 0;
-  int32_t y = 0;
-  bool operator==(const Point&) const = default;
+// A point and a size, in whole pixels or in real numbers.
+template <typename Number>
+struct BasicPoint {
+  Number x = 0;
+  Number y = 0;
+  bool operator==(const BasicPoint&) const = default;
 };
 
-struct Size {
-  int32_t width = 0;
-  int32_t height = 0;
-  bool operator==(const Size&) const = default;
+template <typename Number>
+struct BasicSize {
+  Number width = 0;
+  Number height = 0;
+  bool operator==(const BasicSize&) const = default;
 };
+
+using Point = BasicPoint<int32_t>;
+using Size = BasicSize<int32_t>;
+using RealPoint = BasicPoint<double>;
+using RealSize = BasicSize<double>;
 
 // The four sides of a rectangle, or four margins.
 struct Edges {
@@ -23,18 +31,6 @@ struct Edges {
   int32_t right = 0;
   int32_t bottom = 0;
   bool operator==(const Edges&) const = default;
-};
-
-struct RealPoint {
-  double x = 0;
-  double y = 0;
-  bool operator==(const RealPoint&) const = default;
-};
-
-struct RealSize {
-  double width = 0;
-  double height = 0;
-  bool operator==(const RealSize&) const = default;
 };
 
 struct RealRectangle {
