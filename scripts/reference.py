@@ -17,7 +17,9 @@ FUNCTION_ROW = re.compile(r"\{(\d+), 0x[0-9A-Fa-f]+, 0x[0-9A-Fa-f]+, \{(.*?)\}\}
 # A row of the working-hours template: the same four overloads after its leading parameters.
 HOURS_ROW = re.compile(r"WorkingHoursRow<&([\w:]+)((?:, code::\w+)*)>\((\d+), 0x[0-9A-Fa-f]+\)")
 HOURS_TAILS = [["kText83"] * 2, ["kText83"] * 3, ["kText83"] * 4, ["kText83"] * 4 + ["kInteger"]]
-OVERLOAD = re.compile(r"(Overload|ShapeOverload)<([^>]*)>\(\)(?:\s*\.Calls<&?([\w:]+))?")
+# A row of the shape template: a command text from its letter and none up to the most integers.
+SHAPE_ROW = re.compile(r"ShapeRow<(\d+), 0x[0-9A-Fa-f]+, u'\w', (\d+)>\(\)")
+OVERLOAD = re.compile(r"Overload<([^>]*)>\(\)(?:\s*\.Calls<&?([\w:]+))?")
 PROPERTY = re.compile(r"Property<(\w+)>\((\d+), 0x\w+, 0x\w+(?:, (\w+))?\)\s*\.Calls<([^>]*)>")
 MEMBER = re.compile(r"Member\((\d+), 0x\w+, (\w+), 0x\w+, \w+\)\s*\.Calls<&?([\w:]+)")
 TABLE = re.compile(r"constexpr (ProprieteTypeVM|MembreTypeVM|SurchargeConstructeurVM) (\w+)\[\] = \{(.*?)\n\};",
@@ -125,11 +127,8 @@ def functions(vocabulary, header_lines):
         for match in FUNCTION_ROW.finditer(text):
             overloads = []
             for overload in OVERLOAD.finditer(match[2]):
-                codes = [code.strip() for code in overload[2].split(",") if code.strip()]
-                if overload[1] == "ShapeOverload":
-                    # The first is the letter of the command; the result is a command text.
-                    codes = ["kString79"] + codes[1:]
-                operation = (overload[3] or "ShapeCommand").split("::")[-1]
+                codes = [code.strip() for code in overload[1].split(",") if code.strip()]
+                operation = overload[2].split("::")[-1]
                 overloads.append((kind(codes[0]), [kind(code) for code in codes[1:]], operation))
             rows.append((int(match[1]), family_of(path), overloads))
         for match in HOURS_ROW.finditer(text):
@@ -138,6 +137,10 @@ def functions(vocabulary, header_lines):
             overloads = [(kind("kNoResult"), [kind(code) for code in ["kControl", *leading, *tail]], operation)
                          for tail in HOURS_TAILS]
             rows.append((int(match[3]), family_of(path), overloads))
+        for match in SHAPE_ROW.finditer(text):
+            overloads = [(kind("kString79"), [kind("kInteger")] * count, "ShapeCommand")
+                         for count in range(int(match[2]) + 1)]
+            rows.append((int(match[1]), family_of(path), overloads))
     lines = ["## Functions", "",
              "Each function has one or more overloads; the VM picks the one that the arguments fit. The operation is "
              "the code behind the overload; its comment, where it has one, is what its header says.", ""]

@@ -1,3 +1,5 @@
+#include <utility>
+
 #include "bindings/glue/function_stubs.h"
 #include "component/types/painter_commands.h"
 
@@ -13,6 +15,25 @@ constexpr SurchargeFonctionVM ShapeOverload() {
   return Overload<kString79, kParameters...>().template Calls<kBody>();
 }
 
+template <size_t>
+constexpr uint32_t kIntegerAt = kInteger;
+
+template <char16_t kLetter, size_t... kIndices>
+constexpr SurchargeFonctionVM ShapeOverloadOf(std::index_sequence<kIndices...>) {
+  return ShapeOverload<kLetter, kIntegerAt<kIndices>...>();
+}
+
+template <uint32_t kNumber, uint32_t kFlags, char16_t kLetter, size_t... kCounts>
+constexpr FunctionRow ShapeRowOf(std::index_sequence<kCounts...>) {
+  return {kNumber, 0x81, kFlags, {ShapeOverloadOf<kLetter>(std::make_index_sequence<kCounts>())...}};
+}
+
+// The row of a shape command: one overload for each count of integers, from none up to kMostIntegers, in that order.
+template <uint32_t kNumber, uint32_t kFlags, char16_t kLetter, size_t kMostIntegers>
+constexpr FunctionRow ShapeRow() {
+  return ShapeRowOf<kNumber, kFlags, kLetter>(std::make_index_sequence<kMostIntegers + 1>());
+}
+
 // clang-format off
 constexpr FunctionRow kFunctions[] = {
     {72, 0x81, 0xC1010000, {
@@ -21,14 +42,7 @@ constexpr FunctionRow kFunctions[] = {
     {73, 0x81, 0xC1010000, {
         Overload<kString79, kInteger>().Calls<&Function73Colour>(),
         Overload<kString79, kText7A>().Calls<&Function73Text>()}},
-    {74, 0x81, 0xC3010000, {
-        ShapeOverload<u'R'>(),
-        ShapeOverload<u'R', kInteger>(),
-        ShapeOverload<u'R', kInteger, kInteger>(),
-        ShapeOverload<u'R', kInteger, kInteger, kInteger>(),
-        ShapeOverload<u'R', kInteger, kInteger, kInteger, kInteger>(),
-        ShapeOverload<u'R', kInteger, kInteger, kInteger, kInteger, kInteger>(),
-        ShapeOverload<u'R', kInteger, kInteger, kInteger, kInteger, kInteger, kInteger>()}},
+    ShapeRow<74, 0xC3010000, u'R', 6>(),
     {75, 0x81, 0xC1010000, {
         Overload<kString82, kText7A>().Calls<&Function75>(),
         Overload<kString82, kText7A, kInteger>().Calls<&Function75Number>()}},
@@ -36,21 +50,8 @@ constexpr FunctionRow kFunctions[] = {
         Overload<kString82, kText83, kText83>().Calls<&Function76>(),
         Overload<kString82, kText83, kText83, kInteger>().Calls<&Function76Number>(),
         Overload<kString82, kText83, kText83, kInteger, kInteger>().Calls<&Function76Numbers>()}},
-    {77, 0x81, 0xC1010000, {
-        ShapeOverload<u'E'>(),
-        ShapeOverload<u'E', kInteger>(),
-        ShapeOverload<u'E', kInteger, kInteger>(),
-        ShapeOverload<u'E', kInteger, kInteger, kInteger>(),
-        ShapeOverload<u'E', kInteger, kInteger, kInteger, kInteger>(),
-        ShapeOverload<u'E', kInteger, kInteger, kInteger, kInteger, kInteger>(),
-        ShapeOverload<u'E', kInteger, kInteger, kInteger, kInteger, kInteger, kInteger>()}},
-    {78, 0x81, 0xC3010000, {
-        ShapeOverload<u'D'>(),
-        ShapeOverload<u'D', kInteger>(),
-        ShapeOverload<u'D', kInteger, kInteger>(),
-        ShapeOverload<u'D', kInteger, kInteger, kInteger>(),
-        ShapeOverload<u'D', kInteger, kInteger, kInteger, kInteger>(),
-        ShapeOverload<u'D', kInteger, kInteger, kInteger, kInteger, kInteger>()}},
+    ShapeRow<77, 0xC1010000, u'E', 6>(),
+    ShapeRow<78, 0xC3010000, u'D', 5>(),
     {79, 0x81, 0xC3010000, {
         Overload<kString79, kInteger, kInteger>().Calls<&Function79>(),
         Overload<kString79, kText7A, kInteger>().Calls<&Function79Y>(),
