@@ -1,8 +1,14 @@
 #include "docx/theme/default_theme.h"
 
+#include <array>
+#include <cstddef>
+
 namespace kz {
 
-constexpr std::string_view gszThemeParDefaut = R"(
+namespace {
+
+// Everything before the fonts for single scripts of the major list.
+constexpr std::string_view kBeforeMajorScripts = R"(
 <a:theme xmlns:a="http://schemas.openxmlformats.org/drawingml/2006/main" name="Thème Office">
 <a:themeElements>
   <a:clrScheme name="Office">
@@ -24,72 +30,17 @@ constexpr std::string_view gszThemeParDefaut = R"(
       <a:latin typeface="Calibri Light" panose="020F0302020204030204"/>
       <a:ea typeface=""/>
       <a:cs typeface=""/>
-      <a:font script="Jpan" typeface="ＭＳ ゴシック"/>
-      <a:font script="Hang" typeface="맑은 고딕"/>
-      <a:font script="Hans" typeface="宋体"/>
-      <a:font script="Hant" typeface="新細明體"/>
-      <a:font script="Arab" typeface="Times New Roman"/>
-      <a:font script="Hebr" typeface="Times New Roman"/>
-      <a:font script="Thai" typeface="Angsana New"/>
-      <a:font script="Ethi" typeface="Nyala"/>
-      <a:font script="Beng" typeface="Vrinda"/>
-      <a:font script="Gujr" typeface="Shruti"/>
-      <a:font script="Khmr" typeface="MoolBoran"/>
-      <a:font script="Knda" typeface="Tunga"/>
-      <a:font script="Guru" typeface="Raavi"/>
-      <a:font script="Cans" typeface="Euphemia"/>
-      <a:font script="Cher" typeface="Plantagenet Cherokee"/>
-      <a:font script="Yiii" typeface="Microsoft Yi Baiti"/>
-      <a:font script="Tibt" typeface="Microsoft Himalaya"/>
-      <a:font script="Thaa" typeface="MV Boli"/>
-      <a:font script="Deva" typeface="Mangal"/>
-      <a:font script="Telu" typeface="Gautami"/>
-      <a:font script="Taml" typeface="Latha"/>
-      <a:font script="Syrc" typeface="Estrangelo Edessa"/>
-      <a:font script="Orya" typeface="Kalinga"/>
-      <a:font script="Mlym" typeface="Kartika"/>
-      <a:font script="Laoo" typeface="DokChampa"/>
-      <a:font script="Sinh" typeface="Iskoola Pota"/>
-      <a:font script="Mong" typeface="Mongolian Baiti"/>
-      <a:font script="Viet" typeface="Times New Roman"/>
-      <a:font script="Uigh" typeface="Microsoft Uighur"/>
-      <a:font script="Geor" typeface="Sylfaen"/>
-    </a:majorFont>
+)";
+
+// From the end of the major list to the fonts for single scripts of the minor list.
+constexpr std::string_view kBetweenScripts = R"(    </a:majorFont>
     <a:minorFont>
       <a:latin typeface="Calibri" panose="020F0502020204030204"/>
       <a:ea typeface=""/>
       <a:cs typeface=""/>
-      <a:font script="Jpan" typeface="ＭＳ 明朝"/>
-      <a:font script="Hang" typeface="맑은 고딕"/>
-      <a:font script="Hans" typeface="宋体"/>
-      <a:font script="Hant" typeface="新細明體"/>
-      <a:font script="Arab" typeface="Arial"/>
-      <a:font script="Hebr" typeface="Arial"/>
-      <a:font script="Thai" typeface="Cordia New"/>
-      <a:font script="Ethi" typeface="Nyala"/>
-      <a:font script="Beng" typeface="Vrinda"/>
-      <a:font script="Gujr" typeface="Shruti"/>
-      <a:font script="Khmr" typeface="DaunPenh"/>
-      <a:font script="Knda" typeface="Tunga"/>
-      <a:font script="Guru" typeface="Raavi"/>
-      <a:font script="Cans" typeface="Euphemia"/>
-      <a:font script="Cher" typeface="Plantagenet Cherokee"/>
-      <a:font script="Yiii" typeface="Microsoft Yi Baiti"/>
-      <a:font script="Tibt" typeface="Microsoft Himalaya"/>
-      <a:font script="Thaa" typeface="MV Boli"/>
-      <a:font script="Deva" typeface="Mangal"/>
-      <a:font script="Telu" typeface="Gautami"/>
-      <a:font script="Taml" typeface="Latha"/>
-      <a:font script="Syrc" typeface="Estrangelo Edessa"/>
-      <a:font script="Orya" typeface="Kalinga"/>
-      <a:font script="Mlym" typeface="Kartika"/>
-      <a:font script="Laoo" typeface="DokChampa"/>
-      <a:font script="Sinh" typeface="Iskoola Pota"/>
-      <a:font script="Mong" typeface="Mongolian Baiti"/>
-      <a:font script="Viet" typeface="Arial"/>
-      <a:font script="Uigh" typeface="Microsoft Uighur"/>
-      <a:font script="Geor" typeface="Sylfaen"/>
-    </a:minorFont>
+)";
+
+constexpr std::string_view kAfterMinorScripts = R"(    </a:minorFont>
   </a:fontScheme>
   <a:fmtScheme name="Office">
     <a:fillStyleLst>
@@ -170,5 +121,82 @@ constexpr std::string_view gszThemeParDefaut = R"(
       id="{7B1E5C52-3A94-4D0F-9C68-2F41D8A6E093}" vid="{C4D92A17-68EB-4F35-B1A0-5E7390CF24D6}"/>
 </a:ext></a:extLst>
 </a:theme>)";
+
+// Both lists name a font for the same scripts, in the same order.
+struct ScriptFaces {
+  std::string_view script;
+  std::string_view major;
+  std::string_view minor;
+};
+
+constexpr ScriptFaces kScriptFaces[] = {
+    {"Jpan", "ＭＳ ゴシック", "ＭＳ 明朝"},
+    {"Hang", "맑은 고딕", "맑은 고딕"},
+    {"Hans", "宋体", "宋体"},
+    {"Hant", "新細明體", "新細明體"},
+    {"Arab", "Times New Roman", "Arial"},
+    {"Hebr", "Times New Roman", "Arial"},
+    {"Thai", "Angsana New", "Cordia New"},
+    {"Ethi", "Nyala", "Nyala"},
+    {"Beng", "Vrinda", "Vrinda"},
+    {"Gujr", "Shruti", "Shruti"},
+    {"Khmr", "MoolBoran", "DaunPenh"},
+    {"Knda", "Tunga", "Tunga"},
+    {"Guru", "Raavi", "Raavi"},
+    {"Cans", "Euphemia", "Euphemia"},
+    {"Cher", "Plantagenet Cherokee", "Plantagenet Cherokee"},
+    {"Yiii", "Microsoft Yi Baiti", "Microsoft Yi Baiti"},
+    {"Tibt", "Microsoft Himalaya", "Microsoft Himalaya"},
+    {"Thaa", "MV Boli", "MV Boli"},
+    {"Deva", "Mangal", "Mangal"},
+    {"Telu", "Gautami", "Gautami"},
+    {"Taml", "Latha", "Latha"},
+    {"Syrc", "Estrangelo Edessa", "Estrangelo Edessa"},
+    {"Orya", "Kalinga", "Kalinga"},
+    {"Mlym", "Kartika", "Kartika"},
+    {"Laoo", "DokChampa", "DokChampa"},
+    {"Sinh", "Iskoola Pota", "Iskoola Pota"},
+    {"Mong", "Mongolian Baiti", "Mongolian Baiti"},
+    {"Viet", "Times New Roman", "Arial"},
+    {"Uigh", "Microsoft Uighur", "Microsoft Uighur"},
+    {"Geor", "Sylfaen", "Sylfaen"},
+};
+
+// Hands the part text, piece by piece, to `write`.
+constexpr void WriteTheme(auto&& write) {
+  const auto scripts = [&](std::string_view ScriptFaces::*face) {
+    for (const ScriptFaces& row : kScriptFaces) {
+      write(R"(      <a:font script=")");
+      write(row.script);
+      write(R"(" typeface=")");
+      write(row.*face);
+      write("\"/>\n");
+    }
+  };
+  write(kBeforeMajorScripts);
+  scripts(&ScriptFaces::major);
+  write(kBetweenScripts);
+  scripts(&ScriptFaces::minor);
+  write(kAfterMinorScripts);
+}
+
+constexpr size_t kThemeSize = [] {
+  size_t size = 0;
+  WriteTheme([&](std::string_view piece) { size += piece.size(); });
+  return size;
+}();
+
+constexpr std::array<char, kThemeSize> kThemeText = [] {
+  std::array<char, kThemeSize> text{};
+  size_t at = 0;
+  WriteTheme([&](std::string_view piece) {
+    for (char c : piece) text[at++] = c;
+  });
+  return text;
+}();
+
+}  // namespace
+
+constexpr std::string_view gszThemeParDefaut{kThemeText.data(), kThemeText.size()};
 
 }  // namespace kz

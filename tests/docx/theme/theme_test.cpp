@@ -1,5 +1,9 @@
 #include "docx/theme/theme.h"
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "tests/docx/support/docx_test.h"
 
 namespace kz {
@@ -32,6 +36,34 @@ TEST_F(ThemeTest, EachCodeNamesOneFaceAndTheRestIsKept) {
     EXPECT_EQ(Typeface(*document, ThemeFont{code}), expected[code]) << code;
   }
   EXPECT_EQ(ContentOf(SavedEntry(*document, "word/theme.xml"), "a:theme"), kContent);
+}
+
+// The per-script fonts are not read back by anything, so only the saved part shows a lost or crossed row.
+TEST_F(ThemeTest, ANewDocumentSavesAFontForEveryScriptInBothLists) {
+  using Font = std::pair<std::string, std::string>;
+  const std::string saved = SavedEntry(*NewDocument(), "word/theme/theme1.xml");
+  const auto fonts = [&](std::string_view list) {
+    const std::string content = ContentOf(saved, list);
+    std::vector<Font> found;
+    for (size_t at = content.find("<a:font "); at != content.npos; at = content.find("<a:font ", at + 1)) {
+      const auto value = [&](std::string_view name) {
+        const size_t start = content.find(std::string(name) + "=\"", at) + name.size() + 2;
+        return content.substr(start, content.find('"', start) - start);
+      };
+      found.emplace_back(value("script"), value("typeface"));
+    }
+    return found;
+  };
+  const auto major = fonts("a:majorFont");
+  const auto minor = fonts("a:minorFont");
+  ASSERT_EQ(major.size(), 30u);
+  ASSERT_EQ(minor.size(), major.size());
+  for (size_t i = 0; i < major.size(); ++i) EXPECT_EQ(major[i].first, minor[i].first) << i;
+  EXPECT_EQ(major.front(), Font("Jpan", "ＭＳ ゴシック"));
+  EXPECT_EQ(minor.front(), Font("Jpan", "ＭＳ 明朝"));
+  EXPECT_EQ(major[10].second, "MoolBoran");
+  EXPECT_EQ(minor[10].second, "DaunPenh");
+  EXPECT_EQ(minor.back(), Font("Geor", "Sylfaen"));
 }
 
 }  // namespace
