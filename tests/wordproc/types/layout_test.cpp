@@ -166,6 +166,34 @@ TEST_F(LayoutTest, SectionsOfADocumentAndOfAParagraph) {
   EXPECT_EQ(paragraphs[2]->nGetSautAvant(), 4);
 }
 
+// A portrait section, then a landscape one with a left margin of its own.
+TEST_F(LayoutTest, AWriteForTheWholeDocumentChangesOnlyThatValueInEachSection) {
+  LoadBody(P(R("a"), R"(<w:sectPr><w:pgSz w:w="11340" w:h="15876"/><w:pgMar w:top="1134" w:right="1134")"
+                     R"( w:bottom="1134" w:left="1134"/></w:sectPr>)") +
+           P(R("b")) +
+           R"(<w:sectPr><w:pgSz w:w="17010" w:h="11907" w:orient="landscape"/><w:pgMar w:top="1134")"
+           R"( w:right="1134" w:bottom="1134" w:left="2835"/></w:sectPr>)");
+  const ZipEntries original = Stored();
+  const Ref<CDocSection> whole = Value()->pclGetSection(), second = ParagraphObject(1)->pclGetSection();
+  const auto page = [](const CDocSection& section) {
+    return std::tuple(section.dGetLargeurPage(), section.dGetHauteurPage(), section.dGetMargeGauche(),
+                      section.dGetMargeHaut(), section.dGetMargeDroite(), section.dGetMargeBas());
+  };
+  whole->SetMargeHaut(30);
+  whole->SetLargeurPage(250);
+  EXPECT_EQ(page(*whole), std::tuple(250.0, 280.0, 20.0, 30.0, 20.0, 20.0));
+  EXPECT_EQ(page(*second), std::tuple(250.0, 210.0, 50.0, 30.0, 20.0, 20.0));
+  EXPECT_THAT(Stored().at("word/document.xml"),
+              HasSubstr(R"(w:top="1701" w:right="1134" w:bottom="1134" w:left="2835")"));
+
+  // The value reaches a section that has it already elsewhere.
+  second->SetMargeGauche(10);
+  whole->SetMargeGauche(20);
+  EXPECT_EQ(second->dGetMargeGauche(), 20.0);
+  EXPECT_EQ(Steps(), 4);
+  ExpectUndoesTo(original);
+}
+
 TEST_F(LayoutTest, TheFrameCommitsTheSidesThatChanged) {
   LoadBody(P(R("a"), R"(<w:pBdr><w:top w:val="wave" w:sz="4"/></w:pBdr>)"));
   const ZipEntries original = Stored();
