@@ -469,6 +469,23 @@ TEST_F(PageBoxes, AFrameJoinedBelowEndsAboveTheNextParagraph) {
   EXPECT_LE(frames[1]->rectangle.y, lines[1]->rectangle.y);
 }
 
+TEST_F(PageBoxes, JoinedShadedFramesMeetWithoutOverlapping) {
+  // Each side 2 pixels wide and 8 from the text, over a grey fill: the first frame grows by its border only, so that
+  // the border between them is not painted under the second frame's fill.
+  const std::string side = R"( w:val="single" w:sz="12" w:space="6" w:color="000000"/>)";
+  const std::string format = "<w:pBdr><w:top" + side + "<w:left" + side + "<w:bottom" + side + "<w:right" + side +
+                             "<w:between" + side +
+                             R"(</w:pBdr><w:shd w:val="pct25" w:color="000000" w:fill="FFFFFF"/>)";
+  LayoutBody(P(R("one"), format) + P(R("two"), format));
+  std::vector<const CBoite*> frames;
+  for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+    if (BoxAs<CBoiteCadre>(box)) frames.push_back(box);
+  }
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0]->rectangle.bottom(), frames[1]->rectangle.y);
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 10, 0}, {0, 50, 4}}));
+}
+
 TEST_F(PageBoxes, APictureBulletHasItsSizeBesideTextOfEighteenPoints) {
   for (const auto& [half_points, width] : {std::pair{36, 128.0}, std::pair{18, 64.0}}) {
     const std::string size = R"(<w:sz w:val=")" + std::to_string(half_points) + R"("/>)";

@@ -67,13 +67,25 @@ TEST_F(TabStops, BarStopsAreListedAndDrawnOverTheParagraph) {
   EXPECT_EQ(stops.GetBarre(1).kind, 5);
   EXPECT_EQ(stops.GetBarre(2).kind, -1);
 
-  // A mark one pixel wide over the paragraph's frame, its space after included.
-  LayoutBody(P(R("ab"), bars + R"(<w:spacing w:after="300"/>)"));
-  std::vector<std::string> marks;
-  for (const std::string& box : Body()) {
-    if (box.starts_with("M ")) marks.push_back(box);
+  // A mark one pixel wide over the paragraph's frame, its space after included, and down to the next paragraph only.
+  const struct {
+    std::string format;
+    std::vector<std::string> marks;
+  } cases[] = {
+      {R"(<w:spacing w:after="300"/>)", {"M {150,0,1,40}", "M {200,0,1,40}"}},
+      {R"(<w:spacing w:before="300" w:after="0"/>)", {"M {150,0,1,20}", "M {200,0,1,20}"}},
+      // Below a bottom border 1 pixel wide and 5 from the text, the next paragraph begins at 26.
+      {R"(<w:pBdr><w:bottom w:val="single" w:sz="8" w:space="4"/></w:pBdr>)", {"M {150,0,1,26}", "M {200,0,1,26}"}},
+  };
+  for (const auto& c : cases) {
+    LayoutBody(P(R("ab"), bars + c.format) + P(R("cd")));
+    std::vector<std::string> marks;
+    for (const std::string& box : Body()) {
+      if (box.starts_with("M ")) marks.push_back(box);
+    }
+    EXPECT_EQ(marks, c.marks) << c.format;
+    EXPECT_EQ(Lines().back().y, std::stod(c.marks.front().substr(c.marks.front().rfind(',') + 1))) << c.format;
   }
-  EXPECT_EQ(marks, (std::vector<std::string>{"M {150,0,1,60}", "M {200,0,1,60}"}));
 }
 
 TEST_F(TabStops, ACentredStopLeavesOutTrailingSpaces) {
