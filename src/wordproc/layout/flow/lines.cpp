@@ -624,24 +624,25 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
     for (auto other = following; other != line.end(); ++other) {
       if (!IsFloating(*other)) after += (*other)->rectangle.width;
     }
-    if (following != line.end()) {
-      // What ends the line takes no room at the stop.
-      for (auto other = line.rbegin(); other != line.rend() && *other != line.front(); ++other) {
-        CBoiteParagraphe* paragraph_box = pclEnParagraphe(*other);
-        if (!paragraph_box) break;
-        bool stopped = false;
-        for (auto& item : std::views::reverse(paragraph_box->items)) {
-          const bool trailing = item.kind == LineItemKind::kSpace || item.kind == LineItemKind::kParagraphMark ||
-                                item.kind == LineItemKind::kLineBreak || item.kind == LineItemKind::kPageBreak ||
-                                item.kind == LineItemKind::kSectionMark;
-          if (!trailing) {
-            stopped = true;
-            break;
-          }
-          after -= item.Width();
+    // What ends the line takes no room at the stop, whether it lies in the tab's box or in a box after it.
+    for (auto other = line.rbegin(); other != line.rend(); ++other) {
+      CBoiteParagraphe* paragraph_box = pclEnParagraphe(*other);
+      if (!paragraph_box) break;
+      const bool tab_box = *other == box;
+      const std::span<CLigneTexte> trailing_items =
+          tab_box ? std::span<CLigneTexte>(items).subspan(index + 1) : std::span<CLigneTexte>(paragraph_box->items);
+      bool stopped = false;
+      for (const CLigneTexte& item : std::views::reverse(trailing_items)) {
+        const bool trailing = item.kind == LineItemKind::kSpace || item.kind == LineItemKind::kParagraphMark ||
+                              item.kind == LineItemKind::kLineBreak || item.kind == LineItemKind::kPageBreak ||
+                              item.kind == LineItemKind::kSectionMark;
+        if (!trailing) {
+          stopped = true;
+          break;
         }
-        if (stopped) break;
+        after -= item.Width();
       }
+      if (stopped || tab_box) break;
     }
   }
   const double shift = stop.kind == 2 ? after * 0.5 : stop.kind == 3 ? after : 0;
