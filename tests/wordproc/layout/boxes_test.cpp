@@ -486,6 +486,42 @@ TEST_F(PageBoxes, JoinedShadedFramesMeetWithoutOverlapping) {
   EXPECT_EQ(Lines(), (std::vector<Line>{{0, 10, 0}, {0, 50, 4}}));
 }
 
+TEST_F(PageBoxes, TextAfterAPictureBulletGoesToTheIndentAndTheLineHoldsThePicture) {
+  // Labels at 48 with a hanging indent to 96: a text bullet, a picture of 32 by 16 pixels, and one of 32 by 64.
+  const struct {
+    const char* name;
+    const char* picture;
+    double line_height;
+  } cases[] = {{"text", nullptr, 20},
+               {"short picture", "width:24pt;height:12pt", 20},
+               {"tall picture", "width:24pt;height:48pt", 64}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bullet = c.picture
+                                   ? std::string(R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape style=")") +
+                                         c.picture + R"("/></w:pict></w:numPicBullet>)"
+                                   : std::string();
+    const std::string level = std::string(R"(<w:lvl w:ilvl="0"><w:numFmt w:val="bullet"/><w:lvlText w:val="o"/>)") +
+                              (c.picture ? R"(<w:lvlPicBulletId w:val="0"/>)" : "") +
+                              R"(<w:rPr><w:sz w:val="36"/></w:rPr></w:lvl>)";
+    Load(
+        TestPackage()
+            .Body(P(R("Item"), Numbered() + R"(<w:ind w:left="1440" w:hanging="720"/>)") + P(R("next")) + "<w:sectPr/>")
+            .Part(ETypeNoeudDocx::kNumberingPart,
+                  bullet + R"(<w:abstractNum w:abstractNumId="0">)" + level +
+                      R"(</w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+    Layout();
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].x, 96);
+    EXPECT_EQ(lines[1].y, c.line_height);
+    const CBoite* label = pages_.at(0)->body.First();
+    ASSERT_TRUE(BoxAs<CBoitePuce>(label));
+    EXPECT_EQ(label->rectangle.right(), 96);
+    EXPECT_EQ(label->rectangle.height, c.line_height);
+  }
+}
+
 TEST_F(PageBoxes, APictureBulletHasItsSizeBesideTextOfEighteenPoints) {
   for (const auto& [half_points, width] : {std::pair{36, 128.0}, std::pair{18, 64.0}}) {
     const std::string size = R"(<w:sz w:val=")" + std::to_string(half_points) + R"("/>)";

@@ -304,6 +304,9 @@ SMetriquesSegment CVisiteurMiseEnPage::MesureSegment(const CBoite& box) const {
     metrics.underline_position = std::max(position, 2.0);
     metrics.underline_thickness = std::max(thickness, 1.0);
   }
+  if (const CBoitePuce* label = BoxAs<CBoitePuce>(&box); label && label->PicturesHeight() > metrics.height) {
+    metrics.height = metrics.ascent = label->PicturesHeight();
+  }
   return metrics;
 }
 
@@ -606,7 +609,9 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
   tab.extra_width = 0;
   tab.text = nullptr;
 
+  // A label's text, and so its separator, comes after its pictures.
   double x = box->rectangle.x;
+  if (const CBoitePuce* label = BoxAs<CBoitePuce>(box)) x += label->PicturesWidth();
   for (int number = 0; number < index; ++number) x += items[number].Width();
   const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;
   STabulation stop;

@@ -313,6 +313,12 @@ void CVisiteurMiseEnPage::LibelleListe() {
   INumerotationDocx& numbering = *paragraph.vpiGetFormatParagraphe()->vpiGetNumerotation();
   CBoitePuce& box = vpclGetZone().pclAjoutePuce();
   counters_.ConstruitLibelle(*this, paragraph, numbering, box);
+  // A picture bullet taller than the line makes it as high as itself, with the picture's bottom on the baseline.
+  if (const double height = box.PicturesHeight(); height > state_.line_height) {
+    const double previous_baseline = state_.baseline;
+    state_.line_height = state_.baseline = height;
+    AjusteLigne(state_.baseline - previous_baseline);
+  }
   // The separator is the line's first tab, which goes to the first stop.
   if (box.bSeparateurTabulation()) ++state_.line_tabs;
   if (!state_.first_box) state_.first_box = &box;
