@@ -187,6 +187,16 @@ TEST_F(FragmentsTest, TheStyleChecksHighlightAndPositionAndMapsUnderlines) {
   EXPECT_EQ(Steps(), steps);
   style->SetTaille(11.3);
   EXPECT_EQ(style->dGetTaille(), 11.5);
+
+  // A style that stands for nothing takes any value without a word.
+  const Ref<CDocStyle> unbound = CDocStyle::pclCreeDocStyle();
+  LoadText(u"other");
+  for (const Ref<CDocStyle>& each : {unbound, style}) {
+    CXError quiet;
+    each->SetSurlignage(&quiet, 0x123456);
+    each->SetPositionVerticale(&quiet, 3);
+    EXPECT_FALSE(quiet.IsRaised());
+  }
 }
 
 TEST_F(FragmentsTest, AssigningADocumentGivesACopyAndANewHistory) {
