@@ -49,7 +49,7 @@ int RemoveItems(const CTableauMorceaux& pieces, const CElementDocxT* receiver, C
   for (const CMorceauPlage& piece : pieces) {
     if (!piece.item) continue;
     CElementDocxT* text = AsText(piece.item);
-    const bool stays = text && (text == receiver || piece.count < text->Characters().nLongueur());
+    const bool stays = text && (text == receiver || piece.count < std::ssize(text->CharacterView()));
     undo.Ajoute(stays ? CEditionTexteDocx(*text).ReplaceCharacters(piece.offset, piece.count, {})
                       : pclRetireArticle(*piece.item));
     removed += piece.count;
@@ -115,7 +115,7 @@ bool CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnul
     InsertionPoint point(*receiver, std::max(first.offset, 0), first.Position(), undo);
     Write(point);
     inserted = point.Inserted();
-    if (receiver->Characters().empty()) undo.Ajoute(pclRetireArticle(*receiver));
+    if (receiver->CharacterView().empty()) undo.Ajoute(pclRetireArticle(*receiver));
   }
 
   // A paragraph without properties takes those of the one that it joins, and may get a label that way.

@@ -42,6 +42,24 @@ TEST_F(LayoutTest, AWriteKeepsTheOtherSpacingsAndIsUndoneExactly) {
   ExpectUndoesTo(original);
 }
 
+// A style that states only the space after leaves the line spacing to the defaults, for the layout type as for the
+// format that the layout itself reads.
+TEST_F(LayoutTest, EachSpacingIsTheOneInForce) {
+  Load(WithStyle(R"(<w:pPr><w:spacing w:after="0"/></w:pPr>)", P(R("a"), kStyled)));
+  const Ref<CDocMiseEnPage> layout = Layout();
+  const IFormatParagrapheDocx& format = *Paragraph(0).vpiGetFormatParagraphe();
+  const auto values = [&] {
+    return std::tuple(layout->dGetEspaceAvant(), layout->dGetEspaceApres(), layout->nGetRegleInterligne(),
+                      layout->dGetInterligne());
+  };
+  EXPECT_EQ(values(), std::tuple(0.0, 0.0, 2, 1.079));
+  EXPECT_EQ(std::tuple(format.vnGetEspaceApres(), format.vfGetInterligneMultiple()), std::tuple(0, 259 / 240.0f));
+
+  layout->SetEspaceAvant(10);
+  EXPECT_EQ(values(), std::tuple(10.0, 0.0, 2, 1.079));
+  EXPECT_THAT(Body(), HasSubstr(R"(<w:spacing w:after="0" w:before="567"/>)"));
+}
+
 TEST_F(LayoutTest, LineSpacingComesBackAsItWasStored) {
   LoadBody(P(R("a"), R"(<w:spacing w:line="276" w:lineRule="auto"/>)"));
   const Ref<CDocMiseEnPage> layout = Layout();
