@@ -194,8 +194,10 @@ void CEditeurDocument::vSaisit(const CXChaine& text) {
   Under(document_, [&] {
     document_->pclGetPositions().ForEachPosition([&](CPositionCurseur& position) {
       const TextSpan selection = position.Span();
-      // A join may give the paragraph a label, which moves the place of the text.
-      const auto gap = selection.length != 0 ? Replace({}, selection) : selection;
+      // A join may give the paragraph a label, which moves the place of the text. A selection of what stays, a label
+      // or the last mark, is typed in front of.
+      std::optional<TextSpan> gap = selection;
+      if (selection.length != 0) gap = Replace({}, selection).value_or(TextSpan{selection.Normalized().start, 0});
       const auto typed = gap ? Replace(text, {gap->start, 0}) : std::nullopt;
       // A caret on a label, or a selection of what cannot be deleted, does not get there by itself.
       if (typed && !text.empty() && !position.IsFixed()) position.MoveTo({typed->end(), 0});
