@@ -5,6 +5,7 @@
 #include "component/module/host_components.h"
 #include "wordproc/editing/story_context.h"
 #include "wordproc/layout/boxes/zone_box.h"
+#include "wordproc/layout/worker/selection_region.h"
 #include "wordproc/painting/box_views.h"
 #include "wordproc/painting/paragraph_painter.h"
 #include "wordproc/positions/registry.h"
@@ -15,7 +16,6 @@ namespace {
 // What the painter is asked for, to measure on.
 constexpr IPeintreHote::Size kMeasuringSize{1, 1};
 constexpr int kMeasuringValue = 16;
-constexpr uint8_t kSelectionAlpha = 100;
 
 // Turns boxes into the host's views, which live for one call.
 class CAdaptateurVisiteurHote final : public IVisiteurBoites {
@@ -268,39 +268,23 @@ void CTraitementMiseEnPage::Affiche() {
   // From the walk of the positions to the exchange of the overlays, nobody moves a caret or edits.
   const CVerrouDocument lock(document_);
   if (!document_) return;
-  struct Region final : IVisiteurPositions {
-    explicit Region(CTraitementMiseEnPage& owner) : worker(owner) {}
-    bool VisitePosition(CPositionCurseur& position) override {
-      const size_t before = made.size();
-      const double x = worker.CalculeRegion(position.Span(), worker.color_, kSelectionAlpha, OverlayMode::kPosition,
-                                            position.IsFixed(), made);
-      // Only the highlight is fixed.
-      if (position.IsFixed()) highlight_shown = made.size() > before;
-      if (position.RememberedX() == CPositionCurseur::kNoX) position.RememberX(x);
-      return false;
-    }
-    bool VisitePlage(CPlageTexte& range) override {
-      if (range.IsHighlighted()) {
-        worker.CalculeRegion(range.Span(), CPlageTexte::kHighlightColor, CPlageTexte::kHighlightOpacity,
-                             OverlayMode::kHighlightedRange, 0, made);
-      }
-      return false;
-    }
-    CTraitementMiseEnPage& worker;
-    std::vector<std::unique_ptr<CCurseurTexte>> made;
-    bool highlight_shown = false;
-  } region(*this);
+  CRegionSelection region(*this);
   CRegistrePositions& positions = document_->pclGetPositions();
   positions.ParcoursPositions(region);
   // A highlight is shown by one repaint only: the first that finds it on the pages.
-  if (region.highlight_shown) positions.SupprimeSurlignage();
+  if (region.HighlightShown()) positions.SupprimeSurlignage();
 
   const CGardeRegroupement batch(document_->pclGetObservateurs());
-  std::swap(overlays_, region.made);
+  std::swap(overlays_, region.Overlays());
   for (const auto& overlay : overlays_) overlay->InvalideZones();
-  for (const auto& overlay : region.made) overlay->InvalideZones();
-  region.made.clear();
+  for (const auto& overlay : region.Overlays()) overlay->InvalideZones();
+  region.Overlays().clear();
   document_->pclGetObservateurs().layout.Notifie();
+}
+
+std::unique_ptr<CCurseurTexte> CTraitementMiseEnPage::pclCreeCurseur(bool blinks, std::vector<CZoneCurseur> entries,
+                                                                     BoxKind kind) const {
+  return std::make_unique<CCurseurTexte>(document_, blinks, std::move(entries), kind);
 }
 
 // Pages.
@@ -415,7 +399,7 @@ VisitAnswer CTraitementMiseEnPage::ParcourtBoites(IVisiteurBoites& visitor, bool
     for (size_t overlay = 0; overlay < overlays_.size(); ++overlay) {
       const CCurseurTexte& shown = *overlays_[backwards ? overlays_.size() - 1 - overlay : overlay];
       if (!shown.bAZonePage(page)) continue;
-      const VisitAnswer seen = visitor.nVisiteCurseur(shown);
+      const VisitAnswer seen = shown.OffreCurseur(visitor);
       if (seen == VisitAnswer::kStop) break;
       if (seen == VisitAnswer::kStopLevel) overlays_done = true;
     }

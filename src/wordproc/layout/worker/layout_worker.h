@@ -63,6 +63,9 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   // Offers the target the page, the body and the box that show the position. False when no box does.
   bool bVisiteBoiteDIndex(int index, IVisiteurBoites& target);
 
+  // A caret or a selection over those entries; the region that asks for it keeps it.
+  std::unique_ptr<CCurseurTexte> pclCreeCurseur(bool blinks, std::vector<CZoneCurseur> entries, BoxKind kind) const;
+
   // Offers the pages to a visitor of boxes, under the document's lock.
   VisitAnswer ParcourtBoites(IVisiteurBoites& visitor, bool backwards);
 
@@ -104,9 +107,6 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   bool TraiteMiseEnPage(Ref<IDrawingSurface> surface);
   bool MiseEnPage(IDrawingSurface& surface);
   void Affiche();
-  // Makes the overlay of a caret or a selection, and answers the caret's x.
-  double CalculeRegion(TextSpan span, Color color, uint8_t alpha, OverlayMode mode, int32_t tag,
-                       std::vector<std::unique_ptr<CCurseurTexte>>& overlays);
   void ValidePageCourante();
   void TermineMiseEnPage();
   void VideTout();
@@ -138,6 +138,8 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   bool ended_ = false;
 
   CXThreadTravail thread_;
+
+  friend class CRegionSelection;
 };
 
 }  // namespace kz
