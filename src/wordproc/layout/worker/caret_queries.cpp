@@ -175,7 +175,21 @@ struct CContexteNavigation {
   const CBoiteParagraphe* box;
   int index;
   ItemAt at;
+  // The pages of the bodies, through which a move back goes on to the page before.
+  const std::vector<std::unique_ptr<CBoitePage>>* pages = nullptr;
 };
+
+// The box before this one in reading order: its previous sibling, or the last box of the body of the page before.
+const CBoite* PreviousInReading(const CBoite& box, const std::vector<std::unique_ptr<CBoitePage>>* pages) {
+  if (const CBoite* previous = box.Previous()) return previous;
+  const CBoitePage* page = box.pclGetPage();
+  if (!pages || !page) return nullptr;
+  auto place = std::ranges::find_if(*pages, [&](const auto& p) { return p.get() == page; });
+  while (place != pages->begin()) {
+    if (const CBoite* last = (*--place)->body.Last()) return last;
+  }
+  return nullptr;
+}
 
 int nDebutMot(const CContexteNavigation& from) {
   const CBoiteParagraphe* box = from.box;
@@ -245,8 +259,10 @@ int nMotPrecedent(const CContexteNavigation& from) {
   int j = at.number;
   for (;;) {
     if (--j < 0) {
-      box = PreviousParagraph(*box);
-      if (!box || box->items.empty()) return p;
+      // The text goes on across pages. A label, a picture or a frame before the box ends the word; a move that has not
+      // left its position yet goes one back, onto the label or the picture, or the mark before the frame.
+      box = pclEnParagraphe(PreviousInReading(*box, from.pages));
+      if (!box || box->items.empty()) return p < from.index ? p : std::max(from.index - 1, 0);
       j = static_cast<int>(box->items.size()) - 1;
     }
     const CLigneTexte& item = box->items[j];
@@ -258,19 +274,17 @@ int nMotPrecedent(const CContexteNavigation& from) {
   }
 }
 
-// The first and the last paragraph box of a row; null when it holds only pictures and labels.
-const CBoiteParagraphe* PremiereBoiteRangee(const Row& row) {
-  for (const CBoite* box : row.boxes) {
-    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(box)) return paragraph;
-  }
-  return nullptr;
+// The first and the last box of a row that the caret stands at: text or a picture, whichever begins or ends the line.
+// A label is passed over. Null when the row holds only labels.
+const CBoite* PremiereBoiteRangee(const Row& row) {
+  const auto found = std::ranges::find_if(row.boxes, [](const CBoite* box) { return !BoxAs<CBoitePuce>(box); });
+  return found != row.boxes.end() ? *found : nullptr;
 }
 
-const CBoiteParagraphe* DerniereBoiteRangee(const Row& row) {
-  for (const CBoite* box : std::views::reverse(row.boxes)) {
-    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(box)) return paragraph;
-  }
-  return nullptr;
+const CBoite* DerniereBoiteRangee(const Row& row) {
+  const auto found =
+      std::ranges::find_if(std::views::reverse(row.boxes), [](const CBoite* box) { return !BoxAs<CBoitePuce>(box); });
+  return found != std::views::reverse(row.boxes).end() ? *found : nullptr;
 }
 
 // Finds the box of a body that shows a position: the paragraph box whose characters hold it, or the picture or the
@@ -330,11 +344,12 @@ class CVisiteurLimite final : public IndexTarget {
       const Row* row = RowOf(rows, found);
       if (!row) return std::nullopt;
       if (boundary_ == TextBoundary::kLineStart) {
-        const CBoiteParagraphe* first = PremiereBoiteRangee(*row);
-        return first ? std::optional<int>(first->nGetPremierCaractere()) : std::nullopt;
+        const CBoite* first = PremiereBoiteRangee(*row);
+        return first ? std::optional<int>(IndexOf(*first)) : std::nullopt;
       }
-      const CBoiteParagraphe* last = DerniereBoiteRangee(*row);
-      return last ? std::optional<int>(last->nGetPremierCaractere() + last->nGetNombreCaracteres() - 1) : std::nullopt;
+      // The last character of the line; a picture is its own.
+      const CBoite* last = DerniereBoiteRangee(*row);
+      return last ? std::optional<int>(last->Positions()->end() - 1) : std::nullopt;
     }
 
     // Forwards, no move goes past the last mark, and a picture or a label is passed as one character.
@@ -343,7 +358,7 @@ class CVisiteurLimite final : public IndexTarget {
     if (!box) return forwards ? std::min(from_ + 1, worker_.TextLength() - 1) : from_ - 1;
     const std::optional<ItemAt> at = ItemOf(*box, from_);
     if (!at) return boundary_ == TextBoundary::kPreviousWord ? std::max(from_ - 1, 1) : from_ - 1;
-    const CContexteNavigation navigation{box, from_, *at};
+    const CContexteNavigation navigation{box, from_, *at, &pages_};
     switch (boundary_) {
       case TextBoundary::kWordStart: return nDebutMot(navigation);
       case TextBoundary::kWordEnd: return std::min(nFinMot(navigation), worker_.TextLength() - 1);
