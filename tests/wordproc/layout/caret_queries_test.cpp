@@ -259,6 +259,25 @@ TEST_F(CaretOnLayoutThreads, ALineThatPicturesBeginOrFillHasAStartAndAnEnd) {
   }
 }
 
+TEST_F(CaretOnLayoutThreads, AParagraphIsSelectedWholeAcrossPicturesAndPages) {
+  // "ab " 0 to 2, the picture 3, " cd" 4 to 6 and the mark 7; "ef" follows.
+  Show(P(R("ab ") + Picture("none") + R(" cd")) + P(R("ef")));
+  CPositionCurseur& caret = Positions().Caret();
+  for (const int index : {1, 5}) {
+    caret.SelectionneUnite(index, SelectionUnit::kParagraph);
+    EXPECT_EQ(caret.Span(), (TextSpan{0, 8})) << index;
+  }
+
+  // The paragraph begins at 90; its second line, 150 to 190, is on the next page.
+  std::string lines;
+  for (int line = 0; line < 45; ++line) lines += P(R("q"));
+  Show(lines + P(R(TwentyWords() + " " + TwentyWords())) + P(R("ef")));
+  for (const int index : {100, 160}) {
+    caret.SelectionneUnite(index, SelectionUnit::kParagraph);
+    EXPECT_EQ(caret.Span(), (TextSpan{90, 200})) << index;
+  }
+}
+
 TEST_F(CaretOnLayoutThreads, FramesAndBarTabsHoldNoPosition) {
   // Both paragraphs have a border and a bar tab, whose boxes come before their text.
   const std::string framed =

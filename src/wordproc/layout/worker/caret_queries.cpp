@@ -179,7 +179,8 @@ struct CContexteNavigation {
   const std::vector<std::unique_ptr<CBoitePage>>* pages = nullptr;
 };
 
-// The box before this one in reading order: its previous sibling, or the last box of the body of the page before.
+// The box before and the box after this one in reading order: a sibling, or else the last or the first box of the body
+// of the page before or after.
 const CBoite* PreviousInReading(const CBoite& box, const std::vector<std::unique_ptr<CBoitePage>>* pages) {
   if (const CBoite* previous = box.Previous()) return previous;
   const CBoitePage* page = box.pclGetPage();
@@ -189,6 +190,24 @@ const CBoite* PreviousInReading(const CBoite& box, const std::vector<std::unique
     if (const CBoite* last = (*--place)->body.Last()) return last;
   }
   return nullptr;
+}
+
+const CBoite* NextInReading(const CBoite& box, const std::vector<std::unique_ptr<CBoitePage>>& pages) {
+  if (const CBoite* next = box.Next()) return next;
+  const CBoitePage* page = box.pclGetPage();
+  auto place = std::ranges::find_if(pages, [&](const auto& p) { return p.get() == page; });
+  while (place != pages.end() && ++place != pages.end()) {
+    if (const CBoite* first = (*place)->body.First()) return first;
+  }
+  return nullptr;
+}
+
+// The first position of the paragraph that shows a box; -1 for a box that shows none.
+int ParagraphOf(const CBoite& box) {
+  if (const CBoiteParagraphe* paragraph = pclEnParagraphe(&box)) return paragraph->paragraph_start;
+  if (const CBoiteEnLigne* picture = pclEnLigne(&box)) return picture->Index() >= 0 ? picture->paragraph_start : -1;
+  if (const CBoitePuce* label = BoxAs<CBoitePuce>(&box)) return label->paragraph_start;
+  return -1;
 }
 
 int nDebutMot(const CContexteNavigation& from) {
@@ -432,7 +451,8 @@ class CVisiteurLigne final : public IndexTarget {
 // The word or the paragraph around a position of the paragraph box that it is handed.
 class CVisiteurUnite final : public IndexTarget {
  public:
-  CVisiteurUnite(SelectionUnit unit, int index) : unit_(unit), index_(index) {}
+  CVisiteurUnite(SelectionUnit unit, int index, const std::vector<std::unique_ptr<CBoitePage>>& pages)
+      : unit_(unit), index_(index), pages_(pages) {}
 
   VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kStop; }
   VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override {
@@ -443,13 +463,15 @@ class CVisiteurUnite final : public IndexTarget {
         result = TextSpan{start, nFinMot(navigation) - start};
       }
     } else if (unit_ == SelectionUnit::kParagraph) {
-      const CBoiteParagraphe* last = &box;
-      while (const CBoiteParagraphe* next = NextParagraph(*last)) {
-        if (next->paragraph_start != box.paragraph_start) break;
-        last = next;
+      // The paragraph goes on past its pictures, and onto the next page; frames and rules are passed over.
+      int end = box.nGetPremierCaractere() + box.nGetNombreCaracteres();
+      for (const CBoite* next = NextInReading(box, pages_); next; next = NextInReading(*next, pages_)) {
+        if (!ShowsPositions(*next)) continue;
+        if (ParagraphOf(*next) != box.paragraph_start) break;
+        end = std::max(end, next->Positions()->end());
       }
       const int start = box.paragraph_start;
-      result = TextSpan{start, last->nGetPremierCaractere() + last->nGetNombreCaracteres() - start};
+      result = TextSpan{start, end - start};
     }
     return VisitAnswer::kStop;
   }
@@ -459,6 +481,7 @@ class CVisiteurUnite final : public IndexTarget {
  private:
   const SelectionUnit unit_;
   const int index_;
+  const std::vector<std::unique_ptr<CBoitePage>>& pages_;
 };
 
 // The first position that a body shows, from the first page on.
@@ -560,7 +583,7 @@ std::optional<int> CTraitementMiseEnPage::FindLine(int from, int count, double& 
 
 std::optional<TextSpan> CTraitementMiseEnPage::FindUnit(int index, SelectionUnit unit) {
   const CVerrouDocument lock(document_);
-  CVisiteurUnite search(unit, index);
+  CVisiteurUnite search(unit, index, pages_);
   bVisiteBoiteDIndex(index, search);
   return search.result;
 }
