@@ -177,6 +177,23 @@ TEST_F(CaretOnLayoutThreads, AFloatingPictureHasACaretAndIsSelectedWithItsText) 
   EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,47 10x20] [0,67 110x50] #44a5ff/100"});
 }
 
+TEST_F(CaretOnLayoutThreads, ASelectionThatBeginsAtAPictureIsShown) {
+  // The picture, 96 by 48, is 0, and "abc" 1 to 3 follow it on its line; a caret stands just left of the picture.
+  Show(P(Picture("none") + R("abc")));
+  const struct {
+    TextSpan selection;
+    std::vector<std::string> painted;
+  } cases[] = {
+      {{0, 3}, {"fill [-1,47 117x48] #44a5ff/100"}},
+      {{3, -3}, {"fill [-1,47 117x48] #44a5ff/100"}},
+      // The picture alone shows as selected by its own means, not by the overlay.
+      {{0, 1}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Painted(c.selection), c.painted) << c.selection.start << "+" << c.selection.length;
+  }
+}
+
 TEST_F(CaretOnLayoutThreads, WordMovesGoForwardFromAPictureAndStopAtTheLastMark) {
   // "ab" 0 and 1, the picture 2, a space 3, "cd" 4 and 5, the mark 6.
   Show(P(R("ab") + Picture("none") + R(" cd")));
