@@ -17,6 +17,10 @@ CXChaine UpToTerminator(const CXChaine& text) {
   return end == std::u16string_view::npos ? text : text.Gauche(static_cast<int>(end));
 }
 
+bool IsPlain(const CXChaine& text) {
+  return text.view().find_first_of(kControlCharacters) == std::u16string_view::npos;
+}
+
 bool ContinuesWord(const CXChaine& older, const CXChaine& newer) {
   const char16_t last = older.nCarA(older.nLongueur() - 1);
   const char16_t first = newer.nCarA(0);
@@ -105,6 +109,14 @@ void CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnul
   const std::vector<IParagrapheDocx*> joined = ParagraphsToJoin(document_.Paragraphs(), pieces);
 
   CElementDocxT* receiver = text_.empty() ? nullptr : ReceiverAt(first, undo);
+  if (receiver && pieces.size() == 1 && receiver == first.item && IsPlain(text_)) {
+    // Within one text, one splice does it: a long run is then not moved twice over for each replacement.
+    undo.Ajoute(CEditionTexteDocx(*receiver).ReplaceCharacters(std::max(first.offset, 0), first.count, text_.view()));
+    inserted_ = {first.Position(), text_.nLongueur()};
+    shift_ = text_.nLongueur() - first.count;
+    undo.Ajoute(AdjustPositions(document_, {first.Position(), first.count, shift_}));
+    return;
+  }
   int removed = RemoveItems(pieces, receiver, undo);
   for (IParagrapheDocx* next : joined) {
     removed += 1 + LabelLength(*next);

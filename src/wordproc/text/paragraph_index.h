@@ -38,6 +38,17 @@ class ParagraphIndex {
   // The position at which an item, a field mark, a hyperlink or a simple field starts.
   std::optional<int> PositionOf(CElementDocx& element);
 
+  // Where a walk of a paragraph's content may begin so as to reach a position: at the child of that index, which starts
+  // at that position. It is the last child before the position that a walk of the paragraph passed since the tree last
+  // changed before it, or else the first; a long paragraph is so walked from where the last edit was.
+  struct ChildStart {
+    int child = 0;
+    int position = 0;
+  };
+  ChildStart StartBefore(const ParagraphPlace& place, int position);
+  // A walk of that paragraph reached its child of that index, which starts at that position.
+  void NotePassed(const ParagraphPlace& place, int child, int position);
+
   int Count();
   // The number of positions, with the last mark.
   int Length();
@@ -62,9 +73,19 @@ class ParagraphIndex {
   std::optional<ParagraphPlace> FindFirst(Predicate is_reached);
   bool CountNextParagraph();
   bool IsStillThere(const Entry& entry) const;
+  void ForgetChildren();
+
+  struct PassedChild {
+    ChildStart start;
+    // Checked before the start is trusted: a change that moves no position may still add or remove children.
+    const CElementDocx* element;
+  };
 
   IStoryDocx* story_;
   std::vector<Entry> entries_;
+  // Of one paragraph, in order.
+  IParagrapheDocx* walked_ = nullptr;
+  std::vector<PassedChild> passed_;
   uint64_t revision_ = 1;
 };
 

@@ -1,0 +1,35 @@
+"""Formatting and replacing inside one long paragraph, whose cost must grow with what changes."""
+
+from families.docx import write_package
+from measure import KZHOST, costs_of, memory_figure, time_figure
+
+WORDS = 160_000
+FILLER = ["lorem", "dolor", "sit", "amet"]
+
+
+def write_paragraph(path, words):
+    # Every fifth word is the one that the edits look for.
+    text = " ".join("ipsum" if n % 5 == 4 else FILLER[n % 5] for n in range(words))
+    write_package(path, f'<w:p><w:r><w:t xml:space="preserve">{text}</w:t></w:r></w:p>')
+
+
+def figures(folder):
+    long, short, target = folder / "long.docx", folder / "short.docx", folder / "saved.docx"
+    write_paragraph(long, WORDS)
+    write_paragraph(short, WORDS // 4)
+
+    def save(path, *edits):
+        return [KZHOST, "doc", "save", path, "-o", target, *edits]
+
+    # Four times the occurrences in a paragraph four times as long: a cost that grew as the square would be 16 times.
+    edits = {"bold": ["--bold", "ipsum"], "replace": ["--replace", "ipsum", "IPSUM"]}
+    names = {"bold": f"Make {WORDS // 5:,} words bold in one paragraph of {WORDS:,}",
+             "replace": f"Replace {WORDS // 5:,} words in one paragraph of {WORDS:,}"}
+    for kind, edit in edits.items():
+        large, small = costs_of(save(long, *edit), save(short, *edit))
+        peer = "a quarter of the words and the paragraph"
+        yield time_figure(names[kind], large, peer, small, limit=5)
+        yield memory_figure(names[kind], large, peer, small, limit=5)
+
+    bold, plain = costs_of(save(long, *edits["bold"]), save(long))
+    yield memory_figure(names["bold"], bold, "open and save", plain, limit=2)
