@@ -84,12 +84,11 @@ bool CCommandeRemplacement::Apply(CGroupeAnnulation& undo) {
 
   const CTableauMorceaux pieces = CollectPieces(document_.Paragraphs(), span_);
   if (pieces.empty()) return false;
-  if (span_.length != 0 && !pieces.front().label_only) {
-    Replace(pieces, undo);
-    return true;
-  }
+  if (span_.length != 0 && !pieces.front().label_only) return Replace(pieces, undo);
   inserted_ = {pieces.front().Position(), 0};
-  return text_.empty() || Insert(undo);
+  // Removing only a label or the story's last mark changes nothing; an empty insertion is a step of its own.
+  if (text_.empty()) return span_.length == 0;
+  return Insert(undo);
 }
 
 bool CCommandeRemplacement::Insert(CGroupeAnnulation& undo) {
@@ -102,7 +101,7 @@ bool CCommandeRemplacement::Insert(CGroupeAnnulation& undo) {
   return true;
 }
 
-void CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
+bool CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
   const CMorceauPlage& first = pieces.front();
   IParagrapheDocx& paragraph = *first.paragraph;
   const int former_label = LabelLength(paragraph);
@@ -137,6 +136,7 @@ void CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnul
   shift_ = inserted - removed + label_shift;
   undo.Ajoute(AdjustPositions(document_, {first.Position(), removed, inserted - removed}));
   undo.Ajoute(AdjustForLabel(document_, paragraph, first.paragraph_start, former_label > 0));
+  return removed != 0 || inserted != 0 || label_shift != 0;
 }
 
 void CCommandeRemplacement::Write(InsertionPoint& point) {
