@@ -114,7 +114,7 @@ bool CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnul
     inserted_ = {first.Position(), text_.nLongueur()};
     shift_ = text_.nLongueur() - first.count;
     undo.Ajoute(AdjustPositions(document_, {first.Position(), first.count, shift_}));
-    return;
+    return true;
   }
   int removed = RemoveItems(pieces, receiver, undo);
   for (IParagrapheDocx* next : joined) {
