@@ -22,9 +22,11 @@ def figures(folder):
         return [KZHOST, "doc", "save", path, "-o", target, *edits]
 
     # Four times the occurrences in a paragraph four times as long: a cost that grew as the square would be 16 times.
-    edits = {"bold": ["--bold", "ipsum"], "replace": ["--replace", "ipsum", "IPSUM"]}
+    edits = {"bold": ["--bold", "ipsum"], "replace": ["--replace", "ipsum", "IPSUM"],
+             "shorter": ["--replace", "ipsum", "pin"]}
     names = {"bold": f"Make {WORDS // 5:,} words bold in one paragraph of {WORDS:,}",
-             "replace": f"Replace {WORDS // 5:,} words in one paragraph of {WORDS:,}"}
+             "replace": f"Replace {WORDS // 5:,} words in one paragraph of {WORDS:,}",
+             "shorter": f"Replace {WORDS // 5:,} words by shorter ones in one paragraph of {WORDS:,}"}
     for kind, edit in edits.items():
         large, small = costs_of(save(long, *edit), save(short, *edit))
         peer = "a quarter of the words and the paragraph"
