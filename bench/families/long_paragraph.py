@@ -7,10 +7,12 @@ WORDS = 160_000
 FILLER = ["lorem", "dolor", "sit", "amet"]
 
 
-def write_paragraph(path, words):
-    # Every fifth word is the one that the edits look for.
-    text = " ".join("ipsum" if n % 5 == 4 else FILLER[n % 5] for n in range(words))
-    write_package(path, f'<w:p><w:r><w:t xml:space="preserve">{text}</w:t></w:r></w:p>')
+def write_paragraph(path, words, run_each=False):
+    """One run, or one run for each word. Every fifth word is the one that the edits look for."""
+    texts = [("ipsum" if n % 5 == 4 else FILLER[n % 5]) + " " for n in range(words)]
+    runs = texts if run_each else ["".join(texts)]
+    write_package(path, "<w:p>" + "".join(f'<w:r><w:t xml:space="preserve">{text}</w:t></w:r>' for text in runs)
+                  + "</w:p>")
 
 
 def figures(folder):
@@ -33,5 +35,13 @@ def figures(folder):
         yield time_figure(names[kind], large, peer, small, limit=5)
         yield memory_figure(names[kind], large, peer, small, limit=5)
 
+    # The same along a paragraph of a run for each word, where each edit must find its run without counting the others.
+    write_paragraph(long, WORDS, run_each=True)
+    write_paragraph(short, WORDS // 4, run_each=True)
+    large, small = costs_of(save(long, *edits["shorter"]), save(short, *edits["shorter"]))
+    yield time_figure(f"{names['shorter']}, a run for each word", large, "a quarter of the words and the paragraph",
+                      small, limit=5)
+
+    write_paragraph(long, WORDS)
     bold, plain = costs_of(save(long, *edits["bold"]), save(long))
     yield memory_figure(names["bold"], bold, "open and save", plain, limit=2)

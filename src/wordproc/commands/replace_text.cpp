@@ -104,18 +104,18 @@ bool CCommandeRemplacement::Insert(CGroupeAnnulation& undo) {
 bool CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
   const CMorceauPlage& first = pieces.front();
   IParagrapheDocx& paragraph = *first.paragraph;
+  if (CElementDocxT* text = AsText(first.item); text && pieces.size() == 1 && !text_.empty() && IsPlain(text_)) {
+    // Within one text, one splice does it: a long run is then not moved twice over for each replacement.
+    undo.Ajoute(CEditionTexteDocx(*text).ReplaceCharacters(std::max(first.offset, 0), first.count, text_.view()));
+    inserted_ = {first.Position(), text_.nLongueur()};
+    shift_ = text_.nLongueur() - first.count;
+    undo.Ajoute(AdjustPositionsInText(document_, {first.Position(), first.count, shift_}));
+    return true;
+  }
   const int former_label = LabelLength(paragraph);
   const std::vector<IParagrapheDocx*> joined = ParagraphsToJoin(document_.Paragraphs(), pieces);
 
   CElementDocxT* receiver = text_.empty() ? nullptr : ReceiverAt(first, undo);
-  if (receiver && pieces.size() == 1 && receiver == first.item && IsPlain(text_)) {
-    // Within one text, one splice does it: a long run is then not moved twice over for each replacement.
-    undo.Ajoute(CEditionTexteDocx(*receiver).ReplaceCharacters(std::max(first.offset, 0), first.count, text_.view()));
-    inserted_ = {first.Position(), text_.nLongueur()};
-    shift_ = text_.nLongueur() - first.count;
-    undo.Ajoute(AdjustPositions(document_, {first.Position(), first.count, shift_}));
-    return true;
-  }
   int removed = RemoveItems(pieces, receiver, undo);
   for (IParagrapheDocx* next : joined) {
     removed += 1 + LabelLength(*next);
@@ -199,7 +199,7 @@ bool TextReplacements::Apply(CGroupeAnnulation& undo) {
   shift_ = 0;
   for (const TextSpan& span : spans_) {
     const int shift = text_.nLongueur() - span.length;
-    undo.Ajoute(AdjustPositions(document_, {span.start + shift_, span.length, shift}));
+    undo.Ajoute(AdjustPositionsInText(document_, {span.start + shift_, span.length, shift}));
     shift_ += shift;
   }
   return true;

@@ -124,6 +124,20 @@ void ParagraphIndex::NoteChangeFrom(int position) {
   NoteChange();
 }
 
+void ParagraphIndex::NoteChangeWithin(int position, int shift) {
+  while (!entries_.empty() && entries_.back().place.start > position) entries_.pop_back();
+  if (!entries_.empty()) {
+    ParagraphPlace& place = entries_.back().place;
+    if (place.content_start <= position && position <= place.end) {
+      place.end = AddPositions(place.end, shift);
+    } else if (place.end >= position) {
+      entries_.pop_back();
+    }
+  }
+  while (!passed_.empty() && passed_.back().start.position >= position) passed_.pop_back();
+  NoteChange();
+}
+
 void ParagraphIndex::Reset(IStoryDocx* story) {
   story_ = story;
   entries_.clear();

@@ -58,6 +58,9 @@ class ParagraphIndex {
   // The tree has changed: without moving any position; from that position on; anywhere.
   void NoteChange() { ++revision_; }
   void NoteChangeFrom(int position);
+  // From that position on, inside the content of the paragraph that holds it, which grew by `shift`; no paragraph came
+  // or went, and no label. That paragraph keeps its place, so that edits all along a long paragraph count it once.
+  void NoteChangeWithin(int position, int shift);
   void Reset() { Reset(story_); }
   void Reset(IStoryDocx* story);
 
