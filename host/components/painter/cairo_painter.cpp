@@ -442,7 +442,49 @@ void CairoSurface::FillRectangle(const CXPinceau& brush, const CXRectangle& r) {
   if (!context_ || brush.nGetType() == BrushType::kNone) return;
   SetColor(context_, brush.color, brush.alpha);
   cairo_rectangle(context_, r.x, r.y, r.width, r.height);
-  cairo_fill(context_);
+  if (brush.nGetType() != BrushType::kPatterned || brush.pattern == BrushPattern::kPlain) {
+    cairo_fill(context_);
+    return;
+  }
+  cairo_save(context_);
+  cairo_clip(context_);
+  AddHatch(brush.pattern, r);
+  cairo_set_line_width(context_, 1);
+  cairo_set_dash(context_, nullptr, 0, 0);
+  cairo_stroke(context_);
+  cairo_restore(context_);
+}
+
+// Lines a pixel wide, one every kHatchStep pixels, on a grid that the origin fixes, so that the hatches of
+// neighbouring rectangles meet.
+void CairoSurface::AddHatch(BrushPattern pattern, const CXRectangle& r) {
+  constexpr int kHatchStep = 8;
+  const auto first = [](int from) { return static_cast<int>(std::floor(from / double{kHatchStep})) * kHatchStep; };
+  const bool rows = pattern == BrushPattern::kHorizontal || pattern == BrushPattern::kCross;
+  const bool columns = pattern == BrushPattern::kVertical || pattern == BrushPattern::kCross;
+  const bool rising = pattern == BrushPattern::kDiagonal || pattern == BrushPattern::kDiagonalCross;
+  const bool falling = pattern == BrushPattern::kReverseDiagonal || pattern == BrushPattern::kDiagonalCross;
+  const int left = r.x;
+  const int top = r.y;
+  const int right = r.x + r.width;
+  const int bottom = r.y + r.height;
+  for (int y = first(top); rows && y < bottom; y += kHatchStep) {
+    cairo_move_to(context_, left, y + 0.5);
+    cairo_line_to(context_, right, y + 0.5);
+  }
+  for (int x = first(left); columns && x < right; x += kHatchStep) {
+    cairo_move_to(context_, x + 0.5, top);
+    cairo_line_to(context_, x + 0.5, bottom);
+  }
+  // Rising lines are those on which x + y is constant, falling ones those on which x - y is.
+  for (int sum = first(left + top); rising && sum < right + bottom; sum += kHatchStep) {
+    cairo_move_to(context_, sum - top, top);
+    cairo_line_to(context_, sum - bottom, bottom);
+  }
+  for (int difference = first(left - bottom); falling && difference < right - top; difference += kHatchStep) {
+    cairo_move_to(context_, difference + top, top);
+    cairo_line_to(context_, difference + bottom, bottom);
+  }
 }
 
 void CairoSurface::Clip(ClipMode mode) {
