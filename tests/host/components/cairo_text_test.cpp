@@ -96,7 +96,7 @@ TEST(CairoText, APdfGivesBackTheWordsThatItShows) {
                                             {u"Liberation Serif", u"e\u0301te\u0301"},
                                             {u"Liberation Serif", u"a\U000E0041b\uFFFEc\uFDD0"},
                                             {u"Liberation Sans", u"fjord"}}));
-  for (const char* word : {"•", "Section", "office", "affluent", "✔", "fjord"}) {
+  for (const char* word : {"•", "Section", "office", "affluent", "✓", "fjord"}) {
     EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
   }
 }
