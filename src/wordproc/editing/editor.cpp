@@ -168,9 +168,12 @@ void CEditeurDocument::vSupprime(int count) {
     document_->pclGetPositions().ForEachPosition([&](CPositionCurseur& position) {
       TextSpan span = position.Span();
       if (span.length == 0) span.length = AddPositions(0, -int64_t{count});
-      if (span.length == 0 || !Replace({}, span)) return false;
-      // A label and the last mark stay, and would stay selected.
-      if (span.length < 0 || !position.IsFixed()) position.Reduit();
+      const bool backwards = span.length < 0;
+      span = span.Normalized();
+      if (span.start < 0) span = {0, AddPositions(span.length, span.start)};
+      // The adjustment collapses a selection that went, and leaves what could not go selected. A deletion that took
+      // nothing is no step, and leaves the selection too.
+      if (span.length > 0 && Replace({}, span) && backwards) position.Reduit();
       return false;
     });
   });

@@ -9,8 +9,10 @@ namespace kz {
 // Any other value counts as kLower.
 enum class LetterCase : int32_t { kCapitalized = 0, kLower = 1, kUpper = 2 };
 
-// Neither function writes a larger number, which would take a thousand letters and more.
-inline constexpr int64_t kLargestSpelledNumber = 32767;
+// The largest number of Roman numerals, which would take a thousand letters and more.
+inline constexpr int64_t kLargestRomanNumber = 32767;
+// The largest number of letters, which is the largest counter of a list: a larger one would take more than 82 million.
+inline constexpr int64_t kLargestLetterNumber = INT32_MAX;
 
 // a to z, then aa to zz, aaa...
 std::u16string NombreEnLettres(int64_t number, LetterCase letter_case);

@@ -95,8 +95,40 @@ TEST_F(FragmentsTest, PositionsCountFromOneAndFollowTheText) {
   const std::vector<Ref<CDocFragment>> words = ItemsOf<CDocFragment>(pclGetFragments(*Fragment(1, 11)));
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[1]->sGetTexte(), u"World");
-  EXPECT_EQ(ItemsOf<CDocParagraphe>(pclGetParagraphesFragment(*Fragment(2, 2))).size(), 1u);
-  EXPECT_EQ(ItemsOf<CDocParagraphe>(pclGetParagraphesFragment(*Fragment(5, 3))).size(), 2u);
+}
+
+// A paragraph is listed when the fragment reaches into it or takes its mark. A bare caret lists the paragraph that
+// holds it, also at that paragraph's start or in an empty one.
+TEST_F(FragmentsTest, TheParagraphsOfAFragmentAreThoseItTouches) {
+  const struct {
+    std::string body;
+    int start, length;
+    std::vector<int> starts;
+  } cases[] = {
+      {P(R("Hello")) + P(R("World")) + P(R("Third")), 1, 5, {1}},
+      {"", 1, 6, {1}},
+      {"", 1, 7, {1, 7}},
+      {"", 1, 12, {1, 7}},
+      {"", 6, 1, {1}},
+      {"", 5, 3, {1, 7}},
+      {"", 7, 11, {7, 13}},
+      {"", 1, 0, {1}},
+      {"", 6, 0, {1}},
+      {"", 7, 0, {7}},
+      {"", 18, 0, {13}},
+      {P(R("Hello")) + P("") + P(R("Third")), 7, 0, {7}},
+      {"", 6, 2, {1, 7}},
+      {"", 7, 1, {7}},
+  };
+  for (const auto& c : cases) {
+    if (!c.body.empty()) LoadBody(c.body);
+    std::vector<int> starts;
+    for (const Ref<CDocParagraphe>& paragraph :
+         ItemsOf<CDocParagraphe>(pclGetParagraphesFragment(*Fragment(c.start, c.length)))) {
+      starts.push_back(paragraph->nGetDebut());
+    }
+    EXPECT_EQ(starts, c.starts) << c.start << ", " << c.length;
+  }
 }
 
 TEST_F(FragmentsTest, AtACaretTheStyleIsThatOfWhatIsTypedNext) {
