@@ -346,7 +346,13 @@ class Writer {
           std::ranges::copy_if(text, std::back_inserter(digits), ascii::IsDigit<char>);
         },
         condition.value);
-    if (condition.comparison == "=" && digits.size() >= kDateDigits) digits.resize(width, '0');
+    // An upper bound that names a day, or any start of a date-time, takes in the whole of it.
+    if (digits.size() > width) digits.resize(width);
+    if (condition.comparison == "<=" && !digits.empty()) {
+      digits.resize(width, '9');
+    } else if (condition.comparison == "=" && digits.size() >= kDateDigits) {
+      digits.resize(width, '0');
+    }
     query_.sql += std::string(kDateDigitsFunction) + "(" + column + "," + std::to_string(width) + ")" +
                   condition.comparison + "?";
     query_.parameters.emplace_back(std::move(digits));

@@ -60,6 +60,8 @@ ValueType VmTypeOf(ItemType type) {
 
 int Sign(auto difference) { return (difference > 0) - (difference < 0); }
 
+bool IsDateColumn(const ColumnInfo& info) { return info.type == ItemType::kDate || info.type == ItemType::kDateTime; }
+
 }  // namespace
 
 ItemType ItemTypeOfDeclared(std::string_view declared) {
@@ -277,36 +279,53 @@ StoredFile::Rows StoredFile::OrderBy(int column) {
   return stored.order;
 }
 
-int StoredFile::CompareWithBound(const Column& column, uint32_t id, const CXValeur& bound) const {
+int StoredFile::CompareWithBound(const Column& column, uint32_t id, const CXValeur& bound,
+                                 std::u16string_view limit) const {
   const Raw& raw = column.raws[id];
   if (raw.storage == SQLITE_NULL) return -1;
-  const bool numeric =
-      raw.storage != SQLITE_TEXT && column.info.type != ItemType::kDate && column.info.type != ItemType::kDateTime;
+  const bool numeric = raw.storage != SQLITE_TEXT && !IsDateColumn(column.info);
   if (numeric) {
     CXValeur converted = bound;
-    double limit = 0;
+    double number_limit = 0;
     // A bound that is no number is above every number.
-    if (IsValueFailure(converted.nConvertit(ValueType::kReal)) || converted.nGetReel(limit) != kValueOk) return -1;
+    if (IsValueFailure(converted.nConvertit(ValueType::kReal)) || converted.nGetReel(number_limit) != kValueOk) {
+      return -1;
+    }
     const double number = raw.storage == SQLITE_INTEGER ? static_cast<double>(raw.integer) : raw.real;
-    return Sign(number - limit);
+    return Sign(number - number_limit);
   }
-  const std::u16string limit = ComparisonText(bound);
   const std::u16string& text = column.texts[id];
-  if (!column.info.ignores_case) return Sign(text.compare(limit));
-  const auto folded = [](std::u16string value) {
-    std::ranges::transform(value, value.begin(), [](char16_t unit) { return ascii::ToUpper(unit); });
-    return value;
+  if (!column.info.ignores_case) return Sign(std::u16string_view(text).compare(limit));
+  const auto folded = [](std::u16string_view value) {
+    std::u16string upper(value);
+    std::ranges::transform(upper, upper.begin(), [](char16_t unit) { return ascii::ToUpper(unit); });
+    return upper;
   };
   return Sign(folded(text).compare(folded(limit)));
+}
+
+std::u16string StoredFile::BoundText(const Column& column, const CXValeur& bound, bool upper) {
+  std::u16string text = ComparisonText(bound);
+  if (!IsDateColumn(column.info)) return text;
+  // Dates are kept as their digits, and a bound is compared the same way. An upper bound that names a day, or any
+  // start of a date-time, takes in the whole of it.
+  std::u16string digits;
+  std::ranges::copy_if(text, std::back_inserter(digits), ascii::IsDigit<char16_t>);
+  if (digits.empty()) return text;
+  const size_t width = column.info.type == ItemType::kDate ? kDateDigits : kDateTimeDigits;
+  digits.resize(upper ? width : std::min(width, digits.size()), u'9');
+  return digits;
 }
 
 StoredFile::Rows StoredFile::WithinRange(int column, const std::vector<uint32_t>& order, const Bound& low,
                                          const Bound& high) const {
   const Column& stored = columns_[column];
+  const std::u16string low_text = low ? BoundText(stored, *low, false) : std::u16string();
+  const std::u16string high_text = high ? BoundText(stored, *high, true) : std::u16string();
   std::vector<char> inside(stored.values.size());
   for (uint32_t id = 0; id < inside.size(); ++id) {
-    inside[id] =
-        (!low || CompareWithBound(stored, id, *low) >= 0) && (!high || CompareWithBound(stored, id, *high) <= 0);
+    inside[id] = (!low || CompareWithBound(stored, id, *low, low_text) >= 0) &&
+                 (!high || CompareWithBound(stored, id, *high, high_text) <= 0);
   }
   auto rows = std::make_shared<std::vector<uint32_t>>();
   std::ranges::copy_if(order, std::back_inserter(*rows), [&](uint32_t row) { return inside[stored.ids[row]] != 0; });

@@ -101,7 +101,9 @@ class StoredFile {
   uint32_t Intern(Column& column, sqlite3_stmt* statement, int index);
   uint32_t AddValue(Column& column, Raw raw);
   int CompareRaw(const Column& column, const Raw& left, const Raw& right) const;
-  int CompareWithBound(const Column& column, uint32_t id, const CXValeur& bound) const;
+  // `limit` is the bound's text, as BoundText gives it.
+  int CompareWithBound(const Column& column, uint32_t id, const CXValeur& bound, std::u16string_view limit) const;
+  static std::u16string BoundText(const Column& column, const CXValeur& bound, bool upper);
 
   std::vector<Column> columns_;
   uint32_t row_count_ = 0;

@@ -41,7 +41,8 @@ bool ReadDisplayState(CXBufferBinaire& buffer, CElementAxeTCD& element, ElementS
     if (kind == kExpandedPath) {
       element.bDeveloppe(path, list);
     } else {
-      element.bReduit(path, list);
+      bool state_empty = false;
+      element.bReduit(path, list, state_empty);
     }
   }
   return !buffer.ReadFailed();

@@ -132,7 +132,8 @@ class CElementAxeTCD final : public IElementAxeTCD, private ProcedureOwner {
   // Whether `value`, which may be null, is the chosen value.
   bool bEstValeur(const CXValeur* value) const;
   bool bDeveloppe(const CTupleValeursTCD& path, ElementSpan list);
-  bool bReduit(const CTupleValeursTCD& path, ElementSpan list);
+  // `state_empty` tells whether the display state holds nothing afterwards, as when the path was only expanded.
+  bool bReduit(const CTupleValeursTCD& path, ElementSpan list, bool& state_empty);
   void bMarque(const CTupleValeursTCD& path, ElementSpan list);
   void FixeValeurEtat(const CXValeur& value) { state_.FixeValeur(value); }
 
@@ -142,6 +143,10 @@ class CElementAxeTCD final : public IElementAxeTCD, private ProcedureOwner {
   bool HasDayFilter() const { return day_filter_ != nullptr; }
   bool bFiltre(const CTupleValeursTCD& row, ElementSpan list, int position) const;
   bool bFiltreJour(const CXValeur& value) const;
+
+  // Set while the engine that holds the element calculates or refreshes.
+  void SetInCalculation(bool in_calculation) { in_calculation_ = in_calculation; }
+  bool InCalculation() const { return in_calculation_; }
 
   // Rewrites every path for another list, whose element i was at origins[i], or nowhere for -1.
   void RearrangePaths(std::span<const int> origins, ElementSpan new_list);
@@ -172,6 +177,7 @@ class CElementAxeTCD final : public IElementAxeTCD, private ProcedureOwner {
   CEtatAffichageTCD state_;
   CEnsembleTuplesTCD filter_;
   IFiltreElements* day_filter_ = nullptr;
+  bool in_calculation_ = false;
   std::unordered_map<std::u16string, std::u16string> captions_;  // By the text of the value.
 };
 

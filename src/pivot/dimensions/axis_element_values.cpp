@@ -29,9 +29,11 @@ void CElementAxeTCD::GetValeurCourante(CXValeur& value) const {
 bool CElementAxeTCD::bCalculeValeur(ParameterSource* row, CXValeur& value, CXError* error) {
   CNiveauTCD* level = Level();
   if (!level) return false;
-  level->vCalculeCle(value);
+  // The item's value procedure works on the item's value, which a date part then turns into its own key.
   const CParamProcTCD& procedure = *level->vpclGetParamProcA();
-  return !row || !procedure.IsNamed() || procedure.ComputeValue(*row, value, error);
+  if (row && procedure.IsNamed() && !procedure.ComputeValue(*row, value, error)) return false;
+  level->vCalculeCle(value);
+  return true;
 }
 
 void CElementAxeTCD::GetLibelleValeur(const CXValeur& value, IContexteLibelles* context, CXChaine& caption) {
@@ -147,8 +149,11 @@ bool CElementAxeTCD::bDeveloppe(const CTupleValeursTCD& path, ElementSpan list) 
   return state_.bDeveloppe(path, CContexteTriTuples(list));
 }
 
-bool CElementAxeTCD::bReduit(const CTupleValeursTCD& path, ElementSpan list) {
-  return state_.bReduit(path, CContexteTriTuples(list));
+bool CElementAxeTCD::bReduit(const CTupleValeursTCD& path, ElementSpan list, bool& state_empty) {
+  state_empty = false;
+  const bool changed = state_.bReduit(path, CContexteTriTuples(list));
+  state_empty = state_.bEstVide();
+  return changed;
 }
 
 void CElementAxeTCD::bMarque(const CTupleValeursTCD& path, ElementSpan list) {

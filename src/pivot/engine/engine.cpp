@@ -36,6 +36,21 @@ bool CMoteurTCD::bLieProcedures(IChercheurProcedures* finder, CXError* error) {
          std::ranges::all_of(setup_.measures, [&](const auto& one) { return one->bLieProcedures(finder, error); });
 }
 
+// Marks every axis element as in calculation for as long as it lives, whatever way the run ends.
+class CMoteurTCD::CalculationMark {
+ public:
+  explicit CalculationMark(const ElementList& elements) : elements_(elements) { Set(true); }
+  ~CalculationMark() { Set(false); }
+  CalculationMark(const CalculationMark&) = delete;
+  CalculationMark& operator=(const CalculationMark&) = delete;
+
+ private:
+  void Set(bool in_calculation) const {
+    for (const auto& element : elements_) element->SetInCalculation(in_calculation);
+  }
+  const ElementList elements_;
+};
+
 // A run tells the end of the data from a failure by its error, so it gets a fresh one whatever the caller gave.
 template <class Fill>
 bool CMoteurTCD::ReplaceResult(CXError* error, Fill fill) {
@@ -54,6 +69,7 @@ bool CMoteurTCD::ReplaceResult(CXError* error, Fill fill) {
 }
 
 bool CMoteurTCD::bCalcule(CXError* error) {
+  const CalculationMark mark(setup_.elements);
   return ReplaceResult(error, [&](CContexteCalculTCD& result, CXError& failure) {
     return result.bCalcule(setup_, choose_reader_, failure);
   });
@@ -62,6 +78,7 @@ bool CMoteurTCD::bCalcule(CXError* error) {
 bool CMoteurTCD::bRecalculeDepuis(const CXValeur* start, CXError* error) {
   const Ref<CContexteCalculTCD> previous = result_;
   if (!previous || previous->bArbreVide()) return RaiseError(error, ErrorId::kNotCalculated);
+  const CalculationMark mark(setup_.elements);
   return ReplaceResult(error, [&](CContexteCalculTCD& result, CXError& failure) {
     return result.bRecalculeDepuis(*previous, start ? *start : previous->ValeurDepartDefaut(), setup_, choose_reader_,
                                    failure);
@@ -90,6 +107,8 @@ bool CMoteurTCD::bResultatSurBase(CXError* error) const {
 void CMoteurTCD::ReordonneValeurs(IDefinitionTCD& definition) {
   CMoteurTCD next({setup_.database, setup_.source_context, setup_.value_context, setup_.source}, choose_reader_);
   next.TakeDefinition(*definition.pclObjet(), BindMode::kStrict);
+  // The values are keyed by the levels alone.
+  next.setup_.measures.clear();
   const ElementList old_order = PlanReading(setup_, BindMode::kLenient, choose_reader_).elements;
   const ElementList new_order = PlanReading(next.setup_, BindMode::kLenient, choose_reader_).elements;
 

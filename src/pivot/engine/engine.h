@@ -47,6 +47,7 @@ class CMoteurTCD final : public IMoteurTCD {
   const CContexteCalculTCD* Result() const { return result_.get(); }
 
  private:
+  class CalculationMark;
   template <class Fill>
   bool ReplaceResult(CXError* error, Fill fill);
   void AddLevel(CDimensionTCD& dimension, int level_index);

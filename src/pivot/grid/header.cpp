@@ -1,6 +1,7 @@
 #include "pivot/grid/header.h"
 
 #include <algorithm>
+#include <functional>
 
 #include "foundation/errors/messages.h"
 #include "foundation/text/string.h"
@@ -165,13 +166,24 @@ Expansion CEnteteAxeTCD::nGetEtatDeveloppement(int level, int line) const {
 template <class Operation>
 void CEnteteAxeTCD::Apply(Operation operation, int element_level, int level, int line) {
   CElementAxeTCD* element = ElementAt(element_level);
-  if (!element || level < 0 || !HasLine(line)) return;
-  (element->*operation)(CheminJusquA(level, lines_.PathOf(line)), source_.result->Elements());
+  if (!element || level < 0 || !HasLine(line) || bEstLigneTotal(line)) return;
+  // A path with no value at the level would match every line under the one above: a total or subtotal stands for
+  // all of them, and the host's action on it changes nothing.
+  const CTableauValeursTCD& path = lines_.PathOf(line);
+  if (!path[level]) return;
+  std::invoke(operation, *element, CheminJusquA(level, path), source_.result->Elements());
 }
 
 void CEnteteAxeTCD::Developpe(int level, int line) { Apply(&CElementAxeTCD::bDeveloppe, level + 1, level, line); }
 
-void CEnteteAxeTCD::Reduit(int level, int line) { Apply(&CElementAxeTCD::bReduit, level + 1, level, line); }
+void CEnteteAxeTCD::Reduit(int level, int line) {
+  Apply(
+      [](CElementAxeTCD& element, const CTupleValeursTCD& path, ElementSpan list) {
+        bool state_empty = false;
+        element.bReduit(path, list, state_empty);
+      },
+      level + 1, level, line);
+}
 
 void CEnteteAxeTCD::Marque(int level, int line) { Apply(&CElementAxeTCD::bMarque, level, level, line); }
 

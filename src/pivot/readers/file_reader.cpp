@@ -28,7 +28,8 @@ bool CLecteurTableFaitNX::bElementPilotable(const CElementAxeTCD& element, int m
 }
 
 bool CLecteurTableFaitNX::IsBetter(const CElementAxeTCD& candidate, const CElementAxeTCD& taken) const {
-  if (candidate.bARestriction() != taken.bARestriction()) return candidate.bARestriction();
+  // A restricted element that comes later wins; one that came first keeps its place only by the steps below.
+  if (candidate.bARestriction() && !taken.bARestriction()) return true;
   if (IsKeylessFile(&database_, setup_.source)) {
     if (const Ref<IObjetNomme> named = database_.FindNamedObject(setup_.source)) {
       const std::u16string order = named->OrderItem();

@@ -1,8 +1,11 @@
 #include "pivot/sql/query_builder.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
+#include <optional>
 
+#include "foundation/platform/letters.h"
 #include "foundation/text/ascii.h"
 #include "foundation/text/encoding.h"
 #include "foundation/text/format.h"
@@ -16,19 +19,22 @@ std::u16string UpperCase(std::u16string_view text) {
   return upper;
 }
 
-// Letters of other scripts than the Latin one may name a table too; punctuation and symbols never do.
+// Letters and digits of any script may name a table; punctuation, symbols and spaces of any script never do.
 bool IsNameUnit(char16_t unit) {
   if (unit < 0x80) return ascii::IsLetter(unit) || ascii::IsDigit(unit) || unit == u'_';
-  if (unit < 0xC0 || unit == 0xD7 || unit == 0xF7) return false;
-  return (unit < 0x2000 || unit > 0x2BFF) && (unit < 0x3000 || unit > 0x303F) && unit < 0xFF00;
+  return IsLetter(unit);
 }
 
-// Reals keep all their digits, so that a driving value finds its own rows again.
-std::u16string LiteralOf(const CXValeur& value) {
+// Reals keep all their digits, so that a driving value finds its own rows again. A real that is not finite has no
+// literal: written bare, another database would read it as a name.
+std::optional<std::u16string> LiteralOf(const CXValeur& value) {
   const ValueType type = value.type();
+  if (type == ValueType::kFloat && !std::isfinite(value.payload().As<float>())) return std::nullopt;
   if (type == ValueType::kReal) {
+    const double real = value.payload().As<double>();
+    if (!std::isfinite(real)) return std::nullopt;
     char digits[32];
-    std::snprintf(digits, sizeof digits, "%.17g", value.payload().As<double>());
+    std::snprintf(digits, sizeof digits, "%.17g", real);
     return Utf8ToUtf16(digits);
   }
   CXValeur scratch;
@@ -41,7 +47,8 @@ std::u16string LiteralOf(const CXValeur& value) {
     if (unit == u'\\' || unit == u'\'') literal += u'\\';
     literal += unit;
   }
-  return literal += u'\'';
+  literal += u'\'';
+  return literal;
 }
 
 }  // namespace
@@ -63,6 +70,7 @@ void CGenerateurRequeteTCD::Reset() {
   where_.clear();
   bad_name_.clear();
   bad_file_.clear();
+  bad_value_.clear();
 }
 
 void CGenerateurRequeteTCD::Check(std::u16string_view name, std::u16string_view file) {
@@ -216,8 +224,14 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
 
 void CGenerateurRequeteTCD::AddCondition(const CElementAxeTCD& element, std::u16string_view comparison,
                                          const CXValeur& value) {
+  const std::optional<std::u16string> literal = LiteralOf(value);
+  if (!literal) {
+    CXValeur scratch;
+    if (bad_value_.empty()) bad_value_ = pszValeurEnTexte(value, scratch);
+    return;
+  }
   const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
-  AddWhere(column + std::u16string(comparison) + LiteralOf(value));
+  AddWhere(column + std::u16string(comparison) + *literal);
 }
 
 template <class Visit>
@@ -283,6 +297,7 @@ bool CGenerateurRequeteTCD::Build(const CXValeur& driving_value, std::u16string&
   if (!bad_name_.empty() || !bad_file_.empty()) {
     return RaiseError(error, ErrorId::kItemNotInFile, bad_name_, bad_file_);
   }
+  if (!bad_value_.empty()) return RaiseError(error, ErrorId::kInvalidValue, bad_value_);
   statement = Format(u"SELECT %s FROM %s WHERE %s", select_, from_, where_);
   return true;
 }

@@ -22,7 +22,8 @@ class CGenerateurRequeteTCD {
                         const CElementAxeTCD* driving)
       : setup_(setup), elements_(elements), measures_(measures), driving_(driving) {}
 
-  // False, with 700017 and no statement, when a name in it is not a plain identifier.
+  // False, with 700017 and no statement, when a name in it is not a plain identifier; with 700001 when a value in
+  // it is a real that is not finite, which has no literal.
   bool Build(const CXValeur& driving_value, std::u16string& statement, CXError* error);
   // The tables that the statement reads, in the order that they are met.
   bool Tables(std::vector<std::u16string>& tables, CXError* error);
@@ -80,6 +81,8 @@ class CGenerateurRequeteTCD {
   // The first name that cannot enter a statement, and the file that it was met in.
   std::u16string bad_name_;
   std::u16string bad_file_;
+  // The text of the first value that has no literal.
+  std::u16string bad_value_;
 };
 
 // Whether a name can be written into a statement as it is.

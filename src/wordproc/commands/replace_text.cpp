@@ -49,7 +49,7 @@ int RemoveItems(const CTableauMorceaux& pieces, const CElementDocxT* receiver, C
   for (const CMorceauPlage& piece : pieces) {
     if (!piece.item) continue;
     CElementDocxT* text = AsText(piece.item);
-    const bool stays = text && (text == receiver || piece.count < text->Characters().nLongueur());
+    const bool stays = text && (text == receiver || piece.count < std::ssize(text->CharacterView()));
     undo.Ajoute(stays ? CEditionTexteDocx(*text).ReplaceCharacters(piece.offset, piece.count, {})
                       : pclRetireArticle(*piece.item));
     removed += piece.count;
@@ -80,12 +80,11 @@ bool CCommandeRemplacement::Apply(CGroupeAnnulation& undo) {
 
   const CTableauMorceaux pieces = CollectPieces(document_.Paragraphs(), span_);
   if (pieces.empty()) return false;
-  if (span_.length != 0 && !pieces.front().label_only) {
-    Replace(pieces, undo);
-    return true;
-  }
+  if (span_.length != 0 && !pieces.front().label_only) return Replace(pieces, undo);
   inserted_ = {pieces.front().Position(), 0};
-  return text_.empty() || Insert(undo);
+  // Removing only a label or the story's last mark changes nothing; an empty insertion is a step of its own.
+  if (text_.empty()) return span_.length == 0;
+  return Insert(undo);
 }
 
 bool CCommandeRemplacement::Insert(CGroupeAnnulation& undo) {
@@ -98,7 +97,7 @@ bool CCommandeRemplacement::Insert(CGroupeAnnulation& undo) {
   return true;
 }
 
-void CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
+bool CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
   const CMorceauPlage& first = pieces.front();
   IParagrapheDocx& paragraph = *first.paragraph;
   const int former_label = LabelLength(paragraph);
@@ -116,7 +115,7 @@ void CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnul
     InsertionPoint point(*receiver, std::max(first.offset, 0), first.Position(), undo);
     Write(point);
     inserted = point.Inserted();
-    if (receiver->Characters().empty()) undo.Ajoute(pclRetireArticle(*receiver));
+    if (receiver->CharacterView().empty()) undo.Ajoute(pclRetireArticle(*receiver));
   }
 
   // A paragraph without properties takes those of the one that it joins, and may get a label that way.
@@ -125,6 +124,7 @@ void CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnul
   shift_ = inserted - removed + label_shift;
   undo.Ajoute(AdjustPositions(document_, {first.Position(), removed, inserted - removed}));
   undo.Ajoute(AdjustForLabel(document_, paragraph, first.paragraph_start, former_label > 0));
+  return removed != 0 || inserted != 0 || label_shift != 0;
 }
 
 void CCommandeRemplacement::Write(InsertionPoint& point) {

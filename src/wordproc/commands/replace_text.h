@@ -26,7 +26,8 @@ class CCommandeRemplacement final : public RecordingCommand {
  private:
   bool Apply(CGroupeAnnulation& undo) override;
   bool Insert(CGroupeAnnulation& undo);
-  void Replace(const CTableauMorceaux& pieces, CGroupeAnnulation& undo);
+  // False when it changed nothing: the stretch held only what stays.
+  bool Replace(const CTableauMorceaux& pieces, CGroupeAnnulation& undo);
   void Write(InsertionPoint& point);
 
   IContexteDocument& document_;

@@ -151,7 +151,8 @@ TEST_F(PivotDefinition, AttributesAndCollapsedLinesSurviveASave) {
   write({}, 5, 4);
   const CTupleValeursTCD line = Path({Text(u"2024"), {}});
   definition_->CellStore().SetAttributLigne(line, AttributeKind::kRowLine, 120);
-  month_->bReduit(line, elements);
+  bool state_empty = false;
+  month_->bReduit(line, elements, state_empty);
 
   CXBufferBinaire buffer;
   definition_->CellStore().Ecrit(buffer, elements);

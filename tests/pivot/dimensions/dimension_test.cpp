@@ -188,17 +188,27 @@ TEST_F(PivotDimension, Equalities) {
 TEST_F(PivotDimension, CollapsingAndExpandingMoveAPathByOneStep) {
   const auto element = Element(Dimension(u"S.CITY."));
   const CTupleValeursTCD path = Path({CXValeur(2024), {}});
-  element->bReduit(path, {});
+  bool state_empty = true;
+  element->bReduit(path, {}, state_empty);
+  EXPECT_FALSE(state_empty);
   EXPECT_TRUE(element->bEstReduit(Path({CXValeur(2024), Text(u"Lyon")}), {}));
   EXPECT_FALSE(element->bEstReduit(Path({CXValeur(2025), Text(u"Lyon")}), {}));
   element->bDeveloppe(path, {});
   EXPECT_FALSE(element->bAEtat());
 
   element->bDeveloppe(path, {});
-  element->bReduit(path, {});
+  element->bReduit(path, {}, state_empty);
+  EXPECT_TRUE(state_empty);
   EXPECT_FALSE(element->bEstReduit(path, {}));
-  element->bReduit(path, {});
+  element->bReduit(path, {}, state_empty);
+  EXPECT_FALSE(state_empty);
   EXPECT_TRUE(element->bEstReduit(path, {}));
+  // A chosen value keeps the state, even when no path is left in it.
+  element->bDeveloppe(path, {});
+  element->FixeValeurEtat(Text(u"Lyon"));
+  element->bDeveloppe(path, {});
+  element->bReduit(path, {}, state_empty);
+  EXPECT_FALSE(state_empty);
 }
 
 }  // namespace

@@ -44,7 +44,8 @@ TEST_F(PivotEngine, FiltersAndCollapsesFollowAChangeOfAxes) {
   ASSERT_EQ(Levels(), u"CITY0 PROD0 ");
   product_->AjouteFiltre(Path({Text(u"Lyon"), Text(u"B")}), engine_->Result()->Elements());
   product_->AjouteFiltre(Path({Text(u"Paris"), Text(u"A")}), engine_->Result()->Elements());
-  product_->bReduit(Path({Text(u"Paris"), {}}), engine_->Result()->Elements());
+  bool state_empty = false;
+  product_->bReduit(Path({Text(u"Paris"), {}}), engine_->Result()->Elements(), state_empty);
 
   definition_->piGetAxe2()->InsereElement(*year_, 0);
   engine_->ReordonneValeurs(*definition_);
@@ -52,6 +53,46 @@ TEST_F(PivotEngine, FiltersAndCollapsesFollowAChangeOfAxes) {
   ASSERT_EQ(Levels(), u"D6 CITY0 PROD0 ");
   EXPECT_EQ(Cell(), "27");
   EXPECT_TRUE(product_->bEstReduit(Path({Text(u"2024"), Text(u"Paris"), Text(u"A")}), engine_->Result()->Elements()));
+}
+
+// A reader is chosen by the levels and the measures, but the values kept are keyed by the levels alone.
+TEST_F(PivotEngine, ValuesFollowTheLevelsOfTheNextDefinitionWhateverItsMeasures) {
+  MemorySource by_product = source_;
+  by_product.key = u"PROD";
+  source_.key = u"CITY";
+  const auto by_product_with_measures = [&](const CubeSetup& setup, ElementSpan) -> Ref<CLecteurTableFait> {
+    return MakeRef<MemoryReader>(setup.measures.empty() ? source_ : by_product, setup);
+  };
+  Define({product_}, {city_}, {});
+  engine_ = MakeRef<CMoteurTCD>(CubeSetup{.source = definition_->pszGetSource()}, by_product_with_measures);
+  engine_->TakeDefinition(*definition_, BindMode::kLenient);
+  ASSERT_EQ(Levels(), u"CITY0 PROD0 ");
+  product_->AjouteFiltre(Path({Text(u"Lyon"), Text(u"B")}), engine_->Result()->Elements());
+
+  definition_->MeasureSet().SetMeasures({Measure(u"AMT", Aggregation::kSum)});
+  engine_->ReordonneValeurs(*definition_);
+  Define({product_}, {city_});
+  ASSERT_EQ(Levels(), u"CITY0 PROD0 ");
+  EXPECT_EQ(Cell({{u"city", Text(u"Lyon")}}), "20");
+}
+
+TEST_F(PivotEngine, ItsElementsAreInCalculationOnlyWhileItRuns) {
+  std::vector<bool> seen;
+  const auto watching = [&](const CubeSetup& setup, ElementSpan) -> Ref<CLecteurTableFait> {
+    seen.push_back(city_->InCalculation() && year_->InCalculation());
+    return MakeRef<MemoryReader>(source_, setup);
+  };
+  source_.key = u"D";
+  Define({city_}, {year_});
+  engine_ = MakeRef<CMoteurTCD>(CubeSetup{.source = definition_->pszGetSource()}, watching);
+  engine_->TakeDefinition(*definition_, BindMode::kLenient);
+  seen.clear();
+  ASSERT_TRUE(engine_->bCalcule(&error_));
+  ASSERT_TRUE(engine_->bRecalculeDepuis(nullptr, &error_));
+  source_.failing_record = 1;
+  EXPECT_FALSE(engine_->bCalcule(&error_));
+  EXPECT_EQ(seen, (std::vector<bool>{true, true, true}));
+  EXPECT_FALSE(city_->InCalculation() || year_->InCalculation());
 }
 
 TEST_F(PivotEngine, TheHostsFileCheckStopsItsCreation) {

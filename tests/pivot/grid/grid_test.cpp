@@ -119,6 +119,27 @@ TEST_F(PivotGrid, AMarkedLineStillCountsAndAFilteredOneDoesNot) {
   EXPECT_EQ(Table(Grid(kBothTotals)), (Lines{": Paris *", "2024: 17 17", "*: 17 17"}));
 }
 
+// A total line stands for every line of its header, and a subtotal for every line of its group.
+TEST_F(PivotGrid, ActionsOnATotalOrASubtotalLineChangeNothing) {
+  Calculate({city_}, {year_, month_});
+  Grid()->piGetEnteteLignes()->Reduit(0, 1);
+  const Lines table = Table(Grid(kBothTotals));
+  ASSERT_EQ(table[1], "2024/*: 5 17 22");
+
+  const auto grid = Grid(kBothTotals);
+  for (IEnteteAxeTCD* header : {grid->piGetEnteteLignes(), grid->piGetEnteteColonnes()}) {
+    const int total = header->nGetPremiereLigneTotal();
+    header->Marque(0, total);
+    header->AjouteFiltre(0, total);
+    header->Reduit(0, total);
+  }
+  IEnteteAxeTCD& rows = *grid->piGetEnteteLignes();
+  rows.Marque(1, 0);
+  rows.AjouteFiltre(1, 0);
+  ASSERT_TRUE(engine_->bCalcule(&error_));
+  EXPECT_EQ(Table(Grid(kBothTotals)), table);
+}
+
 TEST_F(PivotGrid, CompletionAddsTheMissingPeriods) {
   const auto quarter = Element(dates_, DatePart::kQuarter);
   quarter->SetOptionCompletion(1);

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "pivot/engine/engine.h"
+#include "pivot/sql/query_builder.h"
 #include "tests/pivot/support/cube_parts.h"
 #include "tests/pivot/support/other_kinds_database.h"
 #include "tests/pivot/support/sales_database.h"
@@ -253,6 +254,17 @@ TEST_F(SalesOverSqlite, WhatCannotBeReadSaysWhy) {
     EXPECT_FALSE(engine && engine->bCalcule(&error_));
     EXPECT_EQ(error_.Id(), c.id);
     EXPECT_TRUE(error_.Message().starts_with(c.detail)) << Utf16ToUtf8(error_.Message());
+  }
+}
+
+// A question mark that reads as a semicolon, spaces and punctuation of other scripts would end a name, or a statement.
+TEST_F(SalesOverSqlite, OnlyLettersDigitsAndUnderscoresOfAnyScriptMakeAName) {
+  for (const std::u16string_view name : {u"A\u037EB", u"A\u1680B", u"A\uFE54B", u"A\uFE66B", u"A\u061BB", u"A B",
+                                         u"A;B", u"A\u00A0B", u"A\u3000B", u"A\u2028B", u"A\u00D7B", u""}) {
+    EXPECT_FALSE(IsPlainName(name)) << Utf16ToUtf8(name);
+  }
+  for (const std::u16string_view name : {u"ENT\u00CATE", u"\u540D\u524D", u"\u03A9mega_2", u"N\u0660"}) {
+    EXPECT_TRUE(IsPlainName(name)) << Utf16ToUtf8(name);
   }
 }
 

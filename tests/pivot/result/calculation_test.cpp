@@ -230,6 +230,20 @@ TEST_F(PivotCalculation, ProceduresGiveKeysValuesAndAggregates) {
   EXPECT_EQ(error_.Id(), ErrorId::kInvalidValue);
 }
 
+// The value procedure gives the item's value, from which a date part cuts its own key.
+TEST_F(PivotCalculation, AValueProcedureOnADateGivesTheDayThatItsPartsAreCutFrom) {
+  procedures_.bodies[u"Later"] = [](const auto& arguments) {
+    return Date(Shown(&arguments.at(0)) == "20240520" ? u"20260101" : TextOf(arguments.at(0)));
+  };
+  year_->pclGetProcedureValeur()->SetNom(u"Later");
+  year_->pclGetProcedureValeur()->piAjouteParametre()->bSetTexte(u"SALES.D");
+  Define({}, {year_});
+  ASSERT_TRUE(engine_->bLieProcedures(&procedures_, &error_) && engine_->bCalcule(&error_));
+  EXPECT_EQ(Cell({{u"year", Text(u"2024")}}), "22");
+  EXPECT_EQ(Cell({{u"year", Text(u"2026")}}), "0");
+  EXPECT_EQ(Cell({{u"year", Text(u"2025")}}), "20");
+}
+
 TEST_F(PivotCalculation, ProgressFollowsTheDrivingValueAndNeverGoesBack) {
   FakeClock clock({2024, 1, 1});
   source_ = {.unsorted = true, .key = u"D"};

@@ -361,6 +361,27 @@ TEST_F(LayoutWorkerThreads, APageIsPaintedLayerByLayerWhateverOrderItsBoxesComeI
   EXPECT_EQ(kinds, (std::vector<std::string>{"line", "outline", "text", "line", "outline", "fill"}));
 }
 
+TEST_F(LayoutWorkerThreads, AShadedParagraphBesideAFloatingPictureLeavesItsWrapAreaUnpainted) {
+  LoadBody(P(Floating("paragraph") + R("ab"), R"(<w:shd w:val="solid" w:color="00FF00" w:fill="00FF00"/>)") +
+           "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  struct Canvas final : host::PageCanvas {
+    IDrawingSurface& BeginPage(IVuePage&) override { return surface; }
+    void MoveOrigin(RealPoint) override {}
+    void EndPage() override {}
+    host::RecordingSurface surface;
+  } canvas;
+  host::PaintPages(Worker(), canvas);
+  // The fill and the pattern of the shading, both clipped.
+  std::vector<std::string> shading;
+  for (const std::string& line : canvas.surface.Take()) {
+    if (line == "save" || line.starts_with("clip") || line.ends_with("#00ff00") || line == "restore")
+      shading.push_back(line);
+  }
+  EXPECT_EQ(shading, (std::vector<std::string>{"save", "clip out [0,0 100x50]", "fill [0,0 606x20] #00ff00",
+                                               "fill [0,0 606x20] #00ff00", "restore"}));
+}
+
 // The texts of the footers, page by page.
 struct Footers final : IVisiteurHote {
   VisitAnswer nVisitePied(IVueZone&, ZonePhase phase) override {

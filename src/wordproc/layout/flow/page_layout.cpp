@@ -313,6 +313,12 @@ void CVisiteurMiseEnPage::LibelleListe() {
   INumerotationDocx& numbering = *paragraph.vpiGetFormatParagraphe()->vpiGetNumerotation();
   CBoitePuce& box = vpclGetZone().pclAjoutePuce();
   counters_.ConstruitLibelle(*this, paragraph, numbering, box);
+  // A picture bullet taller than the line makes it as high as itself, with the picture's bottom on the baseline.
+  if (const double height = box.PicturesHeight(); height > state_.line_height) {
+    const double previous_baseline = state_.baseline;
+    state_.line_height = state_.baseline = height;
+    AjusteLigne(state_.baseline - previous_baseline);
+  }
   // The separator is the line's first tab, which goes to the first stop.
   if (box.bSeparateurTabulation()) ++state_.line_tabs;
   if (!state_.first_box) state_.first_box = &box;
@@ -417,12 +423,13 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   double after = dEspaceApres(paragraph, next);
   SRectangleReel frame;
   CalculeCadre(paragraph, after, frame, false);
-  frame.height += after;
-  DessineBarres(frame);
   if (after > 0) {
     state_.line_height = state_.line_height - state_.font_height + after;
     AjusteLigne(0);
   }
+  // The rules reach down to where the next paragraph begins: the space after counts, the font height in it does not.
+  frame.height = state_.pen_y + state_.line_height - frame.y;
+  DessineBarres(frame);
   state_.pen_y += state_.line_height;
   ++state_.lines_on_page;
   state_.ClearLine();
@@ -466,12 +473,13 @@ void CVisiteurMiseEnPage::CalculeCadre(IParagrapheDocx& paragraph, double& after
     out.width += Thickness(*left);
   }
   if (const IBordureDocx* right = Shown(format.vpiGetBordure(BorderSide::kRight))) out.width += Thickness(*right);
-  // A frame that the next one joins grows by the room of its bottom border only: the next paragraph's line follows.
+  // The bottom border lies below its spacing, and the next paragraph below it. A frame that the next one joins grows by
+  // the border's width only, and so ends where the next frame begins.
   double border = 0;
   if (const IBordureDocx* bottom = Shown(format.vpiGetBordure(BorderSide::kBottom)); bottom && !continued) {
     out.height += Pixels(bottom->vnGetEspace());
-    border = Pixels(bottom->vnGetEspace()) + Pixels(bottom->vnGetLargeur());
-    after += border;
+    border = Pixels(bottom->vnGetLargeur());
+    after += Pixels(bottom->vnGetEspace()) + border;
   }
   CXChemin floats;
   state_.floats.ContourFlottants({out.x, out.y, out.width, out.height + after}, floats);
