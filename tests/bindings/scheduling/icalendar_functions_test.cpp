@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <sstream>
+#include <string_view>
 
 #include "tests/bindings/scheduling/agenda_fixture.h"
 #include "tests/support/temporary_folder.h"
@@ -120,8 +121,9 @@ TEST_F(ICalendarFunctionsTest, ExportedRulesGiveTheModelsDates) {
             library_.Set(repetition, 200, u"8");
           }
           library_.Set(repetition, 196, kind);
-          if (end[1] == 'C') library_.Set(repetition, 199, 3);
-          if (end[1] == 'U') library_.Set(repetition, 198, u"20250630");
+          const std::string_view ending = end;
+          if (ending.starts_with(";C")) library_.Set(repetition, 199, 3);
+          if (ending.starts_with(";U")) library_.Set(repetition, 198, u"20250630");
 
           Case c{.name = Format("%s from %s%s%s", kFrequencies[kind], day, texts ? " with texts" : "", end),
                  .start = Stamp(At(std::string(day) + " 09:00")),

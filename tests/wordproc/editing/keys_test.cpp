@@ -58,6 +58,8 @@ TEST_F(KeysTest, TypingGoesOnWhereTheSelectionWas) {
       {"on a label", {4, 0}, u"abc|#XYde|"},
       {"everything", {0, 8}, u"#XY|"},
       {"across a mark", {2, 4}, u"#abXYe|"},
+      {"over the last mark, which stays", {7, 1}, u"abc|#deXY|"},
+      {"over a label, which stays", {5, -1}, u"abc|#XYde|"},
   };
   for (const auto& c : cases) {
     LoadBody(P(R("abc")) + P(R("de"), Numbered()));

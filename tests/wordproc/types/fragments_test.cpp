@@ -92,7 +92,7 @@ TEST_F(FragmentsTest, PositionsCountFromOneAndFollowTheText) {
   world->SetFin(5);
   EXPECT_EQ(std::pair(world->nGetDebut(), world->nGetFin()), std::pair(9, 5));
 
-  const std::vector<Ref<CDocFragment>> words = ItemsOf<CDocFragment>(pclGetFragments(*Fragment(1, 11)));
+  const std::vector<Ref<CDocFragment>> words = ItemsOf<CDocFragment>(Fragment(1, 11)->pclGetFragments());
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[1]->sGetTexte(), u"World");
 }
@@ -124,7 +124,7 @@ TEST_F(FragmentsTest, TheParagraphsOfAFragmentAreThoseItTouches) {
     if (!c.body.empty()) LoadBody(c.body);
     std::vector<int> starts;
     for (const Ref<CDocParagraphe>& paragraph :
-         ItemsOf<CDocParagraphe>(pclGetParagraphesFragment(*Fragment(c.start, c.length)))) {
+         ItemsOf<CDocParagraphe>(Fragment(c.start, c.length)->pclGetParagraphes())) {
       starts.push_back(paragraph->nGetDebut());
     }
     EXPECT_EQ(starts, c.starts) << c.start << ", " << c.length;
@@ -187,6 +187,16 @@ TEST_F(FragmentsTest, TheStyleChecksHighlightAndPositionAndMapsUnderlines) {
   EXPECT_EQ(Steps(), steps);
   style->SetTaille(11.3);
   EXPECT_EQ(style->dGetTaille(), 11.5);
+
+  // A style that stands for nothing takes any value without a word.
+  const Ref<CDocStyle> unbound = CDocStyle::pclCreeDocStyle();
+  LoadText(u"other");
+  for (const Ref<CDocStyle>& each : {unbound, style}) {
+    CXError quiet;
+    each->SetSurlignage(&quiet, 0x123456);
+    each->SetPositionVerticale(&quiet, 3);
+    EXPECT_FALSE(quiet.IsRaised());
+  }
 }
 
 TEST_F(FragmentsTest, AssigningADocumentGivesACopyAndANewHistory) {

@@ -73,7 +73,7 @@ TEST_F(LayoutTest, TabStopsAreCopiedFromTheStyleBeforeAWrite) {
   Load(WithStyle(R"(<w:pPr><w:tabs><w:tab w:val="right" w:leader="dot" w:pos="1134"/></w:tabs></w:pPr>)",
                  P(R("a"), kStyled) + P(R("b"), kStyled)));
   const ZipEntries original = Stored();
-  const std::vector<Ref<CDocTabulation>> stops = ItemsOf<CDocTabulation>(pclGetTabulations(*Layout()));
+  const std::vector<Ref<CDocTabulation>> stops = ItemsOf<CDocTabulation>(Layout()->pclGetTabulations());
   ASSERT_EQ(stops.size(), 1u);
   const Ref<CDocTabulation>& stop = stops[0];
   EXPECT_EQ(std::tuple(stop->nGetType(), stop->sGetPointilles(), stop->dGetPosition()), std::tuple(3, u".", 20.0));
@@ -104,7 +104,7 @@ TEST_F(LayoutTest, TabStopsAreCopiedFromTheStyleBeforeAWrite) {
   EXPECT_EQ(stop->nGetType(), 3);
   EXPECT_THAT(Body(), HasSubstr(R"(w:val="right")"));
   // The other paragraph of the style keeps the style's stop.
-  EXPECT_EQ(ItemsOf<CDocTabulation>(pclGetTabulations(*Layout(1)))[0]->dGetPosition(), 20.0);
+  EXPECT_EQ(ItemsOf<CDocTabulation>(Layout(1)->pclGetTabulations())[0]->dGetPosition(), 20.0);
   ExpectUndoesTo(original);
 }
 
@@ -238,7 +238,7 @@ TEST_F(LayoutTest, AnEmptiedDocumentLeavesItsObjectsUnbound) {
   const Ref<CDocParagraphe> paragraph = ParagraphObject(0);
   const Ref<CDocMiseEnPage> layout = paragraph->pclGetMiseEnPage();
   const Ref<CDocSection> section = paragraph->pclGetSection();
-  const Ref<ICollectionVM> tabs = pclGetTabulations(*layout);
+  const Ref<ICollectionVM> tabs = layout->pclGetTabulations();
   const Ref<CDocFragment> fragment = Fragment(1, 2);
   const Ref<CDocStyle> style = fragment->pclGetStyle();
   ASSERT_GT(section->dGetLargeurPage(), 0);
