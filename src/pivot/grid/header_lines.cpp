@@ -151,18 +151,36 @@ const std::vector<HeaderLines::BlockId>& HeaderLines::InOrder() const {
     for (const auto& [value, number] : values_[level]) ranks[level][number] = rank++;
   }
   const size_t levels = orders_.size();
-  std::vector<int32_t> ranked(numbers_.size());
-  for (size_t index = 0; index < numbers_.size(); ++index) {
+  const auto rank_of = [&](size_t index) {
     const int32_t number = numbers_[index];
-    ranked[index] = number == kEmptyPosition ? kEmptyPosition : ranks[index % levels][number];
-  }
+    return number == kEmptyPosition ? 0 : ranks[index % levels][number] + 1;
+  };
   sorted_.resize(paths_.size());
-  for (size_t index = 0; index < sorted_.size(); ++index) sorted_[index] = static_cast<BlockId>(index + 1);
-  std::ranges::sort(sorted_, [&](BlockId left, BlockId right) {
-    const auto a = ranked.begin() + static_cast<ptrdiff_t>((left - 1) * levels);
-    const auto b = ranked.begin() + static_cast<ptrdiff_t>((right - 1) * levels);
-    return std::lexicographical_compare(a, a + static_cast<ptrdiff_t>(levels), b, b + static_cast<ptrdiff_t>(levels));
-  });
+  // Ranks that fit in one word side by side are sorted as one number.
+  int bits = 0;
+  for (const LevelValues& values : values_) bits += std::bit_width(values.size() + 1);
+  if (bits <= 64) {
+    std::vector<std::pair<uint64_t, BlockId>> keyed(paths_.size());
+    for (size_t block = 0; block < keyed.size(); ++block) {
+      uint64_t key = 0;
+      for (size_t level = 0; level < levels; ++level) {
+        key =
+            (key << std::bit_width(values_[level].size() + 1)) | static_cast<uint64_t>(rank_of(block * levels + level));
+      }
+      keyed[block] = {key, static_cast<BlockId>(block + 1)};
+    }
+    std::ranges::sort(keyed);
+    for (size_t place = 0; place < keyed.size(); ++place) sorted_[place] = keyed[place].second;
+  } else {
+    std::vector<int32_t> ranked(numbers_.size());
+    for (size_t index = 0; index < numbers_.size(); ++index) ranked[index] = rank_of(index);
+    for (size_t index = 0; index < sorted_.size(); ++index) sorted_[index] = static_cast<BlockId>(index + 1);
+    std::ranges::sort(sorted_, [&](BlockId left, BlockId right) {
+      const auto a = ranked.begin() + static_cast<ptrdiff_t>((left - 1) * levels);
+      const auto b = ranked.begin() + static_cast<ptrdiff_t>((right - 1) * levels);
+      return std::lexicographical_compare(a, a + static_cast<ptrdiff_t>(levels), b, b + static_cast<ptrdiff_t>(levels));
+    });
+  }
   sorted_is_current_ = true;
   return sorted_;
 }
