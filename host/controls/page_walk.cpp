@@ -12,81 +12,67 @@ RealPoint Corner(const CXRectangle& margins, const CXRectangle& zone) {
   return {static_cast<double>(margins.x) + zone.x, static_cast<double>(margins.y) + zone.y};
 }
 
-// Paints a page once it has seen all of it, so that the layers hold across the zones and whatever order the boxes
-// come in.
-class Painter final : public IVisiteurHote {
+// What a page shows, from the back to the front. The carets and the selections come last.
+enum class Layer { kBehind, kText, kWith, kInFront };
+constexpr std::array kLayers{Layer::kBehind, Layer::kText, Layer::kWith, Layer::kInFront};
+
+// Paints one layer of one page, straight from its boxes: a walk per layer keeps the layers whatever order the boxes
+// come in, and each box is painted as the layout left it, with its clip path.
+class LayerPainter final : public IVisiteurHote {
  public:
-  explicit Painter(PageCanvas& canvas) : canvas_(canvas) {}
+  LayerPainter(PageCanvas& canvas, int page, Layer layer, IDrawingSurface*& surface)
+      : canvas_(canvas), page_(page), layer_(layer), surface_(surface) {}
 
   VisitAnswer nVisitePage(IVuePage& page) override {
-    EndPage();
-    surface_ = &canvas_.BeginPage(page);
+    ++number_;
+    if (number_ < page_) return VisitAnswer::kSkip;
+    if (number_ > page_) return VisitAnswer::kStop;
+    if (!surface_) surface_ = &canvas_.BeginPage(page);
     margins_ = page.MarginRectangle();
-    ++pages_;
     return VisitAnswer::kContinue;
   }
   VisitAnswer nVisiteEntete(IVueZone& zone, ZonePhase) override { return Zone(zone); }
   VisitAnswer nVisiteCorps(IVueZone& zone, ZonePhase) override { return Zone(zone); }
   VisitAnswer nVisitePied(IVueZone& zone, ZonePhase) override { return Zone(zone); }
-  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override { return Defer(kText, view.pclInstantane()); }
-  VisitAnswer nVisitePuce(IVuePuce& view) override { return Defer(kText, view.Drawable()); }
-  VisitAnswer nVisiteBoite(IVueBoite& view) override {
-    switch (view.Layer()) {
-      case BoxLayer::kBehindText: return Defer(kBehind, view.Drawable());
-      case BoxLayer::kWithText: return Defer(kWith, view.Drawable());
-      default: return Defer(kInFront, view.Drawable());
-    }
+  VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
+    if (layer_ == Layer::kText) view.PeintParagraphe(Surface(origin_));
+    return VisitAnswer::kContinue;
   }
-  // The overlays of a page come after its boxes.
+  VisitAnswer nVisitePuce(IVuePuce& view) override {
+    if (layer_ == Layer::kText) view.Paint(Surface(origin_));
+    return VisitAnswer::kContinue;
+  }
+  VisitAnswer nVisiteBoite(IVueBoite& view) override {
+    const Layer layer = view.Layer() == BoxLayer::kBehindText ? Layer::kBehind
+                        : view.Layer() == BoxLayer::kWithText ? Layer::kWith
+                                                              : Layer::kInFront;
+    if (layer == layer_) view.Paint(Surface(origin_));
+    return VisitAnswer::kContinue;
+  }
+  // The overlays of a page are offered after its boxes, and those of the pages before it too.
   VisitAnswer nVisiteCurseur(IVueCurseur& view) override {
-    PaintLayers();
-    canvas_.MoveOrigin({static_cast<double>(margins_.x), static_cast<double>(margins_.y)});
-    view.Paint(*surface_);
+    if (number_ == page_ && layer_ == kLayers.back())
+      view.Paint(Surface({static_cast<double>(margins_.x), static_cast<double>(margins_.y)}));
     return VisitAnswer::kContinue;
   }
 
-  int Finish() {
-    EndPage();
-    return pages_;
-  }
-
  private:
-  enum Layer { kBehind, kText, kWith, kInFront, kLayers };
-  struct Placed {
-    RealPoint origin;
-    Ref<IDrawable> drawable;
-  };
-
   VisitAnswer Zone(IVueZone& zone) {
     origin_ = Corner(margins_, zone.Rectangle());
     return VisitAnswer::kContinue;
   }
-  VisitAnswer Defer(Layer layer, Ref<IDrawable> drawable) {
-    if (drawable) layers_[layer].push_back({origin_, std::move(drawable)});
-    return VisitAnswer::kContinue;
-  }
-  void PaintLayers() {
-    for (std::vector<Placed>& layer : layers_) {
-      for (const Placed& placed : layer) {
-        canvas_.MoveOrigin(placed.origin);
-        placed.drawable->Paint(*surface_);
-      }
-      layer.clear();
-    }
-  }
-  void EndPage() {
-    if (!surface_) return;
-    PaintLayers();
-    canvas_.EndPage();
-    surface_ = nullptr;
+  IDrawingSurface& Surface(RealPoint origin) {
+    canvas_.MoveOrigin(origin);
+    return *surface_;
   }
 
   PageCanvas& canvas_;
-  IDrawingSurface* surface_ = nullptr;
+  const int page_;
+  const Layer layer_;
+  IDrawingSurface*& surface_;
+  int number_ = -1;
   CXRectangle margins_;
   RealPoint origin_;
-  int pages_ = 0;
-  std::array<std::vector<Placed>, kLayers> layers_;
 };
 
 // Finds the line under a point of one page's body, and the position under it on that line.
@@ -180,9 +166,15 @@ class LastLine final : public IVisiteurHote {
 }  // namespace
 
 int PaintPages(ITraitementMiseEnPage& layout, PageCanvas& canvas) {
-  Painter painter(canvas);
-  layout.vnParcourt(painter, false);
-  return painter.Finish();
+  for (int page = 0;; ++page) {
+    IDrawingSurface* surface = nullptr;
+    for (const Layer layer : kLayers) {
+      LayerPainter painter(canvas, page, layer, surface);
+      layout.vnParcourt(painter, false);
+      if (!surface) return page;
+    }
+    canvas.EndPage();
+  }
 }
 
 std::optional<int> PositionAt(ITraitementMiseEnPage& layout, int page, Point point) {

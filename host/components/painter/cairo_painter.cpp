@@ -15,6 +15,7 @@
 #include "host/components/painter/frame_painter.h"
 #include "host/components/painter/image.h"
 #include "host/components/painter/path_shapes.h"
+#include "host/components/painter/symbol_fonts.h"
 
 namespace kz::host {
 namespace {
@@ -58,10 +59,12 @@ class ShapingFont final : public IFont {
   void SetDescription(const FontDescription& description) override {
     const std::lock_guard guard(PangoLock());
     wanted_ = description;
+    encoding_ = EncodingOfFace(description.face);
     if (description_) pango_font_description_free(description_);
     description_ = pango_font_description_new();
     const std::string face = Utf16ToUtf8(description.face);
-    pango_font_description_set_family(description_, face.empty() ? "sans-serif" : face.c_str());
+    const char* shown_by = ShowingFaces(encoding_);
+    pango_font_description_set_family(description_, shown_by ? shown_by : face.empty() ? "sans-serif" : face.c_str());
     // A negative height is the em; a positive one the whole cell, which is close enough to it here.
     const int pixels = description.height == 0 ? 13 : std::abs(description.height);
     pango_font_description_set_absolute_size(description_, pixels * PANGO_SCALE);
@@ -84,23 +87,42 @@ class ShapingFont final : public IFont {
 
   // Under the lock.
   const PangoFontDescription* Pango() const { return description_; }
+  SymbolEncoding Encoding() const { return encoding_; }
 
  private:
   FontDescription wanted_;
+  SymbolEncoding encoding_ = SymbolEncoding::kNone;
   PangoFontDescription* description_ = nullptr;
   FontMetrics metrics_;
 };
 
 }  // namespace
 
+// A stretch of glyphs of one font, with the text behind them: each cluster gives the bytes of the text and the number
+// of glyphs that show them, in the order of the glyphs.
+struct ShapedRun {
+  cairo_scaled_font_t* font;
+  // From the left end of the baseline.
+  std::vector<cairo_glyph_t> glyphs;
+  std::string text;
+  std::vector<cairo_text_cluster_t> clusters;
+};
+
 // The glyphs of the words drawn one after the other in one font and one colour, shown in one operation: a page of
-// them costs a few operations instead of one a word.
+// them costs a few operations instead of one a word. Their text goes with them, so that a document made of the page
+// can be searched and copied.
 class GlyphBatch {
  public:
-  void Add(cairo_scaled_font_t* font, const std::vector<cairo_glyph_t>& glyphs, RealPoint origin) {
-    if (font != font_) Flush();
-    font_ = font;
-    for (const cairo_glyph_t& glyph : glyphs) glyphs_.push_back({glyph.index, origin.x + glyph.x, origin.y + glyph.y});
+  void Add(const ShapedRun& run, RealPoint origin) {
+    // Text without a glyph to carry it would have nothing to be found at.
+    if (run.glyphs.empty()) return;
+    if (run.font != font_) Flush();
+    font_ = run.font;
+    for (const cairo_glyph_t& glyph : run.glyphs) {
+      glyphs_.push_back({glyph.index, origin.x + glyph.x, origin.y + glyph.y});
+    }
+    text_ += run.text;
+    clusters_.insert(clusters_.end(), run.clusters.begin(), run.clusters.end());
   }
   void SetColor(Color color, uint8_t alpha) {
     if (color != color_ || alpha != alpha_) Flush();
@@ -112,9 +134,13 @@ class GlyphBatch {
       cairo_set_source_rgba(context_, RedOf(color_) / 255.0, GreenOf(color_) / 255.0, BlueOf(color_) / 255.0,
                             alpha_ / 255.0);
       cairo_set_scaled_font(context_, font_);
-      cairo_show_glyphs(context_, glyphs_.data(), static_cast<int>(glyphs_.size()));
+      cairo_show_text_glyphs(context_, text_.data(), static_cast<int>(text_.size()), glyphs_.data(),
+                             static_cast<int>(glyphs_.size()), clusters_.data(), static_cast<int>(clusters_.size()),
+                             cairo_text_cluster_flags_t{});
     }
     glyphs_.clear();
+    text_.clear();
+    clusters_.clear();
     font_ = nullptr;
   }
 
@@ -125,29 +151,62 @@ class GlyphBatch {
   Color color_ = kBlack;
   uint8_t alpha_ = kOpaque;
   std::vector<cairo_glyph_t> glyphs_;
+  std::string text_;
+  std::vector<cairo_text_cluster_t> clusters_;
 };
 
 namespace {
+
+// Appends the UTF-8 text behind a cluster and answers its length. Cairo refuses a text that holds a noncharacter or a
+// null, and the text of every glyph of the page after it would be lost: those become U+FFFD.
+int AppendText(std::string& out, std::string_view text) {
+  const size_t before = out.size();
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t next = 1; next < length && at + next < text.size(); ++next) {
+      code = code << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+    }
+    const bool refused = code == 0 || (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+    out.append(refused ? "\xEF\xBF\xBD" : text.substr(at, length));
+    at += length;
+  }
+  return static_cast<int>(out.size() - before);
+}
 
 // A shaped piece of text. Its layout is made once and only read afterwards, under the lock.
 class PangoText final : public ITextObject {
  public:
   PangoText(Ref<IFont> font, std::u16string_view characters) : font_(std::move(font)), count_(characters.size()) {
-    utf8_ = Utf16ToUtf8(characters);
-    // Where each UTF-16 unit starts in the UTF-8 text.
+    // The text that the font shows, and where each UTF-16 unit of the given one starts in it. A font of symbols
+    // shows other characters than its codes, which may take two units.
+    const SymbolEncoding encoding = static_cast<ShapingFont&>(*font_).Encoding();
+    std::u16string shown;
+    shown.reserve(characters.size());
     offsets_.reserve(characters.size() + 1);
     size_t byte = 0;
     for (size_t unit = 0; unit < characters.size(); ++unit) {
       offsets_.push_back(static_cast<int>(byte));
       const char16_t c = characters[unit];
-      if (c >= 0xD800 && c <= 0xDBFF && unit + 1 < characters.size()) {
+      if (IsHighSurrogate(c) && unit + 1 < characters.size()) {
         offsets_.push_back(static_cast<int>(byte));
+        shown.append(characters.substr(unit, 2));
         byte += 4;
         ++unit;
+        continue;
+      }
+      const char32_t character = ShownCharacter(encoding, c);
+      if (character > 0xFFFF) {
+        shown.push_back(static_cast<char16_t>(0xD7C0 + (character >> 10)));
+        shown.push_back(static_cast<char16_t>(0xDC00 | (character & 0x3FF)));
+        byte += 4;
       } else {
-        byte += c < 0x80 ? 1 : c < 0x800 ? 2 : 3;
+        shown.push_back(static_cast<char16_t>(character));
+        byte += character < 0x80 ? 1 : character < 0x800 ? 2 : 3;
       }
     }
+    utf8_ = Utf16ToUtf8(shown);
     offsets_.push_back(static_cast<int>(utf8_.size()));
 
     const std::lock_guard guard(PangoLock());
@@ -163,24 +222,14 @@ class PangoText final : public ITextObject {
     if (PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, 0)) {
       double x = 0;
       for (GSList* item = line->runs; item; item = item->next) {
-        const auto* run = static_cast<const PangoGlyphItem*>(item->data);
-        cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run->item->analysis.font));
-        Run shaped{font ? cairo_scaled_font_reference(font) : nullptr, {}};
-        for (int glyph = 0; glyph < run->glyphs->num_glyphs; ++glyph) {
-          const PangoGlyphInfo& info = run->glyphs->glyphs[glyph];
-          if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
-            shaped.glyphs.push_back(
-                {info.glyph, x + FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset)});
-          }
-          x += FromPango(info.geometry.width);
-        }
+        ShapedRun shaped = Shape(*static_cast<const PangoGlyphItem*>(item->data), x);
         if (shaped.font) runs_.push_back(std::move(shaped));
       }
     }
   }
   ~PangoText() override {
     const std::lock_guard guard(PangoLock());
-    for (const Run& run : runs_) cairo_scaled_font_destroy(run.font);
+    for (const ShapedRun& run : runs_) cairo_scaled_font_destroy(run.font);
     g_object_unref(layout_);
   }
 
@@ -213,17 +262,42 @@ class PangoText final : public ITextObject {
 
   // Adds the glyphs to what the surface shows next.
   void Draw(GlyphBatch& batch, RealPoint origin) const {
-    for (const Run& run : runs_) batch.Add(run.font, run.glyphs, origin);
+    for (const ShapedRun& run : runs_) batch.Add(run, origin);
   }
 
  private:
   int characters() const { return static_cast<int>(count_); }
 
-  struct Run {
-    cairo_scaled_font_t* font;
-    // From the left end of the baseline.
-    std::vector<cairo_glyph_t> glyphs;
-  };
+  // The glyphs of a run that a face has, from x on, in their clusters. Glyphs of one cluster follow each other and
+  // share the start of its text; its text ends where the next cluster of the run begins, in the order of the text.
+  // A cluster whose glyphs are all missing keeps its text.
+  ShapedRun Shape(const PangoGlyphItem& run, double& x) const {
+    cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
+    ShapedRun shaped{font ? cairo_scaled_font_reference(font) : nullptr, {}, {}, {}};
+    const PangoGlyphString& glyphs = *run.glyphs;
+    std::vector<int> starts(glyphs.log_clusters, glyphs.log_clusters + glyphs.num_glyphs);
+    std::ranges::sort(starts);
+    const std::string_view text = std::string_view(utf8_).substr(run.item->offset, run.item->length);
+    for (int glyph = 0; glyph < glyphs.num_glyphs;) {
+      const int start = glyphs.log_clusters[glyph];
+      const auto next = std::ranges::upper_bound(starts, start);
+      const int end = next == starts.end() ? static_cast<int>(text.size()) : *next;
+      cairo_text_cluster_t cluster{end - start, 0};
+      for (; glyph < glyphs.num_glyphs && glyphs.log_clusters[glyph] == start; ++glyph) {
+        const PangoGlyphInfo& info = glyphs.glyphs[glyph];
+        if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
+          shaped.glyphs.push_back(
+              {info.glyph, x + FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset)});
+          ++cluster.num_glyphs;
+        }
+        x += FromPango(info.geometry.width);
+      }
+      if (cluster.num_bytes == 0 && cluster.num_glyphs == 0) continue;
+      cluster.num_bytes = AppendText(shaped.text, text.substr(start, cluster.num_bytes));
+      shaped.clusters.push_back(cluster);
+    }
+    return shaped;
+  }
 
   const Ref<IFont> font_;
   const size_t count_;
@@ -232,7 +306,7 @@ class PangoText final : public ITextObject {
   PangoLayout* layout_ = nullptr;
   RealSize extent_;
   double baseline_ = 0;
-  std::vector<Run> runs_;
+  std::vector<ShapedRun> runs_;
 };
 
 // Words come again and again: each is shaped once for each font.
@@ -388,7 +462,49 @@ void CairoSurface::FillRectangle(const CXPinceau& brush, const CXRectangle& r) {
   if (!context_ || brush.nGetType() == BrushType::kNone) return;
   SetColor(context_, brush.color, brush.alpha);
   cairo_rectangle(context_, r.x, r.y, r.width, r.height);
-  cairo_fill(context_);
+  if (brush.nGetType() != BrushType::kPatterned || brush.pattern == BrushPattern::kPlain) {
+    cairo_fill(context_);
+    return;
+  }
+  cairo_save(context_);
+  cairo_clip(context_);
+  AddHatch(brush.pattern, r);
+  cairo_set_line_width(context_, 1);
+  cairo_set_dash(context_, nullptr, 0, 0);
+  cairo_stroke(context_);
+  cairo_restore(context_);
+}
+
+// Lines a pixel wide, one every kHatchStep pixels, on a grid that the origin fixes, so that the hatches of
+// neighbouring rectangles meet.
+void CairoSurface::AddHatch(BrushPattern pattern, const CXRectangle& r) {
+  constexpr int kHatchStep = 8;
+  const auto first = [](int from) { return static_cast<int>(std::floor(from / double{kHatchStep})) * kHatchStep; };
+  const bool rows = pattern == BrushPattern::kHorizontal || pattern == BrushPattern::kCross;
+  const bool columns = pattern == BrushPattern::kVertical || pattern == BrushPattern::kCross;
+  const bool rising = pattern == BrushPattern::kDiagonal || pattern == BrushPattern::kDiagonalCross;
+  const bool falling = pattern == BrushPattern::kReverseDiagonal || pattern == BrushPattern::kDiagonalCross;
+  const int left = r.x;
+  const int top = r.y;
+  const int right = r.x + r.width;
+  const int bottom = r.y + r.height;
+  for (int y = first(top); rows && y < bottom; y += kHatchStep) {
+    cairo_move_to(context_, left, y + 0.5);
+    cairo_line_to(context_, right, y + 0.5);
+  }
+  for (int x = first(left); columns && x < right; x += kHatchStep) {
+    cairo_move_to(context_, x + 0.5, top);
+    cairo_line_to(context_, x + 0.5, bottom);
+  }
+  // Rising lines are those on which x + y is constant, falling ones those on which x - y is.
+  for (int sum = first(left + top); rising && sum < right + bottom; sum += kHatchStep) {
+    cairo_move_to(context_, sum - top, top);
+    cairo_line_to(context_, sum - bottom, bottom);
+  }
+  for (int difference = first(left - bottom); falling && difference < right - top; difference += kHatchStep) {
+    cairo_move_to(context_, difference + top, top);
+    cairo_line_to(context_, difference + bottom, bottom);
+  }
 }
 
 void CairoSurface::Clip(ClipMode mode) {

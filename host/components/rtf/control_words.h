@@ -19,6 +19,7 @@ enum class RtfAction {
   kFallbackLength,
   kCodePage,
   kPageBreak,
+  kColumnBreak,
   kEndParagraph,
   kEndOpenParagraph,
   kEndCell,

@@ -89,6 +89,9 @@ class Interpreter {
       case kPageBreak:
         if (BeginContent()) writer_.AddItem(IImportedModel::Item::kPageBreak, CurrentFormat());
         break;
+      case kColumnBreak:
+        if (BeginContent()) writer_.AddItem(IImportedModel::Item::kColumnBreak, CurrentFormat());
+        break;
       case kEndParagraph:
         if (IsShown()) writer_.EndParagraph(paragraph);
         break;

@@ -34,6 +34,8 @@ bool IsKnown(const icu::Locale& locale) {
 }
 
 icu::Locale LocaleOf(std::string_view language) {
+  // Text that carries no language is taken as English, as the documents' own platform takes it.
+  if (language.empty()) return icu::Locale::getEnglish();
   std::string tag(language);
   std::ranges::replace(tag, '\t', '-');
   UErrorCode status = U_ZERO_ERROR;

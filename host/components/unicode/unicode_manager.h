@@ -4,8 +4,8 @@
 
 namespace kz::host {
 
-// The language services, on ICU. An empty or unknown tag stands for the language of the text service, so that nothing
-// depends on the environment.
+// The language services, on ICU. An empty tag stands for English; an unknown one for the language of the text service,
+// so that nothing depends on the environment.
 class UnicodeManager final : public IUnicodeManager {
  public:
   Ref<ILanguageFormatter> Formatter(std::string_view language) override;

@@ -19,7 +19,7 @@ constexpr ProprieteTypeVM kDocumentProperties[] = {
     Property<kDocSectionObject>(278, 0x9EC0FDFA, 0xEB200210, kAccessE02).Calls<&CDocument::pclGetSection>(),
 };
 constexpr MembreTypeVM kDocumentMembers[] = {
-    Member(279, 0xF0C2A860, kDocParagrapheObject, 0xEB200210, kAccess20204).Calls<&pclGetParagraphes>(),
+    Member(279, 0xF0C2A860, kDocParagrapheObject, 0xEB200210, kAccess20204).Calls<&CDocument::pclGetParagraphes>(),
 };
 
 constexpr ProprieteTypeVM kDocParagrapheProperties[] = {
@@ -34,7 +34,7 @@ constexpr ProprieteTypeVM kDocParagrapheProperties[] = {
         .Calls<&CDocParagraphe::pclGetNumerotation>(),
 };
 constexpr MembreTypeVM kDocParagrapheMembers[] = {
-    Member(289, 0x7986110F, kDocElementObject, 0xEB200210, kAccess20204).Calls<&pclGetElementsParagraphe>(),
+    Member(289, 0x7986110F, kDocElementObject, 0xEB200210, kAccess20204).Calls<&CDocParagraphe::pclGetElements>(),
 };
 
 constexpr ProprieteTypeVM kDocFragmentProperties[] = {
@@ -47,9 +47,9 @@ constexpr ProprieteTypeVM kDocFragmentProperties[] = {
     Property<kCouleurObject>(296, 0x44181A6A, 0xEB200211, kAccessE02).Calls<&NoObject>(),
 };
 constexpr MembreTypeVM kDocFragmentMembers[] = {
-    Member(297, 0x7986110F, kDocElementObject, 0xEB200210, kAccess20204).Calls<&pclGetElementsFragment>(),
-    Member(298, 0x0B8804F5, kDocFragmentObject, 0xEB200210, kAccess20204).Calls<&pclGetFragments>(),
-    Member(299, 0xF0C2A860, kDocParagrapheObject, 0xEB200210, kAccess20204).Calls<&pclGetParagraphesFragment>(),
+    Member(297, 0x7986110F, kDocElementObject, 0xEB200210, kAccess20204).Calls<&CDocFragment::pclGetElements>(),
+    Member(298, 0x0B8804F5, kDocFragmentObject, 0xEB200210, kAccess20204).Calls<&CDocFragment::pclGetFragments>(),
+    Member(299, 0xF0C2A860, kDocParagrapheObject, 0xEB200210, kAccess20204).Calls<&CDocFragment::pclGetParagraphes>(),
 };
 constexpr SurchargeConstructeurVM kDocFragmentConstructors[] = {
     Constructor<kDocumentReference>().Calls<&CDocFragment::pclCreeDocFragment, 0, 0>(),

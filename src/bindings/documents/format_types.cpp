@@ -59,7 +59,7 @@ constexpr ProprieteTypeVM kDocMiseEnPageProperties[] = {
         .Calls<&CDocMiseEnPage::nGetCouleurFond, &CDocMiseEnPage::SetCouleurFond>(),
 };
 constexpr MembreTypeVM kDocMiseEnPageMembers[] = {
-    Member(341, 0xA1FBC421, kDocTabulationObject, 0xEB200210, kAccess20204).Calls<&pclGetTabulations>(),
+    Member(341, 0xA1FBC421, kDocTabulationObject, 0xEB200210, kAccess20204).Calls<&CDocMiseEnPage::pclGetTabulations>(),
 };
 
 constexpr ProprieteTypeVM kDocSectionProperties[] = {

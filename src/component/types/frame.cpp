@@ -141,7 +141,9 @@ void CCadre::SetValeur6(double value) {
 void CCadre::CopieDe(const CCadre& other) {
   const bool both_have_borders = bTraitsValides() && other.bTraitsValides();
   const bool both_have_corners = bCoinsValides() && other.bCoinsValides();
-  if (both_have_borders || both_have_corners) {
+  // A stored value that a getter no longer reads would be lost, so only frames that have everything in common copy
+  // field by field.
+  if (both_have_borders && both_have_corners) {
     values_ = other.values_;
   } else {
     SetValeur1(other.nGetValeur1());

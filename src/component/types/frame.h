@@ -58,7 +58,7 @@ class CCadre : public VmObject<CCadre, ghTypeCadre> {
   double dGetValeur6() const;
   void SetValeur6(double value);
 
-  // Calls vModifie only when the frames have neither their borders nor their corners in common.
+  // Calls vModifie unless both frames have all their borders and all their corners.
   void CopieDe(const CCadre& other);
   CXObjetBase* nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) override;
 

@@ -161,19 +161,22 @@ void CXTypeValeur::ReleasePayload() noexcept {
   }
 }
 
+// A memory block is seen only through its content, since the value does not own it.
 int CXTypeValeur::nGetTailleBrute(size_t& size) const {
-  size = LayoutOf(type()).size;
-  return kind() == kNone ? kValueHasNoData : kValueOk;
+  const bool has_raw = kind() != kNone && kind() != kMemoryBlock;
+  size = has_raw ? LayoutOf(type()).size : 0;
+  return has_raw ? kValueOk : kValueHasNoData;
 }
 
 int CXTypeValeur::nGetAdresseBrute(const void*& address) const {
-  address = kind() == kNone ? nullptr : payload_.bytes;
+  address = kind() == kNone || kind() == kMemoryBlock ? nullptr : payload_.bytes;
   return address ? kValueOk : kValueHasNoData;
 }
 
 int CXTypeValeur::nLitBrut(void* destination) const {
   switch (kind()) {
-    case kNone: return kValueHasNoData;
+    case kNone:
+    case kMemoryBlock: return kValueHasNoData;
     case kText: *static_cast<CXChaine*>(destination) = payload_.InPlace<CXChaine>(); break;
     case kAnsiText:
     case kBuffer: *static_cast<CXChaineAnsi*>(destination) = payload_.InPlace<CXChaineAnsi>(); break;
@@ -278,7 +281,8 @@ int CXTypeValeur::nEcritValeur(const ValuePayload& source) {
     case kBytes:
     case kFixedAnsiText: return nEcritDonnees({source.bytes, size});
     case kFixedText: return nEcritTexteUnicodeN({&source.InPlace<char16_t>(), size / sizeof(char16_t)});
-    case kMemoryBlock: payload_ = source; break;
+    // Only the address: the count comes with nEcritDonnees.
+    case kMemoryBlock: payload_ = ValuePayload::Of(MemoryBlock{source.As<MemoryBlock>().address, 0}); break;
     case kText: payload_.InPlace<CXChaine>() = source.InPlace<CXChaine>(); break;
     case kAnsiText:
     case kBuffer: payload_.InPlace<CXChaineAnsi>() = source.InPlace<CXChaineAnsi>(); break;

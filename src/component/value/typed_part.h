@@ -24,7 +24,8 @@ class CXTypeValeur {
   // Makes the target a copy. Texts of types 148 and 149 become kText, and counted interfaces lose their flags.
   void CopieVers(CXValeur& target) const;
 
-  // The payload as it is stored. nLitBrut shares a string into the CXChaine or CXChaineAnsi at `destination`.
+  // The payload as it is stored; a memory block has none. nLitBrut shares a string into the CXChaine or CXChaineAnsi at
+  // `destination`.
   int nGetTailleBrute(size_t& size) const;
   int nGetAdresseBrute(const void*& address) const;
   int nLitBrut(void* destination) const;
@@ -51,7 +52,8 @@ class CXTypeValeur {
   int bIncremente() { return Step(1); }
   int bDecremente() { return Step(-1); }
 
-  // Stores a copy of another payload of the type held: strings are shared, and counted objects gain a reference.
+  // Stores a copy of another payload of the type held: strings are shared, counted objects gain a reference, and a
+  // memory block takes the address alone.
   int nEcritValeur(const ValuePayload& source);
   // Stores content given as bytes, cut or padded with zeros to a fixed size. Bytes never become a counted object.
   int nEcritDonnees(std::span<const uint8_t> data);

@@ -84,7 +84,12 @@ void CXValeur::DuplicatePayload() {
   const ValuePayload source = std::exchange(payload_, {});
   payload_ = EmptyPayload(type());
   code_ = CodeOfCopy(code_);
-  nEcritValeur(source);
+  if (type() == ValueType::kMemoryBlock) {
+    const MemoryBlock block = source.As<MemoryBlock>();
+    nEcritDonnees({block.address, block.size});
+  } else {
+    nEcritValeur(source);
+  }
 }
 
 void CXValeur::SetType(uint16_t code) {

@@ -96,11 +96,38 @@ extern ConversionCallback* gpfnConversionDepassementExt;
 extern EndConversionCallback* gpfnFinConversion;
 extern IProxyObjetsVM* gpiProxyVM;
 
+// One slot for each operator, named after it. The word forms keep their letter, since "wModuloEx" and "nModuloEx"
+// would otherwise share one. Only the five typed ones are ever called.
+extern IModuleVM::EntryPoint gpfnCanCompareEx;
+extern IModuleVM::EntryPoint gpfnwAjouteEx;
+extern IModuleVM::EntryPoint gpfnwSoustraitEx;
+extern IModuleVM::EntryPoint gpfnwMultiplieEx;
+extern IModuleVM::EntryPoint gpfnwDiviseEx;
+extern IModuleVM::EntryPoint gpfnwModuloEx;
 extern ComparisonCallback* gpfnComparaisonEx;
 extern ComparisonCallback* gpfnEgaliteEx;
 extern ComparisonCallback* gpfnSuperieurEx;
+extern IModuleVM::EntryPoint gpfnInferieurEx;
+extern IModuleVM::EntryPoint gpfnPresqueEgalEx;
+extern IModuleVM::EntryPoint gpfnSoupleEgalEx;
+extern IModuleVM::EntryPoint gpfnCommenceParEx;
+extern IModuleVM::EntryPoint gpfnCommenceParSoupleEx;
+extern IModuleVM::EntryPoint gpfnCommenceParTresSoupleEx;
+extern IModuleVM::EntryPoint gpfnContientEx;
+extern IModuleVM::EntryPoint gpfnContientSoupleEx;
+extern IModuleVM::EntryPoint gpfnContientTresSoupleEx;
+extern IModuleVM::EntryPoint gpfnTermineParEx;
+extern IModuleVM::EntryPoint gpfnTermineParSoupleEx;
+extern IModuleVM::EntryPoint gpfnTermineParTresSoupleEx;
+extern IModuleVM::EntryPoint gpfnETLogiqueEx;
+extern IModuleVM::EntryPoint gpfnOULogiqueEx;
+extern IModuleVM::EntryPoint gpfnNONLogiqueEx;
+extern IModuleVM::EntryPoint gpfnNegationEx;
 extern ArithmeticCallback* gpfnAdditionEx;
+extern IModuleVM::EntryPoint gpfnSoustractionEx;
+extern IModuleVM::EntryPoint gpfnMultiplicationEx;
 extern ArithmeticCallback* gpfnDivisionEx;
+extern IModuleVM::EntryPoint gpfnModuloEx;
 
 // The version of these callbacks that the module speaks.
 inline constexpr int32_t kValueCallbacksVersion = 2;

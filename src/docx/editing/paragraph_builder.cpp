@@ -196,7 +196,7 @@ Ref<IAnnulation> CConstructeurParagrapheDocx::SplitBare(IParagraphItem* anchor, 
   const Properties fate = !anchor && side == Side::kBefore ? Properties::kMoved : Properties::kStay;
   CElementDocxP& second = SplitParagraph(edit, *paragraph_, index, fate);
   Deliver(new_paragraph, &second);
-  Deliver(first_item, FirstItemOf(second));
+  Deliver(first_item, FirstRunContentOf(second));
   return edit.Finish();
 }
 

@@ -77,11 +77,13 @@ class CConstructeurParagrapheDocx {
   // A new picture with the size, offsets, wrapping and image of the model, which may be of any document or of none.
   Ref<IAnnulation> InsertPictureCopy(IPlacementImageDocx& model, IParagraphItem* anchor, Side side,
                                      IPlacementImageDocx** new_picture = nullptr);
+  // Without an anchor that is run content or a picture, these put the copy at the start of the content.
   Ref<IAnnulation> pclInsereCopieImageAvant(IParagraphItem* anchor, IPlacementImageDocx& model) {
-    return InsertPictureCopy(model, anchor, Side::kBefore);
+    return InsertPictureCopy(model, ItemOrNull(anchor), Side::kBefore);
   }
   Ref<IAnnulation> pclInsereCopieImageApres(IParagraphItem* anchor, IPlacementImageDocx& model) {
-    return InsertPictureCopy(model, anchor, Side::kAfter);
+    anchor = ItemOrNull(anchor);
+    return InsertPictureCopy(model, anchor, anchor ? Side::kAfter : Side::kBefore);
   }
 
   // Moves run content or a picture of the same part, whole, into a new run with the format of its old one. The old run
@@ -99,7 +101,7 @@ class CConstructeurParagrapheDocx {
   // gets a copy of the properties.
   Ref<IAnnulation> Split(IParagraphItem* anchor, Side side, IParagrapheDocx** new_paragraph = nullptr);
   // The same without that copy: the properties stay here, or go along when pclCoupeAvant has no anchor. `first_item`
-  // receives FirstItemOf the new paragraph.
+  // receives the first run content of the new paragraph, or null.
   Ref<IAnnulation> pclCoupeAvant(IParagraphItem* anchor, IParagrapheDocx** new_paragraph = nullptr,
                                  IParagraphItem** first_item = nullptr);
   Ref<IAnnulation> pclCoupeApres(IParagraphItem* anchor, IParagrapheDocx** new_paragraph = nullptr,
@@ -119,6 +121,10 @@ class CConstructeurParagrapheDocx {
   }
 
  private:
+  // The anchor when it is run content or a picture.
+  static IParagraphItem* ItemOrNull(IParagraphItem* anchor) {
+    return anchor && (anchor->vpiGetContenuRun() || anchor->vpiGetPlacementImage()) ? anchor : nullptr;
+  }
   // Whether the paragraph is in a tree, and the anchor, if any, in the paragraph.
   bool HasPlace(IParagraphItem* anchor) const;
   Ref<IAnnulation> SplitBare(IParagraphItem* anchor, Side side, IParagrapheDocx** new_paragraph,

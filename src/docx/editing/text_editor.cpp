@@ -12,24 +12,21 @@ namespace {
 
 class CAnnulationTexte final : public IAnnulation {
  public:
-  CAnnulationTexte(CElementDocxT& element, CXChaine text) : element_(&element), text_(std::move(text)) {}
+  CAnnulationTexte(CElementDocxT& element, CharacterStretch text) : element_(&element), text_(std::move(text)) {}
 
   void Annule() override {
-    if (element_) element_->SetCharacters(std::exchange(text_, element_->Characters()));
+    if (element_) element_->SetStretch(std::exchange(text_, element_->Stretch()));
   }
 
  private:
   NodeHandle<CElementDocxT> element_;
-  CXChaine text_;
+  CharacterStretch text_;
 };
 
-void Splice(CElementDocxT& element, int offset, int count, std::u16string_view characters) {
-  const std::u16string_view text = element.Text();
-  const size_t start = std::min<size_t>(offset, text.size());
-  const size_t end = std::min(start + count, text.size());
-  CXChaine spliced;
-  if (spliced.nConcateneTextes({text.substr(0, start), characters, text.substr(end)}) != 0) throw std::bad_alloc();
-  element.SetCharacters(std::move(spliced));
+// The characters that a replacement would take.
+std::u16string_view Within(std::u16string_view text, int offset, int count) {
+  const size_t start = std::min<size_t>(std::max(offset, 0), text.size());
+  return text.substr(start, std::max(count, 0));
 }
 
 }  // namespace
@@ -40,6 +37,10 @@ std::optional<CEditionTexteDocx> IContenuRunDocx::vpclGetEdition() {
 }
 
 Ref<IAnnulation> CEditionTexteDocx::pclSetTexte(CXChaine text) {
+  return SetStretch(CharacterStretch::Whole(std::move(text)));
+}
+
+Ref<IAnnulation> CEditionTexteDocx::SetStretch(CharacterStretch text) {
   Ref<IAnnulation> record = MakeRef<CAnnulationTexte>(*text_, std::move(text));
   record->Annule();
   return record;
@@ -47,28 +48,29 @@ Ref<IAnnulation> CEditionTexteDocx::pclSetTexte(CXChaine text) {
 
 Ref<IAnnulation> CEditionTexteDocx::ReplaceCharacters(int offset, int count, std::u16string_view characters) {
   Ref<IAnnulation> record = UndoWith([element = NodeHandle(text_), offset, count = static_cast<int>(characters.size()),
-                                      former = text_->Characters().Milieu(offset, count)] {
-    if (element) Splice(*element.get(), offset, count, former);
+                                      former = CXChaine(Within(text_->CharacterView(), offset, count))] {
+    if (element) element->ReplaceCharacters(offset, count, former.view());
   });
-  Splice(*text_, offset, count, characters);
+  text_->ReplaceCharacters(offset, count, characters);
   return record;
 }
 
 Ref<IAnnulation> CEditionTexteDocx::pclCoupe(int offset, IParagrapheDocx* target, IContenuRunDocx** tail) {
   Deliver(tail, nullptr);
   if (!text_->IsInTree()) return nullptr;
-  const CXChaine whole = text_->Characters();
-  offset = std::clamp(offset, 0, whole.nLongueur());
+  // Both halves keep the buffer that the whole text had, and so does the record.
+  const CharacterStretch whole = text_->Stretch();
+  offset = std::clamp(offset, 0, whole.length);
 
   CElementDocx& run = RunAround(*text_);
   OwnedElement new_run = EmptyTwinOf(run);
   auto& new_text = new_run->AppendChild<CElementDocxT>();
   new_text.Attributes() = text_->Attributes();
-  new_text.SetCharacters(whole.Milieu(offset));
+  new_text.SetStretch(whole.Tail(offset));
   Deliver(tail, &new_text);
 
   TreeEdit edit;
-  edit.Add(pclSetTexte(whole.Gauche(offset)));
+  edit.Add(SetStretch(whole.Head(offset)));
   if (target) {
     edit.Insert(std::move(new_run), target->Element(), kAtEnd);
   } else {

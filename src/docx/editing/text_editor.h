@@ -23,6 +23,8 @@ class CEditionTexteDocx {
   Ref<IAnnulation> pclAssureProprietesRun();
 
  private:
+  Ref<IAnnulation> SetStretch(CharacterStretch text);
+
   CElementDocxT* text_;
 };
 

@@ -23,7 +23,12 @@ void CElementDocxDocDefaults::vInitialiseDefaut() {
 
 void CElementDocxDocDefaults::vFinLecture(CLecteurXmlDocx& reader) {
   OrderedElement::vFinLecture(reader);
-  vInitialiseDefaut();
+  for (const ChildRule& half : kHalves) {
+    if (Child(half.name)) continue;
+    CElementDocx& made = EnsureChild(half.name);
+    made.vInitialiseDefaut();
+    MadeUp(made);
+  }
 }
 
 ChildRules CElementDocxRPrDefault::ChildSchema() const { return kRunDefaults; }
@@ -31,13 +36,17 @@ ChildRules CElementDocxRPrDefault::ChildSchema() const { return kRunDefaults; }
 void CElementDocxRPrDefault::vInitialiseDefaut() { EnsureChild("rPr").vInitialiseDefaut(); }
 
 void CElementDocxRPrDefault::vFinLecture(CLecteurXmlDocx&) {
-  if (!Child("rPr")) vInitialiseDefaut();
+  if (Child("rPr")) return;
+  vInitialiseDefaut();
+  MadeUp(*Child("rPr"));
 }
 
 ChildRules CElementDocxPPrDefault::ChildSchema() const { return kParagraphDefaults; }
 
 void CElementDocxPPrDefault::vInitialiseDefaut() { EnsureChild<CElementDocxPPr>().DefautNouveauDocument(); }
 
-void CElementDocxPPrDefault::vFinLecture(CLecteurXmlDocx&) { EnsureChild<CElementDocxPPr>(); }
+void CElementDocxPPrDefault::vFinLecture(CLecteurXmlDocx&) {
+  if (!Child("pPr")) MadeUp(EnsureChild<CElementDocxPPr>());
+}
 
 }  // namespace kz

@@ -55,7 +55,14 @@ void CPartieDocxStyles::vInitialiseDefaut() {
 
 void CPartieDocxStyles::vFinLecture(CLecteurXmlDocx&) {
   SortChildren();
-  if (!DocDefaults()) EnsureChild<CElementDocxDocDefaults>().vInitialiseDefaut();
+  if (DocDefaults()) return;
+  auto& defaults = EnsureChild<CElementDocxDocDefaults>();
+  defaults.vInitialiseDefaut();
+  made_up_.Note(defaults);
+}
+
+void CPartieDocxStyles::FinishCopy(const CNoeudDocx& source, CXError&, IRappelCopieDocx*) {
+  made_up_ = static_cast<const CPartieDocxStyles&>(source).made_up_.For(source, *this);
 }
 
 void CPartieDocxFontTable::vInitialiseDefaut() { DeclareUsualNamespaces(); }

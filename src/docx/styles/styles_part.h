@@ -32,6 +32,11 @@ class CPartieDocxStyles final : public TypedPart<ETypeNoeudDocx::kStylesPart>, p
   // The document defaults and the style "Normal".
   void vInitialiseDefaut() override;
   void vFinLecture(CLecteurXmlDocx& reader) override;
+  // Without the document defaults that reading made up, until they change.
+  bool vbEcritContenu(CContexteEcritureXml& context) const override { return made_up_.Write(*this, context); }
+
+ protected:
+  void FinishCopy(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback) override;
 
  private:
   struct Index {
@@ -43,6 +48,7 @@ class CPartieDocxStyles final : public TypedPart<ETypeNoeudDocx::kStylesPart>, p
   const Index& CurrentIndex() const;
 
   mutable Index index_;
+  MadeUpChildren made_up_;
 };
 
 // The fonts that a document uses. They are only kept.

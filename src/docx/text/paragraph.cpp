@@ -1,6 +1,5 @@
 #include "docx/text/paragraph.h"
 
-#include "docx/pictures/placement.h"
 #include "docx/text/run.h"
 #include "docx/text/run_content.h"
 
@@ -11,20 +10,17 @@ using enum ETypeNoeudDocx;
 
 constexpr ChildRule kChildren[] = {{"r", kR}, {"pPr", kPPr}, {"hyperlink", kHyperlink}, {"fldSimple", kFldSimple}};
 
-class FirstItemFinder final : public IVisiteurNoeudsDocx {
+class FirstRunContentFinder final : public IVisiteurNoeudsDocx {
  public:
-  IParagraphItem* Item() const { return item_; }
+  IContenuRunDocx* Content() const { return content_; }
 
-  WalkStep OnRunContent(IContenuRunDocx& content) override { return StopAt(content); }
-  WalkStep OnPicture(IPlacementImageDocx& picture) override { return StopAt(picture); }
-
- private:
-  WalkStep StopAt(IParagraphItem& item) {
-    item_ = &item;
+  WalkStep OnRunContent(IContenuRunDocx& content) override {
+    content_ = &content;
     return WalkStep::kStop;
   }
 
-  IParagraphItem* item_ = nullptr;
+ private:
+  IContenuRunDocx* content_ = nullptr;
 };
 
 }  // namespace
@@ -44,10 +40,10 @@ WalkStep CElementDocxP::VisitContent(IVisiteurNoeudsDocx& visitor) { return Visi
 
 ChildRules CElementDocxP::ChildSchema() const { return kChildren; }
 
-IParagraphItem* FirstItemOf(IParagrapheDocx& paragraph) {
-  FirstItemFinder finder;
+IContenuRunDocx* FirstRunContentOf(IParagrapheDocx& paragraph) {
+  FirstRunContentFinder finder;
   paragraph.VisitContent(finder);
-  return finder.Item();
+  return finder.Content();
 }
 
 }  // namespace kz

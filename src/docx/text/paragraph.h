@@ -50,7 +50,7 @@ class CElementDocxP final : public TypedElement<ETypeNoeudDocx::kP, CElementDocx
 // The paragraph that the node is, or lies in; null when there is none.
 inline IParagrapheDocx* ParagraphOf(const CNoeudDocx& node) { return node.Ancestor<CElementDocxP>(); }
 
-// The first run content or picture of a paragraph, in a hyperlink or simple field too; null when there is none.
-IParagraphItem* FirstItemOf(IParagrapheDocx& paragraph);
+// The first run content of a paragraph, in a hyperlink or simple field too, past any picture; null when there is none.
+IContenuRunDocx* FirstRunContentOf(IParagrapheDocx& paragraph);
 
 }  // namespace kz

@@ -83,7 +83,7 @@ class CElementDocxContenuRun : public CElementDocx, public IContenuRunDocx, publ
 class CElementDocxT final : public WithCharacterData<TypedElement<ETypeNoeudDocx::kT, CElementDocxContenuRun>> {
  public:
   CXChaine vGetTexte() const override { return Characters(); }
-  std::u16string_view Text() const override { return Characters().view(); }
+  std::u16string_view Text() const override { return CharacterView(); }
 };
 
 class CElementDocxBr final : public TypedElement<ETypeNoeudDocx::kBr, CElementDocxContenuRun> {

@@ -97,6 +97,18 @@ Ref<IAnnulation> CCibleSection::pclFixeMarges(const Edges& margins) { return kMa
 
 Ref<IAnnulation> CCibleSection::pclFixeTypeSaut(SectionBreak kind) { return kBreak.Write(section(), kind); }
 
+Ref<IAnnulation> CCibleSection::pclFixeDimension(const OneLength<Size>& change) {
+  Size size = GetTaille();
+  size.*change.side = change.length;
+  return pclFixeTaille(size);
+}
+
+Ref<IAnnulation> CCibleSection::pclFixeMarge(const OneLength<Edges>& change) {
+  Edges margins = GetMarges();
+  margins.*change.side = change.length;
+  return pclFixeMarges(margins);
+}
+
 void CCibleSection::Detache() {
   find_section_ = nullptr;
   CObservateurDocument::Detache();
@@ -117,6 +129,22 @@ Ref<IAnnulation> CCibleSectionAnnulable::pclFixeMarges(const Edges& margins) {
   const Edges turned = Turned(margins, reference == PageOrientation::kPortrait);
   return ChangeEach(
       [&](IPageSetup& each) { return kMargins.Write(&each, each.GetOrientation() == reference ? margins : turned); });
+}
+
+Ref<IAnnulation> CCibleSectionAnnulable::pclFixeDimension(const OneLength<Size>& change) {
+  return ChangeEach([&](IPageSetup& each) {
+    Size size = each.GetPageSize();
+    size.*change.side = change.length;
+    return kSize.Write(&each, size);
+  });
+}
+
+Ref<IAnnulation> CCibleSectionAnnulable::pclFixeMarge(const OneLength<Edges>& change) {
+  return ChangeEach([&](IPageSetup& each) {
+    Edges margins = each.GetPageMargins();
+    margins.*change.side = change.length;
+    return kMargins.Write(&each, margins);
+  });
 }
 
 Ref<IAnnulation> CCibleSectionAnnulable::pclFixeTypeSaut(SectionBreak kind) {

@@ -7,6 +7,13 @@
 
 namespace kz {
 
+// One side of the page or one margin, with its new length.
+template <class Lengths>
+struct OneLength {
+  int32_t Lengths::*side;
+  int32_t length;
+};
+
 // Reads and changes the page setup of one section. A setter answers the record that undoes it, or null when it changed
 // nothing. Without a section the getters answer portrait, zeros and a next-page break.
 class CCibleSection : public CObservateurDocument<ISectionedDocument> {
@@ -26,6 +33,10 @@ class CCibleSection : public CObservateurDocument<ISectionedDocument> {
   Edges GetMarges() const;
   virtual Ref<IAnnulation> pclFixeMarges(const Edges& margins);
 
+  // Change one length and keep the others.
+  virtual Ref<IAnnulation> pclFixeDimension(const OneLength<Size>& change);
+  virtual Ref<IAnnulation> pclFixeMarge(const OneLength<Edges>& change);
+
   SectionBreak nGetTypeSaut() const;
   virtual Ref<IAnnulation> pclFixeTypeSaut(SectionBreak kind);
 
@@ -38,8 +49,9 @@ class CCibleSection : public CObservateurDocument<ISectionedDocument> {
   SectionFinder find_section_;
 };
 
-// Reads its own section and writes every section of the document. A section of the other orientation gets the size and
-// the margins turned to match, and a change of orientation leaves the kind of break alone.
+// Reads its own section and writes every section of the document. A whole size or set of margins reaches a section of
+// the other orientation turned to match; one length reaches each section as it is, beside that section's other
+// lengths. A change of orientation leaves the kind of break alone.
 class CCibleSectionAnnulable final : public CCibleSection {
  public:
   using CCibleSection::CCibleSection;
@@ -47,6 +59,8 @@ class CCibleSectionAnnulable final : public CCibleSection {
   Ref<IAnnulation> pclFixeOrientation(PageOrientation orientation) override;
   Ref<IAnnulation> pclFixeTaille(const Size& size) override;
   Ref<IAnnulation> pclFixeMarges(const Edges& margins) override;
+  Ref<IAnnulation> pclFixeDimension(const OneLength<Size>& change) override;
+  Ref<IAnnulation> pclFixeMarge(const OneLength<Edges>& change) override;
   Ref<IAnnulation> pclFixeTypeSaut(SectionBreak kind) override;
 
  private:

@@ -1,5 +1,6 @@
 #include "scheduling/factories/planning_factory.h"
 
+#include "component/object/type_registry.h"
 #include "scheduling/planning/planning_model.h"
 #include "scheduling/planning/resource.h"
 #include "scheduling/planning/resource_list.h"
@@ -10,7 +11,8 @@ Ref<IModeleAgenda> CFabriquePlanning::pclNouveauModele() { return MakeRef<CModel
 
 Ref<IValeurObjetVM> CFabriquePlanning::pclCreePlanningRessourcesVM(IContexteProprieteVM* vm,
                                                                    IPlanningRessources** resources, CXError* error) {
-  Ref<IValeurObjetVM> value = vm ? vm->CreateObjectByText(registration::kPlanningRessources, error) : nullptr;
+  const TypeHandle type = FindType(registration::kPlanningRessources, error);
+  Ref<IValeurObjetVM> value = type && vm ? vm->CreateObject(type, error) : nullptr;
   if (value && resources) *resources = value->piObjet()->piPlanningRessources();
   return value;
 }

@@ -1,4 +1,4 @@
-#include <vector>
+#include <span>
 
 #include "foundation/errors/error.h"
 #include "scheduling/api/scheduler_control.h"
@@ -181,14 +181,14 @@ void CProxyFonctionsModeles::GanttDefinitHorairesRessource(IControleHote* contro
   const Ref<IModeleGantt> gantt = pclModeleGantt(control);
   const Ref<IModeleAgenda> model = gantt ? gantt->vpiModele() : nullptr;
   if (!model) return;
-  const bool two_ranges = second_start && second_end;
-  std::vector<TextView> checked = {start ? start : u"", end ? end : u""};
-  if (two_ranges) checked.insert(checked.end(), {second_start, second_end});
-  for (const TextView text : checked) {
+  const TextView texts[] = {start ? start : u"", end ? end : u"", second_start ? second_start : u"",
+                            second_end ? second_end : u""};
+  // The second range is checked here only when both of its texts are given; the row refuses one without its end.
+  const size_t checked = second_start && second_end ? 4 : 2;
+  for (const TextView text : std::span(texts, checked)) {
     if (!model->vbHeureValide(text)) return SignaleErreurVM(proxy_, ErrorId::kInvalidTime, text);
   }
-  gantt->vDefinitHorairesLigne(row - 1, checked[0], checked[1], two_ranges ? checked[2] : TextView(),
-                               two_ranges ? checked[3] : TextView());
+  gantt->vDefinitHorairesLigne(row - 1, texts[0], texts[1], texts[2], texts[3]);
 }
 
 }  // namespace kz

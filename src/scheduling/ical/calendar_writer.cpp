@@ -84,7 +84,8 @@ void CICalTamponEcriture::ICalEcritEvenement(const IElementPlanifie& item) {
   WriteDate("DTEND", end == CXDateHeure() ? start : end, item.bGetJourneeEntiere());
   if (item.bGetRepetitionActive()) {
     CICalTableRegle rule;
-    rule.ICalMotifVersRegle(item.pclGetDonnees()->Rule());
+    const IDonneesRendezVous& entry = *item.pclGetDonnees();
+    rule.ICalMotifVersRegle(entry.Rule(), entry.start);
     ICalEcritLigne("RRULE", rule.ICalMotifVersRRule());
   }
   for (const ical::TextProperty& property : ical::kTextProperties)

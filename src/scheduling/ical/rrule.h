@@ -28,8 +28,8 @@ struct CICalTableRegle {
   // The pattern rule, not yet active, that repeats an event from `start` on exactly the dates of these parts. Null when
   // there is no such rule.
   Ref<CRepetition> ICalRRuleVersMotif(const CDateHeureICal& start) const;
-  // Replaces the parts by those of a rule; there are none when no RRULE has its dates.
-  void ICalMotifVersRegle(const CRegleRepetition& rule);
+  // Replaces the parts by those of a rule whose series starts at `start`; there are none when no RRULE has its dates.
+  void ICalMotifVersRegle(const CRegleRepetition& rule, const CXHorodatage& start);
 
   std::u16string frequency;
   RecurrenceEnd end_mode = RecurrenceEnd::kFromData;

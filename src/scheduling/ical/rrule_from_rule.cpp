@@ -45,20 +45,37 @@ void ListPattern(const CMotifHoraire& pattern, CICalTableRegle& parts) {
   }
 }
 
+// A month or a year on, a day that the month lacks is cut to the month's last, and the series keeps the cut day, where
+// an RRULE skips the month or keeps the day. Such a series has an RRULE only when it ends before its first cut.
+bool KeepsItsDay(const CRegleRepetition& rule, RecurrenceEnd end, const CXHorodatage& start) {
+  if (rule.kind != RecurrenceKind::kMonthly && rule.kind != RecurrenceKind::kYearly) return true;
+  // Twelve steps meet every length of month, and a leap day's first step is cut.
+  constexpr int32_t kStepsToEveryMonth = 12;
+  CXHorodatage occurrence = start;
+  for (int32_t number = 2; number <= kStepsToEveryMonth + 1; ++number) {
+    if (!rule.bPasSuivant(occurrence)) return true;
+    if (occurrence.Day() == start.Day()) continue;
+    if (end == RecurrenceEnd::kByCount) return rule.count < number;
+    return end == RecurrenceEnd::kByDate && occurrence > rule.until;
+  }
+  return true;
+}
+
 }  // namespace
 
-void CICalTableRegle::ICalMotifVersRegle(const CRegleRepetition& rule) {
+void CICalTableRegle::ICalMotifVersRegle(const CRegleRepetition& rule, const CXHorodatage& start) {
   Efface();
   const RecurrenceEnd end = rule.ResolvedEnd();
-  // A series that ends by a date which it lacks never repeats.
-  if (end == RecurrenceEnd::kByDate && rule.until.bEstVide()) return;
-  if (rule.kind == RecurrenceKind::kPattern && !HasRRule(rule.Pattern())) return;
+  // A series that ends by a date which it lacks never repeats, nor does one without a start.
+  if ((end == RecurrenceEnd::kByDate && rule.until.bEstVide()) || !start.IsValid()) return;
+  if (rule.kind == RecurrenceKind::kPattern ? !HasRRule(rule.Pattern()) : !KeepsItsDay(rule, end, start)) return;
 
   frequency = kFrequencies[static_cast<size_t>(rule.kind)];
   end_mode = end;
   count = rule.count;
   until = CDateHeureICal(rule.until);
-  if (rule.Pattern()) ListPattern(*rule.Pattern(), *this);
+  // The other kinds step by whole days, weeks, months or years from the start, whatever texts they still hold.
+  if (rule.kind == RecurrenceKind::kPattern) ListPattern(*rule.Pattern(), *this);
 }
 
 }  // namespace kz

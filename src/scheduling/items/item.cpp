@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "component/object/type_registry.h"
 #include "scheduling/items/record.h"
 #include "scheduling/listeners/broadcaster.h"
 #include "scheduling/recurrence/repetition.h"
@@ -209,7 +210,8 @@ CListeRappels& CElementPlanifie::Reminders() {
 
 Ref<IValeurObjetVM> CreeObjetVMParType(std::string_view registration, IContexteProprieteVM* vm, IElementPlanifie** item,
                                        CXError* error) {
-  Ref<IValeurObjetVM> value = vm ? vm->CreateObjectByText(registration, error) : nullptr;
+  const TypeHandle type = FindType(registration, error);
+  Ref<IValeurObjetVM> value = type && vm ? vm->CreateObject(type, error) : nullptr;
   if (value && item) *item = value->piObjet()->piElementPlanifie();
   return value;
 }

@@ -124,8 +124,8 @@ class CEvenementTimeline final : public VmObject<CEvenementTimeline, ghTypeEvene
   static Ref<CEvenementTimeline> pclNouveau() { return MakeRef<CEvenementTimeline>(); }
 };
 
-// Has the VM create a value of the type with that registration text; `item`, when given, is lent its item. Null when
-// there is no VM or it does not know the type.
+// Has the VM create a value of the type that the registry finds under that registration text; `item`, when given, is
+// lent its item. Null when the registry does not know the type or there is no VM.
 Ref<IValeurObjetVM> CreeObjetVMParType(std::string_view registration, IContexteProprieteVM* vm, IElementPlanifie** item,
                                        CXError* error);
 

@@ -93,9 +93,13 @@ class FieldReader {
 
   bool ReadValue(int largest, int first_number, int& value) {
     if (!rest_.empty() && IsLetter(rest_.front())) return ReadName(value);
+    // Read as the C library reads a number: white space, a sign and digits, none of them required. A negative
+    // number is out of range, so that a day counted from the end is refused rather than dropped.
     const int number = LeadingInteger(rest_);
     if (number < 0 || number > largest) return Fail(PatternError::Code::kOutOfRange, rest_);
-    while (!rest_.empty() && ascii::IsDigit(rest_.front())) rest_.remove_prefix(1);
+    SkipWhile(ascii::IsSpace<char16_t>);
+    if (!rest_.empty() && (rest_.front() == u'+' || rest_.front() == u'-')) rest_.remove_prefix(1);
+    SkipWhile(ascii::IsDigit<char16_t>);
     value = number - first_number;
     return true;
   }
@@ -120,6 +124,11 @@ class FieldReader {
 
   void Select(int value) {
     if (value >= 0) mask_ |= 1ULL << value;
+  }
+
+  template <class Predicate>
+  void SkipWhile(Predicate predicate) {
+    while (!rest_.empty() && predicate(rest_.front())) rest_.remove_prefix(1);
   }
 
   bool Skip(char16_t character) { return SkipName({&character, 1}); }

@@ -43,7 +43,7 @@ struct ImportedParagraphFormat {
 // A model that is filled from its start to its end. It is closed until WmlCreateNewPackage.
 class IImportedModel {
  public:
-  enum class Item { kTab, kLineBreak, kPageBreak };
+  enum class Item { kTab, kLineBreak, kPageBreak, kColumnBreak };
 
   virtual bool WmlCreateNewPackage(CXError& error) = 0;
   // These add a run to the open paragraph, and open one first when there is none.

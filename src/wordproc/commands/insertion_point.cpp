@@ -106,7 +106,7 @@ InsertionPoint::Place InsertionPoint::Settle() {
 
   CElementDocxT* text = AsText(item_);
   if (!text) return {item_, side_};
-  if (offset_ > 0 && offset_ < text->Characters().nLongueur()) {
+  if (offset_ > 0 && offset_ < std::ssize(text->CharacterView())) {
     IContenuRunDocx* tail = nullptr;
     undo_->Ajoute(CEditionTexteDocx(*text).pclCoupe(offset_, nullptr, &tail));
     item_ = tail;

@@ -16,7 +16,7 @@ namespace kz {
 namespace {
 
 // These follow the order of the enumerations of the component's interface.
-constexpr NewItem kItems[] = {NewItem::kTab, NewItem::kLineBreak, NewItem::kPageBreak};
+constexpr NewItem kItems[] = {NewItem::kTab, NewItem::kLineBreak, NewItem::kPageBreak, NewItem::kColumnBreak};
 constexpr VerticalPosition kPositions[] = {VerticalPosition::kBaseline, VerticalPosition::kSuperscript,
                                            VerticalPosition::kSubscript};
 constexpr ParagraphAlignment kAlignments[] = {ParagraphAlignment::kLeft, ParagraphAlignment::kCenter,

@@ -107,8 +107,8 @@ void CEditeurDocument::ReplaceAll(std::span<const TextSpan> spans, const CXChain
   Under(document_, [&] {
     const CHistoriqueCommandes::Group group(History());
     int shift = 0;
-    for (const TextSpan& span : spans) {
-      const auto command = MakeRef<CCommandeRemplacement>(*document_, text, TextSpan{span.start + shift, span.length});
+    for (size_t first = 0, taken = 0; first < spans.size(); first += taken) {
+      const auto command = NextReplacement(*document_, text, spans.subspan(first), shift, taken);
       if (History().ExecuteEtEnregistre(command)) shift += command->Shift();
     }
     if (!spans.empty()) OublieFormatSaisie();
@@ -158,6 +158,50 @@ void CEditeurDocument::vMetAJourChamps(int start, int length) {
   });
 }
 
+// Deletes the selection of a position, or else `count` positions before it.
+class CEditeurDocument::CVisiteurSuppression {
+ public:
+  CVisiteurSuppression(CEditeurDocument& editor, int count) : editor_(editor), count_(count) {}
+
+  bool operator()(CPositionCurseur& position) const {
+    TextSpan span = position.Span();
+    if (span.length == 0) span.length = AddPositions(0, -int64_t{count_});
+    const bool backwards = span.length < 0;
+    span = span.Normalized();
+    if (span.start < 0) span = {0, AddPositions(span.length, span.start)};
+    // The adjustment collapses a selection that went, and leaves what could not go selected. A deletion that took
+    // nothing is no step, and leaves the selection too.
+    if (span.length > 0 && editor_.Replace({}, span) && backwards) position.Reduit();
+    return false;
+  }
+
+ private:
+  CEditeurDocument& editor_;
+  const int count_;
+};
+
+// Types a text over the selection of a position.
+class CEditeurDocument::CVisiteurSaisie {
+ public:
+  CVisiteurSaisie(CEditeurDocument& editor, const CXChaine& text) : editor_(editor), text_(text) {}
+
+  bool operator()(CPositionCurseur& position) const {
+    const TextSpan selection = position.Span();
+    // A join may give the paragraph a label, which moves the place of the text. A selection of what stays, a label
+    // or the last mark, is typed in front of.
+    std::optional<TextSpan> gap = selection;
+    if (selection.length != 0) gap = editor_.Replace({}, selection).value_or(TextSpan{selection.Normalized().start, 0});
+    const auto typed = gap ? editor_.Replace(text_, {gap->start, 0}) : std::nullopt;
+    // A caret on a label, or a selection of what cannot be deleted, does not get there by itself.
+    if (typed && !text_.empty() && !position.IsFixed()) position.MoveTo({typed->end(), 0});
+    return false;
+  }
+
+ private:
+  CEditeurDocument& editor_;
+  const CXChaine& text_;
+};
+
 void CEditeurDocument::vSupprime(int count) {
   Under(document_, [&] {
     if (const auto label = _bSurEtiquetteListe(true)) {
@@ -165,14 +209,7 @@ void CEditeurDocument::vSupprime(int count) {
       if (label->after_label || level != 1) SetListLevel(*label->paragraph, level - 1);
       return;
     }
-    document_->pclGetPositions().ForEachPosition([&](CPositionCurseur& position) {
-      TextSpan span = position.Span();
-      if (span.length == 0) span.length = AddPositions(0, -int64_t{count});
-      if (span.length == 0 || !Replace({}, span)) return false;
-      // A label and the last mark stay, and would stay selected.
-      if (span.length < 0 || !position.IsFixed()) position.Reduit();
-      return false;
-    });
+    document_->pclGetPositions().ForEachPosition(CVisiteurSuppression(*this, count));
   });
 }
 
@@ -188,17 +225,7 @@ void CEditeurDocument::vTabulation(int count) {
 }
 
 void CEditeurDocument::vSaisit(const CXChaine& text) {
-  Under(document_, [&] {
-    document_->pclGetPositions().ForEachPosition([&](CPositionCurseur& position) {
-      const TextSpan selection = position.Span();
-      // A join may give the paragraph a label, which moves the place of the text.
-      const auto gap = selection.length != 0 ? Replace({}, selection) : selection;
-      const auto typed = gap ? Replace(text, {gap->start, 0}) : std::nullopt;
-      // A caret on a label, or a selection of what cannot be deleted, does not get there by itself.
-      if (typed && !text.empty() && !position.IsFixed()) position.MoveTo({typed->end(), 0});
-      return false;
-    });
-  });
+  Under(document_, [&] { document_->pclGetPositions().ForEachPosition(CVisiteurSaisie(*this, text)); });
 }
 
 std::optional<CEditeurDocument::LabelPlace> CEditeurDocument::_bSurEtiquetteListe(bool backwards) const {

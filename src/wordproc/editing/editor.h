@@ -62,6 +62,10 @@ class CEditeurDocument final : public IEditeurDocument {
     bool after_label;
   };
 
+  // What the keys do at each position that they act at.
+  class CVisiteurSuppression;
+  class CVisiteurSaisie;
+
   CHistoriqueCommandes& History() const { return document_->History(); }
   // Answers where the text lies; nothing when the stretch is outside the story.
   std::optional<TextSpan> Replace(const CXChaine& text, TextSpan span);

@@ -146,7 +146,7 @@ void CProxyFonctionsDocument::CloseFile(IDocumentTexte* document) {
   CDocumentTexte* const engine = EngineOf(document);
   if (!engine) return;
   const CVerrouDocument lock(engine);
-  engine->Model().Ferme();
+  engine->Model().FermeArchive();
 }
 
 void CProxyFonctionsDocument::FermeFichierDocument(CDocument* document) { CloseFile(InternalOf(document).get()); }

@@ -18,9 +18,9 @@ constexpr Numeral kNumerals[] = {{1000, u"m"}, {900, u"cm"}, {500, u"d"}, {400, 
                                  {5, u"v"},    {4, u"iv"},   {1, u"i"}};
 
 // `spell` writes a positive number in lower case.
-std::u16string Spell(int64_t number, LetterCase letter_case, std::u16string (*spell)(int)) {
+std::u16string Spell(int64_t number, int64_t largest, LetterCase letter_case, std::u16string (*spell)(int)) {
   if (number == 0) return u" ";
-  if (number < 0 || number > kLargestSpelledNumber) return {};
+  if (number < 0 || number > largest) return {};
   std::u16string text = spell(static_cast<int>(number));
   if (letter_case == LetterCase::kCapitalized) text[0] = ascii::ToUpper(text[0]);
   if (letter_case == LetterCase::kUpper) {
@@ -43,8 +43,12 @@ std::u16string Roman(int number) {
 
 }  // namespace
 
-std::u16string NombreEnLettres(int64_t number, LetterCase letter_case) { return Spell(number, letter_case, Letters); }
+std::u16string NombreEnLettres(int64_t number, LetterCase letter_case) {
+  return Spell(number, kLargestLetterNumber, letter_case, Letters);
+}
 
-std::u16string NombreEnRomain(int64_t number, LetterCase letter_case) { return Spell(number, letter_case, Roman); }
+std::u16string NombreEnRomain(int64_t number, LetterCase letter_case) {
+  return Spell(number, kLargestRomanNumber, letter_case, Roman);
+}
 
 }  // namespace kz

@@ -93,11 +93,16 @@ void CPositionCurseur::SelectionneUnite(int index, SelectionUnit unit) {
 std::optional<int> CPositionCurseur::nChercheLimite(int from, TextBoundary boundary) const {
   if (boundary < TextBoundary::kLineStart || boundary > TextBoundary::kPreviousWord) return std::nullopt;
   if (boundary == TextBoundary::kDocumentStart) return 0;
+  // The length of the text is the layout's, which the document creates for it; the other boundaries need pages.
+  if (boundary == TextBoundary::kDocumentEnd) {
+    ILayoutEngine* layout = owner_ ? owner_->Layout() : nullptr;
+    const int last = layout ? layout->TextLength() - 1 : -1;
+    return last >= 0 ? std::optional<int>(last) : std::nullopt;
+  }
 
   ILayoutEngine* layout = ExistingLayout();
   if (!layout) return std::nullopt;
-  const auto found =
-      boundary == TextBoundary::kDocumentEnd ? layout->TextLength() - 1 : layout->FindBoundary(from, boundary);
+  const auto found = layout->FindBoundary(from, boundary);
   return found >= 0 ? found : std::nullopt;
 }
 

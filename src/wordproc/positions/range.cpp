@@ -11,11 +11,14 @@ namespace {
 
 std::atomic<uint64_t> last_identity{0};
 
-// Those that the stretch overlaps, and the one that starts where it ends.
+// Those that the stretch reaches into, or whose mark it takes: a paragraph {start, end - start} and the stretch {b, m}
+// overlap when end >= b and b + m > start. A bare caret has the one that holds it, so that a caret at a paragraph's
+// start or in an empty paragraph is in that paragraph.
 std::vector<ParagraphPlace> ParagraphsIn(ParagraphIndex& index, TextSpan window) {
   std::vector<ParagraphPlace> places;
   auto place = index.Containing(std::max(window.start, 0));
-  for (; place && place->start <= window.end(); place = index.At(place->number + 1)) places.push_back(*place);
+  if (place && window.length == 0) return {*place};
+  for (; place && place->start < window.end(); place = index.At(place->number + 1)) places.push_back(*place);
   return places;
 }
 

@@ -66,8 +66,8 @@ class SectionCommand final : public CCommandeProprieteSection {
 };
 
 using CCommandeSectionOrientation = SectionCommand<PageOrientation, &CCibleSection::pclFixeOrientation>;
-using CCommandeSectionTaille = SectionCommand<Size, &CCibleSection::pclFixeTaille>;
-using CCommandeSectionMarges = SectionCommand<Edges, &CCibleSection::pclFixeMarges>;
+using CCommandeSectionTaille = SectionCommand<OneLength<Size>, &CCibleSection::pclFixeDimension>;
+using CCommandeSectionMarges = SectionCommand<OneLength<Edges>, &CCibleSection::pclFixeMarge>;
 using CCommandeSectionTypeSaut = SectionCommand<SectionBreak, &CCibleSection::pclFixeTypeSaut>;
 
 }  // namespace
@@ -83,18 +83,16 @@ bool ChangeOrientation(const CCibleSection& target, PageOrientation orientation)
   return CCommandeSectionOrientation::Run(target, orientation);
 }
 
-bool ChangePageSize(const CCibleSection& target, const Size& size) {
+bool ChangePageDimension(const CCibleSection& target, int32_t Size::*side, int32_t length) {
   const CVerrouDocument lock(DocumentOf(target));
-  const Size current = target.GetTaille();
-  return !TurnsNegative(current.width, size.width) && !TurnsNegative(current.height, size.height) &&
-         CCommandeSectionTaille::Run(target, size);
+  return !TurnsNegative(target.GetTaille().*side, length) && CCommandeSectionTaille::Run(target, {side, length});
 }
 
-bool ChangeMargins(const CCibleSection& target, const Edges& margins) {
+bool ChangeMargin(const CCibleSection& target, int32_t Edges::*side, int32_t length) {
   const CVerrouDocument lock(DocumentOf(target));
-  const Edges current = target.GetMarges();
-  return !TurnsNegative(current.left, margins.left) && !TurnsNegative(current.right, margins.right) &&
-         CCommandeSectionMarges::Run(target, margins);
+  const bool may_be_negative = side == &Edges::top || side == &Edges::bottom;
+  return (may_be_negative || !TurnsNegative(target.GetMarges().*side, length)) &&
+         CCommandeSectionMarges::Run(target, {side, length});
 }
 
 bool ChangeSectionBreak(const CCibleSection& target, SectionBreak kind) {

@@ -13,10 +13,11 @@ enum class SectionScope { kOne, kAll };
 Ref<CCibleSection> MakeSectionTarget(IContexteDocument* document, CElementDocx* section, SectionScope scope);
 
 // Each makes a write of such a target a step of its document's history, and tells the display listeners, as its undo
-// and redo will. False when nothing changed. A negative size, left margin or right margin is ignored.
+// and redo will. False when nothing changed. A negative width, height, left margin or right margin is ignored. One
+// length changes only that length, in every section that the target writes.
 bool ChangeOrientation(const CCibleSection& target, PageOrientation orientation);
-bool ChangePageSize(const CCibleSection& target, const Size& size);
-bool ChangeMargins(const CCibleSection& target, const Edges& margins);
+bool ChangePageDimension(const CCibleSection& target, int32_t Size::*side, int32_t length);
+bool ChangeMargin(const CCibleSection& target, int32_t Edges::*side, int32_t length);
 bool ChangeSectionBreak(const CCibleSection& target, SectionBreak kind);
 
 // Null once the document has been emptied.

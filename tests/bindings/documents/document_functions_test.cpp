@@ -14,7 +14,7 @@ class DocumentFunctions : public LibraryTest {
  protected:
   // Properties and members of the document types.
   static constexpr uint32_t kContent = 274, kParagraphs = 279, kElements = 289;
-  static constexpr uint32_t kFragmentStart = 291, kFragmentEnd = 292;
+  static constexpr uint32_t kFragmentStart = 291, kFragmentEnd = 292, kFragmentText = 294;
 
   Value NewDocument(std::u16string_view text) {
     Value document = library_.Create(registration::kDocument);
@@ -125,6 +125,37 @@ TEST_F(DocumentFunctions, SavedFilesOpenAgain) {
   library_.Call(63, {other});
   EXPECT_FALSE(library_.TryCall(60, {other}).result.AsBool());
   EXPECT_FALSE(library_.TryCall(64, {other, folder.Path("missing.docx")}).result.AsBool());
+}
+
+// Letting go of the file keeps the text, its history and the fragments over it; only the name is gone.
+TEST_F(DocumentFunctions, ClosingTheFileKeepsTheDocument) {
+  const TemporaryFolder folder;
+  const std::u16string path = folder.Path("kept.docx");
+  Show(u"ab\r\ncd");
+  ASSERT_TRUE(Call(60, {path}).AsBool());
+
+  const auto control = MakeRef<host::DocumentControl>(library_);
+  ASSERT_TRUE(library_.Call(64, {control, path}).AsBool());
+  const Value document = NewDocument(path);
+  for (const Value& target : {Value(control), document}) {
+    library_.Call(57, {target, u"cd", u"ef"});
+    library_.Call(63, {target});
+    EXPECT_EQ(library_.Call(53, {target}).AsText(), u"ab\r\nef");
+    EXPECT_FALSE(library_.TryCall(60, {target}).result.AsBool());
+    EXPECT_EQ(library_.Call(66, {target}).AsInt(), 1);
+    EXPECT_TRUE(library_.Call(65, {target}).AsBool());
+    EXPECT_EQ(library_.Call(53, {target}).AsText(), u"ab\r\ncd");
+  }
+
+  const Value fragment = library_.Create(registration::kDocFragment, {document, 4, 2});
+  library_.Call(63, {document});
+  EXPECT_EQ(library_.Get(fragment, kFragmentText).AsText(), u"cd");
+  library_.Set(fragment, kFragmentText, u"xyz");
+  EXPECT_EQ(library_.Get(fragment, kFragmentEnd).AsInt(), 6);
+
+  const std::u16string renamed = folder.Path("renamed.docx");
+  EXPECT_TRUE(library_.Call(60, {document, renamed}).AsBool());
+  EXPECT_EQ(library_.Call(53, {NewDocument(renamed)}).AsText(), u"ab\r\nxyz");
 }
 
 TEST_F(DocumentFunctions, OpeningATextMakesADocument) {

@@ -108,5 +108,41 @@ TEST_F(AgendaTypesTest, TheFactoryMakesItemsByItselfOrThroughTheVm) {
   EXPECT_EQ(factory->pclNouvelleRepetition()->nGetNombre(), 1);
 }
 
+// Forwards to the stand-in VM, and counts how the factory asked it for an object.
+struct WatchedContext final : IContexteProprieteVM {
+  explicit WatchedContext(IContexteProprieteVM& vm) : vm(vm) {}
+  void ReturnValue(const CXBlocParametres& call, const void* address, uint32_t type_code) override {
+    vm.ReturnValue(call, address, type_code);
+  }
+  Ref<IValeurObjetVM> CreateObject(TypeHandle type, CXError* error) override {
+    types.push_back(type);
+    return vm.CreateObject(type, error);
+  }
+  Ref<IValeurObjetVM> CreateObjectByText(std::string_view registration, CXError* error) override {
+    ++by_text;
+    return vm.CreateObjectByText(registration, error);
+  }
+  Ref<ITableauVM> CreateArray(int dimensions) override { return vm.CreateArray(dimensions); }
+  void ReportWarning(const CXError& warning) override { vm.ReportWarning(warning); }
+  IContexteProprieteVM& vm;
+  std::vector<TypeHandle> types;
+  int by_text = 0;
+};
+
+TEST_F(AgendaTypesTest, TheFactoryCreatesThroughTheTypeTheRegistryFinds) {
+  const auto factory = RefCast<CFabriqueModeleBase>(library_.RootProxy()->pclFabriqueAgenda());
+  WatchedContext context(vm_);
+  IElementPlanifie* item = nullptr;
+  const Ref<IValeurObjetVM> created = factory->pclCreeTacheGanttVM(&context, &item, nullptr);
+  ASSERT_NE(item, nullptr);
+  EXPECT_EQ(context.types, std::vector{vm_.types().FindType(registration::kTacheGantt, nullptr)});
+  EXPECT_EQ(context.by_text, 0);
+  EXPECT_EQ(created->ReferenceCount(), 1);
+
+  vm_.types().Unregister(registration::kRendezVous);
+  EXPECT_EQ(factory->pclCreeRendezVousVM(&context, &item, nullptr), nullptr);
+  EXPECT_EQ(context.types.size(), 1u) << "an unknown type is never asked of the host";
+}
+
 }  // namespace
 }  // namespace kz

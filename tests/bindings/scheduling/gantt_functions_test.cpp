@@ -108,6 +108,9 @@ TEST_F(GanttFunctions, RowsGetHoursAndAbsences) {
   EXPECT_EQ(MomentText(library_.Get(task, kTaskEnd).AsDate()), "03-05 09:00");
   EXPECT_EQ(Failing(45, {1, u"08", u"12", u"", u""}), ErrorId::kInvalidTime);
   EXPECT_EQ(Failing(45, {1, u"8h", u"12"}), ErrorId::kInvalidTime);
+  // A second start without its end is not checked, and the row refuses it.
+  EXPECT_EQ(Failing(45, {1, u"09", u"17", u"13"}), ErrorId::kNone);
+  EXPECT_EQ(MomentText(library_.Get(task, kTaskEnd).AsDate()), "03-05 09:00");
 
   Call(33);
   EXPECT_EQ(model_->vnNombreRendezVous(), 0);

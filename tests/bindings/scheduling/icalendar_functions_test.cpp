@@ -1,4 +1,9 @@
+#include <cstdio>
+#include <sstream>
+#include <string_view>
+
 #include "tests/bindings/scheduling/agenda_fixture.h"
+#include "tests/support/temporary_folder.h"
 
 namespace kz {
 namespace {
@@ -34,6 +39,131 @@ TEST_F(ICalendarFunctionsTest, WritesAValueAndReadsItBack) {
             "END:VEVENT\r\nEND:VCALENDAR");
   Call(49, {text});
   EXPECT_EQ(Year(), (Texts{"03-04 09:00", "03-11 09:00", "03-18 09:00"}));
+}
+
+constexpr char kStampFormat[] = "%04d%02d%02dT%02d%02d%02d";
+
+std::string Stamp(const CXDateHeure& moment) {
+  return Format(kStampFormat, moment.Year(), moment.Month(), moment.Day(), moment.Hour(), moment.Minute(),
+                moment.Second());
+}
+
+// For each line "START RRULE", the starts of the series from `first` to `last`, both included, as python-dateutil
+// reads the rule. Debian's own Python sees the python3-dateutil package.
+std::vector<Texts> ExpandedByDateutil(const Texts& series, const CXDateHeure& first, const CXDateHeure& last) {
+  constexpr std::string_view kScript =
+      "import sys\n"
+      "from datetime import datetime\n"
+      "from dateutil.rrule import rrulestr\n"
+      "STAMP = '%Y%m%dT%H%M%S'\n"
+      "first, last = (datetime.strptime(text, STAMP) for text in sys.argv[2:4])\n"
+      "for line in open(sys.argv[1]):\n"
+      "    start, rule = line.split()\n"
+      "    dates = rrulestr(rule, dtstart=datetime.strptime(start, STAMP)).between(first, last, inc=True)\n"
+      "    print(' '.join(date.strftime(STAMP) for date in dates), flush=True)\n";
+  const TemporaryFolder folder;
+  std::string lines;
+  for (const std::string& line : series) lines += line + "\n";
+  folder.Write("expand.py", kScript);
+  folder.Write("series.txt", lines);
+  const std::string command = "/usr/bin/python3 '" + folder.NativePath("expand.py") + "' '" +
+                              folder.NativePath("series.txt") + "' " + Stamp(first) + " " + Stamp(last);
+  const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+  std::string output;
+  for (char buffer[4096]; std::fgets(buffer, sizeof buffer, pipe.get());) output += buffer;
+
+  std::vector<Texts> expanded;
+  std::istringstream output_lines(output);
+  for (std::string line; std::getline(output_lines, line);) {
+    std::istringstream words(line);
+    expanded.emplace_back(std::istream_iterator<std::string>(words), std::istream_iterator<std::string>());
+  }
+  return expanded;
+}
+
+// What follows "RRULE:" in a calendar, or nothing.
+std::string RRuleOf(std::string calendar) {
+  for (size_t fold; (fold = calendar.find("\r\n ")) != calendar.npos;) calendar.erase(fold, 3);
+  const size_t start = calendar.find("\r\nRRULE:");
+  if (start == calendar.npos) return "";
+  const size_t value = start + 8;
+  return calendar.substr(value, calendar.find("\r\n", value) - value);
+}
+
+// A series made by the language steps by whole days, weeks, months or years from its start, whatever pattern texts
+// it still holds; a month or a year on, a day that the month lacks is cut, and stays cut. Each exported rule must give
+// exactly the model's own dates, both to another reader and to this module's import. An event whose dates no plain
+// rule gives goes out once.
+TEST_F(ICalendarFunctionsTest, ExportedRulesGiveTheModelsDates) {
+  const CXDateHeure first = At("01-01"), last = At("2025-12-31 23:59:59");
+  const char* const kFrequencies[] = {"DAILY", "WEEKLY", "MONTHLY", "YEARLY"};
+  struct Case {
+    std::string name;
+    std::string start;
+    std::string plain_rule;
+    Texts model, imported;
+    std::string exported;
+  };
+  std::vector<Case> cases;
+  for (int32_t kind = 0; kind < 4; ++kind) {
+    // A Friday, the three last days of a month, and a leap day.
+    for (const char* day : {"03-01", "03-29", "01-30", "05-31", "02-29"}) {
+      for (const bool texts : {false, true}) {
+        for (const char* end : {"", ";COUNT=3", ";UNTIL=20250630T235959"}) {
+          const Value meeting = library_.Create(registration::kRendezVous);
+          library_.Set(meeting, kStart, At(std::string(day) + " 09:00"));
+          library_.Set(meeting, kEnd, At(std::string(day) + " 10:00"));
+          library_.Set(meeting, kRepeats, true);
+          const Value repetition = library_.Get(meeting, kRepetition);
+          if (texts) {
+            library_.Set(repetition, 201, u"1,5");
+            library_.Set(repetition, 202, u"13");
+            library_.Set(repetition, 200, u"8");
+          }
+          library_.Set(repetition, 196, kind);
+          const std::string_view ending = end;
+          if (ending.starts_with(";C")) library_.Set(repetition, 199, 3);
+          if (ending.starts_with(";U")) library_.Set(repetition, 198, u"20250630");
+
+          Case c{.name = Format("%s from %s%s%s", kFrequencies[kind], day, texts ? " with texts" : "", end),
+                 .start = Stamp(At(std::string(day) + " 09:00")),
+                 .plain_rule = std::string("FREQ=") + kFrequencies[kind] + end};
+          Call(6);
+          Call(1, {meeting});
+          const auto stamps = [&](const Value& array) {
+            Texts starts;
+            for (const Value& item : array.Items()) starts.push_back(Stamp(library_.Get(item, kStart).AsDate()));
+            return starts;
+          };
+          c.model = stamps(Call(8, {first, last}));
+          const Value text = library_.Call(47, {meeting});
+          c.exported = RRuleOf(text.AsUtf8());
+          Call(6);
+          Call(49, {text});
+          c.imported = stamps(Call(8, {first, last}));
+          cases.push_back(c);
+        }
+      }
+    }
+  }
+
+  Texts series;
+  for (const Case& c : cases) {
+    series.push_back(c.start + " " + c.plain_rule);
+    series.push_back(c.start + " " + (c.exported.empty() ? c.plain_rule : c.exported));
+  }
+  const std::vector<Texts> expanded = ExpandedByDateutil(series, first, last);
+  ASSERT_EQ(expanded.size(), series.size()) << "python3-dateutil did not run";
+  for (size_t index = 0; index < cases.size(); ++index) {
+    const Case& c = cases[index];
+    if (c.exported.empty()) {
+      EXPECT_NE(expanded[2 * index], c.model) << c.name << ": a plain rule gives these dates";
+      EXPECT_EQ(c.imported, Texts{c.start}) << c.name;
+    } else {
+      EXPECT_EQ(expanded[2 * index + 1], c.model) << c.name << " went out as " << c.exported;
+      EXPECT_EQ(c.imported, c.model) << c.name << " went out as " << c.exported;
+    }
+  }
 }
 
 TEST_F(ICalendarFunctionsTest, ConvertsArrays) {

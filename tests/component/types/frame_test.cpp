@@ -73,6 +73,45 @@ TEST_F(Frame, AFrameWithoutPartsKeepsItsOwnValuesAndIsCopiedThroughThem) {
   EXPECT_EQ(target.changes, 4);
 }
 
+// A frame that lacks one kind of part keeps those values itself; a copy must carry them into the other frame's parts.
+TEST_F(Frame, AFrameLackingOneKindOfPartIsCopiedThroughItsAccessors) {
+  const auto without = [&](std::string_view registration) {
+    vm_.types().Register(registration, [] { return Ref<IValeurObjetVM>(); });
+    auto frame = MakeRef<CCadre>(&call_);
+    vm_.types().Register(registration, registration == registration::kTrait
+                                           ? TypeRecord::Creator([] { return MakeRef<host::BorderLine>(); })
+                                           : TypeRecord::Creator([] { return MakeRef<host::FrameCorner>(); }));
+    return frame;
+  };
+
+  const Ref<CCadre> no_corners = without(registration::kCoin);
+  ASSERT_TRUE(no_corners->bTraitsValides() && !no_corners->bCoinsValides());
+  no_corners->SetValeur2(1.5);
+  no_corners->SetValeur5(7);
+  no_corners->SetValeur6(8);
+  WatchedFrame full(&call_);
+  full.CopieDe(*no_corners);
+  EXPECT_EQ(full.dGetValeur2(), 1.5);
+  EXPECT_EQ(full.dGetValeur5(), 7.0);
+  EXPECT_EQ(full.dGetValeur6(), 8.0);
+  EXPECT_EQ(full.Corner(3)->SecondReal(), 8.0);
+  EXPECT_EQ(full.changes, 4);
+
+  const Ref<CCadre> no_borders = without(registration::kTrait);
+  ASSERT_TRUE(!no_borders->bTraitsValides() && no_borders->bCoinsValides());
+  no_borders->SetValeur1(0xFF00);
+  no_borders->SetValeur2(2.5);
+  no_borders->SetValeur3(ITraitHote::kStyleDouble);
+  no_borders->SetValeur5(3);
+  WatchedFrame other(&call_);
+  other.CopieDe(*no_borders);
+  EXPECT_EQ(other.nGetValeur1(), 0xFF00u);
+  EXPECT_EQ(other.dGetValeur2(), 2.5);
+  EXPECT_EQ(other.nGetValeur3(), ITraitHote::kStyleDouble);
+  EXPECT_EQ(other.Border(kBottom)->Thickness(), 2.5);
+  EXPECT_EQ(other.dGetValeur5(), 3.0);
+}
+
 TEST_F(Frame, MakesItsBordersBeforeItsCornersAndReleasesAllEight) {
   std::string order;
   std::vector<Ref<IValeurObjetVM>> parts;

@@ -1,5 +1,9 @@
 #include "component/value/operators.h"
 
+#include <algorithm>
+#include <array>
+#include <utility>
+
 #include "tests/support/values.h"
 
 namespace kz {
@@ -60,7 +64,67 @@ TEST_F(ValueOperators, BindingNeedsTheVersionAndEveryName) {
   EXPECT_FALSE(BindOperators(&no_modulo, 2, 2));
   EXPECT_FALSE(BindConversions(&no_proxy, 2, 2));
   EXPECT_TRUE(gpfnAdditionEx && gpfnFinConversion);
+  EXPECT_TRUE(gpfnwModuloEx && gpfnMultiplicationEx && !gpfnModuloEx) << "what was found before stays bound";
   EXPECT_TRUE(BindOperators(&complete, 3, 1));
+}
+
+template <size_t N>
+void Operator() {}
+
+// Each name its own entry point, so that a slot that took another's shows.
+struct VmOfDistinctOperators final : IModuleVM {
+  template <size_t... N>
+  static std::array<EntryPoint, sizeof...(N)> Make(std::index_sequence<N...>) {
+    return {AsEntryPoint(&Operator<N>)...};
+  }
+  EntryPoint FindEntryPoint(std::string_view name) const override {
+    const auto found = std::find(kOperatorNames.begin(), kOperatorNames.end(), name);
+    return found == kOperatorNames.end() ? nullptr : entries[found - kOperatorNames.begin()];
+  }
+  std::array<EntryPoint, kOperatorNames.size()> entries = Make(std::make_index_sequence<kOperatorNames.size()>());
+};
+
+TEST_F(ValueOperators, EachOperatorHasItsOwnSlot) {
+  const VmOfDistinctOperators vm;
+  ASSERT_TRUE(BindOperators(&vm, 2, 2));
+  const IModuleVM::EntryPoint slots[] = {
+      gpfnCanCompareEx,
+      gpfnwAjouteEx,
+      gpfnwSoustraitEx,
+      gpfnwMultiplieEx,
+      gpfnwDiviseEx,
+      gpfnwModuloEx,
+      AsEntryPoint(gpfnComparaisonEx),
+      AsEntryPoint(gpfnEgaliteEx),
+      AsEntryPoint(gpfnSuperieurEx),
+      gpfnInferieurEx,
+      gpfnPresqueEgalEx,
+      gpfnSoupleEgalEx,
+      gpfnCommenceParEx,
+      gpfnCommenceParSoupleEx,
+      gpfnCommenceParTresSoupleEx,
+      gpfnContientEx,
+      gpfnContientSoupleEx,
+      gpfnContientTresSoupleEx,
+      gpfnTermineParEx,
+      gpfnTermineParSoupleEx,
+      gpfnTermineParTresSoupleEx,
+      gpfnETLogiqueEx,
+      gpfnOULogiqueEx,
+      gpfnNONLogiqueEx,
+      gpfnNegationEx,
+      AsEntryPoint(gpfnAdditionEx),
+      gpfnSoustractionEx,
+      gpfnMultiplicationEx,
+      AsEntryPoint(gpfnDivisionEx),
+      gpfnModuloEx,
+  };
+  static_assert(std::size(slots) == kOperatorNames.size());
+  for (size_t i = 0; i < kOperatorNames.size(); ++i) {
+    EXPECT_EQ(slots[i], vm.FindEntryPoint(kOperatorNames[i])) << kOperatorNames[i];
+  }
+  const VmWithout stand_in("");
+  EXPECT_TRUE(BindOperators(&stand_in, 2, 2));
 }
 
 }  // namespace

@@ -157,6 +157,39 @@ TEST_F(Value, TheContentViewEndsWithTheTerminatorOfAText) {
   EXPECT_EQ(size, 0u);
 }
 
+// A memory block is only an address and a count that the value does not own: it has content but no raw view.
+TEST_F(Value, AMemoryBlockShowsOnlyItsContent) {
+  const uint8_t bytes[] = {1, 2, 3, 4, 5};
+  CXValeur block;
+  block.SetType(kMemoryBlock);
+  ASSERT_EQ(block.nEcritDonnees(bytes), kValueOk);
+
+  size_t size = 1;
+  const void* address = bytes;
+  EXPECT_EQ(block.nGetTailleBrute(size), kValueHasNoData);
+  EXPECT_EQ(size, 0u);
+  EXPECT_EQ(block.nGetAdresseBrute(address), kValueHasNoData);
+  EXPECT_EQ(address, nullptr);
+  uint8_t raw[16] = {};
+  EXPECT_EQ(block.nLitBrut(raw), kValueHasNoData);
+  EXPECT_EQ(block.nGetTailleContenu(size), kValueOk);
+  EXPECT_EQ(size, 5u);
+  EXPECT_EQ(block.nGetAdresseContenu(address), kValueOk);
+  EXPECT_EQ(address, bytes);
+
+  CXValeur other;
+  other.SetType(kMemoryBlock);
+  ASSERT_EQ(other.nEcritValeur(block.payload()), kValueOk);
+  EXPECT_EQ(other.nGetAdresseContenu(address), kValueOk);
+  EXPECT_EQ(address, bytes);
+  EXPECT_EQ(other.nGetTailleContenu(size), kValueOk);
+  EXPECT_EQ(size, 0u) << "a block written as a payload takes the address alone";
+
+  const CXValeur copy(block);
+  EXPECT_EQ(copy.nGetTailleContenu(size), kValueOk);
+  EXPECT_EQ(size, 5u) << "a copy takes the count too";
+}
+
 TEST_F(Value, StepsReportOverflowByType) {
   const struct {
     CXValeur value;

@@ -83,6 +83,31 @@ TEST_F(PartEditTest, ACopiedPictureBringsItsImage) {
   }
 }
 
+TEST_F(PartEditTest, APictureCopiedWithoutAnchorStartsTheContent) {
+  const Ref<CDocumentDocx> source = document_ = Illustrated(red_, "a");
+  IPlacementImageDocx& model = *Item(0).vpiGetPlacementImage();
+  for (const Side side : {Side::kBefore, Side::kAfter}) {
+    Start(OpenBody(Expand("<p><pPr><jc w:val='center'/></pPr><r><t>a</t></r></p>")));
+    CConstructeurParagrapheDocx builder = Paragraph(0).vpclGetConstructeur();
+    records_.Ajoute(side == Side::kBefore ? builder.pclInsereCopieImageAvant(nullptr, model)
+                                          : builder.pclInsereCopieImageApres(nullptr, model));
+    EXPECT_TRUE(Item(0).vpiGetPlacementImage());
+    EXPECT_TRUE(Item(1).vpiGetContenuRun());
+    EXPECT_EQ(Paragraph(0).Element().Children().front()->vnGetType(), kPPr);
+    UndoAndReopenEdited();
+  }
+}
+
+TEST_F(PartEditTest, ASplitAnswersTheFirstRunItemAfterIt) {
+  Load(Expand("<p><r><t>a</t></r><r>" + std::string(kDrawingXml) + "</r><r><t>b</t></r></p>"));
+  IParagrapheDocx* second = nullptr;
+  IParagraphItem* first_item = nullptr;
+  const Ref<IAnnulation> record = Paragraph(0).vpclGetConstructeur().pclCoupeApres(&Item(0), &second, &first_item);
+  ASSERT_TRUE(record && second);
+  EXPECT_EQ(first_item, &Item(2));
+  EXPECT_TRUE(first_item->vpiGetContenuRun());
+}
+
 TEST_F(PartEditTest, APastedParagraphKeepsItsOwnImageAndLink) {
   Ref<CDocumentDocx> source = Illustrated(red_, "http://source.test/");
   Start(Illustrated(blue_, "http://target.test/"));

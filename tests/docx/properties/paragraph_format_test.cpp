@@ -15,7 +15,7 @@ TEST_F(ParagraphFormat, ReadsIndentsSpacingAndAlignment) {
       P(PPr(
           R"(<w:pageBreakBefore/><w:spacing w:before="6pt" w:after="160" w:afterAutospacing="1" w:line="360" w:lineRule="atLeast"/>)"
           R"(<w:ind w:start="720" w:right="-57" w:hanging="360" w:firstLine="100"/><w:jc w:val="end"/>)")) +
-      P(PPr(Val("jc", "distribute"))));
+      P(PPr(Val("jc", "distribute"))) + P(PPr(R"(<w:spacing w:line="-300" w:lineRule="auto"/>)")));
   const auto values = [](const Format& f) {
     return std::tuple(f.vnGetRetraitGauche(), f.vnGetRetraitDroit(), f.vnGetRetraitPremiereLigne(),
                       f.vnGetEspaceAvant(), f.vnGetEspaceApres(), f.vbGetEspaceAvantAuto(), f.vbGetEspaceApresAuto(),
@@ -26,6 +26,10 @@ TEST_F(ParagraphFormat, ReadsIndentsSpacingAndAlignment) {
                                              1.5f, ParagraphAlignment::kRight, true));
   EXPECT_EQ(values(Paragraph(1)),
             std::tuple(0, 0, 0, 0, 0, false, false, LineRule::kAuto, 0, 1.0f, ParagraphAlignment::kLeft, false));
+  // Some writers mark a line spacing with a minus sign, which changes nothing of its size. It is saved as it came.
+  EXPECT_EQ(std::tuple(Paragraph(2).vnGetInterligne(), Paragraph(2).vfGetInterligneMultiple()),
+            std::tuple(5291, 1.25f));
+  EXPECT_NE(Saved(*document_)[TestPackage::kMain].find(R"(w:line="-300")"), std::string::npos);
 }
 
 struct Edit {

@@ -35,26 +35,43 @@ TEST_F(DocxStyles, ANewDocumentHasDefaultsAndNormal) {
   EXPECT_EQ(FindElement(styles, kPPr)->As<CElementDocxPPr>()->nGetEspaceApres(), 2822);
 }
 
-TEST_F(DocxStyles, MissingDefaultsAreCompleted) {
+// What reading makes up for a resolution stays out of the file: other programs fill the same gaps with their own
+// defaults, and show the document differently when they find ours.
+TEST_F(DocxStyles, MissingDefaultsAreCompletedButNotSaved) {
   const struct {
     const char* content;
     double size;
     int32_t space_after;
   } cases[] = {
-      {"<w:latentStyles/><w:style/>", 11, 2822},
-      {"<w:style/><w:docDefaults/>", 11, 2822},
+      {"<w:latentStyles/>", 11, 2822},
+      {"<w:docDefaults/>", 11, 2822},
       {"<w:docDefaults><w:rPrDefault/><w:pPrDefault/></w:docDefaults>", 11, 0},
+      {"<w:docDefaults><w:pPrDefault/></w:docDefaults>", 11, 0},
       {"<w:docDefaults><w:pPrDefault><w:pPr/></w:pPrDefault></w:docDefaults>", 11, 0},
-      {"<w:docDefaults><w:rPrDefault><w:rPr/></w:rPrDefault></w:docDefaults>", 10, 2822},
+      {R"(<w:docDefaults><w:rPrDefault><w:rPr><w:sz w:val="24"/></w:rPr></w:rPrDefault></w:docDefaults>)", 12, 2822},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.content);
-    const auto document = OpenStyles(c.content);
-    const CPartieDocxStyles& styles = StylesOf(*document);
-    EXPECT_EQ(FindElement(styles, kRPr)->As<CElementDocxRPr>()->dGetTaille(), c.size);
-    EXPECT_EQ(FindElement(styles, kPPr)->As<CElementDocxPPr>()->nGetEspaceApres(), c.space_after);
-    EXPECT_TRUE(SavedStyles(*document).starts_with("<w:docDefaults><w:rPrDefault>"));
+    const auto original = OpenStyles(c.content);
+    for (const auto& document : {original, original->pclCopieSimple(error_), Reopen(*original)}) {
+      const CPartieDocxStyles& styles = StylesOf(*document);
+      EXPECT_EQ(FindElement(styles, kRPr)->As<CElementDocxRPr>()->dGetTaille(), c.size);
+      EXPECT_EQ(FindElement(styles, kPPr)->As<CElementDocxPPr>()->nGetEspaceApres(), c.space_after);
+      EXPECT_EQ(SavedStyles(*document), c.content);
+    }
   }
+}
+
+TEST_F(DocxStyles, MadeUpDefaultsAreSavedOnceChanged) {
+  const auto document = OpenStyles("<w:docDefaults><w:pPrDefault/></w:docDefaults>");
+  CPartieDocxStyles& styles = StylesOf(*document);
+  FindElement(styles, kPPr)->As<CElementDocxPPr>()->SetEspaceApres(1000);
+  EXPECT_EQ(SavedStyles(*document), R"(<w:docDefaults><w:pPrDefault><w:pPr><w:spacing w:after="57"/></w:pPr>)"
+                                    R"(</w:pPrDefault></w:docDefaults>)");
+
+  FindElement(styles, kRPr)->As<CElementDocxRPr>()->SetTaille(12);
+  EXPECT_TRUE(SavedStyles(*document).starts_with(R"(<w:docDefaults><w:rPrDefault><w:rPr><w:rFonts )"));
+  EXPECT_NE(SavedStyles(*document).find(R"(<w:sz w:val="24"/>)"), std::string::npos);
 }
 
 TEST_F(DocxStyles, TheLastOfAnIdAndTheFirstDefaultWin) {

@@ -1,5 +1,12 @@
+#include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "foundation/text/encoding.h"
 #include "host/components/painter/cairo_painter.h"
 
 namespace kz {
@@ -37,6 +44,60 @@ TEST(CairoText, AFontsHeightIsItsWholeCell) {
     EXPECT_EQ(metrics.height, metrics.ascent + metrics.descent);
     EXPECT_GE(metrics.height + metrics.external_leading, 16.5);
     EXPECT_GT(metrics.ascent, 3 * metrics.descent);
+  }
+}
+
+// What a reader of PDF documents finds in one, as the command line's tool of poppler-utils reads it.
+std::string TextOfPdf(const std::string& path) {
+  const std::string command = "pdftotext -enc UTF-8 '" + path + "' - 2>&1";
+  const std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), &pclose);
+  std::string text;
+  char buffer[4096];
+  while (pipe && fgets(buffer, sizeof buffer, pipe.get())) text += buffer;
+  return text;
+}
+
+// A page of words in one face after the other, with a bullet of a font of symbols before them, drawn as pages are.
+std::string PdfOf(const std::vector<std::pair<std::u16string_view, std::u16string_view>>& pieces) {
+  const std::string path = testing::TempDir() + "/painted_words.pdf";
+  cairo_surface_t* document = cairo_pdf_surface_create(path.c_str(), 600, 100);
+  cairo_t* context = cairo_create(document);
+  {
+    host::CairoSurface surface(context);
+    double x = 10;
+    for (const auto& [face, text] : pieces) {
+      const Ref<IFont> font = surface.CreateFont();
+      font->SetDescription({.face = std::u16string(face), .height = -16});
+      const Ref<ITextObject> measured = surface.MeasureText(*font, text, true);
+      surface.DrawText(*measured, CXPinceau(kBlack), {x, 50});
+      x += measured->Extent().width + 8;
+    }
+  }
+  EXPECT_EQ(cairo_status(context), CAIRO_STATUS_SUCCESS);
+  cairo_destroy(context);
+  cairo_surface_finish(document);
+  EXPECT_EQ(cairo_surface_status(document), CAIRO_STATUS_SUCCESS);
+  cairo_surface_destroy(document);
+  return path;
+}
+
+// The glyphs of a page carry the text that they show: a ligature gives back its letters, and a code of a font of
+// symbols the character that it shows.
+TEST(CairoText, APdfGivesBackTheWordsThatItShows) {
+  const std::string text = TextOfPdf(PdfOf({{u"Symbol", u"\uF0B7"},
+                                            {u"Carlito", u"Section"},
+                                            {u"Carlito", u"office"},
+                                            {u"Caladea", u"affluent"},
+                                            {u"Wingdings", u"\uF0FC"},
+                                            // Clusters of scripts written from right to left, of several
+                                            // characters, of no glyph, and of a character that a PDF
+                                            // cannot hold, after which nothing may be lost.
+                                            {u"DejaVu Sans", u"שלום مرحبا"},
+                                            {u"Liberation Serif", u"e\u0301te\u0301"},
+                                            {u"Liberation Serif", u"a\U000E0041b\uFFFEc\uFDD0"},
+                                            {u"Liberation Sans", u"fjord"}}));
+  for (const char* word : {"•", "Section", "office", "affluent", "✓", "fjord"}) {
+    EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
   }
 }
 

@@ -21,7 +21,7 @@ struct RecordingModel final : IImportedModel {
     text += Utf16ToUtf8(run);
     runs.push_back(format);
   }
-  void AppendItem(Item item, const Characters&) override { text += "\t\n\f"[static_cast<int>(item)]; }
+  void AppendItem(Item item, const Characters&) override { text += "\t\n\f\v"[static_cast<int>(item)]; }
   void EndParagraph(const Paragraph& format) override {
     text += '|';
     paragraphs.push_back(format);
@@ -50,7 +50,7 @@ TEST(RtfReader, ReadsTheBodyText) {
       {"}", ""},
       {"a\\par\r\nb\r\nc\\par\\par}", "a|bc||"},
       {"a\\\nb\\sect c\\par\\sect}", "a|b|c|"},
-      {"a\\tab b\tc\\line d\\page e}", "a\tb\tc\nd\fe|"},
+      {"a\\tab b\tc\\line d\\page e\\column f}", "a\tb\tc\nd\fe\vf|"},
       {R"(\{\\\}\~\emdash\ldblquote x\unknown-12  y})", "{\\}\u00A0—“x y|"},
       // Encodings.
       {R"(\'e9\'80})", "é€|"},

@@ -10,9 +10,18 @@ Ref<ILanguageFormatter> FormatterOf(std::string_view language) {
 }
 
 TEST(UnicodeManager, ATagThatNamesNoKnownLanguageIsTheHosts) {
-  for (const char* language : {"", "zz\tZZ", "x-none", "not a tag", "fr\tBE"}) {
+  for (const char* language : {"zz\tZZ", "x-none", "not a tag", "fr\tBE"}) {
     EXPECT_EQ(FormatterOf(language)->MonthName(8, false, NameCase::kCapitalized), u"Août") << language;
   }
+}
+
+// A paragraph without a language tag numbers its list in English, whatever the host's own language.
+TEST(UnicodeManager, AnEmptyTagIsEnglish) {
+  const Ref<ILanguageFormatter> formatter = FormatterOf("");
+  EXPECT_EQ(formatter->NumberText(2, NumberWords::kOrdinal), u"2nd");
+  EXPECT_EQ(formatter->NumberText(3, NumberWords::kOrdinalText), u"third");
+  EXPECT_EQ(formatter->NumberText(21, NumberWords::kCardinalText), u"twenty-one");
+  EXPECT_EQ(formatter->MonthName(8, false, NameCase::kUnchanged), u"August");
 }
 
 TEST(UnicodeManager, NamesAreThoseOfTheGregorianCalendar) {

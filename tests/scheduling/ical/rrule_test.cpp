@@ -29,7 +29,7 @@ std::string FieldsOf(const Ref<CRepetition>& repetition) {
 
 std::string Export(const CRegleRepetition& rule) {
   CICalTableRegle parts;
-  parts.ICalMotifVersRegle(rule);
+  parts.ICalMotifVersRegle(rule, At("03-04 09:00"));
   return Utf16ToUtf8(parts.ICalMotifVersRRule());
 }
 

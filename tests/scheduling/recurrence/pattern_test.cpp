@@ -43,6 +43,9 @@ TEST(Pattern, ReadsValuesRangesStepsAndNames) {
   EXPECT_EQ(Parsed({.hours = u"20-6/3"}).Hours(), Bits({20, 23, 2, 5}));
   EXPECT_EQ(Parsed({.hours = u"5-5"}).Hours(), (1ULL << 24) - 1);
   EXPECT_EQ(Parsed({.hours = u" 8,,\t9 ,"}).Hours(), Bits({8, 9}));
+  // A number may start with white space and a sign, as a number read by the C library does.
+  EXPECT_EQ(Parsed({.hours = u"+5,\n7,1-+3,\r+10-\v12"}).Hours(), Bits({1, 2, 3, 5, 7, 10, 11, 12}));
+  EXPECT_EQ(Parsed({.minutes = u"*/+20,-0"}).Minutes(), Bits({0, 20, 40}));
   EXPECT_EQ(Parsed({.minutes = u"*/15,59"}).Minutes(), Bits({0, 15, 30, 45, 59}));
   EXPECT_EQ(Parsed({.months = u"*/3"}).Months(), Bits({0, 3, 6, 9}));
   EXPECT_EQ(Parsed({.months = u"0,1,August,novembre-février"}).Months(), Bits({0, 1, 7, 10, 11}));
@@ -62,6 +65,8 @@ TEST(Pattern, ARefusedTextTellsWhereAndChangesNothing) {
       {{.hours = u"8,25,9"}, Code::kOutOfRange, u"25,9"},
       {{.hours = u"99999999999999999999"}, Code::kOutOfRange, u"99999999999999999999"},
       {{.month_days = u"1,-1"}, Code::kOutOfRange, u"-1"},
+      {{.month_days = u"1-\n-1"}, Code::kOutOfRange, u"\n-1"},
+      {{.hours = u"+5+"}, Code::kUnexpectedCharacter, u"+"},
       {{.months = u"*/7"}, Code::kOutOfRange, u"7"},
       {{.minutes = u"*/0"}, Code::kOutOfRange, u"0"},
       {{.minutes = u"*/"}, Code::kOutOfRange, u""},

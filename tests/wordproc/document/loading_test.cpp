@@ -25,6 +25,7 @@ struct FakeRtf final : IRtfParserFactory, IRtfParser, IRtfReader {
     model.AppendText(CXChaine(text), {});
     model.EndParagraph({});
     model.AppendItem(IImportedModel::Item::kTab, {});
+    model.AppendItem(IImportedModel::Item::kColumnBreak, {});
     model.AppendText(u"b", {.points = 9, .bold = true});
     model.EndParagraph({.alignment = ImportedParagraphFormat::Alignment::kCenter, .left_indent = 721});
     return !text.empty();
@@ -128,7 +129,8 @@ TEST_F(LoadingTest, TheHostsComponentFillsTheModelFromRtf) {
   vm_.components().Register(IRtfParserFactory::kName, MakeRef<FakeRtf>());
 
   ASSERT_TRUE(load("a.RtF"));
-  EXPECT_EQ(Body(), P(R("a")) + P("<w:r><w:tab/></w:r>" + R("b", R"(<w:b w:val="1"/><w:sz w:val="18"/>)"),
+  EXPECT_EQ(Body(), P(R("a")) + P(R"(<w:r><w:tab/></w:r><w:r><w:br w:type="column"/></w:r>)" +
+                                      R("b", R"(<w:b w:val="1"/><w:sz w:val="18"/>)"),
                                   R"(<w:ind w:left="721"/><w:jc w:val="center"/>)"));
   EXPECT_FALSE(load("empty.rtf"));
   EXPECT_EQ(Outline(), u"");

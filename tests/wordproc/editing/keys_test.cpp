@@ -11,23 +11,29 @@ class KeysTest : public DocumentTest {
   }
 };
 
+// A forward selection is left to the positions' adjustment, so what cannot go stays selected; a deletion that takes
+// nothing is no step and leaves the selection as it was.
 TEST_F(KeysTest, DeleteTakesTheSelectionOrElseTheCount) {
   const struct {
     const char* name;
     TextSpan selection;
     int count;
     std::u16string outline;
-    int caret;
+    TextSpan after;
   } cases[] = {
-      {"backwards", {2, 0}, 1, u"ac|#de|", 1},
-      {"forwards", {1, 0}, -2, u"a|#de|", 1},
-      {"further back than the start", {1, 0}, 5, u"bc|#de|", 0},
-      {"at the start", {0, 0}, 1, u"abc|#de|", 0},
-      {"at the end", {7, 0}, -1, u"abc|#de|", 7},
-      {"a selection to the left", {3, -2}, -1, u"a|#de|", 1},
-      {"a selection to the right", {1, 2}, 1, u"a|#de|", 1},
-      {"a mark, which brings the label along", {3, 0}, -1, u"#abcde|", 4},
-      {"a selection with a label and the last mark", {4, 4}, 1, u"abc|#|", 4},
+      {"backwards", {2, 0}, 1, u"ac|#de|", {1, 0}},
+      {"forwards", {1, 0}, -2, u"a|#de|", {1, 0}},
+      {"further back than the start", {1, 0}, 5, u"bc|#de|", {0, 0}},
+      {"at the start", {0, 0}, 1, u"abc|#de|", {0, 0}},
+      {"at the end", {7, 0}, -1, u"abc|#de|", {7, 0}},
+      {"a selection to the left", {3, -2}, -1, u"a|#de|", {1, 0}},
+      {"a selection to the right", {1, 2}, 1, u"a|#de|", {1, 0}},
+      {"a mark, which brings the label along", {3, 0}, -1, u"#abcde|", {4, 0}},
+      {"a selection with a label and the last mark", {4, 4}, 1, u"abc|#|", {4, 2}},
+      {"a label and the text after it, to the left", {7, -3}, 1, u"abc|#|", {5, 0}},
+      {"only the last mark", {7, 1}, 1, u"abc|#de|", {7, 1}},
+      {"only a label", {4, 1}, -1, u"abc|#de|", {4, 1}},
+      {"only the last mark, to the left", {8, -1}, 1, u"abc|#de|", {8, -1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -35,7 +41,8 @@ TEST_F(KeysTest, DeleteTakesTheSelectionOrElseTheCount) {
     Select(c.selection);
     Editor().vSupprime(c.count);
     EXPECT_EQ(Outline(), c.outline);
-    EXPECT_EQ(Caret(), (TextSpan{c.caret, 0}));
+    EXPECT_EQ(Caret(), c.after);
+    EXPECT_EQ(Editor().vnNombreAnnulations(), c.outline == u"abc|#de|" ? 0 : 1);
     Editor().Annule();
     EXPECT_EQ(Caret(), c.selection);
   }
@@ -51,6 +58,8 @@ TEST_F(KeysTest, TypingGoesOnWhereTheSelectionWas) {
       {"on a label", {4, 0}, u"abc|#XYde|"},
       {"everything", {0, 8}, u"#XY|"},
       {"across a mark", {2, 4}, u"#abXYe|"},
+      {"over the last mark, which stays", {7, 1}, u"abc|#deXY|"},
+      {"over a label, which stays", {5, -1}, u"abc|#XYde|"},
   };
   for (const auto& c : cases) {
     LoadBody(P(R("abc")) + P(R("de"), Numbered()));

@@ -1,9 +1,12 @@
 #include <algorithm>
+#include <array>
 #include <random>
+#include <string>
 
 #include "docx/pictures/element_attributes.h"
 #include "tests/docx/support/test_image.h"
 #include "tests/wordproc/support/document_test.h"
+#include "wordproc/search/text_search.h"
 
 namespace kz {
 namespace {
@@ -12,6 +15,31 @@ namespace {
 std::u16string WithoutLabels(std::u16string outline) {
   std::erase(outline, u'#');
   return outline;
+}
+
+// Empty when both are the same; else where the first entry that differs starts to differ.
+std::string FirstDifference(const ZipEntries& expected, const ZipEntries& actual) {
+  for (const auto& [name, content] : expected) {
+    const auto other = actual.find(name);
+    if (other == actual.end()) return name + " is missing";
+    if (other->second == content) continue;
+    const size_t at = std::ranges::mismatch(content, other->second).in1 - content.begin();
+    const size_t from = at < 60 ? 0 : at - 60;
+    return name + ": " + content.substr(from, 160) + "\n  became " + other->second.substr(from, 160);
+  }
+  return expected.size() == actual.size() ? "" : "an entry was added";
+}
+
+// A redo gives a new picture new drawing ids, which stay unique.
+ZipEntries WithoutDrawingIds(ZipEntries entries) {
+  std::string& body = entries[TestPackage::kMain];
+  for (const std::string_view tag : {"docPr id=\"", "cNvPr id=\""}) {
+    for (size_t at = body.find(tag); at != body.npos; at = body.find(tag, at)) {
+      at += tag.size();
+      body.erase(at, body.find('"', at) - at);
+    }
+  }
+  return entries;
 }
 
 class RandomEditsTest : public DocumentTest {
@@ -83,6 +111,30 @@ class RandomEditsTest : public DocumentTest {
     }
   }
 
+  // Runs a command of that kind at random, and answers its name.
+  const char* RunCommand(int kind) {
+    static constexpr const char16_t* kTyped[] = {u"x", u"1 2", u"\r\n", u"a\tb", u"", u"\f"};
+    const int length = static_cast<int>(Outline().size());
+    const int position = Below(length + 1);
+    switch (kind) {
+      case 0: Editor().vSaisit(kTyped[Below(std::size(kTyped))]); return "typing";
+      case 1: Editor().vSupprime(std::array{1, -1, 3, -2}[Below(4)]); return "delete";
+      case 2: Editor().vTabulation(1 + Below(2)); return "tab";
+      case 3: Editor().vRemplaceTexte(kTyped[Below(std::size(kTyped))], position, Below(16) - 5); return "replace";
+      case 4: Editor().vInsereParagraphe(position); return "paragraph break";
+      case 5: {
+        static constexpr const char16_t* kPatterns[] = {u"b", u"c", u"x", u"GH", u"20"};
+        const std::vector<TextSpan> found =
+            FindOccurrences(document_->Model(), kPatterns[Below(std::size(kPatterns))], 0, false);
+        Editor().ReplaceAll(found, kTyped[Below(std::size(kTyped))]);
+        return "replace-all";
+      }
+      case 6: Editor().InsereElement(picture_.get(), position); return "picture";
+      case 7: Editor().vInsereDocument(source_->vpclGetModeleBrut(), position); return "document";
+      default: Editor().vMetAJourChamps(Below(2) ? 0 : position, Below(2) ? length : Below(4)); return "field update";
+    }
+  }
+
   void UndoAll() {
     while (Editor().vnNombreAnnulations() > 0) Editor().Annule();
   }
@@ -100,7 +152,9 @@ class RandomEditsTest : public DocumentTest {
         P("<w:hyperlink>" + R("jk") + Picture("image") + R("lm") + "</w:hyperlink>", Numbered()) + P("") +
         "<w:tbl><w:tr><w:tc>" + P(R("cell")) + "</w:tc></w:tr></w:tbl>" + P(R("no"), "<w:sectPr/>") +
         P(mark("begin") + mark("separate") + R("AB") + mark("end") + "<w:fldSimple>" + R("CD") + "</w:fldSimple>") +
-        P("", "<w:sectPr/>") + P("", Numbered()) + P(R("EF"), Numbered() + "<w:sectPr/>") + P(R("GH")));
+        P("", "<w:sectPr/>") + P("", Numbered()) + P(R("EF"), Numbered() + "<w:sectPr/>") + P(R("GH")) +
+        P(mark("begin") + R"(<w:r><w:instrText>DATE \@ "yyyy"</w:instrText></w:r>)" + mark("separate") + R("1999") +
+          mark("end") + R"(<w:fldSimple w:instr="DATE \@ yyyy">)" + R("77") + "</w:fldSimple>"));
     return package.Image("image", "a.png", TestImage(1, 1));
   }
 
@@ -127,6 +181,51 @@ TEST_F(RandomEditsTest, MatchAPlainStringAndUndoWithoutLoss) {
     RedoAll();
     EXPECT_EQ(Outline(), states_.back());
     EXPECT_EQ(Reopen(document_->Model())->GetTexteBrut(), Text());
+  }
+}
+
+// Undoing the steps of any command gives back the body, the caret with its selection and the live ranges of before,
+// and redoing them the body of after. A command that records nothing changes nothing.
+TEST_F(RandomEditsTest, UndoGivesBackWhatEachCommandChanged) {
+  for (unsigned seed = 0; seed < 20 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    random_.seed(seed);
+    Load(Sample());
+    for (int move = 0; move < 30 && !HasFailure(); ++move) {
+      const int length = static_cast<int>(Outline().size());
+      Positions().PlaceCurseur(Below(length + 1));
+      if (Below(2)) Positions().EtendSelection(Below(length + 1));
+      std::vector<Ref<CPlageTexte>> ranges;
+      for (int count = 0; count < 3; ++count) {
+        ranges.push_back(MakeRef<CPlageTexte>(*document_, TextSpan{Below(length + 1), Below(9) - 4}));
+      }
+      const auto spans = [&ranges] {
+        std::vector<TextSpan> spans;
+        for (const Ref<CPlageTexte>& range : ranges) spans.push_back(range->Span());
+        return spans;
+      };
+      Editor().FinFusion();
+      const ZipEntries body = Saved(document_->Model());
+      const TextSpan caret = Caret();
+      const std::vector<TextSpan> before = spans();
+      const int steps = Editor().vnNombreAnnulations();
+
+      const char* const kind = RunCommand(Below(9));
+      SCOPED_TRACE(kind);
+      const int added = Editor().vnNombreAnnulations() - steps;
+      const ZipEntries after = Saved(document_->Model());
+      ASSERT_GE(added, 0);
+      if (added == 0) {
+        EXPECT_EQ(FirstDifference(body, after), "");
+        continue;
+      }
+      for (int step = 0; step < added; ++step) Editor().Annule();
+      EXPECT_EQ(FirstDifference(body, Saved(document_->Model())), "");
+      EXPECT_EQ(Caret(), caret);
+      EXPECT_EQ(spans(), before);
+      for (int step = 0; step < added; ++step) Editor().Refait();
+      EXPECT_EQ(FirstDifference(WithoutDrawingIds(after), WithoutDrawingIds(Saved(document_->Model()))), "");
+    }
   }
 }
 

@@ -328,6 +328,16 @@ TEST_F(FrameBoxes, JoinedFramesDrawTheBorderBetweenThemOnce) {
   EXPECT_EQ(Paint(*copy), Paint(second));
 }
 
+// A fill description has no hatches: stripes go to the surface as their brush, and do not hide the text as a block of
+// their colour.
+TEST_F(FrameBoxes, StripesAreDrawnAsStripes) {
+  const Shading striped(ShadingPattern::kHorzStripe, 0xFFFF00, kAutomaticColor);
+  CBoiteCadre* shaded = zone_.pclAjouteCadre({}, &striped);
+  ASSERT_NE(shaded, nullptr);
+  shaded->DefinitGeometrie({0, 0, 10, 10.5}, {}, 0);
+  EXPECT_EQ(Paint(*shaded), (Lines{"fill [0,0 10x10.5] #00ffff", "fill [0,0 10x11] #000000 hatch 4"}));
+}
+
 TEST_F(FrameBoxes, ARuleIsBlack) {
   CBoiteMarque& rule = zone_.pclAjouteMarque();
   rule.rectangle = {10, 0, 1, 20.5};
@@ -467,6 +477,59 @@ TEST_F(PageBoxes, AFrameJoinedBelowEndsAboveTheNextParagraph) {
   EXPECT_LE(frames[0]->rectangle.bottom(), lines[1]->rectangle.y);
   EXPECT_GE(frames[0]->rectangle.bottom(), lines[0]->rectangle.bottom());
   EXPECT_LE(frames[1]->rectangle.y, lines[1]->rectangle.y);
+}
+
+TEST_F(PageBoxes, JoinedShadedFramesMeetWithoutOverlapping) {
+  // Each side 2 pixels wide and 8 from the text, over a grey fill: the first frame grows by its border only, so that
+  // the border between them is not painted under the second frame's fill.
+  const std::string side = R"( w:val="single" w:sz="12" w:space="6" w:color="000000"/>)";
+  const std::string format = "<w:pBdr><w:top" + side + "<w:left" + side + "<w:bottom" + side + "<w:right" + side +
+                             "<w:between" + side +
+                             R"(</w:pBdr><w:shd w:val="pct25" w:color="000000" w:fill="FFFFFF"/>)";
+  LayoutBody(P(R("one"), format) + P(R("two"), format));
+  std::vector<const CBoite*> frames;
+  for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+    if (BoxAs<CBoiteCadre>(box)) frames.push_back(box);
+  }
+  ASSERT_EQ(frames.size(), 2u);
+  EXPECT_EQ(frames[0]->rectangle.bottom(), frames[1]->rectangle.y);
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 10, 0}, {0, 50, 4}}));
+}
+
+TEST_F(PageBoxes, TextAfterAPictureBulletGoesToTheIndentAndTheLineHoldsThePicture) {
+  // Labels at 48 with a hanging indent to 96: a text bullet, a picture of 32 by 16 pixels, and one of 32 by 64.
+  const struct {
+    const char* name;
+    const char* picture;
+    double line_height;
+  } cases[] = {{"text", nullptr, 20},
+               {"short picture", "width:24pt;height:12pt", 20},
+               {"tall picture", "width:24pt;height:48pt", 64}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string bullet = c.picture
+                                   ? std::string(R"(<w:numPicBullet w:numPicBulletId="0"><w:pict><v:shape style=")") +
+                                         c.picture + R"("/></w:pict></w:numPicBullet>)"
+                                   : std::string();
+    const std::string level = std::string(R"(<w:lvl w:ilvl="0"><w:numFmt w:val="bullet"/><w:lvlText w:val="o"/>)") +
+                              (c.picture ? R"(<w:lvlPicBulletId w:val="0"/>)" : "") +
+                              R"(<w:rPr><w:sz w:val="36"/></w:rPr></w:lvl>)";
+    Load(
+        TestPackage()
+            .Body(P(R("Item"), Numbered() + R"(<w:ind w:left="1440" w:hanging="720"/>)") + P(R("next")) + "<w:sectPr/>")
+            .Part(ETypeNoeudDocx::kNumberingPart,
+                  bullet + R"(<w:abstractNum w:abstractNumId="0">)" + level +
+                      R"(</w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+    Layout();
+    const std::vector<Line> lines = Lines();
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].x, 96);
+    EXPECT_EQ(lines[1].y, c.line_height);
+    const CBoite* label = pages_.at(0)->body.First();
+    ASSERT_TRUE(BoxAs<CBoitePuce>(label));
+    EXPECT_EQ(label->rectangle.right(), 96);
+    EXPECT_EQ(label->rectangle.height, c.line_height);
+  }
 }
 
 TEST_F(PageBoxes, APictureBulletHasItsSizeBesideTextOfEighteenPoints) {

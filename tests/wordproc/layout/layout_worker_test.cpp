@@ -361,6 +361,27 @@ TEST_F(LayoutWorkerThreads, APageIsPaintedLayerByLayerWhateverOrderItsBoxesComeI
   EXPECT_EQ(kinds, (std::vector<std::string>{"line", "outline", "text", "line", "outline", "fill"}));
 }
 
+TEST_F(LayoutWorkerThreads, AShadedParagraphBesideAFloatingPictureLeavesItsWrapAreaUnpainted) {
+  LoadBody(P(Floating("paragraph") + R("ab"), R"(<w:shd w:val="solid" w:color="00FF00" w:fill="00FF00"/>)") +
+           "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  struct Canvas final : host::PageCanvas {
+    IDrawingSurface& BeginPage(IVuePage&) override { return surface; }
+    void MoveOrigin(RealPoint) override {}
+    void EndPage() override {}
+    host::RecordingSurface surface;
+  } canvas;
+  host::PaintPages(Worker(), canvas);
+  // The fill and the pattern of the shading, both clipped.
+  std::vector<std::string> shading;
+  for (const std::string& line : canvas.surface.Take()) {
+    if (line == "save" || line.starts_with("clip") || line.ends_with("#00ff00") || line == "restore")
+      shading.push_back(line);
+  }
+  EXPECT_EQ(shading, (std::vector<std::string>{"save", "clip out [0,0 100x50]", "fill [0,0 606x20] #00ff00",
+                                               "fill [0,0 606x20] #00ff00", "restore"}));
+}
+
 // The texts of the footers, page by page.
 struct Footers final : IVisiteurHote {
   VisitAnswer nVisitePied(IVueZone&, ZonePhase phase) override {
@@ -400,6 +421,66 @@ TEST_F(LayoutWorkerThreads, FootersShowTheirPageAndTheNumberOfPages) {
   EXPECT_EQ(footers.texts, (std::vector<std::string>{"1/3", "2/3", "3/3"}));
   EXPECT_EQ(document_->History().UndoCount(), undos);
   EXPECT_EQ(document_->History().bModifie(), modified);
+}
+
+TEST_F(LayoutWorkerThreads, APageCountThatNeverSettlesEndsAfterThreeMorePasses) {
+  // The header's last line holds the number of pages in roman figures: "viii" no longer fits on it and takes a line of
+  // its own, which leaves room for 45 lines a page instead of 46. 364 lines then take 9 pages, and "ix" fits: 8 pages.
+  const std::string header = P(R("h")) + P(R("h")) +
+                             P(R(std::string(57, 'h') + " ") +
+                               R"(<w:fldSimple w:instr="NUMPAGES \* roman"><w:r><w:t>i</w:t></w:r></w:fldSimple>)");
+  Load(TestPackage()
+           .Part(ETypeNoeudDocx::kHeaderPart, header, "head")
+           .Body(Paragraphs(364) + R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/></w:sectPr>)"));
+  // The first pass shows no number and takes 8 pages; then 9, 8 and 9 again, and the worker stops there.
+  Worker().vMiseEnPageImmediate();
+  int pages = 0;
+  EXPECT_TRUE(Worker().bGetNombrePages(pages));
+  EXPECT_EQ(pages, 9);
+  struct Headers final : IVisiteurHote {
+    VisitAnswer nVisiteEntete(IVueZone&, ZonePhase phase) override {
+      if (phase == ZonePhase::kBefore) texts.emplace_back();
+      return VisitAnswer::kContinue;
+    }
+    VisitAnswer nVisiteCorps(IVueZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+    VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
+      const Ref<ITextDrawable> copy = view.pclInstantane();
+      for (int item = 0; item < copy->ItemCount(); ++item) {
+        if (const Ref<ITextObject> text = copy->ItemText(item)) {
+          texts.back() += Utf16ToUtf8(host::RecordingSurface::CharactersOf(*text));
+        }
+      }
+      return VisitAnswer::kContinue;
+    }
+    std::vector<std::string> texts;
+  } headers;
+  Worker().vnParcourt(headers, false);
+  ASSERT_EQ(headers.texts.size(), 9u);
+  EXPECT_TRUE(headers.texts.back().ends_with(" viii")) << headers.texts.back();
+}
+
+TEST_F(LayoutWorkerThreads, NewDrawingOptionsInvalidateTheWholeDocumentOnce) {
+  LoadBody(Paragraphs(3) + "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  struct Areas final : IInvalidationListener {
+    void Notify(const CZoneInvalide* area) override { wholes += area == nullptr; }
+    int wholes = 0;
+  };
+  const auto areas = MakeRef<Areas>();
+  const Ref<IInscriptionObservateur> listening = document_->vpclEcouteInvalidations(areas.get());
+  Worker().vSetOptions(1);
+  EXPECT_EQ(Worker().vnGetOptions(), 1);
+  EXPECT_EQ(areas->wholes, 1);
+  Worker().vSetOptions(1);
+  EXPECT_EQ(areas->wholes, 1) << "the same options change nothing";
+  {
+    // Within a batched update the notice waits for its end.
+    const CGardeRegroupement batch(document_->pclGetObservateurs());
+    Worker().vSetOptions(0);
+    EXPECT_EQ(areas->wholes, 1);
+  }
+  EXPECT_EQ(areas->wholes, 2);
+  listening->Desinscrit();
 }
 
 TEST_F(LayoutWorkerThreads, AThousandQuickEditsCostAFewPasses) {

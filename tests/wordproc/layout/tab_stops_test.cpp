@@ -67,20 +67,57 @@ TEST_F(TabStops, BarStopsAreListedAndDrawnOverTheParagraph) {
   EXPECT_EQ(stops.GetBarre(1).kind, 5);
   EXPECT_EQ(stops.GetBarre(2).kind, -1);
 
-  // A mark one pixel wide over the paragraph's frame, its space after included.
-  LayoutBody(P(R("ab"), bars + R"(<w:spacing w:after="300"/>)"));
-  std::vector<std::string> marks;
-  for (const std::string& box : Body()) {
-    if (box.starts_with("M ")) marks.push_back(box);
+  // A mark one pixel wide over the paragraph's frame, its space after included, and down to the next paragraph only.
+  const struct {
+    std::string format;
+    std::vector<std::string> marks;
+  } cases[] = {
+      {R"(<w:spacing w:after="300"/>)", {"M {150,0,1,40}", "M {200,0,1,40}"}},
+      {R"(<w:spacing w:before="300" w:after="0"/>)", {"M {150,0,1,20}", "M {200,0,1,20}"}},
+      // Below a bottom border 1 pixel wide and 5 from the text, the next paragraph begins at 26.
+      {R"(<w:pBdr><w:bottom w:val="single" w:sz="8" w:space="4"/></w:pBdr>)", {"M {150,0,1,26}", "M {200,0,1,26}"}},
+  };
+  for (const auto& c : cases) {
+    LayoutBody(P(R("ab"), bars + c.format) + P(R("cd")));
+    std::vector<std::string> marks;
+    for (const std::string& box : Body()) {
+      if (box.starts_with("M ")) marks.push_back(box);
+    }
+    EXPECT_EQ(marks, c.marks) << c.format;
+    EXPECT_EQ(Lines().back().y, std::stod(c.marks.front().substr(c.marks.front().rfind(',') + 1))) << c.format;
   }
-  EXPECT_EQ(marks, (std::vector<std::string>{"M {150,0,1,60}", "M {200,0,1,60}"}));
 }
 
-TEST_F(TabStops, ACentredStopLeavesOutTrailingSpaces) {
-  // Centred on 200: the 60 pixels of "abcdef" lie from 170 to 230, the spaces of the next run left out.
-  LayoutBody(
-      P(R("x") + "<w:r><w:tab/></w:r>" + R("abcdef") + R("   "), Stops(R"(<w:tab w:val="center" w:pos="3000"/>)")));
-  EXPECT_EQ(Lines()[2], (Line{170, 0, 2}));
+TEST_F(TabStops, CentredAndRightStopsLeaveOutTrailingSpaces) {
+  // Centred on 200, the 60 pixels of "abcdef" lie from 170 to 230; ending on 200, from 140. The trailing spaces count
+  // for nothing, whether they are a run of their own or follow a tab written into the text.
+  const struct {
+    const char* name;
+    std::string content;
+  } contents[] = {
+      {"tab element", R("x") + "<w:r><w:tab/></w:r>" + R("abcdef") + R("   ")},
+      {"tab in the text", R("x\tabcdef   ")},
+      {"tab in the text, spaces apart", R("x\tabcdef") + R("   ")},
+  };
+  const struct {
+    const char* kind;
+    double text_x;
+  } stops[] = {{"center", 170}, {"right", 140}};
+  for (const auto& content : contents) {
+    for (const auto& stop : stops) {
+      LayoutBody(P(content.content, Stops(std::string(R"(<w:tab w:val=")") + stop.kind + R"(" w:pos="3000"/>)")));
+      // Where the text after the tab begins: the left of the tab's box, its items up to the tab, the tab.
+      double x = -1;
+      for (const CBoite* box = pages_.at(0)->body.First(); box && x < 0; box = box->Next()) {
+        double right = box->rectangle.x;
+        for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+          right += item.Width();
+          if (item.kind == LineItemKind::kTab) x = right;
+        }
+      }
+      EXPECT_EQ(x, stop.text_x) << content.name << ", " << stop.kind;
+    }
+  }
 }
 
 }  // namespace

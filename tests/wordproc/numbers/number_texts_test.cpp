@@ -21,7 +21,9 @@ TEST(NumberTexts, LettersAndNumerals) {
       {702, kLower, std::u16string(27, u'z'), u"dccii"},
       {1999, kUpper, std::u16string(77, u'W'), u"MCMXCIX"},
       {32767, kUpper, std::u16string(1261, u'G'), std::u16string(32, u'M') + u"DCCLXVII"},
-      {32768, kLower, u"", u""},
+      {32768, kLower, std::u16string(1261, u'h'), u""},
+      {26 * 4096, kLower, std::u16string(4096, u'z'), u""},
+      {26 * 4096 + 1, kLower, u"", u""},
   };
   for (const auto& c : cases) {
     EXPECT_EQ(NombreEnLettres(c.number, c.letter_case), c.letters) << c.number;

@@ -58,9 +58,12 @@ TEST_F(PositionsTest, TheCaretTellsOfEachMoveOnce) {
 
   IPositionCurseur& caret = Positions().Caret();
   caret.DeplaceLignes(1);
+  EXPECT_EQ(document_->ExistingLayout(), nullptr);
+  // The end of the text is asked of the layout, which comes into being for it.
   caret.DeplaceVers(TextBoundary::kDocumentEnd);
+  EXPECT_NE(document_->ExistingLayout(), nullptr);
   caret.DeplaceVers(static_cast<TextBoundary>(8));
-  EXPECT_EQ(counter->moves, 3) << "these need a layout";
+  EXPECT_EQ(counter->moves, 3) << "these need a laid-out text";
   caret.EtendVers(TextBoundary::kDocumentStart);
   EXPECT_EQ(Caret(), (TextSpan{5, -5}));
   caret.DeplaceCaracteres(-9);
@@ -98,8 +101,8 @@ TEST_F(PositionsTest, ARangeThatDoesNotMoveStillSeesTheNewTree) {
   EXPECT_NE(AsText(range->ActualisePlage().front().item), nullptr);
 
   EXPECT_EQ(range->Paragraphs().size(), 1u);
-  range->SetLongueur(2);
-  EXPECT_EQ(range->Paragraphs().size(), 2u) << "one that starts where the range ends counts";
+  range->SetLongueur(3);
+  EXPECT_EQ(range->Paragraphs().size(), 2u);
 }
 
 TEST_F(PositionsTest, WhatOutlivesTheContentOrTheDocumentDoesNothing) {

@@ -74,8 +74,13 @@ TEST_F(TextSearchTest, RunsAcrossWhatTakesNoRoom) {
 }
 
 TEST_F(TextSearchTest, AnythingElseEndsAnOccurrenceAndAWord) {
-  const std::string dividers[] = {"</w:p><w:p>",        "<w:r><w:tab/></w:r>",           "<w:r><w:br/></w:r>",
-                                  "<w:r><w:cr/></w:r>", "<w:r><w:noBreakHyphen/></w:r>", Picture("rId9")};
+  const std::string dividers[] = {"</w:p><w:p>",
+                                  "<w:r><w:tab/></w:r>",
+                                  "<w:r><w:br/></w:r>",
+                                  "<w:r><w:cr/></w:r>",
+                                  "<w:r><w:noBreakHyphen/></w:r>",
+                                  Picture("rId9"),
+                                  R"(<w:r><w:ptab w:relativeTo="margin" w:alignment="right" w:leader="none"/></w:r>)"};
   for (const std::string& divider : dividers) {
     LoadBody(P(R("a") + divider + R("b")));
     EXPECT_EQ(Find(u"ab"), Spans()) << divider;

@@ -22,8 +22,7 @@ class CharacterSetter : public SetterTest {
   Ref<Setter> Mark(int paragraph) { return SetterOf<CModificateurFormatCaractereParagraphe>(paragraph); }
   Ref<Setter> FirstItem(int paragraph) {
     const CVerrouDocument lock(*document_);
-    return MakeRef<CModificateurFormatCaractereTexte>(document_.get(),
-                                                      FirstItemOf(Paragraph(paragraph))->vpiGetContenuRun());
+    return MakeRef<CModificateurFormatCaractereTexte>(document_.get(), FirstRunContentOf(Paragraph(paragraph)));
   }
   static bool Embolden(const Ref<Setter>& setter, int32_t on = 1) {
     return ChangeProperty(*setter, &Setter::vpiSetGras, on);

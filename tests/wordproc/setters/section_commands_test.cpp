@@ -38,14 +38,14 @@ TEST_F(SectionCommands, AWriteReachesOneSectionOrAllAndIsUndoneExactly) {
   EXPECT_EQ(first->nGetTypeSaut(), SectionBreak::kNextPage);
   EXPECT_EQ(second->GetMarges(), second_margins);
 
-  EXPECT_TRUE(ChangePageSize(*Section(0, kAll), {200000, 100000}));
-  EXPECT_EQ(second->GetTaille(), (Size{100000, 200000}));
-  EXPECT_TRUE(ChangeMargins(*second, {10000, -10000, 10000, 10000}));
+  EXPECT_TRUE(ChangePageDimension(*Section(0, kAll), &Size::width, 200000));
+  EXPECT_EQ(second->GetTaille().width, 200000);
+  EXPECT_TRUE(ChangeMargin(*second, &Edges::top, -10000));
   EXPECT_TRUE(ChangeSectionBreak(*second, SectionBreak::kEvenPage));
 
   EXPECT_FALSE(ChangeSectionBreak(*second, SectionBreak::kEvenPage));
-  EXPECT_FALSE(ChangePageSize(*second, {100000, -1}));
-  EXPECT_FALSE(ChangeMargins(*second, {-1, 0, 0, 0}));
+  EXPECT_FALSE(ChangePageDimension(*second, &Size::height, -1));
+  EXPECT_FALSE(ChangeMargin(*second, &Edges::left, -1));
   EXPECT_EQ(Steps(), 4);
   ExpectUndoesTo(original);
 
@@ -78,7 +78,7 @@ TEST_F(SectionCommands, UndoSurvivesASectionThatAnUnrecordedEditDestroyed) {
   LoadSections();
   const Size size = Section(1)->GetTaille();
   const Ref<CCibleSection> first = Section(0, kAll);
-  ChangePageSize(*first, {100000, 200000});
+  ChangePageDimension(*first, &Size::width, 100000);
   {
     const TreeChange change(*document_);
     pclRetireElement(Paragraph(1).Element());

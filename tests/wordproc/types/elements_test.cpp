@@ -24,11 +24,11 @@ TEST_F(ElementsTest, ParagraphsAndElementsCountLabelsLinksAndPictures) {
   ASSERT_EQ(paragraphs.size(), 2u);
   EXPECT_EQ(std::pair(paragraphs[0]->nGetDebut(), paragraphs[0]->nGetFin()), std::pair(1, 4));
   EXPECT_EQ(std::pair(paragraphs[1]->nGetDebut(), paragraphs[1]->nGetFin()), std::pair(5, 11));
-  EXPECT_EQ(PlacesOf(pclGetElementsParagraphe(*paragraphs[0])), (std::vector<Place>{{0, 2, 4}}));
-  EXPECT_EQ(PlacesOf(pclGetElementsParagraphe(*paragraphs[1])),
+  EXPECT_EQ(PlacesOf(paragraphs[0]->pclGetElements()), (std::vector<Place>{{0, 2, 4}}));
+  EXPECT_EQ(PlacesOf(paragraphs[1]->pclGetElements()),
             (std::vector<Place>{{0, 5, 6}, {0, 6, 6}, {1, 7, 10}, {2, 10, 11}}));
 
-  const Ref<ICollectionVM> elements = pclGetElementsParagraphe(*paragraphs[1]);
+  const Ref<ICollectionVM> elements = paragraphs[1]->pclGetElements();
   EXPECT_FALSE(elements->ItemAt(-1));
   EXPECT_FALSE(elements->ItemAt(4));
   const auto link = ItemsOf<CDocElement>(elements)[2];
@@ -37,8 +37,8 @@ TEST_F(ElementsTest, ParagraphsAndElementsCountLabelsLinksAndPictures) {
   EXPECT_EQ(ItemsOf<CDocElement>(elements)[3]->pclGetElementImage(nullptr)->dGetLargeur(), 25.4);
 
   // A fragment's elements lie where the paragraph's do, also when it stops at a picture.
-  EXPECT_EQ(PlacesOf(pclGetElementsFragment(*Fragment(6, 5))).back(), (Place{2, 10, 11}));
-  const Ref<CDocElement> picture = ItemsOf<CDocElement>(pclGetElementsFragment(*Fragment(10, 1))).back();
+  EXPECT_EQ(PlacesOf(Fragment(6, 5)->pclGetElements()).back(), (Place{2, 10, 11}));
+  const Ref<CDocElement> picture = ItemsOf<CDocElement>(Fragment(10, 1)->pclGetElements()).back();
   EXPECT_EQ(picture->nGetType(), CDocElement::kPicture);
   EXPECT_EQ(picture->pclGetParagraphe(nullptr)->nGetFin(), 11);
 }
@@ -46,7 +46,7 @@ TEST_F(ElementsTest, ParagraphsAndElementsCountLabelsLinksAndPictures) {
 TEST_F(ElementsTest, ASnapshotStaysAndAnElementThatGoesReadsAsUnbound) {
   LoadBody(P(R("abc")));
   const Ref<CDocParagraphe> paragraph = ParagraphObject(0);
-  const Ref<ICollectionVM> elements = pclGetElementsParagraphe(*paragraph);
+  const Ref<ICollectionVM> elements = paragraph->pclGetElements();
   ASSERT_EQ(elements->Count(), 1);
   const Ref<CDocElement> element = ItemsOf<CDocElement>(elements)[0];
   const Ref<CDocElementTexte> text = element->pclGetElementTexte(nullptr);
@@ -91,7 +91,7 @@ TEST_F(ElementsTest, ANewPictureIsInsertedAndEditedThroughTheHistory) {
   EXPECT_THAT(Body(), testing::HasSubstr(R"(<wp:extent cx="720000" cy="360000"/>)"));
 
   const auto picture = [&] {
-    return ItemsOf<CDocElement>(pclGetElementsParagraphe(*ParagraphObject(0)))[1]->pclGetElementImage(nullptr);
+    return ItemsOf<CDocElement>(ParagraphObject(0)->pclGetElements())[1]->pclGetElementImage(nullptr);
   };
   EXPECT_EQ(std::string(picture()->pclGetImage()->Bytes().view()), bytes + "!");
   picture()->SetLargeur(30);

@@ -92,11 +92,43 @@ TEST_F(FragmentsTest, PositionsCountFromOneAndFollowTheText) {
   world->SetFin(5);
   EXPECT_EQ(std::pair(world->nGetDebut(), world->nGetFin()), std::pair(9, 5));
 
-  const std::vector<Ref<CDocFragment>> words = ItemsOf<CDocFragment>(pclGetFragments(*Fragment(1, 11)));
+  const std::vector<Ref<CDocFragment>> words = ItemsOf<CDocFragment>(Fragment(1, 11)->pclGetFragments());
   ASSERT_EQ(words.size(), 2u);
   EXPECT_EQ(words[1]->sGetTexte(), u"World");
-  EXPECT_EQ(ItemsOf<CDocParagraphe>(pclGetParagraphesFragment(*Fragment(2, 2))).size(), 1u);
-  EXPECT_EQ(ItemsOf<CDocParagraphe>(pclGetParagraphesFragment(*Fragment(5, 3))).size(), 2u);
+}
+
+// A paragraph is listed when the fragment reaches into it or takes its mark. A bare caret lists the paragraph that
+// holds it, also at that paragraph's start or in an empty one.
+TEST_F(FragmentsTest, TheParagraphsOfAFragmentAreThoseItTouches) {
+  const struct {
+    std::string body;
+    int start, length;
+    std::vector<int> starts;
+  } cases[] = {
+      {P(R("Hello")) + P(R("World")) + P(R("Third")), 1, 5, {1}},
+      {"", 1, 6, {1}},
+      {"", 1, 7, {1, 7}},
+      {"", 1, 12, {1, 7}},
+      {"", 6, 1, {1}},
+      {"", 5, 3, {1, 7}},
+      {"", 7, 11, {7, 13}},
+      {"", 1, 0, {1}},
+      {"", 6, 0, {1}},
+      {"", 7, 0, {7}},
+      {"", 18, 0, {13}},
+      {P(R("Hello")) + P("") + P(R("Third")), 7, 0, {7}},
+      {"", 6, 2, {1, 7}},
+      {"", 7, 1, {7}},
+  };
+  for (const auto& c : cases) {
+    if (!c.body.empty()) LoadBody(c.body);
+    std::vector<int> starts;
+    for (const Ref<CDocParagraphe>& paragraph :
+         ItemsOf<CDocParagraphe>(Fragment(c.start, c.length)->pclGetParagraphes())) {
+      starts.push_back(paragraph->nGetDebut());
+    }
+    EXPECT_EQ(starts, c.starts) << c.start << ", " << c.length;
+  }
 }
 
 TEST_F(FragmentsTest, AtACaretTheStyleIsThatOfWhatIsTypedNext) {
@@ -155,6 +187,16 @@ TEST_F(FragmentsTest, TheStyleChecksHighlightAndPositionAndMapsUnderlines) {
   EXPECT_EQ(Steps(), steps);
   style->SetTaille(11.3);
   EXPECT_EQ(style->dGetTaille(), 11.5);
+
+  // A style that stands for nothing takes any value without a word.
+  const Ref<CDocStyle> unbound = CDocStyle::pclCreeDocStyle();
+  LoadText(u"other");
+  for (const Ref<CDocStyle>& each : {unbound, style}) {
+    CXError quiet;
+    each->SetSurlignage(&quiet, 0x123456);
+    each->SetPositionVerticale(&quiet, 3);
+    EXPECT_FALSE(quiet.IsRaised());
+  }
 }
 
 TEST_F(FragmentsTest, AssigningADocumentGivesACopyAndANewHistory) {

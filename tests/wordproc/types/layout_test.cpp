@@ -42,6 +42,24 @@ TEST_F(LayoutTest, AWriteKeepsTheOtherSpacingsAndIsUndoneExactly) {
   ExpectUndoesTo(original);
 }
 
+// A style that states only the space after leaves the line spacing to the defaults, for the layout type as for the
+// format that the layout itself reads.
+TEST_F(LayoutTest, EachSpacingIsTheOneInForce) {
+  Load(WithStyle(R"(<w:pPr><w:spacing w:after="0"/></w:pPr>)", P(R("a"), kStyled)));
+  const Ref<CDocMiseEnPage> layout = Layout();
+  const IFormatParagrapheDocx& format = *Paragraph(0).vpiGetFormatParagraphe();
+  const auto values = [&] {
+    return std::tuple(layout->dGetEspaceAvant(), layout->dGetEspaceApres(), layout->nGetRegleInterligne(),
+                      layout->dGetInterligne());
+  };
+  EXPECT_EQ(values(), std::tuple(0.0, 0.0, 2, 1.079));
+  EXPECT_EQ(std::tuple(format.vnGetEspaceApres(), format.vfGetInterligneMultiple()), std::tuple(0, 259 / 240.0f));
+
+  layout->SetEspaceAvant(10);
+  EXPECT_EQ(values(), std::tuple(10.0, 0.0, 2, 1.079));
+  EXPECT_THAT(Body(), HasSubstr(R"(<w:spacing w:after="0" w:before="567"/>)"));
+}
+
 TEST_F(LayoutTest, LineSpacingComesBackAsItWasStored) {
   LoadBody(P(R("a"), R"(<w:spacing w:line="276" w:lineRule="auto"/>)"));
   const Ref<CDocMiseEnPage> layout = Layout();
@@ -55,7 +73,7 @@ TEST_F(LayoutTest, TabStopsAreCopiedFromTheStyleBeforeAWrite) {
   Load(WithStyle(R"(<w:pPr><w:tabs><w:tab w:val="right" w:leader="dot" w:pos="1134"/></w:tabs></w:pPr>)",
                  P(R("a"), kStyled) + P(R("b"), kStyled)));
   const ZipEntries original = Stored();
-  const std::vector<Ref<CDocTabulation>> stops = ItemsOf<CDocTabulation>(pclGetTabulations(*Layout()));
+  const std::vector<Ref<CDocTabulation>> stops = ItemsOf<CDocTabulation>(Layout()->pclGetTabulations());
   ASSERT_EQ(stops.size(), 1u);
   const Ref<CDocTabulation>& stop = stops[0];
   EXPECT_EQ(std::tuple(stop->nGetType(), stop->sGetPointilles(), stop->dGetPosition()), std::tuple(3, u".", 20.0));
@@ -86,7 +104,7 @@ TEST_F(LayoutTest, TabStopsAreCopiedFromTheStyleBeforeAWrite) {
   EXPECT_EQ(stop->nGetType(), 3);
   EXPECT_THAT(Body(), HasSubstr(R"(w:val="right")"));
   // The other paragraph of the style keeps the style's stop.
-  EXPECT_EQ(ItemsOf<CDocTabulation>(pclGetTabulations(*Layout(1)))[0]->dGetPosition(), 20.0);
+  EXPECT_EQ(ItemsOf<CDocTabulation>(Layout(1)->pclGetTabulations())[0]->dGetPosition(), 20.0);
   ExpectUndoesTo(original);
 }
 
@@ -148,6 +166,34 @@ TEST_F(LayoutTest, SectionsOfADocumentAndOfAParagraph) {
   EXPECT_EQ(paragraphs[2]->nGetSautAvant(), 4);
 }
 
+// A portrait section, then a landscape one with a left margin of its own.
+TEST_F(LayoutTest, AWriteForTheWholeDocumentChangesOnlyThatValueInEachSection) {
+  LoadBody(P(R("a"), R"(<w:sectPr><w:pgSz w:w="11340" w:h="15876"/><w:pgMar w:top="1134" w:right="1134")"
+                     R"( w:bottom="1134" w:left="1134"/></w:sectPr>)") +
+           P(R("b")) +
+           R"(<w:sectPr><w:pgSz w:w="17010" w:h="11907" w:orient="landscape"/><w:pgMar w:top="1134")"
+           R"( w:right="1134" w:bottom="1134" w:left="2835"/></w:sectPr>)");
+  const ZipEntries original = Stored();
+  const Ref<CDocSection> whole = Value()->pclGetSection(), second = ParagraphObject(1)->pclGetSection();
+  const auto page = [](const CDocSection& section) {
+    return std::tuple(section.dGetLargeurPage(), section.dGetHauteurPage(), section.dGetMargeGauche(),
+                      section.dGetMargeHaut(), section.dGetMargeDroite(), section.dGetMargeBas());
+  };
+  whole->SetMargeHaut(30);
+  whole->SetLargeurPage(250);
+  EXPECT_EQ(page(*whole), std::tuple(250.0, 280.0, 20.0, 30.0, 20.0, 20.0));
+  EXPECT_EQ(page(*second), std::tuple(250.0, 210.0, 50.0, 30.0, 20.0, 20.0));
+  EXPECT_THAT(Stored().at("word/document.xml"),
+              HasSubstr(R"(w:top="1701" w:right="1134" w:bottom="1134" w:left="2835")"));
+
+  // The value reaches a section that has it already elsewhere.
+  second->SetMargeGauche(10);
+  whole->SetMargeGauche(20);
+  EXPECT_EQ(second->dGetMargeGauche(), 20.0);
+  EXPECT_EQ(Steps(), 4);
+  ExpectUndoesTo(original);
+}
+
 TEST_F(LayoutTest, TheFrameCommitsTheSidesThatChanged) {
   LoadBody(P(R("a"), R"(<w:pBdr><w:top w:val="wave" w:sz="4"/></w:pBdr>)"));
   const ZipEntries original = Stored();
@@ -192,7 +238,7 @@ TEST_F(LayoutTest, AnEmptiedDocumentLeavesItsObjectsUnbound) {
   const Ref<CDocParagraphe> paragraph = ParagraphObject(0);
   const Ref<CDocMiseEnPage> layout = paragraph->pclGetMiseEnPage();
   const Ref<CDocSection> section = paragraph->pclGetSection();
-  const Ref<ICollectionVM> tabs = pclGetTabulations(*layout);
+  const Ref<ICollectionVM> tabs = layout->pclGetTabulations();
   const Ref<CDocFragment> fragment = Fragment(1, 2);
   const Ref<CDocStyle> style = fragment->pclGetStyle();
   ASSERT_GT(section->dGetLargeurPage(), 0);

@@ -37,14 +37,14 @@ class RandomObjectsTest : public TypesTest {
   // Takes objects from those held.
   void Take() {
     switch (Below(7)) {
-      case 0: KeepAll<CDocParagraphe>(pclGetParagraphes(*Value())); break;
+      case 0: KeepAll<CDocParagraphe>(Value()->pclGetParagraphes()); break;
       case 1:
         if (auto* paragraph = Any<CDocParagraphe>()) {
           Keep(paragraph->pclGetStyle());
           Keep(paragraph->pclGetMiseEnPage());
           Keep(paragraph->pclGetNumerotation());
           Keep(paragraph->pclGetSection());
-          KeepAll<CDocElement>(pclGetElementsParagraphe(*paragraph));
+          KeepAll<CDocElement>(paragraph->pclGetElements());
         }
         break;
       case 2:
@@ -58,14 +58,14 @@ class RandomObjectsTest : public TypesTest {
       case 4:
         if (auto* fragment = Any<CDocFragment>()) {
           Keep(fragment->pclGetStyle());
-          KeepAll<CDocElement>(pclGetElementsFragment(*fragment));
-          KeepAll<CDocFragment>(pclGetFragments(*fragment));
-          KeepAll<CDocParagraphe>(pclGetParagraphesFragment(*fragment));
+          KeepAll<CDocElement>(fragment->pclGetElements());
+          KeepAll<CDocFragment>(fragment->pclGetFragments());
+          KeepAll<CDocParagraphe>(fragment->pclGetParagraphes());
         }
         break;
       case 5:
         if (auto* layout = Any<CDocMiseEnPage>()) {
-          KeepAll<CDocTabulation>(pclGetTabulations(*layout));
+          KeepAll<CDocTabulation>(layout->pclGetTabulations());
           Keep(dynamic_cast<CXObjetBase*>(layout->pclGetCadre(&call_).get()));
         }
         break;

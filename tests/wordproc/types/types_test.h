@@ -32,7 +32,7 @@ class TypesTest : public SetterTest {
   static inline const std::string kTab = "<w:r><w:tab/></w:r>";
 
   Ref<CDocument> Value() { return MakeRef<CDocument>(document_); }
-  std::vector<Ref<CDocParagraphe>> ParagraphObjects() { return ItemsOf<CDocParagraphe>(pclGetParagraphes(*Value())); }
+  std::vector<Ref<CDocParagraphe>> ParagraphObjects() { return ItemsOf<CDocParagraphe>(Value()->pclGetParagraphes()); }
   Ref<CDocParagraphe> ParagraphObject(int index) { return ParagraphObjects().at(index); }
   Ref<CDocFragment> Fragment(int start, int length) {
     return CDocFragment::pclCreeDocFragment(Value().get(), start, length);

@@ -65,7 +65,7 @@ void CBoitePuce::CalculeEtenduePuce(RealPoint pen) {
   if (label_) rectangle = {label_->rectangle.x, label_->rectangle.y, label_->rectangle.width, 0};
   if (picture_) {
     const SRectangleReel& picture = picture_->rectangle;
-    rectangle = {picture.x, picture.y, picture_count_ * picture.width + rectangle.width, 0};
+    rectangle = {picture.x, picture.y, PicturesWidth() + rectangle.width, 0};
   }
 }
 

@@ -53,6 +53,9 @@ class CBoitePuce final : public CBoite {
   const CBoiteParagraphe* Text() const { return label_.get(); }
   const CBoiteImage* Picture() const { return picture_.get(); }
   int PictureCount() const { return picture_count_; }
+  // The room that the drawn pictures take before the text; their height, which the line must hold.
+  double PicturesWidth() const { return DrawsPictures() ? picture_count_ * picture_->rectangle.width : 0; }
+  double PicturesHeight() const { return DrawsPictures() ? picture_->rectangle.height : 0; }
 
   // The position of the paragraph, and that of the label within it.
   int32_t paragraph_start = -1;
@@ -63,6 +66,8 @@ class CBoitePuce final : public CBoite {
   std::unique_ptr<CBoiteImage> picture_;
   std::unique_ptr<CBoiteParagraphe> label_;
   LevelSuffix separator_ = LevelSuffix::kNothing;
+
+  bool DrawsPictures() const { return picture_ && picture_count_ > 0; }
 };
 
 }  // namespace kz

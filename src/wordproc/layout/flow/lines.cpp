@@ -304,6 +304,9 @@ SMetriquesSegment CVisiteurMiseEnPage::MesureSegment(const CBoite& box) const {
     metrics.underline_position = std::max(position, 2.0);
     metrics.underline_thickness = std::max(thickness, 1.0);
   }
+  if (const CBoitePuce* label = BoxAs<CBoitePuce>(&box); label && label->PicturesHeight() > metrics.height) {
+    metrics.height = metrics.ascent = label->PicturesHeight();
+  }
   return metrics;
 }
 
@@ -606,7 +609,9 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
   tab.extra_width = 0;
   tab.text = nullptr;
 
+  // A label's text, and so its separator, comes after its pictures.
   double x = box->rectangle.x;
+  if (const CBoitePuce* label = BoxAs<CBoitePuce>(box)) x += label->PicturesWidth();
   for (int number = 0; number < index; ++number) x += items[number].Width();
   const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;
   STabulation stop;
@@ -624,24 +629,25 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
     for (auto other = following; other != line.end(); ++other) {
       if (!IsFloating(*other)) after += (*other)->rectangle.width;
     }
-    if (following != line.end()) {
-      // What ends the line takes no room at the stop.
-      for (auto other = line.rbegin(); other != line.rend() && *other != line.front(); ++other) {
-        CBoiteParagraphe* paragraph_box = pclEnParagraphe(*other);
-        if (!paragraph_box) break;
-        bool stopped = false;
-        for (auto& item : std::views::reverse(paragraph_box->items)) {
-          const bool trailing = item.kind == LineItemKind::kSpace || item.kind == LineItemKind::kParagraphMark ||
-                                item.kind == LineItemKind::kLineBreak || item.kind == LineItemKind::kPageBreak ||
-                                item.kind == LineItemKind::kSectionMark;
-          if (!trailing) {
-            stopped = true;
-            break;
-          }
-          after -= item.Width();
+    // What ends the line takes no room at the stop, whether it lies in the tab's box or in a box after it.
+    for (auto other = line.rbegin(); other != line.rend(); ++other) {
+      CBoiteParagraphe* paragraph_box = pclEnParagraphe(*other);
+      if (!paragraph_box) break;
+      const bool tab_box = *other == box;
+      const std::span<CLigneTexte> trailing_items =
+          tab_box ? std::span<CLigneTexte>(items).subspan(index + 1) : std::span<CLigneTexte>(paragraph_box->items);
+      bool stopped = false;
+      for (const CLigneTexte& item : std::views::reverse(trailing_items)) {
+        const bool trailing = item.kind == LineItemKind::kSpace || item.kind == LineItemKind::kParagraphMark ||
+                              item.kind == LineItemKind::kLineBreak || item.kind == LineItemKind::kPageBreak ||
+                              item.kind == LineItemKind::kSectionMark;
+        if (!trailing) {
+          stopped = true;
+          break;
         }
-        if (stopped) break;
+        after -= item.Width();
       }
+      if (stopped || tab_box) break;
     }
   }
   const double shift = stop.kind == 2 ? after * 0.5 : stop.kind == 3 ? after : 0;

@@ -10,10 +10,19 @@
 namespace kz {
 namespace {
 
+// Adds up the positions of the items that it is offered: those of a hyperlink, which is one element.
+struct CVisiteurLongueurTexte final : ItemVisitor {
+  bool VisitItem(IParagraphItem&, int item_length) override {
+    total = AddPositions(total, item_length);
+    return true;
+  }
+  int total = 0;
+};
+
 // Collects the elements of a paragraph, with their positions from its start.
-class ElementCollector final : public IVisiteurNoeudsDocx {
+class CVisiteurElementsParagraphe final : public IVisiteurNoeudsDocx {
  public:
-  explicit ElementCollector(IParagrapheDocx& paragraph) : offset_(LabelLength(paragraph)) {}
+  explicit CVisiteurElementsParagraphe(IParagrapheDocx& paragraph) : offset_(LabelLength(paragraph)) {}
 
   std::vector<ElementEntry> Take() && { return std::move(entries_); }
 
@@ -22,17 +31,9 @@ class ElementCollector final : public IVisiteurNoeudsDocx {
     return WalkStep::kNext;
   }
   WalkStep OnHyperlink(ILienHypertexteDocx& hyperlink) override {
-    int length = 0;
-    struct Measure final : ItemVisitor {
-      explicit Measure(int& total) : total(total) {}
-      bool VisitItem(IParagraphItem&, int item_length) override {
-        total = AddPositions(total, item_length);
-        return true;
-      }
-      int& total;
-    } measure(length);
+    CVisiteurLongueurTexte measure;
     hyperlink.VisitContent(measure);
-    Add(hyperlink.Element(), length, length);
+    Add(hyperlink.Element(), measure.total, measure.total);
     return WalkStep::kNext;
   }
   WalkStep OnPicture(IPlacementImageDocx& picture) override {
@@ -212,31 +213,25 @@ class CCollectionTabulations final : public DocCollection {
 }  // namespace
 
 std::vector<ElementEntry> ElementsOf(IParagrapheDocx& paragraph) {
-  ElementCollector collector(paragraph);
+  CVisiteurElementsParagraphe collector(paragraph);
   paragraph.VisitContent(collector);
   return std::move(collector).Take();
 }
 
-Ref<ICollectionVM> pclGetParagraphes(CDocument& document) {
-  return MakeRef<CCollectionParagraphesDocument>(document.Internal(), document.Paragraphs());
+Ref<ICollectionVM> CDocument::pclGetParagraphes() {
+  return MakeRef<CCollectionParagraphesDocument>(Internal(), Paragraphs());
 }
 
-Ref<ICollectionVM> pclGetElementsParagraphe(CDocParagraphe& paragraph) {
-  return MakeRef<CCollectionElementsParagraphe>(paragraph.Document(), paragraph.Reference());
+Ref<ICollectionVM> CDocParagraphe::pclGetElements() {
+  return MakeRef<CCollectionElementsParagraphe>(Document(), Reference());
 }
 
-Ref<ICollectionVM> pclGetElementsFragment(CDocFragment& fragment) {
-  return MakeRef<CCollectionElementsFragment>(fragment.Range());
-}
+Ref<ICollectionVM> CDocFragment::pclGetElements() { return MakeRef<CCollectionElementsFragment>(Range()); }
 
-Ref<ICollectionVM> pclGetFragments(CDocFragment& fragment) {
-  return MakeRef<CCollectionFragmentsFragment>(fragment.Range());
-}
+Ref<ICollectionVM> CDocFragment::pclGetFragments() { return MakeRef<CCollectionFragmentsFragment>(Range()); }
 
-Ref<ICollectionVM> pclGetParagraphesFragment(CDocFragment& fragment) {
-  return MakeRef<CCollectionParagraphesFragment>(fragment.Range());
-}
+Ref<ICollectionVM> CDocFragment::pclGetParagraphes() { return MakeRef<CCollectionParagraphesFragment>(Range()); }
 
-Ref<ICollectionVM> pclGetTabulations(CDocMiseEnPage& layout) { return MakeRef<CCollectionTabulations>(layout.Bound()); }
+Ref<ICollectionVM> CDocMiseEnPage::pclGetTabulations() { return MakeRef<CCollectionTabulations>(Bound()); }
 
 }  // namespace kz

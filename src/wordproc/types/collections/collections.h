@@ -15,13 +15,4 @@ namespace kz {
 // The elements of a paragraph: its items, its hyperlinks as one element each, and its pictures.
 std::vector<ElementEntry> ElementsOf(IParagrapheDocx& paragraph);
 
-Ref<ICollectionVM> pclGetParagraphes(CDocument& document);
-Ref<ICollectionVM> pclGetElementsParagraphe(CDocParagraphe& paragraph);
-// What the fragment touches: its elements, its words and its paragraphs. Without range they count 0.
-Ref<ICollectionVM> pclGetElementsFragment(CDocFragment& fragment);
-Ref<ICollectionVM> pclGetFragments(CDocFragment& fragment);
-Ref<ICollectionVM> pclGetParagraphesFragment(CDocFragment& fragment);
-// The tab stops in force; it counts -1 while the layout is unbound.
-Ref<ICollectionVM> pclGetTabulations(CDocMiseEnPage& layout);
-
 }  // namespace kz

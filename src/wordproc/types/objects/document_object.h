@@ -11,6 +11,8 @@
 
 namespace kz {
 
+class ICollectionVM;
+
 // The paragraphs of a story as they were at one revision of its tree.
 struct ParagraphTable final : Counted {
   std::vector<ParagraphReference> paragraphs;
@@ -42,6 +44,8 @@ class CDocument final : public VmObject<CDocument, ghTypeDocument>, public IDocu
   bool bGetPropriete115() const;
   // Reads the first section and writes them all; null without one.
   Ref<CDocSection> pclGetSection() const;
+  // Its paragraphs, as they are now.
+  Ref<ICollectionVM> pclGetParagraphes();
 
   bool bCharge(IFournisseurFichiersHote* provider, const CXValeur& value, CXError* error);
 

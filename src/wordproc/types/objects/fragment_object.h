@@ -8,6 +8,8 @@
 
 namespace kz {
 
+class ICollectionVM;
+
 class CDocument;
 
 // The type DocFragment: a live range of a document, which follows the text through edits. Positions are 1-based: the
@@ -30,6 +32,10 @@ class CDocFragment final : public VmObject<CDocFragment, ghTypeDocFragment> {
   int32_t nGetFin() const;
   void SetFin(int32_t end);
   Ref<CDocStyle> pclGetStyle();
+  // What the fragment touches: its elements, its words and its paragraphs. Without range they count 0.
+  Ref<ICollectionVM> pclGetElements();
+  Ref<ICollectionVM> pclGetFragments();
+  Ref<ICollectionVM> pclGetParagraphes();
   // With CR LF between paragraphs.
   CXChaine sGetTexte() const;
   // A step of the document's history.

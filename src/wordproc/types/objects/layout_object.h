@@ -10,6 +10,8 @@
 
 namespace kz {
 
+class ICollectionVM;
+
 // The borders of a paragraph as a frame of the host. A change of the frame is a step of the paragraph's history; once
 // the document has been emptied it commits nothing.
 class CCadreMiseEnPage final : public CCadre {
@@ -66,6 +68,8 @@ class CDocMiseEnPage final : public VmObject<CDocMiseEnPage, ghTypeDocMiseEnPage
   Ref<IValeurObjetVM> pclGetFond(const CXBlocParametres* call);
   int32_t nGetCouleurFond() const;
   void SetCouleurFond(int32_t color);
+  // The tab stops in force; it counts -1 while the layout is unbound.
+  Ref<ICollectionVM> pclGetTabulations();
 
   // Shares the source's paragraph.
   void CopieVM(const CDocMiseEnPage& source);

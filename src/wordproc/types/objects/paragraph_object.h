@@ -11,6 +11,8 @@
 
 namespace kz {
 
+class ICollectionVM;
+
 // The type DocParagrapheNumérotation: the list level of a paragraph, from 1; 0 outside a list. A write is a step of
 // the document's history; it moves a list item to another level and never makes a plain paragraph one.
 class CDocParagrapheNumerotation final : public VmObject<CDocParagrapheNumerotation, ghTypeDocParagrapheNumerotation> {
@@ -65,6 +67,8 @@ class CDocParagraphe final : public VmObject<CDocParagraphe, ghTypeDocParagraphe
   int32_t nGetSautApres() const;
   // A new one for the section that holds the paragraph; unbound when there is none.
   Ref<CDocSection> pclGetSection() const;
+  // Its elements, as they are now.
+  Ref<ICollectionVM> pclGetElements();
 
   void CopieVM(const CDocParagraphe& source);
   CXObjetBase* nAffecte(const CXBlocParametres* call, CXError* error, IValeurObjetVM& source) override {

@@ -37,19 +37,13 @@ Size CDocSection::PageSize() const {
 void CDocSection::SetMargin(int32_t Edges::*side, double millimetres) {
   const CCibleSection* target = Writable();
   const std::optional<int32_t> length = Micrometres(millimetres);
-  if (!target || !length) return;
-  Edges margins = Margins();
-  margins.*side = *length;
-  ChangeMargins(*target, margins);
+  if (target && length) ChangeMargin(*target, side, *length);
 }
 
 void CDocSection::SetSize(int32_t Size::*side, double millimetres) {
   const CCibleSection* target = Writable();
   const std::optional<int32_t> length = Micrometres(millimetres);
-  if (!target || !length) return;
-  Size size = PageSize();
-  size.*side = *length;
-  ChangePageSize(*target, size);
+  if (target && length) ChangePageDimension(*target, side, *length);
 }
 
 int32_t CDocSection::nGetTypeSaut() const {

@@ -144,6 +144,7 @@ int32_t CDocStyle::nGetSurlignage() const {
 }
 
 void CDocStyle::SetSurlignage(CXError* error, int32_t color) {
+  if (!Document()) return;
   const Color highlight = color == kNoHighlight ? kNoColor : static_cast<Color>(color);
   if (highlight != kNoColor && highlight != kAutomaticColor &&
       std::ranges::find(kHighlightPalette, highlight) == kHighlightPalette.end()) {
@@ -159,6 +160,7 @@ int32_t CDocStyle::nGetPositionVerticale() const {
 }
 
 void CDocStyle::SetPositionVerticale(CXError* error, int32_t position) {
+  if (!Document()) return;
   if (static_cast<uint32_t>(position) > static_cast<uint32_t>(VerticalPosition::kSubscript)) {
     if (error) error->SetErreur(ErrorId::kInvalidVerticalPosition);
     return;

@@ -41,10 +41,11 @@ class CDocStyle final : public VmObject<CDocStyle, ghTypeDocStyle> {
   void SetSoulignement(int32_t code);
   int32_t nGetCouleurSoulignement() const;
   void SetCouleurSoulignement(int32_t color);
-  // A colour of the palette, -1 for none, or the automatic colour; anything else raises its error.
+  // A colour of the palette, -1 for none, or the automatic colour; anything else raises its error while the style has
+  // a document.
   int32_t nGetSurlignage() const;
   void SetSurlignage(CXError* error, int32_t color);
-  // 0 baseline, 1 superscript, 2 subscript; anything else raises its error.
+  // 0 baseline, 1 superscript, 2 subscript; anything else raises its error while the style has a document.
   int32_t nGetPositionVerticale() const;
   void SetPositionVerticale(CXError* error, int32_t position);
   int32_t bGetBarre() const;
