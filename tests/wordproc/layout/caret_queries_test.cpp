@@ -285,6 +285,12 @@ TEST_F(CaretOnLayoutThreads, AParagraphIsSelectedWholeAcrossPicturesAndPages) {
     EXPECT_EQ(caret.Span(), (TextSpan{0, 8})) << index;
   }
 
+  // From the picture itself, which is a word of its own.
+  caret.SelectionneUnite(3, SelectionUnit::kParagraph);
+  EXPECT_EQ(caret.Span(), (TextSpan{0, 8}));
+  caret.SelectionneUnite(3, SelectionUnit::kWord);
+  EXPECT_EQ(caret.Span(), (TextSpan{3, 1}));
+
   // The paragraph begins at 90; its second line, 150 to 190, is on the next page.
   std::string lines;
   for (int line = 0; line < 45; ++line) lines += P(R("q"));

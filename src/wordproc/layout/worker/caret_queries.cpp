@@ -448,7 +448,8 @@ class CVisiteurLigne final : public IndexTarget {
   CTraitementMiseEnPage& worker_;
 };
 
-// The word or the paragraph around a position of the paragraph box that it is handed.
+// The word or the paragraph around a position of the box that it is handed. A picture or a label is a word of its
+// own.
 class CVisiteurUnite final : public IndexTarget {
  public:
   CVisiteurUnite(SelectionUnit unit, int index, const std::vector<std::unique_ptr<CBoitePage>>& pages)
@@ -458,27 +459,38 @@ class CVisiteurUnite final : public IndexTarget {
   VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override {
     if (unit_ == SelectionUnit::kWord) {
       if (const std::optional<ItemAt> at = ItemOf(box, index_)) {
-        const CContexteNavigation navigation{&box, index_, *at};
+        const CContexteNavigation navigation{&box, index_, *at, &pages_};
         const int start = nDebutMot(navigation);
         result = TextSpan{start, nFinMot(navigation) - start};
       }
-    } else if (unit_ == SelectionUnit::kParagraph) {
-      // The paragraph goes on past its pictures, and onto the next page; frames and rules are passed over.
-      int end = box.nGetPremierCaractere() + box.nGetNombreCaracteres();
-      for (const CBoite* next = NextInReading(box, pages_); next; next = NextInReading(*next, pages_)) {
-        if (!ShowsPositions(*next)) continue;
-        if (ParagraphOf(*next) != box.paragraph_start) break;
-        end = std::max(end, next->Positions()->end());
-      }
-      const int start = box.paragraph_start;
-      result = TextSpan{start, end - start};
+      return VisitAnswer::kStop;
     }
-    return VisitAnswer::kStop;
+    return Paragraph(box);
   }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Other(box); }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Other(box); }
 
   std::optional<TextSpan> result;
 
  private:
+  VisitAnswer Other(const CBoite& box) {
+    if (unit_ == SelectionUnit::kWord) result = box.Positions();
+    return Paragraph(box);
+  }
+  VisitAnswer Paragraph(const CBoite& box) {
+    if (unit_ != SelectionUnit::kParagraph) return VisitAnswer::kStop;
+    // The paragraph goes on past its pictures, and onto the next page; frames and rules are passed over.
+    const int start = ParagraphOf(box);
+    int end = box.Positions()->end();
+    for (const CBoite* next = NextInReading(box, pages_); next; next = NextInReading(*next, pages_)) {
+      if (!ShowsPositions(*next)) continue;
+      if (ParagraphOf(*next) != start) break;
+      end = std::max(end, next->Positions()->end());
+    }
+    result = TextSpan{start, end - start};
+    return VisitAnswer::kStop;
+  }
+
   const SelectionUnit unit_;
   const int index_;
   const std::vector<std::unique_ptr<CBoitePage>>& pages_;
