@@ -114,6 +114,8 @@ struct ShapedRun {
 class GlyphBatch {
  public:
   void Add(const ShapedRun& run, RealPoint origin) {
+    // Text without a glyph to carry it would have nothing to be found at.
+    if (run.glyphs.empty()) return;
     if (run.font != font_) Flush();
     font_ = run.font;
     for (const cairo_glyph_t& glyph : run.glyphs) {
@@ -154,6 +156,24 @@ class GlyphBatch {
 };
 
 namespace {
+
+// Appends the UTF-8 text behind a cluster and answers its length. Cairo refuses a text that holds a noncharacter or a
+// null, and the text of every glyph of the page after it would be lost: those become U+FFFD.
+int AppendText(std::string& out, std::string_view text) {
+  const size_t before = out.size();
+  for (size_t at = 0; at < text.size();) {
+    const auto lead = static_cast<unsigned char>(text[at]);
+    const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+    char32_t code = length == 1 ? lead : lead & (0x7F >> length);
+    for (size_t next = 1; next < length && at + next < text.size(); ++next) {
+      code = code << 6 | (static_cast<unsigned char>(text[at + next]) & 0x3F);
+    }
+    const bool refused = code == 0 || (code >= 0xFDD0 && code <= 0xFDEF) || (code & 0xFFFE) == 0xFFFE;
+    out.append(refused ? "\xEF\xBF\xBD" : text.substr(at, length));
+    at += length;
+  }
+  return static_cast<int>(out.size() - before);
+}
 
 // A shaped piece of text. Its layout is made once and only read afterwards, under the lock.
 class PangoText final : public ITextObject {
@@ -273,7 +293,7 @@ class PangoText final : public ITextObject {
         x += FromPango(info.geometry.width);
       }
       if (cluster.num_bytes == 0 && cluster.num_glyphs == 0) continue;
-      shaped.text.append(text.substr(start, cluster.num_bytes));
+      cluster.num_bytes = AppendText(shaped.text, text.substr(start, cluster.num_bytes));
       shaped.clusters.push_back(cluster);
     }
     return shaped;
@@ -442,7 +462,49 @@ void CairoSurface::FillRectangle(const CXPinceau& brush, const CXRectangle& r) {
   if (!context_ || brush.nGetType() == BrushType::kNone) return;
   SetColor(context_, brush.color, brush.alpha);
   cairo_rectangle(context_, r.x, r.y, r.width, r.height);
-  cairo_fill(context_);
+  if (brush.nGetType() != BrushType::kPatterned || brush.pattern == BrushPattern::kPlain) {
+    cairo_fill(context_);
+    return;
+  }
+  cairo_save(context_);
+  cairo_clip(context_);
+  AddHatch(brush.pattern, r);
+  cairo_set_line_width(context_, 1);
+  cairo_set_dash(context_, nullptr, 0, 0);
+  cairo_stroke(context_);
+  cairo_restore(context_);
+}
+
+// Lines a pixel wide, one every kHatchStep pixels, on a grid that the origin fixes, so that the hatches of
+// neighbouring rectangles meet.
+void CairoSurface::AddHatch(BrushPattern pattern, const CXRectangle& r) {
+  constexpr int kHatchStep = 8;
+  const auto first = [](int from) { return static_cast<int>(std::floor(from / double{kHatchStep})) * kHatchStep; };
+  const bool rows = pattern == BrushPattern::kHorizontal || pattern == BrushPattern::kCross;
+  const bool columns = pattern == BrushPattern::kVertical || pattern == BrushPattern::kCross;
+  const bool rising = pattern == BrushPattern::kDiagonal || pattern == BrushPattern::kDiagonalCross;
+  const bool falling = pattern == BrushPattern::kReverseDiagonal || pattern == BrushPattern::kDiagonalCross;
+  const int left = r.x;
+  const int top = r.y;
+  const int right = r.x + r.width;
+  const int bottom = r.y + r.height;
+  for (int y = first(top); rows && y < bottom; y += kHatchStep) {
+    cairo_move_to(context_, left, y + 0.5);
+    cairo_line_to(context_, right, y + 0.5);
+  }
+  for (int x = first(left); columns && x < right; x += kHatchStep) {
+    cairo_move_to(context_, x + 0.5, top);
+    cairo_line_to(context_, x + 0.5, bottom);
+  }
+  // Rising lines are those on which x + y is constant, falling ones those on which x - y is.
+  for (int sum = first(left + top); rising && sum < right + bottom; sum += kHatchStep) {
+    cairo_move_to(context_, sum - top, top);
+    cairo_line_to(context_, sum - bottom, bottom);
+  }
+  for (int difference = first(left - bottom); falling && difference < right - top; difference += kHatchStep) {
+    cairo_move_to(context_, difference + top, top);
+    cairo_line_to(context_, difference + bottom, bottom);
+  }
 }
 
 void CairoSurface::Clip(ClipMode mode) {

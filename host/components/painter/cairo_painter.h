@@ -44,6 +44,7 @@ class CairoSurface final : public IDrawingSurface {
  private:
   void SetPen(const CXStylo& pen);
   void AddPath(const CXChemin& path);
+  void AddHatch(BrushPattern pattern, const CXRectangle& rectangle);
   void Clip(ClipMode mode);
 
   cairo_t* context_;

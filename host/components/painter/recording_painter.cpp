@@ -111,7 +111,9 @@ void RecordingSurface::DrawRectangle(const CXStylo& pen, const CXRectangle& rect
 }
 
 void RecordingSurface::FillRectangle(const CXPinceau& brush, const CXRectangle& rectangle) {
-  lines_.push_back("fill" + Describe(rectangle) + Ink(brush.color, brush.alpha));
+  const bool hatched = brush.nGetType() == BrushType::kPatterned && brush.pattern != BrushPattern::kPlain;
+  lines_.push_back("fill" + Describe(rectangle) + Ink(brush.color, brush.alpha) +
+                   (hatched ? " hatch " + std::to_string(static_cast<int>(brush.pattern)) : ""));
 }
 
 void RecordingSurface::ClipToRectangle(const CXRectangle& rectangle, ClipMode mode) {

@@ -17,7 +17,8 @@ namespace kz::host {
 //   text "ab" 0,16 #000000          stroke 0,18 50,18 #ff0000 width 1 dash 2
 //   fill [0,0 50x20] #44a5ff/100    image PNG [0,0 96x48]
 //
-// Colours read red first, and are followed by their alpha unless they are opaque.
+// Colours read red first, and are followed by their alpha unless they are opaque. A brush of hatches is followed by
+// "hatch" and the number of its pattern.
 class RecordingSurface final : public IDrawingSurface {
  public:
   // The one face that is not available.

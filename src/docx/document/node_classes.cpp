@@ -9,6 +9,7 @@
 #include "docx/package/properties_parts.h"
 #include "docx/package/raw_parts.h"
 #include "docx/package/relationships.h"
+#include "docx/pictures/attributes.h"
 #include "docx/pictures/drawing.h"
 #include "docx/pictures/graphic.h"
 #include "docx/pictures/position.h"
@@ -20,6 +21,7 @@
 #include "docx/sections/header_footer.h"
 #include "docx/sections/page_elements.h"
 #include "docx/sections/section_mark.h"
+#include "docx/sections/section_properties.h"
 #include "docx/sections/settings.h"
 #include "docx/styles/styles_part.h"
 #include "docx/tables/table.h"
@@ -50,12 +52,6 @@ constexpr NodeClass Element() {
   return {T::kType, [](ETypeNoeudDocx) -> OwnedElement { return std::make_unique<T>(); }};
 }
 
-// For a class that serves several types.
-template <class T>
-constexpr NodeClass Element(ETypeNoeudDocx type) {
-  return {type, [](ETypeNoeudDocx own_type) -> OwnedElement { return std::make_unique<T>(own_type); }};
-}
-
 template <class T>
 constexpr NodeClass Part() {
   return {T::kType, nullptr, [](PackageDocx& package) -> Ref<CPartieDocx> { return MakeRef<T>(package); }};
@@ -80,6 +76,13 @@ constexpr NodeClass kClasses[] = {
     Element<CElementDocxFontScheme>(),
     Element<CElementDocxMajorFont>(),
     Element<CElementDocxMinorFont>(),
+    Element<CElementDocxLatin>(),
+    Element<CElementDocxEa>(),
+    Element<CElementDocxCs>(),
+    Element<CElementDocxFont>(),
+    Element<CElementDocxClrScheme>(),
+    Element<CElementDocxFmtScheme>(),
+    Element<CElementDocxExtLst>(),
 
     // pictures
     Element<CElementDocxDrawing>(),
@@ -88,14 +91,21 @@ constexpr NodeClass kClasses[] = {
     Element<CElementDocxPositionV>(),
     Element<CElementDocxPositionValeurH>(),
     Element<CElementDocxPositionValeurV>(),
-    Element<CElementDocxWrap>(kWrapNone),
-    Element<CElementDocxWrap>(kWrapSquare),
-    Element<CElementDocxWrap>(kWrapTight),
-    Element<CElementDocxWrap>(kWrapThrough),
-    Element<CElementDocxWrap>(kWrapTopAndBottom),
+    Element<CElementDocxSimplePos>(),
+    Element<CElementDocxExtent>(),
+    Element<CElementDocxEffectExtent>(),
+    Element<CElementDocxWrapNone>(),
+    Element<CElementDocxWrapSquare>(),
+    Element<CElementDocxWrapTight>(),
+    Element<CElementDocxWrapThrough>(),
+    Element<CElementDocxWrapTopAndBottom>(),
     Element<CElementDocxWrapPolygon>(),
-    Element<CElementDocxDocPr>(kDocPr),
-    Element<CElementDocxDocPr>(kCNvPr),
+    Element<CElementDocxStart>(),
+    Element<CElementDocxLineTo>(),
+    Element<CElementDocxDocPr>(),
+    Element<CElementDocxCNvGraphicFramePr>(),
+    Element<CElementDocxCNvPr>(),
+    Element<CElementDocxCNvPicPr>(),
     Element<CElementDocxGraphic>(),
     Element<CElementDocxGraphicData>(),
     Element<CElementDocxPic>(),
@@ -103,18 +113,27 @@ constexpr NodeClass kClasses[] = {
     Element<CElementDocxBlipFill>(),
     Element<CElementDocxBlip>(),
     Element<CElementDocxStretch>(),
+    Element<CElementDocxSrcRect>(),
+    Element<CElementDocxTile>(),
+    Element<CElementDocxFillRect>(),
     Element<CElementDocxSpPr>(),
     Element<CElementDocxXfrm>(),
+    Element<CElementDocxOff>(),
+    Element<CElementDocxExt>(),
+    Element<CElementDocxPrstGeom>(),
     Element<CElementDocxPict>(),
     Element<CElementDocxObject>(),
     Element<CElementDocxVmlShape>(),
     Element<CElementDocxImagedata>(),
+    Element<CElementDocxW10Wrap>(),
 
     // codecs, properties
     Element<CElementDocxValeur>(),
     Element<CElementDocxRPr>(),
     Element<CProxyProprieteRun>(),
     Element<CElementDocxPPr>(),
+    Element<CProxyProprieteParagraphe>(),
+    Element<CElementDocxCnfStyle>(),
     Element<CElementDocxNumPr>(),
     Element<CElementDocxPBdr>(),
     Element<CElementDocxBordure>(),
@@ -142,7 +161,11 @@ constexpr NodeClass kClasses[] = {
     Part<CPartieDocxHeader>(),
     Part<CPartieDocxFooter>(),
     Part<CPartieDocxSettings>(),
+    Element<CElementDocxDefaultTabStop>(),
+    Element<CElementDocxEvenAndOddHeaders>(),
     Element<CElementDocxSectPr>(),
+    Element<CElementDocxType>(),
+    Element<CElementDocxTitlePg>(),
     Element<CElementDocxMarqueSection>(),
     Element<CElementDocxPgSz>(),
     Element<CElementDocxPgMar>(),
@@ -158,7 +181,9 @@ constexpr NodeClass kClasses[] = {
     Element<CElementDocxTc>(),
     Element<CElementDocxTblPr>(),
     Element<CElementDocxTblPrEx>(),
+    Element<CElementDocxTblpPr>(),
     Element<CElementDocxTrPr>(),
+    Element<CElementDocxTrHeight>(),
     Element<CElementDocxTcPr>(),
     Element<CElementDocxTblBorders>(),
     Element<CElementDocxTcBorders>(),

@@ -31,14 +31,14 @@ int64_t nLitMesureUniverselle(std::string_view text) {
   return TruncateToInt32(millimetres * kMicrometresPerMillimetre * kEmuPerMicrometre);
 }
 
-void SetExtent(CNoeudDocx& extent, int32_t width, int32_t height) {
-  extent.Set(kExtentWidth, width);
-  extent.Set(kExtentHeight, height);
+void ExtentElement::SetExtent(int32_t width, int32_t height) {
+  Set(kExtentWidth, width);
+  Set(kExtentHeight, height);
 }
 
-void SetPoint(CNoeudDocx& point, int64_t x, int64_t y) {
-  point.Set(kX, x);
-  point.Set(kY, y);
+void CElementDocxPoint::SetPoint(int64_t x, int64_t y) {
+  Set(kX, x);
+  Set(kY, y);
 }
 
 }  // namespace kz

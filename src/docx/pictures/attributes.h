@@ -7,7 +7,7 @@
 
 #include "docx/codecs/measure.h"
 #include "docx/codecs/units.h"
-#include "docx/tree/node.h"
+#include "docx/tree/element.h"
 
 // The attributes that several elements of a DrawingML picture share.
 namespace kz {
@@ -29,7 +29,28 @@ struct CoordinateCodec : CodecOf<int64_t> {
 inline constexpr AttributeRule kExtentWidth{Unprefixed("cx"), ExtentCodec{}};
 inline constexpr AttributeRule kExtentHeight{Unprefixed("cy"), ExtentCodec{}};
 
-void SetExtent(CNoeudDocx& extent, int32_t width, int32_t height);
-void SetPoint(CNoeudDocx& point, int64_t x, int64_t y);
+// A point in EMU, of a position or an outline.
+class CElementDocxPoint : public CElementDocx {
+ public:
+  using CElementDocx::CElementDocx;
+  void SetPoint(int64_t x, int64_t y);
+};
+
+using CElementDocxSimplePos = TypedElement<ETypeNoeudDocx::kSimplePos, CElementDocxPoint>;
+using CElementDocxStart = TypedElement<ETypeNoeudDocx::kStart, CElementDocxPoint>;
+using CElementDocxLineTo = TypedElement<ETypeNoeudDocx::kLineTo, CElementDocxPoint>;
+using CElementDocxOff = TypedElement<ETypeNoeudDocx::kOff, CElementDocxPoint>;
+
+// The size of a drawing or of a transform.
+class ExtentElement : public CElementDocx {
+ public:
+  using CElementDocx::CElementDocx;
+  void SetExtent(int32_t width, int32_t height);
+};
+
+using CElementDocxExtent = TypedElement<ETypeNoeudDocx::kExtent, ExtentElement>;
+using CElementDocxExt = TypedElement<ETypeNoeudDocx::kExt, ExtentElement>;
+// What effects add to each side of a drawing.
+using CElementDocxEffectExtent = TypedElement<ETypeNoeudDocx::kEffectExtent>;
 
 }  // namespace kz

@@ -90,8 +90,8 @@ bool IsFloatingOnly(ETypeNoeudDocx type) { return type == kSimplePos || type == 
 
 }  // namespace
 
-int32_t CElementDocxAnchor::nGetLargeur() const { return ValueIn(LastChild(kExtent), kExtentWidth); }
-int32_t CElementDocxAnchor::nGetHauteur() const { return ValueIn(LastChild(kExtent), kExtentHeight); }
+int32_t CElementDocxAnchor::nGetLargeur() const { return ValueIn(LastChild<CElementDocxExtent>(), kExtentWidth); }
+int32_t CElementDocxAnchor::nGetHauteur() const { return ValueIn(LastChild<CElementDocxExtent>(), kExtentHeight); }
 
 int32_t CElementDocxAnchor::nGetEffetHaut() const { return Effect(kEffectTop); }
 int32_t CElementDocxAnchor::nGetEffetBas() const { return Effect(kEffectBottom); }
@@ -177,7 +177,7 @@ bool CElementDocxAnchor::SetImage(const CXChaineAnsi& bytes) {
 ChildRules CElementDocxAnchor::ChildSchema() const { return kAnchorChildren; }
 
 void CElementDocxAnchor::vInitialiseDefaut() {
-  SetExtent(AppendChild("extent"), 0, 0);
+  AppendChild<CElementDocxExtent>().SetExtent(0, 0);
   CElementDocx& effects = AppendChild("effectExtent");
   for (const auto& side : {kEffectLeft, kEffectRight, kEffectTop, kEffectBottom}) effects.Set(side, 0);
   for (const std::string_view name : {"docPr", "cNvGraphicFramePr", "graphic"}) AppendChild(name).vInitialiseDefaut();
@@ -187,7 +187,7 @@ bool CElementDocxAnchor::vbEcritContenu(CContexteEcritureXml& context) const {
   if (LocalName() != kInlineName || Wrap()) return CElementDocx::vbEcritContenu(context);
 
   // The extensions of an anchor are not allowed in the line either.
-  const bool has_floated = LastChild(kSimplePos) != nullptr;
+  const bool has_floated = LastChild<CElementDocxSimplePos>() != nullptr;
   for (const CAttributBrutDocx attribute : Attributes()) {
     if (has_floated && IsFloatingOnly(attribute)) continue;
     if (!context.bEcritAttribut(attribute)) return false;
@@ -203,7 +203,7 @@ void CElementDocxAnchor::CompleteFloatingState() {
   for (const std::string_view name : kFloatingAttributes) {
     if (!Attributes().Find(Unprefixed(name))) Attributes().Set(Unprefixed(name), "0");
   }
-  if (!LastChild(kSimplePos)) SetPoint(EnsureChild("simplePos"), 0, 0);
+  if (!LastChild<CElementDocxSimplePos>()) EnsureChild<CElementDocxSimplePos>().SetPoint(0, 0);
   for (const std::string_view name : {"positionH", "positionV"}) {
     if (!AlternativesFor(*this, name)) EnsurePosition(name);
   }
@@ -240,8 +240,8 @@ CElementDocxPosition& CElementDocxAnchor::EnsurePosition(std::string_view name) 
 }
 
 CElementDocx& CElementDocxAnchor::EnsureExtent() {
-  if (!LastChild(kExtent)) SetExtent(EnsureChild("extent"), 0, 0);
-  return *LastChild(kExtent);
+  if (!LastChild<CElementDocxExtent>()) EnsureChild<CElementDocxExtent>().SetExtent(0, 0);
+  return *LastChild<CElementDocxExtent>();
 }
 
 void CElementDocxAnchor::SetSide(const AttributeRule<ExtentCodec>& side, int32_t length) {
@@ -251,7 +251,7 @@ void CElementDocxAnchor::SetSide(const AttributeRule<ExtentCodec>& side, int32_t
 }
 
 int32_t CElementDocxAnchor::Effect(const AttributeRule<CoordinateCodec>& side) const {
-  return EmuToMicrometres(ValueIn(LastChild(kEffectExtent), side));
+  return EmuToMicrometres(ValueIn(LastChild<CElementDocxEffectExtent>(), side));
 }
 
 WalkStep CElementDocxDrawing::vnAccepteVisiteur(IVisiteurNoeudsDocx& visitor) {

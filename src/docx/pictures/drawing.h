@@ -66,6 +66,9 @@ class CElementDocxAnchor final : public TypedElement<ETypeNoeudDocx::kAnchor>, p
   int32_t Effect(const AttributeRule<CoordinateCodec>& side) const;
 };
 
+// Kept as it came.
+using CElementDocxCNvGraphicFramePr = TypedElement<ETypeNoeudDocx::kCNvGraphicFramePr, CElementDocxConteneur>;
+
 // What a run holds a DrawingML picture in.
 class CElementDocxDrawing final : public TypedElement<ETypeNoeudDocx::kDrawing> {
  public:

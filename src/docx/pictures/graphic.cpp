@@ -44,12 +44,12 @@ bool RefersToImage(const CElementDocx& element) {
 
 }  // namespace
 
-void CElementDocxDocPr::AssignNewId(CElementDocx& properties) {
+void DrawingProperties::AssignNewId(CElementDocx& properties) {
   PackageDocx* package = properties.Package();
   properties.Set(kId, package ? package->NewDrawingId() : 1);
 }
 
-void CElementDocxDocPr::vInitialiseDefaut() {
+void DrawingProperties::vInitialiseDefaut() {
   AssignNewId(*this);
   Set(kName, "Image");
 }
@@ -84,13 +84,13 @@ void CElementDocxBlipFill::vInitialiseDefaut() {
 
 CElementDocx* CElementDocxSpPr::Extent() const {
   const CElementDocx* transform = FirstChild(kXfrm);
-  return transform ? transform->LastChild(kExt) : nullptr;
+  return transform ? transform->LastChild<CElementDocxExt>() : nullptr;
 }
 
 void CElementDocxSpPr::Reset(Size size) {
   Enfants().SupprimeTout();
   CElementDocx& transform = AppendChild("xfrm");
-  if (size != Size()) SetExtent(transform.AppendChild("ext"), size.width, size.height);
+  if (size != Size()) transform.AppendChild<CElementDocxExt>().SetExtent(size.width, size.height);
   AppendChild("prstGeom").Set(kPreset, "rect");
 }
 

@@ -10,8 +10,8 @@
 // What a DrawingML picture shows.
 namespace kz {
 
-// docPr or cNvPr: the id and name of a drawing.
-class CElementDocxDocPr final : public CElementDocx {
+// The id and name of a drawing, and of the picture in it.
+class DrawingProperties : public CElementDocx {
  public:
   using CElementDocx::CElementDocx;
 
@@ -20,6 +20,15 @@ class CElementDocxDocPr final : public CElementDocx {
 
   void vInitialiseDefaut() override;
 };
+
+using CElementDocxDocPr = TypedElement<ETypeNoeudDocx::kDocPr, DrawingProperties>;
+using CElementDocxCNvPr = TypedElement<ETypeNoeudDocx::kCNvPr, DrawingProperties>;
+// These are only kept.
+using CElementDocxCNvPicPr = TypedElement<ETypeNoeudDocx::kCNvPicPr, CElementDocxConteneur>;
+using CElementDocxPrstGeom = TypedElement<ETypeNoeudDocx::kPrstGeom>;
+using CElementDocxTile = TypedElement<ETypeNoeudDocx::kTile>;
+using CElementDocxFillRect = TypedElement<ETypeNoeudDocx::kFillRect>;
+using CElementDocxSrcRect = TypedElement<ETypeNoeudDocx::kSrcRect>;
 
 // The reference to an image, embedded in the package or linked.
 class CElementDocxBlip final : public TypedElement<ETypeNoeudDocx::kBlip> {

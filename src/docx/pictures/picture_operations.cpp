@@ -91,7 +91,7 @@ void CopieProprietesImage(IPlacementImageDocx& target, const IPlacementImageDocx
 }
 
 void RenumberDrawings(CElementDocx& copy) {
-  if (copy.LocalName() == DrawingIds::kElementName) CElementDocxDocPr::AssignNewId(copy);
+  if (copy.LocalName() == DrawingIds::kElementName) DrawingProperties::AssignNewId(copy);
   for (const OwnedElement& child : copy.Children()) RenumberDrawings(*child);
 }
 

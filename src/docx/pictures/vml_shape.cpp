@@ -70,7 +70,7 @@ int32_t CElementDocxVmlShape::nGetLargeur() const { return Length("width"); }
 int32_t CElementDocxVmlShape::nGetHauteur() const { return Length("height"); }
 
 WrapMode CElementDocxVmlShape::nGetHabillage() const {
-  const CElementDocx* wrap = FirstChild(kW10Wrap);
+  const CElementDocx* wrap = FirstChild<CElementDocxW10Wrap>();
   if (wrap && wrap->Get(kWrapType) != kNoWrap) return wrap->Get(kWrapType);
 
   const CStyleVml style = Style();
@@ -80,7 +80,7 @@ WrapMode CElementDocxVmlShape::nGetHabillage() const {
 }
 
 WrapSide CElementDocxVmlShape::nGetCoteHabillage() const {
-  const CElementDocx* wrap = FirstChild(kW10Wrap);
+  const CElementDocx* wrap = FirstChild<CElementDocxW10Wrap>();
   return wrap ? wrap->Get(kWrapSide) : WrapSide::kBoth;
 }
 
@@ -102,7 +102,7 @@ void CElementDocxVmlShape::SetPositionHorizontale(int32_t offset) { SetLength("m
 void CElementDocxVmlShape::SetPositionVerticale(int32_t offset) { SetLength("margin-top", offset); }
 
 void CElementDocxVmlShape::SetHabillage(WrapMode mode) {
-  CElementDocx* wrap = FirstChild(kW10Wrap);
+  CElementDocx* wrap = FirstChild<CElementDocxW10Wrap>();
   if (!wrap) wrap = &AppendChild("wrap");
   const bool layered = mode == WrapMode::kBehindText || mode == WrapMode::kInFrontOfText;
   wrap->Set(kWrapType, layered ? kNoWrap : mode);

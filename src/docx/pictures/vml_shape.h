@@ -11,6 +11,9 @@
 // Pictures in VML, the form of older documents, of picture bullets and of embedded objects.
 namespace kz {
 
+// How text flows around a VML picture.
+using CElementDocxW10Wrap = TypedElement<ETypeNoeudDocx::kW10Wrap>;
+
 // The reference to the image of a shape.
 class CElementDocxImagedata final : public TypedElement<ETypeNoeudDocx::kImagedata>, public IRelationCibleDocx {
  public:

@@ -42,9 +42,9 @@ ChildRules CElementDocxWrapPolygon::ChildSchema() const { return kPolygonChildre
 
 void CElementDocxWrapPolygon::vInitialiseDefaut() {
   Set(kEdited, false);
-  SetPoint(AppendChild("start"), 0, 0);
+  AppendChild<CElementDocxStart>().SetPoint(0, 0);
   for (const auto [x, y] : {Point{0, kFarEdge}, Point{kFarEdge, kFarEdge}, Point{kFarEdge, 0}, Point{0, 0}}) {
-    SetPoint(AppendChild("lineTo"), x, y);
+    AppendChild<CElementDocxLineTo>().SetPoint(x, y);
   }
 }
 

@@ -6,7 +6,7 @@
 namespace kz {
 
 // Any of the five elements that say how text flows around a floating picture. Its type tells which.
-class CElementDocxWrap final : public CElementDocx {
+class CElementDocxWrap : public CElementDocx {
  public:
   using CElementDocx::CElementDocx;
 
@@ -20,6 +20,12 @@ class CElementDocxWrap final : public CElementDocx {
   bool HasOutline() const;
   bool HasSides() const;
 };
+
+using CElementDocxWrapNone = TypedElement<ETypeNoeudDocx::kWrapNone, CElementDocxWrap>;
+using CElementDocxWrapSquare = TypedElement<ETypeNoeudDocx::kWrapSquare, CElementDocxWrap>;
+using CElementDocxWrapTight = TypedElement<ETypeNoeudDocx::kWrapTight, CElementDocxWrap>;
+using CElementDocxWrapThrough = TypedElement<ETypeNoeudDocx::kWrapThrough, CElementDocxWrap>;
+using CElementDocxWrapTopAndBottom = TypedElement<ETypeNoeudDocx::kWrapTopAndBottom, CElementDocxWrap>;
 
 // The outline that text follows in a tight or through wrap.
 class CElementDocxWrapPolygon final : public TypedElement<ETypeNoeudDocx::kWrapPolygon> {

@@ -27,6 +27,11 @@ enum class EProprieteParagrapheDocx : uint32_t {
   kNumbering = 11,
 };
 
+// framePr, spacing or ind: a property of several attributes.
+using CProxyProprieteParagraphe = TypedElement<ETypeNoeudDocx::kParagraphProperty>;
+// The table-style conditions that a paragraph, row or cell is formatted for. Kept as it came.
+using CElementDocxCnfStyle = TypedElement<ETypeNoeudDocx::kCnfStyle>;
+
 // The parts of the spacing, each inherited on its own: the space before with its automatic flag, the space after with
 // its own, and the line spacing with its rule.
 enum class SpacingPart : uint32_t { kBefore = 0, kAfter = 1, kLine = 2 };

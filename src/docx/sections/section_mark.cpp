@@ -74,9 +74,14 @@ void MarkSections(CNoeudDocx& body) {
   }
 }
 
-void CompleteSections(CNoeudDocx& body) {
-  if (!body.LastChild<CElementDocxSectPr>()) body.AppendChild<CElementDocxSectPr>().vInitialiseDefaut();
+CElementDocxSectPr* CompleteSections(CNoeudDocx& body) {
+  CElementDocxSectPr* appended = nullptr;
+  if (!body.LastChild<CElementDocxSectPr>()) {
+    appended = &body.AppendChild<CElementDocxSectPr>();
+    appended->vInitialiseDefaut();
+  }
   MarkSections(body);
+  return appended;
 }
 
 std::vector<CElementDocxSectPr*> SectionsOf(const CNoeudDocx& body) {

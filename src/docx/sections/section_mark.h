@@ -35,8 +35,8 @@ class CElementDocxMarqueSection final : public TypedElement<ETypeNoeudDocx::kSec
 // Replaces the marks of a body with one for each sectPr that it holds now. The copy of a body needs this.
 void MarkSections(CNoeudDocx& body);
 // For a body that is new or has just been read: appends a default sectPr unless one is its child, and marks the
-// sections.
-void CompleteSections(CNoeudDocx& body);
+// sections. Answers the sectPr that it appended, or null.
+CElementDocxSectPr* CompleteSections(CNoeudDocx& body);
 
 // The marked sections that are in the tree, in document order.
 std::vector<CElementDocxSectPr*> SectionsOf(const CNoeudDocx& body);

@@ -5,6 +5,10 @@
 
 namespace kz {
 
+// How a section starts, and whether its first page has a header and footer of its own.
+using CElementDocxType = TypedElement<ETypeNoeudDocx::kType>;
+using CElementDocxTitlePg = TypedElement<ETypeNoeudDocx::kTitlePg>;
+
 // The properties of a section. They stand at its end: in the pPr of its last paragraph or, for the last section, among
 // the children of the body.
 class CElementDocxSectPr final : public TypedElement<ETypeNoeudDocx::kSectPr>, public IGeometrieSectionDocx {

@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "docx/package/part.h"
+#include "docx/tree/element.h"
 
 namespace kz {
 
@@ -12,6 +13,10 @@ class CPartieDocxSettings final : public TypedPart<ETypeNoeudDocx::kSettingsPart
 
   ChildRules ChildSchema() const override;
 };
+
+// The two settings that are read, through the functions below.
+using CElementDocxDefaultTabStop = TypedElement<ETypeNoeudDocx::kDefaultTabStop>;
+using CElementDocxEvenAndOddHeaders = TypedElement<ETypeNoeudDocx::kEvenAndOddHeaders>;
 
 // The settings of a document, which need not have a part for them.
 // The distance between default tab stops, in micrometres.

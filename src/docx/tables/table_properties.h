@@ -8,6 +8,10 @@
 // What a table, a row and a cell state about themselves. It is read through their formats.
 namespace kz {
 
+// Where a floating table stands, and the height of a row.
+using CElementDocxTblpPr = TypedElement<ETypeNoeudDocx::kTblpPr>;
+using CElementDocxTrHeight = TypedElement<ETypeNoeudDocx::kTrHeight>;
+
 class TableProperties : public OrderedElement {
  public:
   using OrderedElement::OrderedElement;

@@ -24,9 +24,14 @@ void CElementDocxBody::vInitialiseDefaut() {
   CompleteSections(*this);
 }
 
-void CElementDocxBody::vFinLecture(CLecteurXmlDocx&) { CompleteSections(*this); }
+void CElementDocxBody::vFinLecture(CLecteurXmlDocx&) {
+  if (const CElementDocxSectPr* appended = CompleteSections(*this)) made_up_.Note(*appended);
+}
 
-void CElementDocxBody::FinishCopy(const CNoeudDocx&, CXError&, IRappelCopieDocx*) { MarkSections(*this); }
+void CElementDocxBody::FinishCopy(const CNoeudDocx& source, CXError&, IRappelCopieDocx*) {
+  MarkSections(*this);
+  made_up_ = static_cast<const CElementDocxBody&>(source).made_up_.For(source, *this);
+}
 
 ChildRules CPartieDocxDocument::ChildSchema() const { return kDocumentChildren; }
 

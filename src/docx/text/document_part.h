@@ -2,6 +2,7 @@
 
 #include "docx/package/part.h"
 #include "docx/tree/element.h"
+#include "docx/tree/made_up.h"
 #include "foundation/drawing/color.h"
 
 namespace kz {
@@ -21,11 +22,15 @@ class CElementDocxBody final : public TypedElement<ETypeNoeudDocx::kBody, CEleme
   ChildRules ChildSchema() const override;
   // One section, with one empty paragraph.
   void vInitialiseDefaut() override;
-  // Gives the last section default properties when the file states none.
+  // Gives the last section default properties when the file states none. Those stay out of the file until they change:
+  // other programs give such a document a page of their own choosing.
   void vFinLecture(CLecteurXmlDocx& reader) override;
+  bool vbEcritContenu(CContexteEcritureXml& context) const override { return made_up_.Write(*this, context); }
 
  private:
   void FinishCopy(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback) override;
+
+  MadeUpChildren made_up_;
 };
 
 // The main part of a package.

@@ -33,6 +33,8 @@ constexpr FacePlace kFacePlaces[] = {
 
 }  // namespace
 
+CXChaine CElementDocxPoliceTheme::Typeface() const { return Get(kTypeface); }
+
 ChildRules CElementDocxCollectionPolices::ChildSchema() const { return kCollectionChildren; }
 ChildRules CElementDocxFontScheme::ChildSchema() const { return kFontSchemeChildren; }
 ChildRules CElementDocxThemeElements::ChildSchema() const { return kThemeElementsChildren; }
@@ -44,7 +46,7 @@ CXChaine CElementDocxFontScheme::pszGetPoliceTheme(ThemeFont font) const {
     const CElementDocx* collection = LastChild(place.collection);
     // The faces come first, before dozens of fonts for single scripts.
     const CElementDocx* face = collection ? collection->FirstChild(place.face) : nullptr;
-    if (face) return face->Get(kTypeface);
+    if (face) return static_cast<const CElementDocxPoliceTheme*>(face)->Typeface();
   }
   return {};
 }

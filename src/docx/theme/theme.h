@@ -20,6 +20,23 @@ enum class ThemeFont : uint32_t {
   kMinorHAnsi = 8,
 };
 
+// A typeface of a font collection, for one script or all of a kind.
+class CElementDocxPoliceTheme : public CElementDocx {
+ public:
+  using CElementDocx::CElementDocx;
+  CXChaine Typeface() const;
+};
+
+using CElementDocxLatin = TypedElement<ETypeNoeudDocx::kLatin, CElementDocxPoliceTheme>;
+using CElementDocxEa = TypedElement<ETypeNoeudDocx::kEa, CElementDocxPoliceTheme>;
+using CElementDocxCs = TypedElement<ETypeNoeudDocx::kCs, CElementDocxPoliceTheme>;
+using CElementDocxFont = TypedElement<ETypeNoeudDocx::kFont, CElementDocxPoliceTheme>;
+
+// Kept for other readers of the file.
+using CElementDocxClrScheme = TypedElement<ETypeNoeudDocx::kClrScheme, CElementDocxConteneur>;
+using CElementDocxFmtScheme = TypedElement<ETypeNoeudDocx::kFmtScheme, CElementDocxConteneur>;
+using CElementDocxExtLst = TypedElement<ETypeNoeudDocx::kExtLst, CElementDocxConteneur>;
+
 // majorFont or minorFont: a typeface for each script.
 class CElementDocxCollectionPolices : public CElementDocx {
  public:

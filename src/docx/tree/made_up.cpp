@@ -56,14 +56,26 @@ bool MadeUpChildren::Write(const CNoeudDocx& node, CContexteEcritureXml& context
 }
 
 MadeUpChildren MadeUpChildren::For(const CNoeudDocx& source, const CNoeudDocx& copy) const {
+  // The counterpart is the copy's child of the same type and rank among those of its type, since a copy may leave out
+  // children or make some of its own.
+  const auto rank_in = [](const CNoeudDocx& parent, const CElementDocx& child) {
+    int rank = 0;
+    for (const OwnedElement& sibling : parent.Children()) {
+      if (sibling.get() == &child) return rank;
+      rank += sibling->vnGetType() == child.vnGetType();
+    }
+    return -1;
+  };
   MadeUpChildren notes;
   for (const Entry& entry : made_) {
     const auto* child = static_cast<const CElementDocx*>(entry.child->node);
-    const int index = child && child->Parent() == &source ? child->IndexInParent() : CTableauEnfantsDocx::kNoIndex;
-    if (index == CTableauEnfantsDocx::kNoIndex || index >= static_cast<int>(copy.Children().size())) continue;
-    const CElementDocx& counterpart = *copy.Children()[index];
-    if (counterpart.vnGetType() == child->vnGetType())
-      notes.made_.push_back({counterpart.Tracker(), entry.as_made->Clone()});
+    int rank = child && child->Parent() == &source ? rank_in(source, *child) : -1;
+    for (const OwnedElement& counterpart : copy.Children()) {
+      if (rank < 0) break;
+      if (counterpart->vnGetType() == child->vnGetType() && rank-- == 0) {
+        notes.made_.push_back({counterpart->Tracker(), entry.as_made->Clone()});
+      }
+    }
   }
   return notes;
 }

@@ -15,7 +15,7 @@ class MadeUpChildren {
   void Note(const CElementDocx& child);
   // The node's attributes and children, less the made-up children that are unchanged.
   bool Write(const CNoeudDocx& node, CContexteEcritureXml& context) const;
-  // The same notes for `copy`, whose children are copies of those of `source`, at the same places.
+  // The same notes for `copy`, whose children are copies of those of `source`.
   MadeUpChildren For(const CNoeudDocx& source, const CNoeudDocx& copy) const;
 
  private:

@@ -59,13 +59,22 @@ TEST_F(DocxSections, EachIsMetBeforeItsParagraphs) {
 }
 
 TEST_F(DocxSections, ANewOrBareBodyGetsTheDefaultSection) {
-  for (const auto& document : {NewDocument(), OpenBody("<w:p/>")}) {
+  const std::string section =
+      R"(<w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1417" w:right="1417" w:bottom="1417")"
+      R"( w:left="1417" w:header="708" w:footer="708" w:gutter="0"/><w:cols w:space="708"/>)"
+      R"(<w:docGrid w:linePitch="360"/></w:sectPr>)";
+  const auto bare = OpenBody("<w:p/>");
+  for (const auto& document : {NewDocument(), bare, bare->pclCopieSimple(error_)}) {
     EXPECT_EQ(Outline(*document), "[20]p");
-    EXPECT_EQ(SavedBody(*document),
-              R"(<w:p/><w:sectPr><w:pgSz w:w="11906" w:h="16838"/><w:pgMar w:top="1417" w:right="1417" w:bottom="1417")"
-              R"( w:left="1417" w:header="708" w:footer="708" w:gutter="0"/><w:cols w:space="708"/>)"
-              R"(<w:docGrid w:linePitch="360"/></w:sectPr>)");
   }
+  EXPECT_EQ(SavedBody(*NewDocument()), "<w:p/>" + section);
+  // Other programs give a file without one a page of their own choosing, so a section made up for the model stays out
+  // of the file until it changes.
+  for (const auto& document : {bare, bare->pclCopieSimple(error_), Reopen(*bare)}) {
+    EXPECT_EQ(SavedBody(*document), "<w:p/>");
+  }
+  SectionsOf(*bare->Content()).front()->SetPageSize({210000, 148000});
+  EXPECT_TRUE(SavedBody(*bare).starts_with(R"(<w:p/><w:sectPr><w:pgSz w:w="11907" w:h="8392"/><w:pgMar w:top="1417")"));
 }
 
 TEST_F(DocxSections, OneThatLosesItsBreakJoinsTheNext) {

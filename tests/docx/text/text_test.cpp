@@ -128,7 +128,7 @@ TEST_F(TextTest, FieldsReachTheVisitorInOrder) {
 }
 
 TEST_F(TextTest, ABodyGetsALastSectionOnlyWhenItHasNone) {
-  EXPECT_NE(SavedBody(*OpenBody("<w:p/>")).find(R"(<w:p/><w:sectPr><w:pgSz w:w="11906")"), std::string::npos);
+  EXPECT_EQ(SectionsOf(*OpenBody("<w:p/>")->Content()).size(), 1u);
   const std::string followed = Expand("<p/><sectPr/><bookmarkEnd w:id='0'/>");
   EXPECT_EQ(SavedBody(*OpenBody(followed)), followed);
 }

@@ -73,6 +73,7 @@ std::string PdfOf(const std::vector<std::pair<std::u16string_view, std::u16strin
       x += measured->Extent().width + 8;
     }
   }
+  EXPECT_EQ(cairo_status(context), CAIRO_STATUS_SUCCESS);
   cairo_destroy(context);
   cairo_surface_finish(document);
   EXPECT_EQ(cairo_surface_status(document), CAIRO_STATUS_SUCCESS);
@@ -88,8 +89,14 @@ TEST(CairoText, APdfGivesBackTheWordsThatItShows) {
                                             {u"Carlito", u"office"},
                                             {u"Caladea", u"affluent"},
                                             {u"Wingdings", u"\uF0FC"},
+                                            // Clusters of scripts written from right to left, of several
+                                            // characters, of no glyph, and of a character that a PDF
+                                            // cannot hold, after which nothing may be lost.
+                                            {u"DejaVu Sans", u"שלום مرحبا"},
+                                            {u"Liberation Serif", u"e\u0301te\u0301"},
+                                            {u"Liberation Serif", u"a\U000E0041b\uFFFEc\uFDD0"},
                                             {u"Liberation Sans", u"fjord"}}));
-  for (const char* word : {"•", "Section", "office", "affluent", "✔", "fjord"}) {
+  for (const char* word : {"•", "Section", "office", "affluent", "✓", "fjord"}) {
     EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
   }
 }

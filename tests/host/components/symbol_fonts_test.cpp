@@ -26,7 +26,7 @@ TEST(SymbolFonts, CodesShowTheCharactersOfTheirFont) {
       {u"Symbol", u'p', U'π'},
       {u"Wingdings", 0xF0A7, U'▪'},
       {u"Wingdings", 0xF0D8, U'➢'},
-      {u"Wingdings", 0xF0FC, U'✔'},
+      {u"Wingdings", 0xF0FC, U'✓'},
       {u"Wingdings", 0xF076, U'❖'},
       {u"Wingdings", 0xF030, U'\U0001F4C1'},
       {u"wingdings", 0xF06E, U'■'},
@@ -67,7 +67,7 @@ TEST(SymbolFonts, TextIsMeasuredAsItIsShown) {
       {u"Symbol", u"\uF0B7", u"•"},
       {u"Symbol", u"\uF061\uF062 ab", u"αβ αβ"},
       {u"Wingdings", u"\uF0D8", u"➢"},
-      {u"Wingdings", u"\uF030 \uF0FC", u"\U0001F4C1 ✔"},
+      {u"Wingdings", u"\uF030 \uF0FC", u"\U0001F4C1 ✓"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::PrintToString(std::u16string(c.codes)));

@@ -328,6 +328,16 @@ TEST_F(FrameBoxes, JoinedFramesDrawTheBorderBetweenThemOnce) {
   EXPECT_EQ(Paint(*copy), Paint(second));
 }
 
+// A fill description has no hatches: stripes go to the surface as their brush, and do not hide the text as a block of
+// their colour.
+TEST_F(FrameBoxes, StripesAreDrawnAsStripes) {
+  const Shading striped(ShadingPattern::kHorzStripe, 0xFFFF00, kAutomaticColor);
+  CBoiteCadre* shaded = zone_.pclAjouteCadre({}, &striped);
+  ASSERT_NE(shaded, nullptr);
+  shaded->DefinitGeometrie({0, 0, 10, 10.5}, {}, 0);
+  EXPECT_EQ(Paint(*shaded), (Lines{"fill [0,0 10x10.5] #00ffff", "fill [0,0 10x11] #000000 hatch 4"}));
+}
+
 TEST_F(FrameBoxes, ARuleIsBlack) {
   CBoiteMarque& rule = zone_.pclAjouteMarque();
   rule.rectangle = {10, 0, 1, 20.5};

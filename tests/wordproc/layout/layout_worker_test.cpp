@@ -423,6 +423,66 @@ TEST_F(LayoutWorkerThreads, FootersShowTheirPageAndTheNumberOfPages) {
   EXPECT_EQ(document_->History().bModifie(), modified);
 }
 
+TEST_F(LayoutWorkerThreads, APageCountThatNeverSettlesEndsAfterThreeMorePasses) {
+  // The header's last line holds the number of pages in roman figures: "viii" no longer fits on it and takes a line of
+  // its own, which leaves room for 45 lines a page instead of 46. 364 lines then take 9 pages, and "ix" fits: 8 pages.
+  const std::string header = P(R("h")) + P(R("h")) +
+                             P(R(std::string(57, 'h') + " ") +
+                               R"(<w:fldSimple w:instr="NUMPAGES \* roman"><w:r><w:t>i</w:t></w:r></w:fldSimple>)");
+  Load(TestPackage()
+           .Part(ETypeNoeudDocx::kHeaderPart, header, "head")
+           .Body(Paragraphs(364) + R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/></w:sectPr>)"));
+  // The first pass shows no number and takes 8 pages; then 9, 8 and 9 again, and the worker stops there.
+  Worker().vMiseEnPageImmediate();
+  int pages = 0;
+  EXPECT_TRUE(Worker().bGetNombrePages(pages));
+  EXPECT_EQ(pages, 9);
+  struct Headers final : IVisiteurHote {
+    VisitAnswer nVisiteEntete(IVueZone&, ZonePhase phase) override {
+      if (phase == ZonePhase::kBefore) texts.emplace_back();
+      return VisitAnswer::kContinue;
+    }
+    VisitAnswer nVisiteCorps(IVueZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+    VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
+      const Ref<ITextDrawable> copy = view.pclInstantane();
+      for (int item = 0; item < copy->ItemCount(); ++item) {
+        if (const Ref<ITextObject> text = copy->ItemText(item)) {
+          texts.back() += Utf16ToUtf8(host::RecordingSurface::CharactersOf(*text));
+        }
+      }
+      return VisitAnswer::kContinue;
+    }
+    std::vector<std::string> texts;
+  } headers;
+  Worker().vnParcourt(headers, false);
+  ASSERT_EQ(headers.texts.size(), 9u);
+  EXPECT_TRUE(headers.texts.back().ends_with(" viii")) << headers.texts.back();
+}
+
+TEST_F(LayoutWorkerThreads, NewDrawingOptionsInvalidateTheWholeDocumentOnce) {
+  LoadBody(Paragraphs(3) + "<w:sectPr/>");
+  Worker().vMiseEnPageImmediate();
+  struct Areas final : IInvalidationListener {
+    void Notify(const CZoneInvalide* area) override { wholes += area == nullptr; }
+    int wholes = 0;
+  };
+  const auto areas = MakeRef<Areas>();
+  const Ref<IInscriptionObservateur> listening = document_->vpclEcouteInvalidations(areas.get());
+  Worker().vSetOptions(1);
+  EXPECT_EQ(Worker().vnGetOptions(), 1);
+  EXPECT_EQ(areas->wholes, 1);
+  Worker().vSetOptions(1);
+  EXPECT_EQ(areas->wholes, 1) << "the same options change nothing";
+  {
+    // Within a batched update the notice waits for its end.
+    const CGardeRegroupement batch(document_->pclGetObservateurs());
+    Worker().vSetOptions(0);
+    EXPECT_EQ(areas->wholes, 1);
+  }
+  EXPECT_EQ(areas->wholes, 2);
+  listening->Desinscrit();
+}
+
 TEST_F(LayoutWorkerThreads, AThousandQuickEditsCostAFewPasses) {
   struct Passes final : Counted {
     std::atomic<int> count{0};

@@ -466,6 +466,49 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   EXPECT_EQ(pages_.size(), 3u);
 }
 
+TEST_F(PageLayout, EachPageTakesTheHeaderAndFooterOfItsKind) {
+  // First, even and default headers of one, two and three letters, and footers of one letter more; two sections of
+  // three pages each. The first page of a section asks for its first header, which is the default one without a
+  // title page.
+  const auto texts = [&](const std::string& settings, const std::string& first_page) {
+    TestPackage package;
+    std::string references;
+    for (const auto& [kind, letters] : {std::pair{"first", 1}, std::pair{"even", 2}, std::pair{"default", 3}}) {
+      package.Part(ETypeNoeudDocx::kHeaderPart, P(R(std::string(letters, 'h'))), std::string("h") + kind);
+      package.Part(ETypeNoeudDocx::kFooterPart, P(R(std::string(letters + 1, 'f'))), std::string("f") + kind);
+      references += std::string(R"(<w:headerReference w:type=")") + kind + R"(" r:id="h)" + kind + R"("/>)" +
+                    R"(<w:footerReference w:type=")" + kind + R"(" r:id="f)" + kind + R"("/>)";
+    }
+    const std::string pages = P(R("a")) + P(R("b"), "<w:pageBreakBefore/>") + P(R("c"), "<w:pageBreakBefore/>");
+    const std::string section = "<w:sectPr>" + references + first_page + "</w:sectPr>";
+    if (!settings.empty()) package.Part(ETypeNoeudDocx::kSettingsPart, settings);
+    Load(package.Body(pages + P("", section) + P(R("d")) + pages + section));
+    Layout();
+    std::string shown;
+    for (const auto& page : pages_) {
+      for (const CBoiteZone* zone : {&page->header, &page->footer}) {
+        const CBoiteParagraphe* line = pclEnParagraphe(zone->First());
+        shown += line ? std::to_string(line->nGetNombreCaracteres() - 1) : "-";
+      }
+      shown += " ";
+    }
+    return shown;
+  };
+  const std::string even_and_odd = "<w:evenAndOddHeaders/>";
+  const std::string title_page = "<w:titlePg/>";
+  const struct {
+    const char* name;
+    std::string settings, first_page, expected;
+  } cases[] = {
+      // The second section begins on the fourth page, an even one.
+      {"first, even and default", even_and_odd, title_page, "12 23 34 12 34 23 "},
+      {"no first page", even_and_odd, "", "34 23 34 34 34 23 "},
+      {"no even pages", "", title_page, "12 34 34 12 34 34 "},
+      {"default only", "", "", "34 34 34 34 34 34 "},
+  };
+  for (const auto& c : cases) EXPECT_EQ(texts(c.settings, c.first_page), c.expected) << c.name;
+}
+
 // The rectangle of the first picture of a zone.
 SRectangleReel FirstPicture(const CBoiteZone& zone) {
   const CBoite* picture = zone.First();

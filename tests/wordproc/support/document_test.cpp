@@ -78,7 +78,11 @@ std::u16string DocumentTest::OutlineOf(CDocumentTexte& document) {
 std::string DocumentTest::Body() {
   const CVerrouDocument lock(*document_);
   const std::string body = SavedBody(document_->Model());
-  return body.substr(0, body.rfind("<w:sectPr"));
+  // Without the properties of the last section, when they stand in the body itself.
+  const size_t last_section = body.rfind("<w:sectPr");
+  const bool in_body = last_section != std::string::npos && body.find("</w:p>", last_section) == std::string::npos &&
+                       body.find("</w:tbl>", last_section) == std::string::npos;
+  return in_body ? body.substr(0, last_section) : body;
 }
 
 std::string DocumentTest::R(std::string_view text, std::string_view properties) {

@@ -4,6 +4,7 @@
 
 #include "docx/properties/shading.h"
 #include "wordproc/api/drawing_surface.h"
+#include "wordproc/layout/boxes/pixels.h"
 
 namespace kz {
 namespace {
@@ -31,7 +32,12 @@ void ShadingBrushes::Paint(IDrawingSurface& surface, const RealRectangle& area) 
   CXChemin path;
   path.AjouteRectangleReel(area);
   if (fills) surface.FillPath({fill.color, kOpaque}, path);
-  if (has_pattern) surface.FillPath({pattern.color, pattern.alpha}, path);
+  // A fill description has no hatches: stripes and crosses go to the surface as the brush that they are.
+  if (pattern.nGetType() == BrushType::kPatterned) {
+    surface.FillRectangle(pattern, RectangleEntier(area));
+  } else if (has_pattern) {
+    surface.FillPath({pattern.color, pattern.alpha}, path);
+  }
 }
 
 ShadingBrushes FondVersPinceau(const IOmbrageDocx* shading) {

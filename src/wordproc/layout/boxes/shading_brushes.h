@@ -10,7 +10,6 @@ class IOmbrageDocx;
 
 // A shading, ready to paint: a fill, and a pattern over it. At first neither paints anything.
 struct ShadingBrushes {
-  // Stripes and crosses come out solid.
   void Paint(IDrawingSurface& surface, const RealRectangle& area) const;
 
   CXPinceau fill{kNoColor};

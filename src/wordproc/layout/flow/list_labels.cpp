@@ -31,26 +31,46 @@ void CTableCompteursListe::ConstruitLibelle(ILabelLayout& layout, IParagrapheDoc
     return;
   }
   IFormatRunDocx* format = numbering.vpiGetFormatLibelle();
-  Counters& counters = lists_[static_cast<uint32_t>(numbering.vnGetNumId())];
+  Counters& counters = pclCompteursListe(numbering);
   AvanceCompteurs(counters, numbering, level);
 
-  const LevelSuffix separator = definition->vnGetSeparateur();
   if (definition->vnGetFormat() == NumberFormat::kBullet) {
-    if (const IPlacementImageDocx* picture = definition->vpiGetImagePuce()) {
-      const int count = std::max(static_cast<int>(definition->vGetTexte().view().size()), 1);
-      box.DefinitImagePuce(layout, *picture, count, format, separator);
-    } else {
-      box.DefinitLibelle(layout, definition->vGetTexte().view(), format, separator);
-    }
+    LibellePuce(layout, box, format, *definition);
   } else {
-    const std::u16string text = FormatePattern(counters, definition->vGetTexte().view(), paragraph, numbering, level,
-                                               definition->vbGetJuridique());
-    box.DefinitLibelle(layout, text, format, separator);
+    FormateLibelleNumerotation(counters, layout, box, paragraph, format, numbering, *definition, level);
   }
 
   const Justification alignment = definition->vnGetAlignement();
   if (alignment == Justification::kCenter) box.rectangle.x -= box.rectangle.width * 0.5;
   if (alignment == Justification::kRight) box.rectangle.x -= box.rectangle.width;
+}
+
+CTableCompteursListe::Counters& CTableCompteursListe::pclCompteursListe(const INumerotationDocx& numbering) {
+  return lists_[static_cast<uint32_t>(numbering.vnGetNumId())];
+}
+
+Ref<ILanguageFormatter> CTableCompteursListe::piServiceNombres(IParagrapheDocx& paragraph) {
+  return languages_.pServiceLangue(paragraph.vpiGetFormatRun()->vsGetLangue());
+}
+
+void CTableCompteursListe::LibellePuce(ILabelLayout& layout, CBoitePuce& box, const IFormatRunDocx* format,
+                                       const INiveauNumerotationDocx& definition) {
+  const LevelSuffix separator = definition.vnGetSeparateur();
+  if (const IPlacementImageDocx* picture = definition.vpiGetImagePuce()) {
+    const int count = std::max(static_cast<int>(definition.vGetTexte().view().size()), 1);
+    box.DefinitImagePuce(layout, *picture, count, format, separator);
+  } else {
+    box.DefinitLibelle(layout, definition.vGetTexte().view(), format, separator);
+  }
+}
+
+void CTableCompteursListe::FormateLibelleNumerotation(const Counters& counters, ILabelLayout& layout, CBoitePuce& box,
+                                                      IParagrapheDocx& paragraph, const IFormatRunDocx* format,
+                                                      const INumerotationDocx& numbering,
+                                                      const INiveauNumerotationDocx& definition, int32_t level) {
+  const std::u16string text =
+      FormatePattern(counters, definition.vGetTexte().view(), paragraph, numbering, level, definition.vbGetJuridique());
+  box.DefinitLibelle(layout, text, format, definition.vnGetSeparateur());
 }
 
 void CTableCompteursListe::AvanceCompteurs(Counters& counters, const INumerotationDocx& numbering, int32_t level) {
@@ -105,7 +125,7 @@ std::u16string CTableCompteursListe::TexteNiveau(const Counters& counters, IPara
   const int32_t value = found == counters.end() ? 0 : found->second;
 
   const auto words = [&](NumberWords form) -> std::u16string {
-    const Ref<ILanguageFormatter> service = languages_.pServiceLangue(paragraph.vpiGetFormatRun()->vsGetLangue());
+    const Ref<ILanguageFormatter> service = piServiceNombres(paragraph);
     return service ? std::u16string(service->NumberText(value, form).view()) : std::u16string();
   };
   switch (format) {

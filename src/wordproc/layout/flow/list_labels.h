@@ -11,6 +11,8 @@ namespace kz {
 
 class CBoitePuce;
 class ILabelLayout;
+class IFormatRunDocx;
+class INiveauNumerotationDocx;
 class INumerotationDocx;
 class IParagrapheDocx;
 
@@ -35,6 +37,17 @@ class CTableCompteursListe {
                                 const INumerotationDocx& numbering, int32_t level, bool legal);
 
  private:
+  // The counters of the paragraph's list, which start empty.
+  Counters& pclCompteursListe(const INumerotationDocx& numbering);
+  // A bullet: its picture, shown as many times as its text has characters, or its text.
+  static void LibellePuce(ILabelLayout& layout, CBoitePuce& box, const IFormatRunDocx* format,
+                          const INiveauNumerotationDocx& definition);
+  void FormateLibelleNumerotation(const Counters& counters, ILabelLayout& layout, CBoitePuce& box,
+                                  IParagrapheDocx& paragraph, const IFormatRunDocx* format,
+                                  const INumerotationDocx& numbering, const INiveauNumerotationDocx& definition,
+                                  int32_t level);
+  // The number words of the paragraph's own language; null when the host has none.
+  Ref<ILanguageFormatter> piServiceNombres(IParagrapheDocx& paragraph);
   std::u16string TexteNiveau(const Counters& counters, IParagrapheDocx& paragraph, const INumerotationDocx& numbering,
                              int32_t level, bool legal);
 

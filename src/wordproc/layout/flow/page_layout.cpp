@@ -165,35 +165,70 @@ void CVisiteurMiseEnPage::NouvellePage(bool first_of_section) {
   SetPageStart(old_page);
 }
 
-void CVisiteurMiseEnPage::PasseEnteteEtPied() {
-  PassePartie(Role::kHeader);
-  PassePartie(Role::kFooter);
+namespace {
+
+// The header or footer that a page asks its section for: the first of the section, an even page number, any other.
+PageKind KindOfPage(const CBoitePage& page) {
+  return page.IsFirstOfSection() ? PageKind::kFirst : page.Index() % 2 == 1 ? PageKind::kEven : PageKind::kOther;
 }
 
-void CVisiteurMiseEnPage::PassePartie(Role role) {
+}  // namespace
+
+void CVisiteurMiseEnPage::PasseEnteteEtPied() {
+  PasseEntete();
+  PassePied();
+}
+
+void CVisiteurMiseEnPage::PasseEntete() {
   CBoitePage& page = *state_.page;
-  IGeometrieSectionDocx& section = *state_.section;
-  const PageKind kind = page.IsFirstOfSection() ? PageKind::kFirst
-                        : page.Index() % 2 == 1 ? PageKind::kEven
-                                                : PageKind::kOther;
-  IReferenceEnTetePiedDocx* part = role == Role::kHeader ? section.vpiGetEntete(kind) : section.vpiGetPied(kind);
+  IReferenceEnTetePiedDocx* part = state_.section->vpiGetEntete(KindOfPage(page));
   if (!part) {
-    if (role == Role::kHeader) {
-      page.body.rectangle.x = 0;
-      page.body.rectangle.y = page.header_extent;
-    }
+    page.body.rectangle.x = 0;
+    page.body.rectangle.y = page.header_extent;
     return;
   }
+  const double height = std::max(page.header_extent, PassePartie(*part, Role::kHeader));
+  page.header.rectangle.width = page.dGetLargeurCorps();
+  page.header.rectangle.height = height;
+  page.body.rectangle.x = 0;
+  page.body.rectangle.y = height;
+  page.header_extent = height;
+}
 
-  if (refresh_fields_ && (refresh_fields_(document_, *part, page.Index() + 1) & kPageCountFieldBit)) {
+void CVisiteurMiseEnPage::PassePied() {
+  CBoitePage& page = *state_.page;
+  IReferenceEnTetePiedDocx* part = state_.section->vpiGetPied(KindOfPage(page));
+  if (!part) return;
+  PassePartie(*part, Role::kFooter);
+  const SRectangleReel footer = page.footer.rectangle;
+  const double room = page.dGetHauteurEntreDistances() - footer.height;
+  page.footer.rectangle = {footer.x, footer.y + room, page.dGetLargeurCorps(), footer.height};
+  // What was placed against the page stays where it was on the page.
+  for (CBoite* box = page.footer.First(); box; box = box->Next()) {
+    const CBoiteImage* picture = BoxAs<CBoiteImage>(box);
+    if (picture && IsFloatingPicture(box) && picture->Placement() &&
+        picture->Placement()->nGetOrigineVerticale() == VerticalOrigin::kPage) {
+      box->rectangle.y -= room;
+    }
+  }
+  page.body.rectangle.height = room - page.body.rectangle.y;
+  page.footer_extent = std::max(page.footer_extent, footer.height);
+}
+
+void CVisiteurMiseEnPage::ActualiseChampsPartie(IReferenceEnTetePiedDocx& part) {
+  if (refresh_fields_ && (refresh_fields_(document_, part, state_.page->Index() + 1) & kPageCountFieldBit)) {
     shows_page_count_ = true;
   }
+}
+
+double CVisiteurMiseEnPage::PassePartie(IReferenceEnTetePiedDocx& part, Role role) {
+  ActualiseChampsPartie(part);
   CVisiteurMiseEnPage visitor(document_, owner_, *surface_, nullptr, previous_extent_, role);
-  visitor.state_.section = &section;
-  visitor.state_.page = &page;
+  visitor.state_.section = state_.section;
+  visitor.state_.page = state_.page;
   visitor.state_.zone = &visitor.vpclGetZone();
   visitor.state_.model = state_.model;
-  visitor.VisiteEnTetePied(*part);
+  visitor.VisiteEnTetePied(part);
   // The zone reaches the far corner of its last box, floating pictures aside. One that shows nothing takes no room: it
   // would otherwise keep the whole height that a new page gives it, and leave the body none.
   CBoiteZone& zone = visitor.vpclGetZone();
@@ -201,30 +236,7 @@ void CVisiteurMiseEnPage::PassePartie(Role role) {
   while (last && IsFloatingPicture(last)) last = last->Previous();
   zone.rectangle.width = last ? last->rectangle.right() : 0;
   zone.rectangle.height = last ? last->rectangle.bottom() : 0;
-
-  const double body_width = page.dGetLargeurCorps();
-  if (role == Role::kHeader) {
-    const double height = std::max(page.header_extent, visitor.state_.pen_y);
-    page.header.rectangle.width = body_width;
-    page.header.rectangle.height = height;
-    page.body.rectangle.x = 0;
-    page.body.rectangle.y = height;
-    page.header_extent = height;
-  } else {
-    const SRectangleReel footer = page.footer.rectangle;
-    const double room = page.dGetHauteurEntreDistances() - footer.height;
-    page.footer.rectangle = {footer.x, footer.y + room, body_width, footer.height};
-    // What was placed against the page stays where it was on the page.
-    for (CBoite* box = zone.First(); box; box = box->Next()) {
-      const CBoiteImage* picture = BoxAs<CBoiteImage>(box);
-      if (picture && IsFloatingPicture(box) && picture->Placement() &&
-          picture->Placement()->nGetOrigineVerticale() == VerticalOrigin::kPage) {
-        box->rectangle.y -= room;
-      }
-    }
-    page.body.rectangle.height = room - page.body.rectangle.y;
-    page.footer_extent = std::max(page.footer_extent, footer.height);
-  }
+  return visitor.state_.pen_y;
 }
 
 void CVisiteurMiseEnPage::ControleFinPage() {

@@ -53,7 +53,12 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
   void DefinitPage(CBoitePage& page);
   void NouvellePage(bool first_of_section);
   void PasseEnteteEtPied();
-  void PassePartie(Role role);
+  void PasseEntete();
+  void PassePied();
+  // Brings the fields of a header or footer up to date for the current page.
+  void ActualiseChampsPartie(IReferenceEnTetePiedDocx& part);
+  // Lays a header or footer out into its zone of the current page; answers where its pen ended.
+  double PassePartie(IReferenceEnTetePiedDocx& part, Role role);
   void SetPageStart(CBoitePage& page) const;
   void ControleFinPage();
   void vTermineSautEnAttente();

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <optional>
+#include <ranges>
 #include <vector>
 
 #include "wordproc/layout/boxes/zone_box.h"
@@ -97,7 +98,7 @@ std::optional<ItemAt> ItemOf(const CBoiteParagraphe& box, int index) {
 
 int Count(const CLigneTexte& item) { return LongueurElementLigne(item); }
 
-int Recule(const std::vector<CLigneTexte>& items, int i, int o, bool& first_step, bool& stop) {
+int nRecule(const std::vector<CLigneTexte>& items, int i, int o, bool& first_step, bool& stop) {
   int d = 0;
   stop = false;
   if (o > 0) {
@@ -136,7 +137,7 @@ int Recule(const std::vector<CLigneTexte>& items, int i, int o, bool& first_step
   return d;
 }
 
-int Avance(const std::vector<CLigneTexte>& items, int i, int o, bool& first_step, bool& stop) {
+int nAvance(const std::vector<CLigneTexte>& items, int i, int o, bool& first_step, bool& stop) {
   int d = 0;
   stop = false;
   if (i < static_cast<int>(items.size()) && o < Count(items[i])) {
@@ -169,12 +170,22 @@ int Avance(const std::vector<CLigneTexte>& items, int i, int o, bool& first_step
   return d;
 }
 
-int DebutMot(const CBoiteParagraphe* box, int index, ItemAt at) {
+// Where a word move starts: a paragraph box of a body, a position that it shows, and the item that holds it.
+struct CContexteNavigation {
+  const CBoiteParagraphe* box;
+  int index;
+  ItemAt at;
+};
+
+int nDebutMot(const CContexteNavigation& from) {
+  const CBoiteParagraphe* box = from.box;
+  const int index = from.index;
+  ItemAt at = from.at;
   bool first_step = true;
   bool stop = false;
   int total = 0;
   for (;;) {
-    total += Recule(box->items, at.number, at.offset, first_step, stop);
+    total += nRecule(box->items, at.number, at.offset, first_step, stop);
     if (stop) break;
     box = PreviousParagraph(*box);
     if (!box || box->items.empty()) break;
@@ -183,12 +194,15 @@ int DebutMot(const CBoiteParagraphe* box, int index, ItemAt at) {
   return index + total;
 }
 
-int FinMot(const CBoiteParagraphe* box, int index, ItemAt at) {
+int nFinMot(const CContexteNavigation& from) {
+  const CBoiteParagraphe* box = from.box;
+  const int index = from.index;
+  ItemAt at = from.at;
   bool first_step = true;
   bool stop = false;
   int total = 0;
   while (box) {
-    total += Avance(box->items, at.number, at.offset, first_step, stop);
+    total += nAvance(box->items, at.number, at.offset, first_step, stop);
     if (stop) break;
     box = NextParagraph(*box);
     at = {0, 0};
@@ -196,8 +210,10 @@ int FinMot(const CBoiteParagraphe* box, int index, ItemAt at) {
   return index + total;
 }
 
-int MotSuivant(const CBoiteParagraphe* box, int index, ItemAt at) {
-  int p = index - at.offset + Count(box->items[at.number]);
+int nMotSuivant(const CContexteNavigation& from) {
+  const CBoiteParagraphe* box = from.box;
+  const ItemAt at = from.at;
+  int p = from.index - at.offset + Count(box->items[at.number]);
   bool in_word = IsWord(box->items[at.number]);
   int j = at.number + 1;
   while (box) {
@@ -220,8 +236,10 @@ int MotSuivant(const CBoiteParagraphe* box, int index, ItemAt at) {
   return p;
 }
 
-int MotPrecedent(const CBoiteParagraphe* box, int index, ItemAt at) {
-  int p = index - at.offset;
+int nMotPrecedent(const CContexteNavigation& from) {
+  const CBoiteParagraphe* box = from.box;
+  const ItemAt at = from.at;
+  int p = from.index - at.offset;
   bool in_word = IsWord(box->items[at.number]) && at.offset >= 1;
   bool moved = false;
   int j = at.number;
@@ -240,110 +258,296 @@ int MotPrecedent(const CBoiteParagraphe* box, int index, ItemAt at) {
   }
 }
 
+// The first and the last paragraph box of a row; null when it holds only pictures and labels.
+const CBoiteParagraphe* PremiereBoiteRangee(const Row& row) {
+  for (const CBoite* box : row.boxes) {
+    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(box)) return paragraph;
+  }
+  return nullptr;
+}
+
+const CBoiteParagraphe* DerniereBoiteRangee(const Row& row) {
+  for (const CBoite* box : std::views::reverse(row.boxes)) {
+    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(box)) return paragraph;
+  }
+  return nullptr;
+}
+
+// Finds the box of a body that shows a position: the paragraph box whose characters hold it, or the picture or the
+// label at it. Headers and footers show no position of the text.
+class CVisiteurIndex final : public IVisiteurBoites {
+ public:
+  explicit CVisiteurIndex(int index) : index_(index) {}
+
+  VisitAnswer nVisitePage(const CBoitePage& page) override {
+    page_ = &page;
+    return VisitAnswer::kContinue;
+  }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
+  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase phase) override {
+    return phase == ZonePhase::kBefore ? VisitAnswer::kContinue : VisitAnswer::kSkip;
+  }
+  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
+
+  CTraitementMiseEnPage::Place found;
+
+ private:
+  VisitAnswer Offer(const CBoite& box) {
+    if (!Holds(box, index_)) return VisitAnswer::kContinue;
+    found = {page_, &box};
+    return VisitAnswer::kStop;
+  }
+
+  const int index_;
+  const CBoitePage* page_ = nullptr;
+};
+
+// The boundary of a line or of a word, seen from the position of the box that it is handed.
+class CVisiteurLimite final : public IndexTarget {
+ public:
+  CVisiteurLimite(TextBoundary boundary, int from, const std::vector<std::unique_ptr<CBoitePage>>& pages,
+                  CTraitementMiseEnPage& worker)
+      : boundary_(boundary), from_(from), pages_(pages), worker_(worker) {}
+
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Limit(box); }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Limit(box); }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Limit(box); }
+
+  std::optional<int> result;
+
+ private:
+  VisitAnswer Limit(const CBoite& found) {
+    result = Boundary(found);
+    return VisitAnswer::kStop;
+  }
+  std::optional<int> Boundary(const CBoite& found) {
+    if (boundary_ == TextBoundary::kLineStart || boundary_ == TextBoundary::kLineEnd) {
+      const std::vector<Row> rows = RowsOf(pages_);
+      const Row* row = RowOf(rows, found);
+      if (!row) return std::nullopt;
+      if (boundary_ == TextBoundary::kLineStart) {
+        const CBoiteParagraphe* first = PremiereBoiteRangee(*row);
+        return first ? std::optional<int>(first->nGetPremierCaractere()) : std::nullopt;
+      }
+      const CBoiteParagraphe* last = DerniereBoiteRangee(*row);
+      return last ? std::optional<int>(last->nGetPremierCaractere() + last->nGetNombreCaracteres() - 1) : std::nullopt;
+    }
+
+    // Forwards, no move goes past the last mark, and a picture or a label is passed as one character.
+    const bool forwards = boundary_ == TextBoundary::kWordEnd || boundary_ == TextBoundary::kNextWord;
+    const CBoiteParagraphe* box = pclEnParagraphe(&found);
+    if (!box) return forwards ? std::min(from_ + 1, worker_.TextLength() - 1) : from_ - 1;
+    const std::optional<ItemAt> at = ItemOf(*box, from_);
+    if (!at) return boundary_ == TextBoundary::kPreviousWord ? std::max(from_ - 1, 1) : from_ - 1;
+    const CContexteNavigation navigation{box, from_, *at};
+    switch (boundary_) {
+      case TextBoundary::kWordStart: return nDebutMot(navigation);
+      case TextBoundary::kWordEnd: return std::min(nFinMot(navigation), worker_.TextLength() - 1);
+      case TextBoundary::kNextWord: return std::min(nMotSuivant(navigation), worker_.TextLength() - 1);
+      case TextBoundary::kPreviousWord: return nMotPrecedent(navigation);
+      default: return std::nullopt;
+    }
+  }
+
+  const TextBoundary boundary_;
+  const int from_;
+  const std::vector<std::unique_ptr<CBoitePage>>& pages_;
+  CTraitementMiseEnPage& worker_;
+};
+
+// The position under a column, that many lines away from the box that it is handed.
+class CVisiteurLigne final : public IndexTarget {
+ public:
+  CVisiteurLigne(int from, int count, double& x, const std::vector<std::unique_ptr<CBoitePage>>& pages,
+                 CTraitementMiseEnPage& worker)
+      : from_(from), count_(count), x_(x), pages_(pages), worker_(worker) {}
+
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Line(box); }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Line(box); }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Line(box); }
+
+  std::optional<int> result;
+
+ private:
+  VisitAnswer Line(const CBoite& found) {
+    result = Target(found);
+    return VisitAnswer::kStop;
+  }
+  std::optional<int> Target(const CBoite& found) {
+    const std::vector<Row> rows = RowsOf(pages_);
+    const Row* row = RowOf(rows, found);
+    if (!row) return std::nullopt;
+    if (x_ < 0) x_ = CaretX(found, from_);
+    const int64_t target = (row - rows.data()) + int64_t{count_};
+    if (target < 0) return 0;
+    if (target >= static_cast<int64_t>(rows.size())) return worker_.TextLength() - 1;
+
+    // The text or the picture under x; left of all, the first; in a gap, the one before it. A label is passed over.
+    const std::vector<CBoite*>& boxes = rows[target].boxes;
+    CBoite* chosen = nullptr;
+    for (CBoite* box : boxes) {
+      if (BoxAs<CBoitePuce>(box)) continue;
+      if (!chosen || x_ >= box->rectangle.x) chosen = box;
+    }
+    if (!chosen) chosen = boxes.front();
+    const bool beyond = x_ > chosen->rectangle.right();
+    // The position after the last box of a line is the first of the next line.
+    const bool ends_row = chosen == boxes.back();
+    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(chosen)) {
+      const int count = paragraph->nGetNombreCaracteres();
+      int offset = beyond ? count - 1 : paragraph->nIndexSousX(x_ - chosen->rectangle.x);
+      if (ends_row) offset = std::min(offset, count - 1);
+      return paragraph->nGetPremierCaractere() + offset;
+    }
+    const int index = IndexOf(*chosen);
+    return beyond && !ends_row ? index + 1 : index;
+  }
+
+  const int from_;
+  const int count_;
+  double& x_;
+  const std::vector<std::unique_ptr<CBoitePage>>& pages_;
+  CTraitementMiseEnPage& worker_;
+};
+
+// The word or the paragraph around a position of the paragraph box that it is handed.
+class CVisiteurUnite final : public IndexTarget {
+ public:
+  CVisiteurUnite(SelectionUnit unit, int index) : unit_(unit), index_(index) {}
+
+  VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kStop; }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override {
+    if (unit_ == SelectionUnit::kWord) {
+      if (const std::optional<ItemAt> at = ItemOf(box, index_)) {
+        const CContexteNavigation navigation{&box, index_, *at};
+        const int start = nDebutMot(navigation);
+        result = TextSpan{start, nFinMot(navigation) - start};
+      }
+    } else if (unit_ == SelectionUnit::kParagraph) {
+      const CBoiteParagraphe* last = &box;
+      while (const CBoiteParagraphe* next = NextParagraph(*last)) {
+        if (next->paragraph_start != box.paragraph_start) break;
+        last = next;
+      }
+      const int start = box.paragraph_start;
+      result = TextSpan{start, last->nGetPremierCaractere() + last->nGetNombreCaracteres() - start};
+    }
+    return VisitAnswer::kStop;
+  }
+
+  std::optional<TextSpan> result;
+
+ private:
+  const SelectionUnit unit_;
+  const int index_;
+};
+
+// The first position that a body shows, from the first page on.
+class CVisiteurDebutTexte final : public IVisiteurBoites {
+ public:
+  VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
+  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kContinue; }
+  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
+
+  int result = 0;
+
+ private:
+  // Frames and rules show no position.
+  VisitAnswer Offer(const CBoite& box) {
+    if (!ShowsPositions(box)) return VisitAnswer::kContinue;
+    result = box.Positions()->start;
+    return VisitAnswer::kStop;
+  }
+};
+
+// The length of the text: the end of the last position that the bodies show, walked from the last page back. A
+// floating picture may stand after the text that follows its anchor, so the last page that shows positions is read
+// whole.
+class CVisiteurFinTexte final : public IVisiteurBoites {
+ public:
+  VisitAnswer nVisitePage(const CBoitePage&) override {
+    return result > 0 ? VisitAnswer::kStop : VisitAnswer::kContinue;
+  }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
+  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kContinue; }
+  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
+
+  int result = 0;
+
+ private:
+  VisitAnswer Offer(const CBoite& box) {
+    if (ShowsPositions(box)) result = std::max(result, box.Positions()->end());
+    return VisitAnswer::kContinue;
+  }
+};
+
 }  // namespace
 
 CTraitementMiseEnPage::Place CTraitementMiseEnPage::FindBox(int index) const {
   // Pages start in order: the search begins on the last page that starts at or before the index.
   auto page = std::ranges::upper_bound(pages_, index, {}, [](const auto& p) { return p->nGetDebut(); });
   if (page != pages_.begin()) --page;
+  CVisiteurIndex search(index);
   for (; page != pages_.end(); ++page) {
-    for (CBoite* box = (*page)->body.First(); box; box = box->Next()) {
-      if (Holds(*box, index)) return {page->get(), box};
-    }
+    if ((*page)->nAccepte(search, false) == VisitAnswer::kStop) break;
   }
-  return {};
+  return search.found;
+}
+
+bool CTraitementMiseEnPage::bVisiteBoiteDIndex(int index, IVisiteurBoites& target) {
+  const CVerrouDocument lock(document_);
+  const Place place = FindBox(index);
+  if (!place.box) return false;
+  place.page->nAccepte(target, false);
+  target.nVisiteCorps(place.page->body, ZonePhase::kBefore);
+  place.box->nAccepte(target, false);
+  return true;
+}
+
+int CTraitementMiseEnPage::FirstTextPosition() {
+  CVisiteurDebutTexte walk;
+  ParcourtBoites(walk, false);
+  return walk.result;
+}
+
+int CTraitementMiseEnPage::TextLength() {
+  CVisiteurFinTexte walk;
+  ParcourtBoites(walk, true);
+  return walk.result;
 }
 
 std::optional<int> CTraitementMiseEnPage::FindBoundary(int from, TextBoundary boundary) {
   const CVerrouDocument lock(document_);
-  const Place place = FindBox(from);
-  if (!place.box) return std::nullopt;
-  if (boundary == TextBoundary::kLineStart || boundary == TextBoundary::kLineEnd) {
-    const std::vector<Row> rows = RowsOf(pages_);
-    const Row* row = RowOf(rows, *place.box);
-    if (!row) return std::nullopt;
-    CBoiteParagraphe* first = nullptr;
-    CBoiteParagraphe* last = nullptr;
-    for (CBoite* box : row->boxes) {
-      if (CBoiteParagraphe* paragraph = pclEnParagraphe(box)) {
-        if (!first) first = paragraph;
-        last = paragraph;
-      }
-    }
-    if (!first) return std::nullopt;
-    if (boundary == TextBoundary::kLineStart) return first->nGetPremierCaractere();
-    return last->nGetPremierCaractere() + last->nGetNombreCaracteres() - 1;
-  }
-
-  // Forwards, no move goes past the last mark, and a picture or a label is passed as one character.
-  const bool forwards = boundary == TextBoundary::kWordEnd || boundary == TextBoundary::kNextWord;
-  const CBoiteParagraphe* box = pclEnParagraphe(place.box);
-  if (!box) return forwards ? std::min(from + 1, TextLength() - 1) : from - 1;
-  const std::optional<ItemAt> at = ItemOf(*box, from);
-  if (!at) return boundary == TextBoundary::kPreviousWord ? std::max(from - 1, 1) : from - 1;
-  switch (boundary) {
-    case TextBoundary::kWordStart: return DebutMot(box, from, *at);
-    case TextBoundary::kWordEnd: return std::min(FinMot(box, from, *at), TextLength() - 1);
-    case TextBoundary::kNextWord: return std::min(MotSuivant(box, from, *at), TextLength() - 1);
-    case TextBoundary::kPreviousWord: return MotPrecedent(box, from, *at);
-    default: return std::nullopt;
-  }
+  CVisiteurLimite limit(boundary, from, pages_, *this);
+  bVisiteBoiteDIndex(from, limit);
+  return limit.result;
 }
 
 std::optional<int> CTraitementMiseEnPage::FindLine(int from, int count, double& x) {
   const CVerrouDocument lock(document_);
-  const Place place = FindBox(from);
-  if (!place.box) return std::nullopt;
-  const std::vector<Row> rows = RowsOf(pages_);
-  const Row* row = RowOf(rows, *place.box);
-  if (!row) return std::nullopt;
-  if (x < 0) x = CaretX(*place.box, from);
-  const int64_t target = (row - rows.data()) + int64_t{count};
-  if (target < 0) return 0;
-  if (target >= static_cast<int64_t>(rows.size())) return TextLength() - 1;
-
-  // The text or the picture under x; left of all, the first; in a gap, the one before it. A label is passed over.
-  const std::vector<CBoite*>& boxes = rows[target].boxes;
-  CBoite* chosen = nullptr;
-  for (CBoite* box : boxes) {
-    if (BoxAs<CBoitePuce>(box)) continue;
-    if (!chosen || x >= box->rectangle.x) chosen = box;
-  }
-  if (!chosen) chosen = boxes.front();
-  const bool beyond = x > chosen->rectangle.right();
-  // The position after the last box of a line is the first of the next line.
-  const bool ends_row = chosen == boxes.back();
-  if (const CBoiteParagraphe* paragraph = pclEnParagraphe(chosen)) {
-    const int count = paragraph->nGetNombreCaracteres();
-    int offset = beyond ? count - 1 : paragraph->nIndexSousX(x - chosen->rectangle.x);
-    if (ends_row) offset = std::min(offset, count - 1);
-    return paragraph->nGetPremierCaractere() + offset;
-  }
-  const int index = IndexOf(*chosen);
-  return beyond && !ends_row ? index + 1 : index;
+  CVisiteurLigne line(from, count, x, pages_, *this);
+  bVisiteBoiteDIndex(from, line);
+  return line.result;
 }
 
 std::optional<TextSpan> CTraitementMiseEnPage::FindUnit(int index, SelectionUnit unit) {
   const CVerrouDocument lock(document_);
-  const Place place = FindBox(index);
-  const CBoiteParagraphe* box = pclEnParagraphe(place.box);
-  if (!box) return std::nullopt;
-  if (unit == SelectionUnit::kWord) {
-    const std::optional<ItemAt> at = ItemOf(*box, index);
-    if (!at) return std::nullopt;
-    const int start = DebutMot(box, index, *at);
-    return TextSpan{start, FinMot(box, index, *at) - start};
-  }
-  if (unit == SelectionUnit::kParagraph) {
-    const CBoiteParagraphe* last = box;
-    while (const CBoiteParagraphe* next = NextParagraph(*last)) {
-      if (next->paragraph_start != box->paragraph_start) break;
-      last = next;
-    }
-    const int start = box->paragraph_start;
-    return TextSpan{start, last->nGetPremierCaractere() + last->nGetNombreCaracteres() - start};
-  }
-  return std::nullopt;
+  CVisiteurUnite search(unit, index);
+  bVisiteBoiteDIndex(index, search);
+  return search.result;
 }
 
 }  // namespace kz

@@ -5,6 +5,7 @@
 #include "component/module/host_components.h"
 #include "wordproc/editing/story_context.h"
 #include "wordproc/layout/boxes/zone_box.h"
+#include "wordproc/layout/worker/selection_region.h"
 #include "wordproc/painting/box_views.h"
 #include "wordproc/painting/paragraph_painter.h"
 #include "wordproc/positions/registry.h"
@@ -15,12 +16,11 @@ namespace {
 // What the painter is asked for, to measure on.
 constexpr IPeintreHote::Size kMeasuringSize{1, 1};
 constexpr int kMeasuringValue = 16;
-constexpr uint8_t kSelectionAlpha = 100;
 
 // Turns boxes into the host's views, which live for one call.
-class HostWalk final : public IVisiteurBoites {
+class CAdaptateurVisiteurHote final : public IVisiteurBoites {
  public:
-  HostWalk(IVisiteurHote& host, int32_t options) : host_(host), options_(options) {}
+  CAdaptateurVisiteurHote(IVisiteurHote& host, int32_t options) : host_(host), options_(options) {}
 
   VisitAnswer nVisitePage(const CBoitePage& page) override {
     page_ = &page;
@@ -83,7 +83,7 @@ Ref<ILayoutEngine> CreateLayoutEngine(IContexteDocument& document) { return Make
 CTraitementMiseEnPage::CTraitementMiseEnPage(IContexteDocument& document)
     : document_(&document), lock_(&document.Lock()) {
   InscritPositions();
-  thread_.nDemarre([this](CXThreadTravail& thread) { Loop(thread); });
+  thread_.nDemarre([this](CXThreadTravail& thread) { TacheMiseEnPage(thread); });
 }
 
 CTraitementMiseEnPage::~CTraitementMiseEnPage() {
@@ -95,34 +95,49 @@ CTraitementMiseEnPage::~CTraitementMiseEnPage() {
 
 // Requests.
 
-void CTraitementMiseEnPage::Post(bool relayout, IDrawingSurface* surface, bool repaint) {
+void CTraitementMiseEnPage::EnvoieRequete(SRequeteMiseEnPage request) {
   {
     const std::lock_guard guard(queue_lock_);
-    if (relayout) {
+    if (request.kind == SRequeteMiseEnPage::Kind::kRelayout) {
       requests_.relayout = true;
-      requests_.surface = surface;
+      requests_.surface = std::move(request.surface);
       requests_.generation = ++next_generation_;
     }
-    requests_.repaint = requests_.repaint || repaint;
+    if (request.kind == SRequeteMiseEnPage::Kind::kRepaint) requests_.repaint = true;
   }
   thread_.Reprend();
 }
 
+bool CTraitementMiseEnPage::bPrendRequete(SRequeteMiseEnPage& request, uint64_t& generation) {
+  const std::lock_guard guard(queue_lock_);
+  if (requests_.relayout) {
+    request = {SRequeteMiseEnPage::Kind::kRelayout, std::move(requests_.surface)};
+    generation = requests_.generation;
+    requests_ = {};
+    return true;
+  }
+  if (!std::exchange(requests_.repaint, false)) return false;
+  request = {SRequeteMiseEnPage::Kind::kRepaint, nullptr};
+  return true;
+}
+
+void CTraitementMiseEnPage::Interromps() {
+  pass_state_ = kInterrupted;
+  EnvoieRequete({SRequeteMiseEnPage::Kind::kWake, nullptr});
+}
+
 void CTraitementMiseEnPage::vDemandeMiseEnPage(IDrawingSurface* surface) {
-  pass_state_ = kInterrupted;
-  Post(true, surface, false);
+  Interromps();
+  EnvoieRequete({SRequeteMiseEnPage::Kind::kRelayout, surface});
 }
 
-void CTraitementMiseEnPage::InterruptForChange() {
-  pass_state_ = kInterrupted;
-  Post(false, nullptr, false);
-}
+void CTraitementMiseEnPage::InterruptForChange() { Interromps(); }
 
-void CTraitementMiseEnPage::vDemandeAffichage() { Post(false, nullptr, true); }
+void CTraitementMiseEnPage::vDemandeAffichage() { EnvoieRequete({SRequeteMiseEnPage::Kind::kRepaint, nullptr}); }
 
 void CTraitementMiseEnPage::vMiseEnPageImmediate() {
-  pass_state_ = kInterrupted;
-  Post(true, nullptr, false);
+  Interromps();
+  EnvoieRequete({SRequeteMiseEnPage::Kind::kRelayout, nullptr});
   if (lock_->IsHeldByThisThread() || IsWorkerThread() || !thread_.bTacheEnCours()) return;
   std::unique_lock guard(queue_lock_);
   const uint64_t wanted = next_generation_;
@@ -153,7 +168,7 @@ void CTraitementMiseEnPage::vSetIndicateur(bool shown) {
 
 // The thread.
 
-void CTraitementMiseEnPage::Loop(CXThreadTravail& thread) {
+void CTraitementMiseEnPage::TacheMiseEnPage(CXThreadTravail& thread) {
   worker_id_ = std::this_thread::get_id();
   // Whoever waits for a pass is let go however the loop ends, a failure included.
   struct Ending {
@@ -167,36 +182,38 @@ void CTraitementMiseEnPage::Loop(CXThreadTravail& thread) {
     }
   } ending{*this};
   thread.TacheCommence();
+  BoucleTravail(thread);
+  thread.TacheTerminee();
+}
+
+bool CTraitementMiseEnPage::PointPause(CXThreadTravail& thread) {
+  thread.PointDePause();
+  if (thread.bArretDemande()) return false;
+  // A request posted from here on resumes the thread again.
+  thread.DemandePause();
+  return true;
+}
+
+void CTraitementMiseEnPage::BoucleTravail(CXThreadTravail& thread) {
   while (!thread.bArretDemande()) {
-    thread.PointDePause();
-    if (thread.bArretDemande()) break;
-    // A request posted from here on resumes the thread again.
-    thread.DemandePause();
-    for (;;) {
-      Requests taken;
-      {
-        const std::lock_guard guard(queue_lock_);
-        taken = std::exchange(requests_, {});
-      }
-      if (!taken.relayout && !taken.repaint) break;
-      if (thread.bArretDemande()) break;
-      if (taken.relayout) {
-        if (TraiteMiseEnPage(std::move(taken.surface))) {
-          Finished(taken.generation);
-        } else if (!thread.bArretDemande()) {
-          // An edit cut the pass short: another one follows it.
-          const std::lock_guard guard(queue_lock_);
-          if (!requests_.relayout) {
-            requests_.relayout = true;
-            requests_.generation = std::max(requests_.generation, taken.generation);
-          }
-        }
-      } else {
+    if (!PointPause(thread)) break;
+    SRequeteMiseEnPage request;
+    uint64_t generation = 0;
+    while (!thread.bArretDemande() && bPrendRequete(request, generation)) {
+      if (request.kind == SRequeteMiseEnPage::Kind::kRepaint) {
         Affiche();
+      } else if (TraiteMiseEnPage(std::move(request.surface))) {
+        Finished(generation);
+      } else if (!thread.bArretDemande()) {
+        // An edit cut the pass short: another one follows it.
+        const std::lock_guard guard(queue_lock_);
+        if (!requests_.relayout) {
+          requests_.relayout = true;
+          requests_.generation = std::max(requests_.generation, generation);
+        }
       }
     }
   }
-  thread.TacheTerminee();
 }
 
 bool CTraitementMiseEnPage::TraiteMiseEnPage(Ref<IDrawingSurface> surface) {
@@ -225,11 +242,9 @@ bool CTraitementMiseEnPage::MiseEnPage(IDrawingSurface& surface) {
     {
       const CVerrouDocument lock(document_);
       if (!document_ || bEstInterrompue()) return false;
+      VideCurseurs();
       count_before = static_cast<int>(pages_.size());
       extent = EtendueDocument();
-      last_index_ = -1;
-      // Overlays name pages, which the pass replaces: the repaint after it makes new ones.
-      overlays_.clear();
     }
     const bool shows_page_count = RunLayoutPass(*document_, *this, surface, extent, &RefreshPageFields);
     const CVerrouDocument lock(document_);
@@ -253,39 +268,23 @@ void CTraitementMiseEnPage::Affiche() {
   // From the walk of the positions to the exchange of the overlays, nobody moves a caret or edits.
   const CVerrouDocument lock(document_);
   if (!document_) return;
-  struct Region final : IVisiteurPositions {
-    explicit Region(CTraitementMiseEnPage& owner) : worker(owner) {}
-    bool VisitePosition(CPositionCurseur& position) override {
-      const size_t before = made.size();
-      const double x = worker.CalculeRegion(position.Span(), worker.color_, kSelectionAlpha, OverlayMode::kPosition,
-                                            position.IsFixed(), made);
-      // Only the highlight is fixed.
-      if (position.IsFixed()) highlight_shown = made.size() > before;
-      if (position.RememberedX() == CPositionCurseur::kNoX) position.RememberX(x);
-      return false;
-    }
-    bool VisitePlage(CPlageTexte& range) override {
-      if (range.IsHighlighted()) {
-        worker.CalculeRegion(range.Span(), CPlageTexte::kHighlightColor, CPlageTexte::kHighlightOpacity,
-                             OverlayMode::kHighlightedRange, 0, made);
-      }
-      return false;
-    }
-    CTraitementMiseEnPage& worker;
-    std::vector<std::unique_ptr<CCurseurTexte>> made;
-    bool highlight_shown = false;
-  } region(*this);
+  CRegionSelection region(*this);
   CRegistrePositions& positions = document_->pclGetPositions();
   positions.ParcoursPositions(region);
   // A highlight is shown by one repaint only: the first that finds it on the pages.
-  if (region.highlight_shown) positions.SupprimeSurlignage();
+  if (region.HighlightShown()) positions.SupprimeSurlignage();
 
   const CGardeRegroupement batch(document_->pclGetObservateurs());
-  std::swap(overlays_, region.made);
+  std::swap(overlays_, region.Overlays());
   for (const auto& overlay : overlays_) overlay->InvalideZones();
-  for (const auto& overlay : region.made) overlay->InvalideZones();
-  region.made.clear();
+  for (const auto& overlay : region.Overlays()) overlay->InvalideZones();
+  region.Overlays().clear();
   document_->pclGetObservateurs().layout.Notifie();
+}
+
+std::unique_ptr<CCurseurTexte> CTraitementMiseEnPage::pclCreeCurseur(bool blinks, std::vector<CZoneCurseur> entries,
+                                                                     BoxKind kind) const {
+  return std::make_unique<CCurseurTexte>(document_, blinks, std::move(entries), kind);
 }
 
 // Pages.
@@ -322,6 +321,11 @@ void CTraitementMiseEnPage::TermineMiseEnPage() {
     pages_.resize(kept);
     document_->pclGetObservateurs().display.Notifie();
   }
+}
+
+void CTraitementMiseEnPage::VideCurseurs() {
+  overlays_.clear();
+  last_index_ = -1;
 }
 
 void CTraitementMiseEnPage::VideTout() {
@@ -395,7 +399,7 @@ VisitAnswer CTraitementMiseEnPage::ParcourtBoites(IVisiteurBoites& visitor, bool
     for (size_t overlay = 0; overlay < overlays_.size(); ++overlay) {
       const CCurseurTexte& shown = *overlays_[backwards ? overlays_.size() - 1 - overlay : overlay];
       if (!shown.bAZonePage(page)) continue;
-      const VisitAnswer seen = visitor.nVisiteCurseur(shown);
+      const VisitAnswer seen = shown.OffreCurseur(visitor);
       if (seen == VisitAnswer::kStop) break;
       if (seen == VisitAnswer::kStopLevel) overlays_done = true;
     }
@@ -404,7 +408,7 @@ VisitAnswer CTraitementMiseEnPage::ParcourtBoites(IVisiteurBoites& visitor, bool
 }
 
 int CTraitementMiseEnPage::vnParcourt(IVisiteurHote& visitor, bool backwards) {
-  HostWalk walk(visitor, options_);
+  CAdaptateurVisiteurHote walk(visitor, options_);
   return static_cast<int>(ParcourtBoites(walk, backwards));
 }
 
@@ -421,20 +425,6 @@ bool CTraitementMiseEnPage::bGetNumeroPage(int index, int& number) {
   const auto after = std::ranges::upper_bound(pages_, index, {}, [](const auto& page) { return page->nGetDebut(); });
   number = static_cast<int>(after - pages_.begin());
   return true;
-}
-
-int CTraitementMiseEnPage::FirstTextPosition() {
-  const CVerrouDocument lock(document_);
-  return pages_.empty() ? 0 : std::max(pages_.front()->nGetDebut(), 0);
-}
-
-int CTraitementMiseEnPage::TextLength() {
-  const CVerrouDocument lock(document_);
-  int length = 0;
-  for (auto page = pages_.rbegin(); page != pages_.rend() && length == 0; ++page) {
-    ForEachPositioned((*page)->body, [&](const CBoite&, TextSpan span) { length = std::max(length, span.end()); });
-  }
-  return length;
 }
 
 }  // namespace kz

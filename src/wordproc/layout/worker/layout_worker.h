@@ -57,9 +57,14 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   // The box of a body that shows the position, and its page; null when none does.
   struct Place {
     const CBoitePage* page = nullptr;
-    CBoite* box = nullptr;
+    const CBoite* box = nullptr;
   };
   Place FindBox(int index) const;
+  // Offers the target the page, the body and the box that show the position. False when no box does.
+  bool bVisiteBoiteDIndex(int index, IVisiteurBoites& target);
+
+  // A caret or a selection over those entries; the region that asks for it keeps it.
+  std::unique_ptr<CCurseurTexte> pclCreeCurseur(bool blinks, std::vector<CZoneCurseur> entries, BoxKind kind) const;
 
   // Offers the pages to a visitor of boxes, under the document's lock.
   VisitAnswer ParcourtBoites(IVisiteurBoites& visitor, bool backwards);
@@ -67,8 +72,15 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
  private:
   enum PassState : int { kIdle = 0, kRunning = 1, kInterrupted = 2 };
 
-  // What waits for the thread. Requests of one kind count as one.
-  struct Requests {
+  // What the thread is asked to do. A wake does nothing but let the thread see that the pass was interrupted.
+  struct SRequeteMiseEnPage {
+    enum class Kind { kWake, kRelayout, kRepaint };
+    Kind kind = Kind::kWake;
+    // The surface to measure with, for a relayout; null asks the painter for one.
+    Ref<IDrawingSurface> surface;
+  };
+  // What waits for the thread. Requests of one kind count as one, and a relayout repaints.
+  struct Pending {
     bool relayout = false;
     Ref<IDrawingSurface> surface;
     bool repaint = false;
@@ -79,15 +91,22 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   CBoitePage* pclNouvellePage(IGeometrieSectionDocx& section, bool first_of_section) override;
   bool bEstInterrompue() override;
 
-  void Post(bool relayout, IDrawingSurface* surface, bool repaint);
-  void Loop(CXThreadTravail& thread);
+  // Marks a running pass interrupted and wakes the thread.
+  void Interromps();
+  void EnvoieRequete(SRequeteMiseEnPage request);
+  // Takes the next request, and the generation of a relayout.
+  bool bPrendRequete(SRequeteMiseEnPage& request, uint64_t& generation);
+  // The thread's job: marks it running around the loop.
+  void TacheMiseEnPage(CXThreadTravail& thread);
+  void BoucleTravail(CXThreadTravail& thread);
+  // Waits until a request resumes the thread, and asks for the next wait. False when the thread must stop.
+  static bool PointPause(CXThreadTravail& thread);
+  // Overlays name pages, which a pass replaces: the repaint after it makes new ones.
+  void VideCurseurs();
   // Answers whether the pages are those of the whole document.
   bool TraiteMiseEnPage(Ref<IDrawingSurface> surface);
   bool MiseEnPage(IDrawingSurface& surface);
   void Affiche();
-  // Makes the overlay of a caret or a selection, and answers the caret's x.
-  double CalculeRegion(TextSpan span, Color color, uint8_t alpha, OverlayMode mode, int32_t tag,
-                       std::vector<std::unique_ptr<CCurseurTexte>>& overlays);
   void ValidePageCourante();
   void TermineMiseEnPage();
   void VideTout();
@@ -113,12 +132,14 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
 
   std::mutex queue_lock_;
   std::condition_variable finished_;
-  Requests requests_;
+  Pending requests_;
   uint64_t next_generation_ = 0;
   uint64_t finished_generation_ = 0;
   bool ended_ = false;
 
   CXThreadTravail thread_;
+
+  friend class CRegionSelection;
 };
 
 }  // namespace kz

@@ -11,8 +11,16 @@ CCurseurTexte::CCurseurTexte(IContexteDocument* document, bool blinks, std::vect
   relay_->overlay = this;
   if (!document) return;
   CListesObservateurs& observers = document->pclGetObservateurs();
-  if (blinks) blink_ = observers.caret.pclAjouteEcouteurParam(*relay_, &Relay::Tick);
-  detach_ = observers.detach.pclAjouteInterface(*relay_, &Relay::Detach);
+  if (blinks) InscritAnimation(observers);
+  InscritDetachement(observers);
+}
+
+void CCurseurTexte::InscritAnimation(CListesObservateurs& observers) {
+  blink_ = observers.caret.pclAjouteEcouteurParam(*relay_, &CRelaisCurseur::SurTopAnimation);
+}
+
+void CCurseurTexte::InscritDetachement(CListesObservateurs& observers) {
+  detach_ = observers.detach.pclAjouteInterface(*relay_, &CRelaisCurseur::SurDetachement);
 }
 
 CCurseurTexte::~CCurseurTexte() {
@@ -20,22 +28,26 @@ CCurseurTexte::~CCurseurTexte() {
   relay_->overlay = nullptr;
 }
 
-void CCurseurTexte::Relay::Tick(int tick) {
+void CCurseurTexte::CRelaisCurseur::SurTopAnimation(int tick) {
   // The overlay may go on the worker's thread while the host ticks: both sides hold the document's lock.
   const CVerrouDocument lock(document);
   if (overlay) overlay->CalculeAlphaCurseur(tick);
 }
 
-void CCurseurTexte::Relay::Detach() {
+void CCurseurTexte::CRelaisCurseur::SurDetachement() {
   const CVerrouDocument lock(document);
   if (overlay) {
     overlay->DesinscritAnimation();
-    overlay->detach_ = {};
-    overlay->document_ = nullptr;
+    overlay->DesinscritDocument();
   }
 }
 
 void CCurseurTexte::DesinscritAnimation() { blink_ = {}; }
+
+void CCurseurTexte::DesinscritDocument() {
+  detach_ = {};
+  document_ = nullptr;
+}
 
 const CZoneCurseur* CCurseurTexte::Entry(const CBoitePage& page) const {
   const auto found = std::ranges::find(entries_, &page, &CZoneCurseur::page);

@@ -32,6 +32,7 @@ class CCurseurTexte {
   ~CCurseurTexte();
 
   bool bAZonePage(const CBoitePage& page) const { return Entry(page) != nullptr; }
+  VisitAnswer OffreCurseur(IVisiteurBoites& visitor) const { return visitor.nVisiteCurseur(*this); }
   // All zeros, or an empty path, for a page that it does not touch.
   SRectangleReel pRectanglePage(const CBoitePage& page) const;
   const CXChemin& pCheminPage(const CBoitePage& page) const;
@@ -53,21 +54,24 @@ class CCurseurTexte {
 
  private:
   // What the document's lists hold, so that a tick that comes after the overlay has gone finds nothing.
-  struct Relay final : Counted {
+  struct CRelaisCurseur final : Counted {
     IContexteDocument* document = nullptr;
     CCurseurTexte* overlay = nullptr;
-    void Tick(int tick);
-    void Detach();
+    void SurTopAnimation(int tick);
+    void SurDetachement();
   };
 
   const CZoneCurseur* Entry(const CBoitePage& page) const;
+  void InscritAnimation(CListesObservateurs& observers);
+  void InscritDetachement(CListesObservateurs& observers);
   void DesinscritAnimation();
+  void DesinscritDocument();
 
   IContexteDocument* document_;
   const bool blinks_;
   const std::vector<CZoneCurseur> entries_;
   const BoxKind box_kind_;
-  const Ref<Relay> relay_ = MakeRef<Relay>();
+  const Ref<CRelaisCurseur> relay_ = MakeRef<CRelaisCurseur>();
   Subscription blink_;
   Subscription detach_;
   uint8_t alpha_ = 255;
