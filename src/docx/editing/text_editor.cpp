@@ -25,7 +25,7 @@ class CAnnulationTexte final : public IAnnulation {
 
 // Undoes a cut: takes the new run out, and gives the text back the characters that it took. One record for both steps,
 // since a formatting step cuts twice and a long paragraph holds thousands of them.
-class CAnnulationCoupe final : public IAnnulation {
+class CAnnulationCoupe final : public IAnnulation, public InNodeMemory {
  public:
   CAnnulationCoupe(CElementDocxT& text, CharacterStretch whole, CElementDocx& new_run)
       : text_(&text), whole_(std::move(whole)), new_run_(&new_run) {}
