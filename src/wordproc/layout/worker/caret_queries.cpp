@@ -306,9 +306,27 @@ const CBoite* DerniereBoiteRangee(const Row& row) {
   return found != std::views::reverse(row.boxes).end() ? *found : nullptr;
 }
 
+// Walks the bodies of the pages, where the positions of the text are shown: headers, footers and the caret are passed
+// over, and each paragraph box, picture, frame, rule and label is offered in reading order.
+class CVisiteurCorps : public IVisiteurBoites {
+ public:
+  VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) final { return Offer(box); }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte&) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) final { return Offer(box); }
+  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kContinue; }
+  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) final { return Offer(box); }
+
+ protected:
+  ~CVisiteurCorps() = default;
+  virtual VisitAnswer Offer(const CBoite& box) = 0;
+};
+
 // Finds the box of a body that shows a position: the paragraph box whose characters hold it, or the picture or the
-// label at it. Headers and footers show no position of the text.
-class CVisiteurIndex final : public IVisiteurBoites {
+// label at it.
+class CVisiteurIndex final : public CVisiteurCorps {
  public:
   explicit CVisiteurIndex(int index) : index_(index) {}
 
@@ -316,20 +334,11 @@ class CVisiteurIndex final : public IVisiteurBoites {
     page_ = &page;
     return VisitAnswer::kContinue;
   }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase phase) override {
-    return phase == ZonePhase::kBefore ? VisitAnswer::kContinue : VisitAnswer::kSkip;
-  }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
 
   CTraitementMiseEnPage::Place found;
 
  private:
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (!Holds(box, index_)) return VisitAnswer::kContinue;
     found = {page_, &box};
     return VisitAnswer::kStop;
@@ -497,22 +506,13 @@ class CVisiteurUnite final : public IndexTarget {
 };
 
 // The first position that a body shows, from the first page on.
-class CVisiteurDebutTexte final : public IVisiteurBoites {
+class CVisiteurDebutTexte final : public CVisiteurCorps {
  public:
-  VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
-
   int result = 0;
 
  private:
   // Frames and rules show no position.
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (!ShowsPositions(box)) return VisitAnswer::kContinue;
     result = box.Positions()->start;
     return VisitAnswer::kStop;
@@ -522,23 +522,16 @@ class CVisiteurDebutTexte final : public IVisiteurBoites {
 // The length of the text: the end of the last position that the bodies show, walked from the last page back. A
 // floating picture may stand after the text that follows its anchor, so the last page that shows positions is read
 // whole.
-class CVisiteurFinTexte final : public IVisiteurBoites {
+class CVisiteurFinTexte final : public CVisiteurCorps {
  public:
   VisitAnswer nVisitePage(const CBoitePage&) override {
     return result > 0 ? VisitAnswer::kStop : VisitAnswer::kContinue;
   }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
 
   int result = 0;
 
  private:
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (ShowsPositions(box)) result = std::max(result, box.Positions()->end());
     return VisitAnswer::kContinue;
   }
