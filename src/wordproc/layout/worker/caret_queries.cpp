@@ -348,25 +348,35 @@ class CVisiteurIndex final : public CVisiteurCorps {
   const CBoitePage* page_ = nullptr;
 };
 
+// Answers a position from the box that it is handed, and stops.
+class PositionTarget : public IndexTarget {
+ public:
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) final { return Answer(box); }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) final { return Answer(box); }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) final { return Answer(box); }
+
+  std::optional<int> result;
+
+ protected:
+  ~PositionTarget() = default;
+  virtual std::optional<int> PositionFrom(const CBoite& found) = 0;
+
+ private:
+  VisitAnswer Answer(const CBoite& found) {
+    result = PositionFrom(found);
+    return VisitAnswer::kStop;
+  }
+};
+
 // The boundary of a line or of a word, seen from the position of the box that it is handed.
-class CVisiteurLimite final : public IndexTarget {
+class CVisiteurLimite final : public PositionTarget {
  public:
   CVisiteurLimite(TextBoundary boundary, int from, const std::vector<std::unique_ptr<CBoitePage>>& pages,
                   CTraitementMiseEnPage& worker)
       : boundary_(boundary), from_(from), pages_(pages), worker_(worker) {}
 
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Limit(box); }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Limit(box); }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Limit(box); }
-
-  std::optional<int> result;
-
  private:
-  VisitAnswer Limit(const CBoite& found) {
-    result = Boundary(found);
-    return VisitAnswer::kStop;
-  }
-  std::optional<int> Boundary(const CBoite& found) {
+  std::optional<int> PositionFrom(const CBoite& found) override {
     if (boundary_ == TextBoundary::kLineStart || boundary_ == TextBoundary::kLineEnd) {
       const std::vector<Row> rows = RowsOf(pages_);
       const Row* row = RowOf(rows, found);
@@ -403,24 +413,14 @@ class CVisiteurLimite final : public IndexTarget {
 };
 
 // The position under a column, that many lines away from the box that it is handed.
-class CVisiteurLigne final : public IndexTarget {
+class CVisiteurLigne final : public PositionTarget {
  public:
   CVisiteurLigne(int from, int count, double& x, const std::vector<std::unique_ptr<CBoitePage>>& pages,
                  CTraitementMiseEnPage& worker)
       : from_(from), count_(count), x_(x), pages_(pages), worker_(worker) {}
 
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Line(box); }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Line(box); }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Line(box); }
-
-  std::optional<int> result;
-
  private:
-  VisitAnswer Line(const CBoite& found) {
-    result = Target(found);
-    return VisitAnswer::kStop;
-  }
-  std::optional<int> Target(const CBoite& found) {
+  std::optional<int> PositionFrom(const CBoite& found) override {
     const std::vector<Row> rows = RowsOf(pages_);
     const Row* row = RowOf(rows, found);
     if (!row) return std::nullopt;
