@@ -71,6 +71,9 @@ constexpr ChildValue<NameListCodec<ThemeFont>> ThemeFontOf(std::string_view attr
 }
 constexpr ChildValue kLatinFont{"rFonts", AttributeRule{Wml("ascii"), Utf8Codec{}}};
 constexpr ChildValue kLatinThemeFont = ThemeFontOf("asciiTheme");
+// Other readers take the font of Latin letters beyond ASCII, such as accented ones, from these.
+constexpr ChildValue kOtherLatinFont{"rFonts", AttributeRule{Wml("hAnsi"), Utf8Codec{}}};
+constexpr ChildValue kOtherLatinThemeFont = ThemeFontOf("hAnsiTheme");
 constexpr ChildValue kComplexThemeFont = ThemeFontOf("cstheme");
 // As some existing files spell it.
 constexpr ChildValue kMisspeltComplexThemeFont = ThemeFontOf("csTheme");
@@ -151,10 +154,14 @@ CXChaine CElementDocxRPr::sGetPolice() const {
 
 void CElementDocxRPr::SetPolice(const CXChaine& name) {
   kLatinThemeFont.Unset(*this);
+  kOtherLatinThemeFont.Unset(*this);
   if (name.view().empty()) {
     kLatinFont.Unset(*this);
+    kOtherLatinFont.Unset(*this);
   } else {
-    kLatinFont.Set(*this, Utf16ToUtf8(name));
+    const std::string font = Utf16ToUtf8(name);
+    kLatinFont.Set(*this, font);
+    kOtherLatinFont.Set(*this, font);
   }
 }
 
