@@ -104,6 +104,9 @@ bool StatesLatinFont(const CElementDocxRPr& properties) {
   return !kLatinFont.Find(&properties).value_or("").empty() || kLatinThemeFont.Find(&properties);
 }
 
+// A lang that only speaks of East Asian or complex-script text leaves the language to the styles.
+bool StatesLanguage(const CElementDocxRPr& properties) { return kLanguage.Find(&properties).has_value(); }
+
 CXChaine NameOfThemeFont(const PackageDocx* package, ThemeFont font) {
   const CPartieDocxTheme* theme = package ? package->RegisteredPart<CPartieDocxTheme>() : nullptr;
   const CElementDocxFontScheme* scheme = theme ? theme->pclGetFontScheme() : nullptr;
@@ -128,6 +131,7 @@ const CElementDocxRPr& CElementDocxRPr::Empty() {
 bool CElementDocxRPr::bAPropriete(EProprieteRunDocx property) const {
   if (property == EProprieteRunDocx::kAny || property > EProprieteRunDocx::kShading) return true;
   if (property == EProprieteRunDocx::kFont) return StatesLatinFont(*this);
+  if (property == EProprieteRunDocx::kLanguage) return StatesLanguage(*this);
   return Child(kHolders[static_cast<size_t>(property)]) != nullptr;
 }
 
@@ -143,6 +147,8 @@ std::bitset<kRunPropertyCount> CElementDocxRPr::StatedProperties() const {
     }
   }
   if (stated[kFontCode]) stated[kFontCode] = StatesLatinFont(*this);
+  constexpr auto kLanguageCode = static_cast<size_t>(EProprieteRunDocx::kLanguage);
+  if (stated[kLanguageCode]) stated[kLanguageCode] = StatesLanguage(*this);
   return stated;
 }
 

@@ -59,6 +59,16 @@ TEST_F(RunFormat, ReadsEachPropertyOrItsDefault) {
   EXPECT_EQ(Fields(Text(1).Values()), Fields(defaults));
 }
 
+// A language of East Asian or complex-script text only leaves the language of the text to the styles.
+TEST_F(RunFormat, TheLanguageIsThatOfTheNearestThatNamesOne) {
+  Load(P(R(RPr(R"(<w:lang w:eastAsia="ja-JP" w:bidi="he-IL"/>)")) + R(RPr(Val("lang", "de-CH")))),
+       Defaults(R"(<w:lang w:val="fr-FR" w:eastAsia="zh-CN"/>)", ""));
+  EXPECT_EQ(Text(0).vsGetLangue().view(), u"fr-FR");
+  EXPECT_EQ(Text(0).Values().language.view(), u"fr-FR");
+  EXPECT_EQ(Text(1).vsGetLangue().view(), u"de-CH");
+  EXPECT_EQ(Text(1).Values().language.view(), u"de-CH");
+}
+
 TEST_F(RunFormat, FlagsAreIndependent) {
   for (const std::string flag : {"b", "i", "caps", "smallCaps", "strike"}) {
     Load(P(R(RPr("<w:" + flag + "/>"))));
