@@ -2,7 +2,7 @@
 #
 #   lib/libkz220mdl.so              the module, which a host loads and never links
 #   bin/kzhost                      the stand-in host; it loads ../lib/libkz220mdl.so
-#   lib/libkz_*.a                   the layers a host links its own copy of, and the stand-in VM
+#   lib/libkz_*.a                   the layers a host links its own copy of, the stand-in VM and its components
 #   include/kz220mdl/               their headers, and those of each model's api/ folder
 #   lib/cmake/kz220mdl/             find_package(kz220mdl)
 include(CMakePackageConfigHelpers)
@@ -14,7 +14,8 @@ set(KZ_INCLUDE_DIR include/kz220mdl)
 install(TARGETS kz220mdl EXPORT kz220mdl LIBRARY DESTINATION lib)
 install(TARGETS kzhost RUNTIME DESTINATION bin)
 
-set(KZ_HOST_LIBRARIES kz_headers kz_foundation kz_component kz_host_headers kz_host_services kz_host_vm)
+set(KZ_HOST_LIBRARIES kz_headers kz_foundation kz_component kz_host_headers kz_host_services kz_host_vm
+                      kz_host_components)
 foreach(target IN LISTS KZ_HOST_LIBRARIES)
   string(REGEX REPLACE "^kz_" "" exported ${target})
   set_property(TARGET ${target} PROPERTY EXPORT_NAME ${exported})
@@ -25,7 +26,7 @@ install(DIRECTORY src/foundation src/component DESTINATION ${KZ_INCLUDE_DIR} FIL
 foreach(layer scheduling pivot docx wordproc)
   install(DIRECTORY src/${layer}/api DESTINATION ${KZ_INCLUDE_DIR}/${layer} FILES_MATCHING PATTERN "*.h")
 endforeach()
-install(DIRECTORY host/vm host/services DESTINATION ${KZ_INCLUDE_DIR}/host FILES_MATCHING PATTERN "*.h")
+install(DIRECTORY host/vm host/services host/components DESTINATION ${KZ_INCLUDE_DIR}/host FILES_MATCHING PATTERN "*.h")
 
 install(EXPORT kz220mdl NAMESPACE kz220mdl:: DESTINATION ${KZ_PACKAGE_DIR})
 configure_package_config_file(cmake/kz220mdlConfig.cmake.in ${PROJECT_BINARY_DIR}/kz220mdlConfig.cmake

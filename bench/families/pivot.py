@@ -21,6 +21,10 @@ SELECT CITY, SUM(AMOUNT), COUNT(*), MIN(AMOUNT), MAX(AMOUNT) FROM SALES GROUP BY
 SELECT SUM(AMOUNT), COUNT(*), MIN(AMOUNT), MAX(AMOUNT) FROM SALES;
 """
 
+# A cell for each amount and day that has sales: some 900,000 cells, each of one or two sales.
+MANY_CELLS = "SELECT AMOUNT, D, COUNT(*) FROM SALES GROUP BY AMOUNT, D;\n"
+MANY_CELLS_TOTAL = "SELECT COUNT(*) FROM SALES;\n"
+
 MEMORY_GOAL = 400  # MiB
 
 
@@ -35,6 +39,11 @@ def pivot(path):
             "sum:AMOUNT", "--measure", "count", "--measure", "min:AMOUNT", "--measure", "max:AMOUNT", "--totals"]
 
 
+def many_cells(path, totals):
+    return [KZHOST, "pivot", path, "--source", "SALES", "--row", "AMOUNT", "--row", "D:day", "--measure", "count",
+            "--cells", *(["--totals"] if totals else [])]
+
+
 def figures(folder):
     small = sales(folder, 1_000_000)
     script = folder / "group_by.sql"
@@ -43,6 +52,14 @@ def figures(folder):
     name = "Month by city, both totals, four measures, 1,000,000 rows"
     yield time_figure(name, ours, "sqlite3 GROUP BY", peer, limit=1.0)
     yield Figure(name, "MiB", ours.mebibytes, "the goal", MEMORY_GOAL, limit=1.0)
+
+    for totals in (False, True):
+        script = folder / f"many_cells_{totals}.sql"
+        script.write_text(MANY_CELLS + (MANY_CELLS_TOTAL if totals else ""))
+        ours, peer = costs_of(many_cells(small, totals), ["sh", "-c", f'sqlite3 "{small}" < "{script}"'])
+        name = "Amount by day, a count in each of 900,000 cells" + (", with the total" if totals else "")
+        yield time_figure(name, ours, "sqlite3 GROUP BY", peer, limit=1.0)
+        yield Figure(name, "MiB", ours.mebibytes, "the goal", MEMORY_GOAL, limit=1.0)
 
     # Both sizes take turns, so that they meet the same load of the machine.
     large = sales(folder, 10_000_000)

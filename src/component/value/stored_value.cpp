@@ -91,7 +91,7 @@ bool ReadPayload(CXValeur& value, Bytes payload) {
 
 bool ReadOlderPayload(CXValeur& value, Bytes payload) {
   const ValueType type = value.type();
-  const auto [kind, size] = LayoutOf(type);
+  const PayloadKind kind = LayoutOf(type).kind;
   switch (type) {
     case ValueType::kReference: return Store(value, payload);
     case ValueType::kText: return Store(value, DropLast(payload, payload.size() % 2 ? 1 : sizeof(char16_t)));
@@ -101,8 +101,7 @@ bool ReadOlderPayload(CXValeur& value, Bytes payload) {
   }
   // An address read from a file would mean nothing.
   if (payload.empty() || kind == PayloadKind::kCounted || kind == PayloadKind::kMemoryBlock) return true;
-  // A boolean may be stored in fewer bytes than it has.
-  if (kind == PayloadKind::kBytes && type != ValueType::kBoolean && payload.size() < size) return false;
+  // A number stored in fewer bytes than it has keeps them as its low bytes.
   return !IsValueFailure(value.nEcritTexteAnsiN({reinterpret_cast<const char*>(payload.data()), payload.size()}));
 }
 
@@ -140,9 +139,16 @@ CXValeur ReadBlock(CXBufferBinaire& buffer) {
   const auto first_word = NumberAt<uint16_t>(*start);
   if (TypeOf(first_word) == ValueType::kEmpty) return {};
 
+  if ((first_word & kMarker) != kMarker) {
+    const auto length = Take(buffer, sizeof(uint32_t));
+    if (!length) return {};
+    // An older writer's count is cut to the data there is.
+    buffer.AssureLecture(NumberAt<uint32_t>(*length));
+    const size_t count = std::min<size_t>(NumberAt<uint32_t>(*length), buffer.Remaining());
+    return ReadValue(first_word, *Take(buffer, count), ReadOlderPayload);
+  }
   const auto rest = TakeCounted(buffer);
   if (!rest) return {};
-  if ((first_word & kMarker) != kMarker) return ReadValue(first_word, *rest, ReadOlderPayload);
 
   if (rest->size() < kHeaderLength) return {};
   const auto header_length = NumberAt<uint16_t>(*rest);

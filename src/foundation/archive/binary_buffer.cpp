@@ -91,12 +91,28 @@ void CXBufferBinaire::Prepare(size_t grow_step) {
 void CXBufferBinaire::FixeTaille(size_t size) {
   if (size == Size()) return;
   if (size != 0) return _Dimensionne(size);
+  vLibere();
+  vAlloue(0);
+}
+
+void CXBufferBinaire::vAlloue(size_t size) {
+  bytes_.assign(size, 0);
+  nominal_capacity_ = size;
+  cursor_ = 0;
+}
+
+void CXBufferBinaire::vRealloue(size_t capacity) {
+  nominal_capacity_ = capacity;
+  if (cursor_ > capacity) cursor_ = 0;
+}
+
+void CXBufferBinaire::vLibere() {
   bytes_ = std::vector<uint8_t>();
   cursor_ = nominal_capacity_ = 0;
 }
 
 void CXBufferBinaire::GrowNominalCapacity(size_t size) {
-  if (size > nominal_capacity_) nominal_capacity_ = std::max(size, nominal_capacity_ + grow_step_);
+  if (size > nominal_capacity_) vRealloue(std::max(size, nominal_capacity_ + grow_step_));
 }
 
 void CXBufferBinaire::_Dimensionne(size_t size) {
@@ -104,9 +120,11 @@ void CXBufferBinaire::_Dimensionne(size_t size) {
     GrowNominalCapacity(size);
   } else if (size <= Size()) {
     // A cursor exactly at the cut stays only when the cut gives back a whole step.
-    const bool gives_back = nominal_capacity_ - size >= grow_step_;
-    if (gives_back) nominal_capacity_ = size;
-    if (cursor_ > size || (cursor_ == size && !gives_back)) cursor_ = 0;
+    if (nominal_capacity_ - size >= grow_step_) {
+      vRealloue(size);
+    } else if (cursor_ >= size) {
+      cursor_ = 0;
+    }
   }
   bytes_.resize(size);
 }

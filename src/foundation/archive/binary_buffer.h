@@ -146,6 +146,11 @@ class CXBufferBinaire : public Counted {
   std::span<uint8_t> MakeRoom(size_t count);
   std::optional<std::u16string> ReadText();
   std::optional<uint32_t> _nLitMot();
+  // The storage itself grows geometrically; these keep the capacity that decides where a cut leaves the cursor. A
+  // cursor beyond a new capacity goes to the start.
+  void vAlloue(size_t size);
+  void vRealloue(size_t capacity);
+  void vLibere();
   void GrowNominalCapacity(size_t size);
   void _Dimensionne(size_t size);
   std::span<const uint8_t> Body() const;

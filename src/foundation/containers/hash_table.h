@@ -105,9 +105,9 @@ class CTableHachage {
   }
 
   // Both go back to the first size class; Vide leaves an empty table as it is.
-  void Initialise() { std::exchange(state_, {}); }
+  void _Initialise() { std::exchange(state_, {}); }
   void Vide() {
-    if (!empty()) Initialise();
+    if (!empty()) _Initialise();
   }
 
   // Drops to a smaller size class when the entries would fill under half of it and no walk is running. Fails only when

@@ -16,10 +16,6 @@ void AppendLine(std::u16string& lines, std::u16string_view line) {
   lines += lines.empty() ? std::u16string(line) : std::u16string(kLineEnd).append(line);
 }
 
-void PrependLine(std::u16string& lines, std::u16string_view line) {
-  lines.insert(0, lines.empty() ? std::u16string(line) : std::u16string(line).append(kLineEnd));
-}
-
 constexpr int kLastParameter = 44;
 // An object of the raising module itself, which no other module can use.
 constexpr int kModuleObjectParameter = 21;
@@ -49,10 +45,10 @@ bool IsStorable(int number, const CXError::Parameter& value) {
 CXError::CXError() = default;
 
 CXError::CXError(uint32_t component, CXError& source, bool transfer) : component_(component) {
-  transfer ? _Transfere(source) : Copie(source);
+  transfer ? _Transfere(source) : _Copie(source);
 }
 
-CXError::CXError(const CXError& source) : Counted(source), component_(source.component_) { Copie(source); }
+CXError::CXError(const CXError& source) : Counted(source), component_(source.component_) { _Copie(source); }
 
 CXError& CXError::operator=(const CXError& source) {
   CXError copy(source);
@@ -83,7 +79,7 @@ void CXError::_AjouteErreurListe(const DescripteurModule& module, uint32_t id, M
 
 void CXError::_SetMessageListe(const DescripteurModule& module, uint32_t id, MessageInserts inserts) {
   state_.message_ids.insert(state_.message_ids.begin(), id);
-  if (const auto text = LoadMessage(module, id, inserts); !text.empty()) PrependLine(state_.message, text);
+  if (const auto text = LoadMessage(module, id, inserts); !text.empty()) _InsereLigneDebut(state_.message, text);
 }
 
 void CXError::_AjouteMessageListe(const DescripteurModule& module, uint32_t id, MessageInserts inserts) {
@@ -111,7 +107,7 @@ void CXError::AjouteLigne(TextView line) {
 }
 
 void CXError::InsereLigneDebut(TextView line) {
-  if (!line.empty()) PrependLine(state_.detail, line);
+  if (!line.empty()) _InsereLigneDebut(state_.detail, line);
 }
 
 void CXError::SetErreurSysteme(uint32_t code) {
@@ -157,10 +153,18 @@ void CXError::Efface() {
 }
 
 void CXError::Copie(const CXError& source) {
-  if (&source == this) return;
+  if (&source != this) _Copie(source);
+}
+
+void CXError::_Copie(const CXError& source) {
   state_ = source.state_;
   DropObjectsOfOtherComponent(source);
   for (const auto& attached : source.attached_) vAjouteErreurJointe(*attached, false, true);
+}
+
+// `line` may point into `lines`.
+void CXError::_InsereLigneDebut(std::u16string& lines, std::u16string_view line) {
+  lines.insert(0, lines.empty() ? std::u16string(line) : std::u16string(line).append(kLineEnd));
 }
 
 void CXError::_Transfere(CXError& source) {

@@ -153,7 +153,11 @@ class CXError : public Counted {
   void _SetMessageListe(const DescripteurModule& module, uint32_t id, MessageInserts inserts);
   void _AjouteMessageListe(const DescripteurModule& module, uint32_t id, MessageInserts inserts);
   std::u16string LoadMessage(const DescripteurModule& module, uint32_t id, MessageInserts inserts);
+  // Copie without the test for the error itself.
+  void _Copie(const CXError& source);
   void _Transfere(CXError& source);
+  // Puts the line in front of the others, or alone in empty lines.
+  static void _InsereLigneDebut(std::u16string& lines, std::u16string_view line);
   void DropObjectsOfOtherComponent(const CXError& source);
 
   uint32_t component_ = kComponentNumber;

@@ -61,10 +61,10 @@ class ListenerList {
     virtual void Notify(Args... args) = 0;
   };
 
-  template <class Source, class Callback, class... Args>
+  template <Hold kHold, class Source, class Callback, class... Args>
   struct BoundEntry final : Entry<Args...> {
-    BoundEntry(Source& listener, Callback function, Hold hold)
-        : Entry<Args...>(listener, hold), source(listener), callback(std::move(function)) {}
+    BoundEntry(Source& listener, Callback function)
+        : Entry<Args...>(listener, kHold), source(listener), callback(std::move(function)) {}
 
     void Notify(Args... args) override {
       if constexpr (std::is_member_function_pointer_v<Callback>) {
@@ -76,6 +76,20 @@ class ListenerList {
     Source& source;
     Callback callback;
   };
+
+  // The entry that keeps its listener alive for as long as it is listed.
+  template <class Source, class Callback, class... Args>
+  using CEntreeEcouteurInterface = BoundEntry<Hold::kStrong, Source, Callback, Args...>;
+  // The entry that leaves its listener to whoever holds it, as the VM holds its objects.
+  template <class Source, class Callback, class... Args>
+  using CEntreeEcouteurObjet = BoundEntry<Hold::kWeak, Source, Callback, Args...>;
+
+  template <class Source, class Callback, class... Args>
+  static Ref<CEntreeEcouteur> MakeEntry(Source& source, Callback callback, Hold hold) {
+    if (hold == Hold::kWeak)
+      return MakeRef<CEntreeEcouteurObjet<Source, Callback, Args...>>(source, std::move(callback));
+    return MakeRef<CEntreeEcouteurInterface<Source, Callback, Args...>>(source, std::move(callback));
+  }
 
   // An entry, and a reference that keeps its listener alive while it is called.
   struct Pinned {
@@ -104,13 +118,13 @@ class CListeEcouteurs : public ListenerList {
  public:
   template <class Source, class Callback>
   Ref<CEntreeEcouteur> pclAjouteInterface(Source& source, Callback callback, Hold hold = Hold::kStrong) {
-    return Append(MakeRef<BoundEntry<Source, Callback>>(source, std::move(callback), hold));
+    return Append(MakeEntry(source, std::move(callback), hold));
   }
 
   // For an object that the VM holds: it goes when the program drops it, so the list does not keep it alive.
   template <class Source, class Callback>
   Ref<CEntreeEcouteur> pclAjouteObjet(Source& source, Callback callback) {
-    return pclAjouteInterface(source, std::move(callback), Hold::kWeak);
+    return Append(MakeRef<CEntreeEcouteurObjet<Source, Callback>>(source, std::move(callback)));
   }
 
   void Notifie() const { NotifieTous(); }
@@ -122,7 +136,7 @@ class CListeEcouteursParam : public ListenerList {
  public:
   template <class Source, class Callback>
   Ref<CEntreeEcouteur> pclAjouteEcouteurParam(Source& source, Callback callback, Hold hold = Hold::kStrong) {
-    return Append(MakeRef<BoundEntry<Source, Callback, Argument>>(source, std::move(callback), hold));
+    return Append(MakeEntry<Source, Callback, Argument>(source, std::move(callback), hold));
   }
 
   bool bRetireEcouteur(const Ref<CEntreeEcouteur>& entry) { return bRetire(entry); }
@@ -130,9 +144,12 @@ class CListeEcouteursParam : public ListenerList {
   // Removes the first entry made with this source and member function.
   template <class Source, class Callback>
   bool bRetireEcouteurParam(Source& source, Callback callback) {
-    return RemoveFirst([&](const CEntreeEcouteur& entry) {
-      const auto* bound = dynamic_cast<const BoundEntry<Source, Callback, Argument>*>(&entry);
+    const auto made_with = [&]<class Bound>(const Bound* bound) {
       return bound && &bound->source == &source && bound->callback == callback;
+    };
+    return RemoveFirst([&](const CEntreeEcouteur& entry) {
+      return made_with(dynamic_cast<const CEntreeEcouteurInterface<Source, Callback, Argument>*>(&entry)) ||
+             made_with(dynamic_cast<const CEntreeEcouteurObjet<Source, Callback, Argument>*>(&entry));
     });
   }
 

@@ -82,8 +82,10 @@ bool bResoutChemin(std::u16string& result, std::u16string_view path, std::u16str
   if (base.size() > kMaxPath) return false;
 
   std::u16string joined;
-  if (SkipName(path, u".")) {
-    if (!base.empty()) joined.append(WithoutFinalSeparators(base)).push_back(u'\\');
+  if (path.size() > 1 && path[0] == u'.' && IsSeparator(path[1])) {
+    // The path keeps its own separator, even against an empty base.
+    joined.append(WithoutFinalSeparators(base));
+    path.remove_prefix(1);
   } else {
     while (SkipName(path, u"..")) {
       // The root is its own parent.

@@ -34,8 +34,9 @@ bool bCheminUNC(std::u16string_view path);
 void AjouteSeparateur(std::u16string& path);
 void RetireSeparateursFinaux(std::u16string& path);
 
-// The path as seen from the folder `base`; only leading ".." are resolved. False, with `result` unchanged, when joining
-// them gives more than kMaxPath characters.
+// The path as seen from the folder `base`; only leading ".." are resolved, and a leading "." is dropped with nothing
+// else, so that ".\x" against an empty base is "\x". False, with `result` unchanged, when joining them gives more than
+// kMaxPath characters.
 bool bResoutChemin(std::u16string& result, std::u16string_view path, std::u16string_view base);
 
 // Puts the full path, terminated, in the buffer and answers its length. When it does not fit, answers the size needed,

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "pivot/containers/value_table.h"
@@ -61,23 +61,33 @@ template <class Hash, class Order>
 void CTableauLignesFait::DebutParGroupes(Hash hash, Order order) {
   struct Group {
     const CXValeur* first;
-    std::vector<uint32_t> members;  // By arrival.
+    uint64_t key;
+    uint32_t first_arrival;
+    std::vector<uint32_t> later;  // By arrival; most groups have none.
   };
   std::vector<Group> groups;
-  std::unordered_multimap<uint64_t, uint32_t> by_hash;
+  groups.reserve(rows_.size());
+  // The groups by their hashes, open-addressed; 0 is a free slot, else the group's index plus 1.
+  std::vector<uint32_t> slots(std::bit_ceil(2 * rows_.size() + 2), 0);
+  const size_t mask = slots.size() - 1;
   for (uint32_t arrival = 0; arrival < rows_.size(); ++arrival) {
     const CXValeur* row = rows_[arrival];
     const uint64_t key = hash(row);
     uint32_t group = UINT32_MAX;
-    for (auto [found, end] = by_hash.equal_range(key); found != end && group == UINT32_MAX; ++found) {
-      if (order(groups[found->second].first, row) == 0) group = found->second;
+    size_t slot = (key ^ (key >> 31)) & mask;
+    for (; slots[slot] != 0; slot = (slot + 1) & mask) {
+      const Group& candidate = groups[slots[slot] - 1];
+      if (candidate.key == key && order(candidate.first, row) == 0) {
+        group = slots[slot] - 1;
+        break;
+      }
     }
     if (group == UINT32_MAX) {
-      group = static_cast<uint32_t>(groups.size());
-      groups.push_back({row, {}});
-      by_hash.emplace(key, group);
+      slots[slot] = static_cast<uint32_t>(groups.size() + 1);
+      groups.push_back({row, key, arrival, {}});
+    } else {
+      groups[group].later.push_back(arrival);
     }
-    groups[group].members.push_back(arrival);
   }
   std::vector<uint32_t> sorted(groups.size());
   for (uint32_t group = 0; group < sorted.size(); ++group) sorted[group] = group;
@@ -89,9 +99,14 @@ void CTableauLignesFait::DebutParGroupes(Hash hash, Order order) {
   std::vector<uint32_t> members;
   for (size_t start = 0; start < sorted.size();) {
     size_t end = start + 1;
-    members = groups[sorted[start]].members;
+    const auto add_members = [&](const Group& group) {
+      members.push_back(group.first_arrival);
+      members.insert(members.end(), group.later.begin(), group.later.end());
+    };
+    members.clear();
+    add_members(groups[sorted[start]]);
     for (; end < sorted.size() && order(groups[sorted[start]].first, groups[sorted[end]].first) == 0; ++end) {
-      members.insert(members.end(), groups[sorted[end]].members.begin(), groups[sorted[end]].members.end());
+      add_members(groups[sorted[end]]);
     }
     if (end - start > 1) std::ranges::sort(members);
     arranged.insert(arranged.end(), members.begin(), members.end());

@@ -23,6 +23,8 @@ class CTupleValeursTCD {
   // Null for an empty position, and past the end.
   const CXValeur* operator[](int position) const { return position < size() ? values_[position] : nullptr; }
   bool HasValue() const;
+  // Whether the value at the position is the path's own, which goes with the path.
+  bool Owns(int position) const { return position < std::ssize(owned_) && owned_[position] != nullptr; }
 
   // The value, which may be null, must outlive its use through this path.
   void Borrow(int position, const CXValeur* value) { values_[position] = value; }

@@ -23,13 +23,14 @@ constexpr uint32_t kHasCellAttribute = 2;
 constexpr uint32_t kExpandedPath = 0;
 constexpr uint32_t kCollapsedPath = 1;
 
-void WriteDisplayState(CXBufferBinaire& buffer, const CEtatAffichageTCD& state) {
-  const auto write = [&](const CEnsembleTuplesTCD& set, uint32_t kind) {
-    for (const CTupleValeursTCD& path : set.Paths()) path.Ecrit(buffer.EcritU32(kind).EcritU32(path.size()));
-  };
-  buffer.EcritU32(static_cast<uint32_t>(state.Collapsed().Paths().size() + state.Expanded().Paths().size()));
-  write(state.Collapsed(), kCollapsedPath);
-  write(state.Expanded(), kExpandedPath);
+// The paths are counted in a first pass over the same walk.
+void WriteDisplayState(CXBufferBinaire& buffer, const CElementAxeTCD& element) {
+  uint32_t count = 0;
+  element.ParcourtEtat([&](const CTupleValeursTCD&, bool) { ++count; });
+  buffer.EcritU32(count);
+  element.ParcourtEtat([&](const CTupleValeursTCD& path, bool collapsed) {
+    path.Ecrit(buffer.EcritU32(collapsed ? kCollapsedPath : kExpandedPath).EcritU32(path.size()));
+  });
 }
 
 bool ReadDisplayState(CXBufferBinaire& buffer, CElementAxeTCD& element, ElementSpan list) {
@@ -118,7 +119,7 @@ void CStockCellulesTCD::Ecrit(CXBufferBinaire& buffer, ElementSpan list) const {
     buffer.EcritU32(static_cast<uint32_t>(records_.size()));
     for (const CCelluleStockTCD& record : records_) record.Ecrit(buffer);
     buffer.EcritU32(static_cast<uint32_t>(list.size()));
-    for (const auto& element : list) WriteDisplayState(buffer, element->State());
+    for (const auto& element : list) WriteDisplayState(buffer, *element);
   });
 }
 

@@ -86,7 +86,7 @@ void CElementAxeTCD::SetItemText(CXTexte CNiveauRubriqueTCD::*text, TextView val
   if (!level) return;
   (level->*text).Affecte(value);
   level->description = nullptr;
-  captions_.clear();
+  VideLibelles();
 }
 
 void CElementAxeTCD::SetFichier(TextView file) { SetItemText(&CNiveauRubriqueTCD::file, file); }
@@ -99,7 +99,7 @@ const char16_t* CElementAxeTCD::pszGetMasque() const { return dimension_ ? Level
 
 void CElementAxeTCD::SetMasque(TextView mask) {
   if (dimension_) Level()->mask.Affecte(mask);
-  captions_.clear();
+  VideLibelles();
 }
 
 bool CElementAxeTCD::bCroissant() const { return dimension_ && Level()->vbGetCroissant(); }
@@ -129,7 +129,7 @@ void CElementAxeTCD::CopieParametresNiveau(IElementAxeTCD& other) {
   source->vEcrit(buffer);
   buffer.nRembobine();
   Level()->vbLit(buffer);
-  captions_.clear();
+  VideLibelles();
 }
 
 void CElementAxeTCD::GetBorne(CXValeur& value, Bound bound) const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -123,9 +124,15 @@ class CElementAxeTCD final : public IElementAxeTCD, private ProcedureOwner {
   bool BindDisplayProcedure(IChercheurProcedures* finder, CXError* error);
   bool bAProcedureSelection() const;
   bool bAppelleProcedureSelection(ParameterSource& row, bool& selected, CXError* error) const;
+  // Replaces the value by the value procedure's result for the row.
+  bool bAppelleProcedureValeur(ParameterSource& row, CXValeur& value, CXError* error) const;
+  // The display procedure's result for the value, with no row.
+  bool bAppelleProcedureAffichage(const CXValeur& value, CXValeur& result, CXError* error) const;
 
   // The display state. bAEtat does not count the marks.
   const CEtatAffichageTCD& State() const { return state_; }
+  // Visits the collapsed paths with true, then the explicitly expanded ones with false.
+  void ParcourtEtat(const std::function<void(const CTupleValeursTCD& path, bool collapsed)>& visit) const;
   bool bAEtat() const { return !state_.bEstVide(); }
   bool bEstReduit(const CTupleValeursTCD& path, ElementSpan list) const;
   bool bEstMarque(const CTupleValeursTCD& path, ElementSpan list) const;
@@ -176,6 +183,8 @@ class CElementAxeTCD final : public IElementAxeTCD, private ProcedureOwner {
   CXTexte text_;
   CEtatAffichageTCD state_;
   CEnsembleTuplesTCD filter_;
+  void VideLibelles() { captions_.clear(); }
+
   IFiltreElements* day_filter_ = nullptr;
   bool in_calculation_ = false;
   std::unordered_map<std::u16string, std::u16string> captions_;  // By the text of the value.

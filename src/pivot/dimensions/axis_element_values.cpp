@@ -30,8 +30,7 @@ bool CElementAxeTCD::bCalculeValeur(ParameterSource* row, CXValeur& value, CXErr
   CNiveauTCD* level = Level();
   if (!level) return false;
   // The item's value procedure works on the item's value, which a date part then turns into its own key.
-  const CParamProcTCD& procedure = *level->vpclGetParamProcA();
-  if (row && procedure.IsNamed() && !procedure.ComputeValue(*row, value, error)) return false;
+  if (row && level->vpclGetParamProcA()->IsNamed() && !bAppelleProcedureValeur(*row, value, error)) return false;
   level->vCalculeCle(value);
   return true;
 }
@@ -45,15 +44,23 @@ void CElementAxeTCD::GetLibelleValeur(const CXValeur& value, IContexteLibelles* 
   }
 
   caption.Vide();
-  if (const CParamProcTCD& procedure = *pclGetProcedureAffichage(); procedure.IsNamed()) {
+  if (pclGetProcedureAffichage()->IsNamed()) {
     CXValeur result;
     CXError dropped;
-    if (!procedure.bAppelleProcedure(nullptr, result, &dropped, {&value, 1}) || result.IsEmpty()) return;
+    if (!bAppelleProcedureAffichage(value, result, &dropped) || result.IsEmpty()) return;
     caption.Affecte(TextOf(result));
   } else {
     Level()->vCalculeLibelle(value, context, caption);
   }
   captions_.emplace(std::move(key), caption.view());
+}
+
+bool CElementAxeTCD::bAppelleProcedureValeur(ParameterSource& row, CXValeur& value, CXError* error) const {
+  return Level()->vpclGetParamProcA()->ComputeValue(row, value, error);
+}
+
+bool CElementAxeTCD::bAppelleProcedureAffichage(const CXValeur& value, CXValeur& result, CXError* error) const {
+  return pclGetProcedureAffichage()->bAppelleProcedure(nullptr, result, error, {&value, 1});
 }
 
 CParamProcTCD* CElementAxeTCD::pclGetProcedureValeur() const {
@@ -135,6 +142,11 @@ bool CElementAxeTCD::bGetValeurEtat(CXValeur* value) const {
 
 bool CElementAxeTCD::bEstValeur(const CXValeur* value) const {
   return value && bGetValeurEtat(nullptr) && nCompareValeursOrdre(state_.Value(), *value, SortMode::kTree) == 0;
+}
+
+void CElementAxeTCD::ParcourtEtat(const std::function<void(const CTupleValeursTCD&, bool)>& visit) const {
+  for (const CTupleValeursTCD& path : state_.Collapsed().Paths()) visit(path, true);
+  for (const CTupleValeursTCD& path : state_.Expanded().Paths()) visit(path, false);
 }
 
 bool CElementAxeTCD::bEstReduit(const CTupleValeursTCD& path, ElementSpan list) const {

@@ -6,7 +6,9 @@
 #include <compare>
 #include <tuple>
 
+#include "foundation/text/ascii.h"
 #include "foundation/text/editing.h"
+#include "foundation/text/format.h"
 #include "foundation/text/text_service.h"
 #include "pivot/containers/object_block.h"
 #include "pivot/containers/value_order.h"
@@ -307,6 +309,18 @@ bool CDimensionTCD::bLit(CXBufferBinaire& buffer) {
     if (!levels_.back()->vbLit(buffer)) return false;
   }
   return !buffer.ReadFailed();
+}
+
+std::u16string CDimensionTCD::ConstruitCheminJointure(std::u16string_view file) const {
+  std::u16string path;
+  for (int index = 0; bEstNiveauValide(index); ++index) {
+    if (const auto link = bGetLien(index)) {
+      path += Format(u"%s.%s=%s.%s;", link->upper_file, link->upper_link_item, link->file, link->key_item);
+    }
+    const CNiveauRubriqueTCD* level = pclGetNiveauRubrique(index);
+    if (level && ascii::EqualIgnoringCase(level->file.view(), file)) return path;
+  }
+  return {};
 }
 
 }  // namespace kz

@@ -58,10 +58,12 @@ void CGrilleTCD::AddHeaderLines(GridLimits limits, CXError* error) {
 }
 
 void CGrilleTCD::RemplitCellules(GridLimits limits, CXError* error) {
+  filled_all_ = true;
   CParcoursArbreTCD(*source_.result, *source_.definition).Walk([&](const CTupleValeursTCD& path, Cell cell) {
     PlaceValeurs(rows_.Lines().nAjouteLignes(rows_.AxisPathOf(path)),
                  columns_.Lines().nAjouteLignes(columns_.AxisPathOf(path)), cell);
-    return IsWithin(limits, error);
+    filled_all_ = IsWithin(limits, error);
+    return filled_all_;
   });
 }
 
@@ -84,6 +86,13 @@ bool CGrilleTCD::Complete(CEnteteAxeTCD& header, GridLimits limits, CXError* err
 
 // A line that a limit or a mark has kept out of the grid gets no total.
 void CGrilleTCD::AddTotals(uint32_t left_out) {
+  // Leaving out axes that have no element walks the cells of the fill again, and each already has its place.
+  const bool rows_left_out = left_out & kCopyWithoutRows;
+  const bool columns_left_out = left_out & kCopyWithoutColumns;
+  if (filled_all_ && (!rows_left_out || rows_.Elements().empty()) &&
+      (!columns_left_out || columns_.Elements().empty())) {
+    return;
+  }
   const auto block_of = [](CEnteteAxeTCD& header, bool is_left_out, const CTupleValeursTCD& path) {
     return header.Lines().ExistingOrTotals(is_left_out ? CTableauValeursTCD() : header.AxisPathOf(path));
   };
@@ -101,9 +110,29 @@ void CGrilleTCD::CalculeIndicateursEntetes() {
   columns_.CalculeIndicateurs();
 }
 
+size_t CGrilleTCD::SlotOf(BlockId row, BlockId column) const {
+  const size_t mask = slots_.size() - 1;
+  size_t slot =
+      (static_cast<size_t>(row) * 0x9E3779B97F4A7C15U ^ static_cast<size_t>(column) * 0xC2B2AE3D27D4EB4FU) >> 7;
+  for (slot &= mask;; slot = (slot + 1) & mask) {
+    const int32_t index = slots_[slot];
+    if (index == kNoCell || (cells_[index].row == row && cells_[index].column == column)) return slot;
+  }
+}
+
 void CGrilleTCD::PlaceValeurs(BlockId row, BlockId column, Cell cell) {
-  if (row >= std::ssize(cells_)) cells_.resize(row + 1);
-  cells_[row].try_emplace(column, cell);
+  if (2 * (cells_.size() + 1) > slots_.size()) {
+    slots_.assign(std::max<size_t>(64, 4 * slots_.size()), kNoCell);
+    for (size_t index = 0; index < cells_.size(); ++index) {
+      slots_[SlotOf(cells_[index].row, cells_[index].column)] = static_cast<int32_t>(index);
+    }
+  }
+  const size_t slot = SlotOf(row, column);
+  if (slots_[slot] != kNoCell) return;
+  if (row >= std::ssize(last_cells_)) last_cells_.resize(row + 1, kNoCell);
+  slots_[slot] = static_cast<int32_t>(cells_.size());
+  cells_.push_back({row, column, last_cells_[row], cell});
+  last_cells_[row] = slots_[slot];
 }
 
 bool CGrilleTCD::IsWithin(GridLimits limits, CXError* error) const {
@@ -121,11 +150,12 @@ CXValeur CGrilleTCD::ValueOf(int shown_measure, Cell cell) const {
 void CGrilleTCD::GetValeursLigne(int row, std::span<CXValeur> values) const {
   std::ranges::fill(values, EmptyCell());
   const BlockId block = rows_.Lines().BlockOf(row);
-  if (row < 0 || row >= nGetNombreLignes() || block >= std::ssize(cells_) || result_measures_.empty()) return;
+  if (row < 0 || row >= nGetNombreLignes() || block >= std::ssize(last_cells_) || result_measures_.empty()) return;
 
   const int first_measure = rows_.Lines().IndexInBlock(row);
   const int measure_count = source_.measure_axis == AxisRole::kRows ? 1 : static_cast<int>(result_measures_.size());
-  for (const auto& [column_block, cell] : cells_[block]) {
+  for (int32_t index = last_cells_[block]; index != kNoCell; index = cells_[index].previous_in_row) {
+    const auto& [row_block, column_block, previous, cell] = cells_[index];
     const int first_column = columns_.Lines().FirstLineOf(column_block);
     for (int i = 0; i < measure_count && first_column + i < std::ssize(values); ++i) {
       values[first_column + i] = ValueOf(first_measure + i, cell);

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <unordered_map>
 #include <vector>
 
 #include "pivot/api/grid.h"
@@ -46,6 +45,8 @@ class CGrilleTCD final : public IGrilleTCD {
 
   // A cell that already has figures keeps them.
   void PlaceValeurs(BlockId row, BlockId column, Cell cell);
+  // The index of the cell at (row, column) in cells_, or of the free slot of slots_ where it belongs.
+  size_t SlotOf(BlockId row, BlockId column) const;
   bool IsWithin(GridLimits limits, CXError* error) const;
   CXValeur ValueOf(int shown_measure, Cell cell) const;
 
@@ -53,7 +54,20 @@ class CGrilleTCD final : public IGrilleTCD {
   std::vector<int> result_measures_;  // Of each shown measure; -1 for one that the result lacks.
   CEnteteAxeTCD rows_;
   CEnteteAxeTCD columns_;
-  std::vector<std::unordered_map<BlockId, Cell>> cells_;  // By row block, then column block.
+  // Every cell with figures, and for each row block the last of its cells, each of which names the one before. A grid
+  // has a cell for each cell of a result, so they are kept flat.
+  struct PlacedCell {
+    BlockId row;
+    BlockId column;
+    int32_t previous_in_row;
+    Cell cell;
+  };
+  static constexpr int32_t kNoCell = -1;
+  std::vector<PlacedCell> cells_;
+  std::vector<int32_t> last_cells_;  // By row block.
+  std::vector<int32_t> slots_;       // Of the cells, by their row and column; kNoCell for a free slot.
+  // Whether the fill reached every cell of the result, with no limit in the way.
+  bool filled_all_ = false;
 };
 
 }  // namespace kz

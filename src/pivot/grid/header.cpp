@@ -142,7 +142,7 @@ uint8_t CEnteteAxeTCD::nCalculeIndicateurs(int level, int line) const {
   const CTableauValeursTCD& path = lines_.PathOf(line);
   if (!path[level]) return kNoValue;
 
-  uint8_t flags = lines_.CommonLevels(path, lines_.PathOf(line - 1)) > level ? kContinues : 0;
+  uint8_t flags = lines_.CommonLevelsWithPrevious(line) > level ? kContinues : 0;
   if (const CElementAxeTCD* next = ElementAt(level + 1)) {
     const bool collapsed = next->bAEtat() && next->bEstReduit(CheminJusquA(level, path), source_.result->Elements());
     flags |= collapsed ? kCollapsed : kExpanded;

@@ -1,28 +1,132 @@
 #include "pivot/grid/header_lines.h"
 
+#include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "pivot/containers/value_order.h"
 
 namespace kz {
+namespace {
 
-bool HeaderLines::PathLess::operator()(const CTableauValeursTCD& left, const CTableauValeursTCD& right) const {
-  for (int level = 0; level < std::ssize(orders); ++level) {
-    if (const int order = ComparePositions(left[level], right[level], std::cref(orders[level]))) return order < 0;
-  }
-  return false;
-}
+constexpr size_t kFirstSlotCount = 64;
+
+}  // namespace
 
 HeaderLines::HeaderLines(ElementSpan axis, int block_size)
     : orders_(KeyOrdersOf(axis, SortMode::kDisplay)),
       block_size_(block_size),
-      blocks_(PathLess{orders_}),
-      total_path_(static_cast<int>(axis.size())) {}
+      total_path_(static_cast<int>(axis.size())) {
+  values_.reserve(orders_.size());
+  last_values_.resize(orders_.size(), {nullptr, kEmptyPosition});
+  for (const KeyOrder& order : orders_) values_.emplace_back(ValueLess{&order});
+}
+
+size_t HeaderLines::HashOf(std::span<const int32_t> numbers) {
+  uint64_t hash = 0x9E3779B97F4A7C15U;
+  for (const int32_t number : numbers) hash = (hash ^ static_cast<uint32_t>(number)) * 0x100000001B3U;
+  return static_cast<size_t>(hash ^ (hash >> 29));
+}
+
+bool HeaderLines::NumbersOf(const CTableauValeursTCD& path, bool add, std::vector<int32_t>& numbers) {
+  numbers.resize(orders_.size());
+  bool known = true;
+  for (int level = 0; level < LevelCount(); ++level) {
+    const CXValeur* value = path[level];
+    if (!value) {
+      numbers[level] = kEmptyPosition;
+      continue;
+    }
+    // The lines of one group borrow the same value from the result, one after another, and what a path borrows
+    // outlives the header.
+    if (value == last_values_[level].first) {
+      numbers[level] = last_values_[level].second;
+      continue;
+    }
+    LevelValues& values = values_[level];
+    const auto found = values.lower_bound(value);
+    if (found != values.end() && !values.key_comp()(value, found->first)) {
+      numbers[level] = found->second;
+      if (!path.Owns(level)) last_values_[level] = {value, found->second};
+      continue;
+    }
+    known = false;
+    if (!add) return false;
+    const auto number = static_cast<int32_t>(values.size());
+    values.emplace_hint(found, value, number);
+    numbers[level] = number;
+    if (!path.Owns(level)) last_values_[level] = {value, number};
+  }
+  return known;
+}
+
+bool HeaderLines::NumbersOf(const CTableauValeursTCD& path, std::vector<int32_t>& numbers) const {
+  numbers.resize(orders_.size());
+  for (int level = 0; level < LevelCount(); ++level) {
+    const CXValeur* value = path[level];
+    if (!value) {
+      numbers[level] = kEmptyPosition;
+      continue;
+    }
+    const auto found = values_[level].find(value);
+    if (found == values_[level].end()) return false;
+    numbers[level] = found->second;
+  }
+  return true;
+}
+
+std::span<const int32_t> HeaderLines::NumbersOfBlock(BlockId block) const {
+  return std::span(numbers_).subspan(static_cast<size_t>(block - 1) * orders_.size(), orders_.size());
+}
+
+std::optional<HeaderLines::BlockId> HeaderLines::FindNumbers(std::span<const int32_t> numbers, size_t hash) const {
+  if (slots_.empty()) return std::nullopt;
+  const size_t mask = slots_.size() - 1;
+  for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+    const BlockId block = slots_[slot];
+    if (block == kTotals) return std::nullopt;
+    if (std::ranges::equal(NumbersOfBlock(block), numbers)) return block;
+  }
+}
+
+void HeaderLines::Index(BlockId block, size_t hash) {
+  if (slots_.size() < 2 * paths_.size()) {
+    std::vector<BlockId> old =
+        std::exchange(slots_, std::vector<BlockId>(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size()))));
+    for (const BlockId each : old) {
+      if (each != kTotals && each != block) Index(each, HashOf(NumbersOfBlock(each)));
+    }
+  }
+  const size_t mask = slots_.size() - 1;
+  size_t slot = hash & mask;
+  while (slots_[slot] != kTotals) slot = (slot + 1) & mask;
+  slots_[slot] = block;
+}
 
 HeaderLines::BlockId HeaderLines::nAjouteLignes(CTableauValeursTCD path) {
   if (path.size() == 0) return *ExistingOrTotals(path);
-  const auto next_id = static_cast<BlockId>(blocks_.size() + 1);
-  return blocks_.try_emplace(std::move(path), next_id).first->second;
+  std::vector<int32_t> numbers = std::move(probe_);
+  const bool known = NumbersOf(path, true, numbers);
+  const size_t hash = HashOf(numbers);
+  if (known) {
+    if (const auto found = FindNumbers(numbers, hash)) {
+      probe_ = std::move(numbers);
+      return *found;
+    }
+  }
+  paths_.push_back(std::move(path));
+  numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+  const auto block = static_cast<BlockId>(paths_.size());
+  Index(block, hash);
+  sorted_is_current_ = false;
+  probe_ = std::move(numbers);
+  return block;
+}
+
+std::optional<HeaderLines::BlockId> HeaderLines::Find(const CTableauValeursTCD& path) const {
+  std::vector<int32_t> numbers;
+  if (!NumbersOf(path, numbers)) return std::nullopt;
+  return FindNumbers(numbers, HashOf(numbers));
 }
 
 std::optional<HeaderLines::BlockId> HeaderLines::ExistingOrTotals(const CTableauValeursTCD& path) {
@@ -30,14 +134,61 @@ std::optional<HeaderLines::BlockId> HeaderLines::ExistingOrTotals(const CTableau
     has_totals_ = true;
     return kTotals;
   }
-  const auto block = blocks_.find(path);
-  return block == blocks_.end() ? std::nullopt : std::optional(block->second);
+  std::vector<int32_t> numbers = std::move(probe_);
+  std::optional<BlockId> found;
+  if (NumbersOf(path, false, numbers)) found = FindNumbers(numbers, HashOf(numbers));
+  probe_ = std::move(numbers);
+  return found;
+}
+
+// The blocks in the order of their paths: level by level, an empty position first, then the level's own order.
+const std::vector<HeaderLines::BlockId>& HeaderLines::InOrder() const {
+  if (sorted_is_current_ && sorted_.size() == paths_.size()) return sorted_;
+  std::vector<std::vector<int32_t>> ranks(orders_.size());
+  for (size_t level = 0; level < orders_.size(); ++level) {
+    ranks[level].resize(values_[level].size());
+    int32_t rank = 0;
+    for (const auto& [value, number] : values_[level]) ranks[level][number] = rank++;
+  }
+  const size_t levels = orders_.size();
+  const auto rank_of = [&](size_t index) {
+    const int32_t number = numbers_[index];
+    return number == kEmptyPosition ? 0 : ranks[index % levels][number] + 1;
+  };
+  sorted_.resize(paths_.size());
+  // Ranks that fit in one word side by side are sorted as one number.
+  int bits = 0;
+  for (const LevelValues& values : values_) bits += std::bit_width(values.size() + 1);
+  if (bits <= 64) {
+    std::vector<std::pair<uint64_t, BlockId>> keyed(paths_.size());
+    for (size_t block = 0; block < keyed.size(); ++block) {
+      uint64_t key = 0;
+      for (size_t level = 0; level < levels; ++level) {
+        key =
+            (key << std::bit_width(values_[level].size() + 1)) | static_cast<uint64_t>(rank_of(block * levels + level));
+      }
+      keyed[block] = {key, static_cast<BlockId>(block + 1)};
+    }
+    std::ranges::sort(keyed);
+    for (size_t place = 0; place < keyed.size(); ++place) sorted_[place] = keyed[place].second;
+  } else {
+    std::vector<int32_t> ranked(numbers_.size());
+    for (size_t index = 0; index < numbers_.size(); ++index) ranked[index] = rank_of(index);
+    for (size_t index = 0; index < sorted_.size(); ++index) sorted_[index] = static_cast<BlockId>(index + 1);
+    std::ranges::sort(sorted_, [&](BlockId left, BlockId right) {
+      const auto a = ranked.begin() + static_cast<ptrdiff_t>((left - 1) * levels);
+      const auto b = ranked.begin() + static_cast<ptrdiff_t>((right - 1) * levels);
+      return std::lexicographical_compare(a, a + static_cast<ptrdiff_t>(levels), b, b + static_cast<ptrdiff_t>(levels));
+    });
+  }
+  sorted_is_current_ = true;
+  return sorted_;
 }
 
 std::vector<const CTableauValeursTCD*> HeaderLines::Paths() const {
   std::vector<const CTableauValeursTCD*> paths;
-  paths.reserve(blocks_.size());
-  for (const auto& [path, id] : blocks_) paths.push_back(&path);
+  paths.reserve(paths_.size());
+  for (const BlockId block : InOrder()) paths.push_back(&paths_[block - 1]);
   return paths;
 }
 
@@ -51,26 +202,42 @@ int HeaderLines::CommonLevels(const CTableauValeursTCD& left, const CTableauVale
   return level;
 }
 
+int HeaderLines::CommonLevelsOfBlocks(BlockId left, BlockId right) const {
+  const std::span<const int32_t> a = NumbersOfBlock(left);
+  const std::span<const int32_t> b = NumbersOfBlock(right);
+  int level = 0;
+  while (level < LevelCount() && a[level] != kEmptyPosition && a[level] == b[level]) ++level;
+  return level;
+}
+
+int HeaderLines::CommonLevelsWithPrevious(int line) const {
+  if (!IsReal(line) || !IsReal(line - 1)) return CommonLevels(PathOf(line), PathOf(line - 1));
+  const int place = line / block_size_;
+  if ((line - 1) / block_size_ == place) return CommonLevelsOfBlocks(in_order_[place], in_order_[place]);
+  return common_with_previous_[place];
+}
+
 void HeaderLines::Number() {
-  in_order_.clear();
-  first_lines_.assign(blocks_.size() + 1, FirstTotalLine());
-  for (auto block = blocks_.cbegin(); block != blocks_.cend(); ++block) {
-    first_lines_[block->second] = static_cast<int>(in_order_.size()) * block_size_;
-    in_order_.push_back(block);
+  in_order_ = InOrder();
+  first_lines_.assign(paths_.size() + 1, FirstTotalLine());
+  common_with_previous_.assign(in_order_.size(), 0);
+  for (size_t place = 0; place < in_order_.size(); ++place) {
+    first_lines_[in_order_[place]] = static_cast<int>(place) * block_size_;
+    if (place > 0) common_with_previous_[place] = CommonLevelsOfBlocks(in_order_[place], in_order_[place - 1]);
   }
 }
 
 HeaderLines::BlockId HeaderLines::BlockOf(int line) const {
-  return IsReal(line) ? in_order_[line / block_size_]->second : kTotals;
+  return IsReal(line) ? in_order_[line / block_size_] : kTotals;
 }
 
 const CTableauValeursTCD& HeaderLines::PathOf(int line) const {
-  return IsReal(line) ? in_order_[line / block_size_]->first : total_path_;
+  return IsReal(line) ? paths_[in_order_[line / block_size_] - 1] : total_path_;
 }
 
 int HeaderLines::nCherche(const CTableauValeursTCD& path) const {
-  const auto block = blocks_.find(path);
-  return block == blocks_.end() ? kNoLine : FirstLineOf(block->second);
+  const auto block = Find(path);
+  return block ? FirstLineOf(*block) : kNoLine;
 }
 
 }  // namespace kz

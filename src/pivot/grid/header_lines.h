@@ -1,7 +1,10 @@
 #pragma once
 
+#include <cstdint>
+#include <deque>
 #include <map>
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "pivot/containers/value_path.h"
@@ -12,6 +15,10 @@ namespace kz {
 // The lines of a header. Each distinct path over the axis has a block of lines, and the path without positions has the
 // block of total lines, which comes last. A block keeps the id that it got on arrival while others are sorted in before
 // it, so nothing has to move while a grid is filled.
+//
+// A grid adds a line for each of its cells, so a path is found without comparing it with other paths: each level
+// numbers its distinct values in a small ordered map, and a path is found by its numbers in a hash table. The order
+// of the lines is made from the levels' orders only when it is asked for.
 class HeaderLines {
  public:
   using BlockId = int;
@@ -23,12 +30,14 @@ class HeaderLines {
   // Filling. Both answer the path's block; only the first adds a block that is not the totals'.
   BlockId nAjouteLignes(CTableauValeursTCD path);
   std::optional<BlockId> ExistingOrTotals(const CTableauValeursTCD& path);
-  bool bLigneExiste(const CTableauValeursTCD& path) const { return blocks_.contains(path); }
+  bool bLigneExiste(const CTableauValeursTCD& path) const { return Find(path).has_value(); }
   // In display order, without the totals'. The paths stay where they are when more are added.
   std::vector<const CTableauValeursTCD*> Paths() const;
   int nCompareValeurs(int level, const CXValeur& left, const CXValeur& right) const;
   // How many leading levels have the same value in both paths.
   int CommonLevels(const CTableauValeursTCD& left, const CTableauValeursTCD& right) const;
+  // The same for a line and the one before it. Real lines need Number().
+  int CommonLevelsWithPrevious(int line) const;
 
   int LineCount() const { return RealLineCount() + (has_totals_ ? block_size_ : 0); }
   int FirstTotalLine() const { return has_totals_ ? RealLineCount() : kNoLine; }
@@ -44,23 +53,48 @@ class HeaderLines {
   int nCherche(const CTableauValeursTCD& path) const;
 
  private:
-  struct PathLess {
-    bool operator()(const CTableauValeursTCD& left, const CTableauValeursTCD& right) const;
-    std::vector<KeyOrder> orders;
-  };
-  using Blocks = std::map<CTableauValeursTCD, BlockId, PathLess>;
+  static constexpr int32_t kEmptyPosition = -1;
 
-  int RealLineCount() const { return static_cast<int>(blocks_.size()) * block_size_; }
+  struct ValueLess {
+    bool operator()(const CXValeur* left, const CXValeur* right) const { return (*order)(*left, *right) < 0; }
+    const KeyOrder* order;
+  };
+  // The distinct values of one level, each with its number.
+  using LevelValues = std::map<const CXValeur*, int32_t, ValueLess>;
+
+  int RealLineCount() const { return static_cast<int>(paths_.size()) * block_size_; }
   bool IsReal(int line) const { return line >= 0 && line < RealLineCount(); }
+  int LevelCount() const { return static_cast<int>(orders_.size()); }
+
+  // The numbers of the path's values; false when a value is new to its level, which then numbers it only if `add`.
+  bool NumbersOf(const CTableauValeursTCD& path, bool add, std::vector<int32_t>& numbers);
+  bool NumbersOf(const CTableauValeursTCD& path, std::vector<int32_t>& numbers) const;
+  std::optional<BlockId> Find(const CTableauValeursTCD& path) const;
+  std::optional<BlockId> FindNumbers(std::span<const int32_t> numbers, size_t hash) const;
+  std::span<const int32_t> NumbersOfBlock(BlockId block) const;
+  int CommonLevelsOfBlocks(BlockId left, BlockId right) const;
+  static size_t HashOf(std::span<const int32_t> numbers);
+  void Index(BlockId block, size_t hash);
+  const std::vector<BlockId>& InOrder() const;
 
   std::vector<KeyOrder> orders_;
   int block_size_;
-  Blocks blocks_;
+  std::vector<LevelValues> values_;  // By level.
+  std::deque<CTableauValeursTCD> paths_;
+  std::vector<int32_t> numbers_;  // LevelCount() for each block, in the order of the ids.
+  std::vector<BlockId> slots_;    // An open-addressed table of the blocks by their numbers; kTotals marks a free slot.
   bool has_totals_ = false;
   CTableauValeursTCD total_path_;
+  std::vector<int32_t> probe_;
+  // By level, the value last numbered and its number. A value that the lines borrow keeps its address.
+  std::vector<std::pair<const CXValeur*, int32_t>> last_values_;
 
-  std::vector<Blocks::const_iterator> in_order_;
-  std::vector<int> first_lines_;  // By block.
+  // The blocks in display order: as sorted last, and as numbered last.
+  mutable std::vector<BlockId> sorted_;
+  mutable bool sorted_is_current_ = true;
+  std::vector<BlockId> in_order_;
+  std::vector<int> first_lines_;               // By block.
+  std::vector<uint8_t> common_with_previous_;  // By place in display order.
 };
 
 }  // namespace kz

@@ -38,11 +38,19 @@ namespace {
 // Equal keys hash alike; what is compared in another way than by its text or its number hashes to 0.
 uint64_t HashOfKey(const CXValeur& value) {
   if (value.IsNull()) return 1;
+  // A number hashes as the real that it converts to, which these types need no VM for.
+  const auto hash_of_real = [](double real) { return real == 0 ? 2 : std::hash<double>()(real); };
+  switch (value.type()) {
+    case ValueType::kInt32: return hash_of_real(value.payload().As<int32_t>());
+    case ValueType::kInt64: return hash_of_real(static_cast<double>(value.payload().As<int64_t>()));
+    case ValueType::kReal: return hash_of_real(value.payload().As<double>());
+    default: break;
+  }
   if (value.bEstNumerique()) {
     CXValeur number = value;
     double real = 0;
     if (IsValueFailure(number.nConvertit(ValueType::kReal)) || number.nGetReel(real) != kValueOk) return 0;
-    return real == 0 ? 2 : std::hash<double>()(real);
+    return hash_of_real(real);
   }
   std::u16string_view text;
   switch (value.type()) {

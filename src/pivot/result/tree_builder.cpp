@@ -133,9 +133,17 @@ int32_t TreeBuilder::CombineCells(std::span<const int32_t> cells, CXError& error
 }
 
 int32_t TreeBuilder::FusionneSousArbres(std::span<const int32_t> nodes, int level, CXError& error) {
-  KeyMap<std::vector<int32_t>> groups(KeyLess{&tree_.Order(level)});
+  const KeyOrder& order = tree_.Order(level);
+  KeyMap<std::vector<int32_t>> groups(KeyLess{&order});
+  // Each node's children are in order, so they are merged in one pass along the groups made so far.
   for (const int32_t node : nodes) {
-    for (const auto& [key, target] : tree_.NodeAt(node).children) groups[key].push_back(target);
+    auto group = groups.begin();
+    for (const auto& [key, target] : tree_.NodeAt(node).children) {
+      int found = 1;
+      while (group != groups.end() && (found = order(group->first, key)) < 0) ++group;
+      if (group == groups.end() || found > 0) group = groups.emplace_hint(group, key, std::vector<int32_t>{});
+      group->second.push_back(target);
+    }
   }
 
   std::vector<ResultTree::Entry> children;

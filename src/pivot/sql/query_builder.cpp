@@ -81,17 +81,8 @@ void CGenerateurRequeteTCD::Check(std::u16string_view name, std::u16string_view 
 }
 
 std::u16string CGenerateurRequeteTCD::RouteTo(std::u16string_view table, const CDimensionTCD* dimension) const {
-  std::u16string route;
-  if (!dimension) return route;
-  for (int index = 0; dimension->bEstNiveauValide(index); ++index) {
-    if (const auto link = dimension->bGetLien(index)) {
-      route += Format(u"%s.%s=%s.%s;", link->upper_file, link->upper_link_item, link->file, link->key_item);
-    }
-    const CNiveauRubriqueTCD* level = dimension->pclGetNiveauRubrique(index);
-    if (level && ascii::EqualIgnoringCase(level->file.view(), table)) return route;
-  }
   // A file that the dimension does not reach, as a procedure's parameter may name, is reached from the source.
-  return {};
+  return dimension ? dimension->ConstruitCheminJointure(table) : std::u16string();
 }
 
 const std::u16string* CGenerateurRequeteTCD::FindTableName(std::u16string_view table,

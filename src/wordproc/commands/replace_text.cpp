@@ -17,6 +17,10 @@ CXChaine UpToTerminator(const CXChaine& text) {
   return end == std::u16string_view::npos ? text : text.Gauche(static_cast<int>(end));
 }
 
+bool IsPlain(const CXChaine& text) {
+  return text.view().find_first_of(kControlCharacters) == std::u16string_view::npos;
+}
+
 bool ContinuesWord(const CXChaine& older, const CXChaine& newer) {
   const char16_t last = older.nCarA(older.nLongueur() - 1);
   const char16_t first = newer.nCarA(0);
@@ -100,6 +104,14 @@ bool CCommandeRemplacement::Insert(CGroupeAnnulation& undo) {
 bool CCommandeRemplacement::Replace(const CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
   const CMorceauPlage& first = pieces.front();
   IParagrapheDocx& paragraph = *first.paragraph;
+  if (CElementDocxT* text = AsText(first.item); text && pieces.size() == 1 && !text_.empty() && IsPlain(text_)) {
+    // Within one text, one splice does it: a long run is then not moved twice over for each replacement.
+    undo.Ajoute(CEditionTexteDocx(*text).ReplaceCharacters(std::max(first.offset, 0), first.count, text_.view()));
+    inserted_ = {first.Position(), text_.nLongueur()};
+    shift_ = text_.nLongueur() - first.count;
+    undo.Ajoute(AdjustPositionsInText(document_, {first.Position(), first.count, shift_}));
+    return true;
+  }
   const int former_label = LabelLength(paragraph);
   const std::vector<IParagrapheDocx*> joined = ParagraphsToJoin(document_.Paragraphs(), pieces);
 
@@ -153,6 +165,64 @@ void CCommandeRemplacement::Write(InsertionPoint& point) {
       rest.remove_prefix(1);
     }
   }
+}
+
+namespace {
+
+// The text of which the whole stretch is a part, and where that text starts.
+std::pair<CElementDocxT*, int> TextHolding(ParagraphIndex& index, TextSpan span) {
+  if (span.length <= 0) return {};
+  const CTableauMorceaux pieces = CollectPieces(index, span);
+  if (pieces.size() != 1 || pieces.front().count != span.length) return {};
+  return {AsText(pieces.front().item), pieces.front().item_start};
+}
+
+}  // namespace
+
+bool TextReplacements::Apply(CGroupeAnnulation& undo) {
+  const auto [text, text_start] = TextHolding(document_.Paragraphs(), spans_.front());
+  if (!text) return false;
+  const std::u16string_view former = text->CharacterView();
+  CXChaine replaced;
+  int copied = 0;
+  for (const TextSpan& span : spans_) {
+    const int offset = span.start - text_start;
+    if (offset < copied || offset + span.length > std::ssize(former)) return false;
+    replaced += former.substr(copied, offset - copied);
+    replaced += text_.view();
+    copied = offset + span.length;
+  }
+  replaced += former.substr(copied);
+  undo.Ajoute(CEditionTexteDocx(*text).pclSetTexte(std::move(replaced)));
+
+  // The live positions move as they would for one replacement after another.
+  shift_ = 0;
+  for (const TextSpan& span : spans_) {
+    const int shift = text_.nLongueur() - span.length;
+    undo.Ajoute(AdjustPositionsInText(document_, {span.start + shift_, span.length, shift}));
+    shift_ += shift;
+  }
+  return true;
+}
+
+Ref<ReplacementCommand> NextReplacement(IContexteDocument& document, const CXChaine& text,
+                                        std::span<const TextSpan> spans, int shift, size_t& taken) {
+  taken = 1;
+  const TextSpan first{spans.front().start + shift, spans.front().length};
+  if (!text.empty() && IsPlain(text)) {
+    if (const auto [holder, start] = TextHolding(document.Paragraphs(), first); holder) {
+      const int end = start + static_cast<int>(holder->CharacterView().size());
+      std::vector<TextSpan> inside{first};
+      for (; taken < spans.size(); ++taken) {
+        const TextSpan next{spans[taken].start + shift, spans[taken].length};
+        if (next.length <= 0 || next.start < inside.back().end() || next.end() > end) break;
+        inside.push_back(next);
+      }
+      if (inside.size() > 1) return MakeRef<TextReplacements>(document, text, std::move(inside));
+      taken = 1;
+    }
+  }
+  return MakeRef<CCommandeRemplacement>(document, text, first);
 }
 
 }  // namespace kz

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <span>
+#include <vector>
+
 #include "foundation/text/string.h"
 #include "wordproc/context/document_context.h"
 #include "wordproc/history/command.h"
@@ -9,9 +12,16 @@ namespace kz {
 
 class InsertionPoint;
 
+// Replaces stretches by a text, and tells by how much the story grew.
+class ReplacementCommand : public RecordingCommand {
+ public:
+  // Once executed.
+  virtual int Shift() const = 0;
+};
+
 // Replaces a stretch by a text, whose control characters become tabs, breaks and paragraphs. A covered mark joins two
 // paragraphs; the story's last mark and a label stay. Letters typed one after another merge, and so do digits.
-class CCommandeRemplacement final : public RecordingCommand {
+class CCommandeRemplacement final : public ReplacementCommand {
  public:
   CCommandeRemplacement(IContexteDocument& document, const CXChaine& text, TextSpan span);
 
@@ -21,7 +31,7 @@ class CCommandeRemplacement final : public RecordingCommand {
 
   // Once executed: where the text lies, and by how much the story grew.
   TextSpan Inserted() const { return inserted_; }
-  int Shift() const { return shift_; }
+  int Shift() const override { return shift_; }
 
  private:
   bool Apply(CGroupeAnnulation& undo) override;
@@ -37,5 +47,29 @@ class CCommandeRemplacement final : public RecordingCommand {
   int shift_ = 0;
   bool may_merge_ = true;
 };
+
+// Replaces stretches that lie in one text by a text without control characters, in one pass: a long run is copied once
+// for all of them, and not once for each. The stretches are in order and apart, and count the positions as they are
+// before the first is replaced.
+class TextReplacements final : public ReplacementCommand {
+ public:
+  TextReplacements(IContexteDocument& document, const CXChaine& text, std::vector<TextSpan> spans)
+      : document_(document), text_(text), spans_(std::move(spans)) {}
+
+  int Shift() const override { return shift_; }
+
+ private:
+  bool Apply(CGroupeAnnulation& undo) override;
+
+  IContexteDocument& document_;
+  const CXChaine text_;
+  const std::vector<TextSpan> spans_;
+  int shift_ = 0;
+};
+
+// The command for the first of the stretches, which count the positions as they are before any is replaced, but for
+// `shift`. It also takes those that TextReplacements can take along with it, and tells how many it took.
+Ref<ReplacementCommand> NextReplacement(IContexteDocument& document, const CXChaine& text,
+                                        std::span<const TextSpan> spans, int shift, size_t& taken);
 
 }  // namespace kz

@@ -81,8 +81,15 @@ bool CDocumentTexte::ChargeDepuisTexte(IFournisseurFichiersHote* provider, const
 
   if (!text.empty() && text.size() <= kMaxPath) {
     if (OpenFile(provider, text, keep_open, error)) return true;
-    // A text that only looks like a path is no error.
-    if (!bFichierExiste(text)) error.Efface();
+    if (!bFichierExiste(text)) {
+      // A text that only looks like a path is no error.
+      error.Efface();
+    } else if (!error.IsRaised()) {
+      // The file is there and did not open, as when the host has no component that reads it: the caller must hear of
+      // it.
+      error.SetMessage(MessageId::kOpenFailed, text);
+      error.SetNiveau(ErrorLevel::kRecoverable);
+    }
   }
   if (!model_->WmlCreateNewPackage(error)) return false;
   if (!text.empty()) pclGetEditeur().vRemplaceTexte(text, 0, 0);

@@ -107,8 +107,8 @@ void CEditeurDocument::ReplaceAll(std::span<const TextSpan> spans, const CXChain
   Under(document_, [&] {
     const CHistoriqueCommandes::Group group(History());
     int shift = 0;
-    for (const TextSpan& span : spans) {
-      const auto command = MakeRef<CCommandeRemplacement>(*document_, text, TextSpan{span.start + shift, span.length});
+    for (size_t first = 0, taken = 0; first < spans.size(); first += taken) {
+      const auto command = NextReplacement(*document_, text, spans.subspan(first), shift, taken);
       if (History().ExecuteEtEnregistre(command)) shift += command->Shift();
     }
     if (!spans.empty()) OublieFormatSaisie();

@@ -98,6 +98,13 @@ class CAjustementPositions final : public IVisiteurPositions {
   const Ref<CAnnulationPositions> record_;
 };
 
+Ref<IAnnulation> MoveLivePositions(IContexteDocument& context, IntervalEdit edit) {
+  if (edit.shift == 0) return nullptr;
+  CAjustementPositions adjustment(context, edit);
+  context.pclGetPositions().ParcoursPositions(adjustment);
+  return adjustment.pclGetAnnulation();
+}
+
 IntervalEdit Normalized(IntervalEdit edit) {
   const TextSpan replaced = TextSpan{edit.start, edit.length}.Normalized();
   return {replaced.start, replaced.length, edit.shift};
@@ -123,11 +130,13 @@ TextSpan DecaleIntervalle(TextSpan span, IntervalEdit edit) {
 Ref<IAnnulation> AdjustPositions(IContexteDocument& context, IntervalEdit edit) {
   edit = Normalized(edit);
   context.Paragraphs().NoteChangeFrom(edit.start);
-  if (edit.shift == 0) return nullptr;
+  return MoveLivePositions(context, edit);
+}
 
-  CAjustementPositions adjustment(context, edit);
-  context.pclGetPositions().ParcoursPositions(adjustment);
-  return adjustment.pclGetAnnulation();
+Ref<IAnnulation> AdjustPositionsInText(IContexteDocument& context, IntervalEdit edit) {
+  edit = Normalized(edit);
+  context.Paragraphs().NoteChangeWithin(edit.start, edit.shift);
+  return MoveLivePositions(context, edit);
 }
 
 Ref<IAnnulation> AdjustForLabel(IContexteDocument& context, IParagrapheDocx& paragraph, int start, bool had_label) {

@@ -22,6 +22,8 @@ TextSpan DecaleIntervalle(TextSpan span, IntervalEdit edit);
 // To call once the tree has changed: tells the story's index, and moves its caret and its ranges along with their text.
 // The record, which is null for a shift of 0, puts them back.
 Ref<IAnnulation> AdjustPositions(IContexteDocument& context, IntervalEdit edit);
+// The same for an edit of the characters of one text, which leaves every paragraph and label where it was.
+Ref<IAnnulation> AdjustPositionsInText(IContexteDocument& context, IntervalEdit edit);
 
 // The same for a paragraph that started at that position, and whose list label may have come or gone.
 Ref<IAnnulation> AdjustForLabel(IContexteDocument& context, IParagrapheDocx& paragraph, int start, bool had_label);

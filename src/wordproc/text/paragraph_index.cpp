@@ -45,13 +45,17 @@ ElementSpan ChildrenOf(const IStoryDocx* story) {
 template <class Predicate>
 std::optional<ParagraphPlace> ParagraphIndex::FindFirst(Predicate is_reached) {
   // An edit that did not report its change costs a recount here, and never a stale pointer.
-  if (!entries_.empty() && !IsStillThere(entries_.back())) entries_.clear();
+  if (!entries_.empty() && !IsStillThere(entries_.back())) {
+    entries_.clear();
+    ForgetChildren();
+  }
   while (entries_.empty() || !is_reached(entries_.back())) {
     if (!CountNextParagraph()) return std::nullopt;
   }
   const Entry& found = *std::ranges::partition_point(entries_, [&](const Entry& entry) { return !is_reached(entry); });
   if (IsStillThere(found)) return found.place;
   entries_.clear();
+  ForgetChildren();
   return FindFirst(is_reached);
 }
 
@@ -88,15 +92,62 @@ int ParagraphIndex::Count() {
 
 int ParagraphIndex::Length() { return Count() == 0 ? 0 : AddPositions(entries_.back().place.end, 1); }
 
+ParagraphIndex::ChildStart ParagraphIndex::StartBefore(const ParagraphPlace& place, int position) {
+  if (place.paragraph != walked_) {
+    ForgetChildren();
+    walked_ = place.paragraph;
+  }
+  const ElementSpan children = place.paragraph->Element().Children();
+  auto passed =
+      std::ranges::partition_point(passed_, [&](const PassedChild& child) { return child.start.position < position; });
+  while (passed != passed_.begin()) {
+    --passed;
+    const int child = passed->start.child;
+    if (child < std::ssize(children) && children[child].get() == passed->element) return passed->start;
+    passed_.erase(passed, passed_.end());
+  }
+  return {0, place.content_start};
+}
+
+void ParagraphIndex::NotePassed(const ParagraphPlace& place, int child, int position) {
+  if (place.paragraph != walked_) {
+    ForgetChildren();
+    walked_ = place.paragraph;
+  }
+  while (!passed_.empty() && passed_.back().start.child >= child) passed_.pop_back();
+  passed_.push_back({{child, position}, place.paragraph->Element().Children()[child].get()});
+}
+
 void ParagraphIndex::NoteChangeFrom(int position) {
   while (!entries_.empty() && entries_.back().place.end >= position) entries_.pop_back();
+  while (!passed_.empty() && passed_.back().start.position >= position) passed_.pop_back();
+  NoteChange();
+}
+
+void ParagraphIndex::NoteChangeWithin(int position, int shift) {
+  while (!entries_.empty() && entries_.back().place.start > position) entries_.pop_back();
+  if (!entries_.empty()) {
+    ParagraphPlace& place = entries_.back().place;
+    if (place.content_start <= position && position <= place.end) {
+      place.end = AddPositions(place.end, shift);
+    } else if (place.end >= position) {
+      entries_.pop_back();
+    }
+  }
+  while (!passed_.empty() && passed_.back().start.position >= position) passed_.pop_back();
   NoteChange();
 }
 
 void ParagraphIndex::Reset(IStoryDocx* story) {
   story_ = story;
   entries_.clear();
+  ForgetChildren();
   NoteChange();
+}
+
+void ParagraphIndex::ForgetChildren() {
+  walked_ = nullptr;
+  passed_.clear();
 }
 
 bool ParagraphIndex::CountNextParagraph() {

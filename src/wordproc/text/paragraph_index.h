@@ -38,6 +38,17 @@ class ParagraphIndex {
   // The position at which an item, a field mark, a hyperlink or a simple field starts.
   std::optional<int> PositionOf(CElementDocx& element);
 
+  // Where a walk of a paragraph's content may begin so as to reach a position: at the child of that index, which starts
+  // at that position. It is the last child before the position that a walk of the paragraph passed since the tree last
+  // changed before it, or else the first; a long paragraph is so walked from where the last edit was.
+  struct ChildStart {
+    int child = 0;
+    int position = 0;
+  };
+  ChildStart StartBefore(const ParagraphPlace& place, int position);
+  // A walk of that paragraph reached its child of that index, which starts at that position.
+  void NotePassed(const ParagraphPlace& place, int child, int position);
+
   int Count();
   // The number of positions, with the last mark.
   int Length();
@@ -47,6 +58,9 @@ class ParagraphIndex {
   // The tree has changed: without moving any position; from that position on; anywhere.
   void NoteChange() { ++revision_; }
   void NoteChangeFrom(int position);
+  // From that position on, inside the content of the paragraph that holds it, which grew by `shift`; no paragraph came
+  // or went, and no label. That paragraph keeps its place, so that edits all along a long paragraph count it once.
+  void NoteChangeWithin(int position, int shift);
   void Reset() { Reset(story_); }
   void Reset(IStoryDocx* story);
 
@@ -62,9 +76,19 @@ class ParagraphIndex {
   std::optional<ParagraphPlace> FindFirst(Predicate is_reached);
   bool CountNextParagraph();
   bool IsStillThere(const Entry& entry) const;
+  void ForgetChildren();
+
+  struct PassedChild {
+    ChildStart start;
+    // Checked before the start is trusted: a change that moves no position may still add or remove children.
+    const CElementDocx* element;
+  };
 
   IStoryDocx* story_;
   std::vector<Entry> entries_;
+  // Of one paragraph, in order.
+  IParagrapheDocx* walked_ = nullptr;
+  std::vector<PassedChild> passed_;
   uint64_t revision_ = 1;
 };
 

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <utility>
 
+#include "docx/text/run.h"
+
 namespace kz {
 namespace {
 
@@ -29,6 +31,7 @@ CVisiteurPlage::CVisiteurPlage(TextSpan span, bool take_following)
 CTableauMorceaux CVisiteurPlage::Collect(ParagraphIndex& index) && {
   if (!is_empty_ && to_ <= from_) return {};
   paragraph_piece_.root = index.Story();
+  index_ = &index;
 
   auto place = index.Containing(from_);
   if (!place && is_empty_ && from_ == 0 && index.Story() && index.Story()->Content()) AddPiece();
@@ -43,14 +46,18 @@ void CVisiteurPlage::VisitParagraph(const ParagraphPlace& place) {
   paragraph_piece_.paragraph = place.paragraph;
   paragraph_piece_.paragraph_start = place.start;
   paragraph_piece_.paragraph_end = place.end;
-  position_ = place.content_start;
   from_ = std::max(from_, place.content_start);
+  position_ = place.content_start;
 
   if (!is_empty_ && to_ <= from_) {
     AddPiece().label_only = complete_ = true;
     return;
   }
-  place.paragraph->VisitContent(*this);
+  // What ends before the stretch gives no piece, so the walk may skip the children that the index knows to lie there.
+  const auto [first, start] = index_->StartBefore(place, from_);
+  position_ = start;
+  VisitInlineContentFrom(place.paragraph->Element(), first, *this,
+                         [&](int child) { index_->NotePassed(place, child, position_); });
   if (complete_ && !take_following_) return;
 
   AddPiece().whole_paragraph = place.end == place.content_start;

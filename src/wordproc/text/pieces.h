@@ -63,6 +63,7 @@ class CVisiteurPlage final : private ItemVisitor {
   const bool take_following_;
   bool complete_ = false;
   int position_ = 0;
+  ParagraphIndex* index_ = nullptr;
   CMorceauPlage paragraph_piece_;
   CTableauMorceaux pieces_;
 };

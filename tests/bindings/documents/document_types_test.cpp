@@ -261,5 +261,47 @@ TEST_F(DocumentTypesTest, AssigningADocumentCopiesItsContent) {
   EXPECT_EQ(library_.Get(Fragment(b, 1, 7), id::kText).AsText(), u"B first");
 }
 
+// A text that names no file is the content. A file that exists and does not open is the content too, and its failure is
+// left for the caller, even when the host has no component to read it with.
+TEST_F(DocumentTypesTest, ContentNamingAFileThatDoesNotOpenLeavesItsFailure) {
+  const TemporaryFolder folder;
+  const struct {
+    std::u16string text;
+    bool raised;
+  } cases[] = {
+      {folder.Path("missing.docx"), false},
+      {folder.Path("missing.rtf"), false},
+      {folder.Write("broken.docx", "not a package"), true},
+      {folder.Write("broken.rtf", "not rtf"), true},
+  };
+  for (const auto& c : cases) {
+    const Value document = library_.Create(registration::kDocument);
+    bool raised = false;
+    try {
+      library_.Set(document, id::kContent, c.text);
+    } catch (const host::Failure&) {
+      raised = true;
+    }
+    EXPECT_EQ(raised, c.raised);
+    EXPECT_EQ(library_.Get(Fragment(document, 1, static_cast<int>(c.text.size())), id::kText).AsText(), c.text);
+  }
+}
+
+TEST(DocumentWithoutComponents, AFileThatNothingReadsIsAFailure) {
+  host::Vm vm;
+  host::Library library(vm);
+  const TemporaryFolder folder;
+  for (const char* name : {"letter.docx", "letter.rtf"}) {
+    const host::Value document = library.Create(registration::kDocument);
+    const std::u16string path = folder.Write(name, "{\\rtf1 Dear}");
+    try {
+      library.Set(document, id::kContent, path);
+      ADD_FAILURE() << name << " raised nothing";
+    } catch (const host::Failure& failure) {
+      EXPECT_THAT(failure.what(), testing::HasSubstr("could not be opened")) << name;
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kz

@@ -89,7 +89,7 @@ TEST_F(StoredValue, ReadsOtherWritersBlocksAndRefusesDamagedOnes) {
       {"reference too small", "0180 05000000 0400 0D00 07", "0:"},
       {"older empty", "0000", "0:"},
       {"older null integer", "0801 04000000 07000000", "264:7"},
-      {"older short integer", "0800 02000000 0700", "0:"},
+      {"older short integer", "0800 02000000 0780", "8:32775"},
       {"older text", "1000 06000000 610062000000", "16:ab"},
       {"older text of odd length", "1000 05000000 6100620000", "16:ab"},
       {"older heap text too short", "6E00 01000000 61", "110:"},
@@ -103,6 +103,9 @@ TEST_F(StoredValue, ReadsOtherWritersBlocksAndRefusesDamagedOnes) {
     EXPECT_EQ(Describe(Read(Hex(hex + std::string("EE")), 1)), expected);
   }
   EXPECT_EQ(Read(Hex("0180 FFFFFFFF 0400 0800 07000000")).code(), 0);
+  // An older block reads what is left of its count.
+  EXPECT_EQ(Describe(Read(Hex("0800 08000000 0700"))), "8:7");
+  EXPECT_EQ(Describe(Read(Hex("1000 10000000 61006200"))), "16:a");
   EXPECT_EQ(Read(Hex("1D00 02000000 4141")).payload().As<MemoryBlock>().address, nullptr);
 }
 

@@ -257,6 +257,24 @@ TEST_F(EditTest, ARecordOwnsWhatItTookOutUntilAnotherEditTakesItBack) {
   EXPECT_EQ(Body(), P(Bold(kB)));
 }
 
+// The halves of a cut share one buffer, and so may a copy that someone holds: an edit of one must leave the others.
+TEST_F(EditTest, TextsThatShareABufferAreEditedApart) {
+  const std::string original = P(R("<t>abcdef</t>") + R("<t>gh</t>"));
+  Load(original);
+  const CXChaine held = Content(1).vGetTexte();
+  CGroupeAnnulation records;
+  records.Ajoute(Content(0).vpclGetEdition()->pclCoupe(3));
+  records.Ajoute(Content(0).vpclGetEdition()->ReplaceCharacters(0, 1, u"A"));
+  records.Ajoute(Content(1).vpclGetEdition()->ReplaceCharacters(2, 1, u"F"));
+  records.Ajoute(Content(1).vpclGetEdition()->pclCoupe(1));
+  records.Ajoute(Content(2).vpclGetEdition()->ReplaceCharacters(0, 2, u"EF"));
+  records.Ajoute(Content(3).vpclGetEdition()->ReplaceCharacters(1, 1, u"H"));
+  EXPECT_EQ(Body(), P(R("<t>Abc</t>") + R("<t>d</t>") + R("<t>EF</t>") + R("<t>gH</t>")));
+  EXPECT_EQ(held, u"gh");
+  records.Annule();
+  EXPECT_EQ(Body(), original);
+}
+
 TEST_F(EditTest, RandomEditsKeepTheOrderOfTheTextAndAreUndoneExactly) {
   const std::string original = P(Props(kCentred + kBreak1) + Bold("<t>abc</t><t>def</t>") + "<bookmarkEnd/>") +
                                "<tbl/>" + P(Props(kBreak2)) + P(Link(R("<t>gh</t>") + Link(Bold("<t>ijk</t>")))) +

@@ -105,6 +105,32 @@ TEST(HashTable, AWalkSurvivesRemovalsAndPutsOffShrinking) {
   EXPECT_EQ(table.BucketCount(), 17u);
 }
 
+// Removals leave 3 of 100 entries, so the table shrinks to its first class as soon as no walk is running.
+TEST(HashTable, AWalkEndedEarlyPutsOffShrinkingUntilItIsEnded) {
+  const auto removing_all_but_three = [](Table& table) {
+    for (int key = 4; key <= 100; ++key) table.bSupprime(key);
+  };
+
+  Table broken = TableOfKeysUpTo(100);
+  for (const auto& entry : broken) {
+    if (entry.value == 2) break;
+  }
+  removing_all_but_three(broken);
+  EXPECT_EQ(broken.BucketCount(), 17u) << "a range-for ends its walk when it is left";
+
+  Table abandoned = TableOfKeysUpTo(100);
+  uint32_t cursor = 0;
+  Table::Entry* entry = nullptr;
+  ASSERT_TRUE(abandoned.bSuivant(cursor, entry));
+  removing_all_but_three(abandoned);
+  EXPECT_EQ(abandoned.BucketCount(), 389u);
+  EXPECT_TRUE(abandoned.bReduitSiPossible());
+  EXPECT_EQ(abandoned.BucketCount(), 389u) << "a walk left by its cursor still runs";
+  abandoned.EndWalk();
+  EXPECT_TRUE(abandoned.bReduitSiPossible());
+  EXPECT_EQ(abandoned.BucketCount(), 17u);
+}
+
 TEST(HashTable, AgreesWithAMapThroughGrowthAndShrinkage) {
   CTableHachage<uint64_t, std::unique_ptr<int>> table;
   std::map<uint64_t, int> model;

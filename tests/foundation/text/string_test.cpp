@@ -200,6 +200,19 @@ TEST(SharedString, SearchesAndCuts) {
   EXPECT_EQ(field, u"");
 }
 
+TEST(SharedString, StartsWithIgnoringCaseAccentsAndOuterSpaces) {
+  const struct {
+    const char16_t *text, *prefix;
+    bool starts;
+  } cases[] = {
+      {u"Été 2024", u"ETE", true}, {u"  Été", u"été ", true}, {u"abc", u"", true},       {u"", u"", true},
+      {u"", u"a", false},          {u"ab", u"ABC", false},    {u"\tabc", u"abc", false}, {u"abcdef", u"ABC ", false},
+      {u"a bc", u"A B", true},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(CXChaine(c.text).bCommenceParSansCasse(c.prefix), c.starts) << Utf16ToUtf8(c.text);
+}
+
 TEST(SharedString, OrdersByLittleEndianBytes) {
   EXPECT_LT(nCompareChaines(u"\u0100", u"\u00FF"), 0);
   EXPECT_GT(nCompareChaines(u"\u0201", u"\u0101"), 0);
@@ -237,6 +250,41 @@ TEST(ByteString, RawBytesKeepZerosAndWriteNoTerminator) {
   bytes.buffer()[999] = 'z';
   EXPECT_EQ(bytes[3], 'c');
   EXPECT_TRUE(bytes.bTerminePar("z"));
+}
+
+// Which edits of a flagged buffer keep its flags word: a copy made for raw bytes starts without flags, except for an
+// append; an edit in place keeps them, but a text append and a cut clear the marker.
+TEST(ByteString, FlagsSurviveOnlyTheEditsThatKeepTheBuffer) {
+  constexpr uint32_t kOtherFlag = 0x40;
+  constexpr uint32_t kBoth = kOtherFlag | STEnteteChaine::kMarker;
+  const struct {
+    const char* name;
+    bool shared;
+    std::function<void(CXChaineAnsi&)> apply;
+    uint32_t flags;
+  } cases[] = {
+      {"append bytes to a shared buffer", true, [](auto& s) { s.nAjouteOctets("x", 1); }, kBoth},
+      {"append bytes in place", false, [](auto& s) { s.nAjouteOctets("x", 1); }, kBoth},
+      {"append text in place", false, [](auto& s) { s.nAjoute("x", 1); }, kOtherFlag},
+      {"prepare a shared buffer for bytes", true, [](auto& s) { s._nPrepareOctets(8); }, 0},
+      {"prepare a shared buffer for text", true, [](auto& s) { s._nPrepareEcriture(8); }, kBoth},
+      {"size a shared buffer", true, [](auto& s) { s.nFixeTailleOctets(2); }, 0},
+      {"size in place", false, [](auto& s) { s.nFixeTailleOctets(2); }, kBoth},
+      {"cut a shared buffer", true, [](auto& s) { s.TronqueLongueur(1); }, 0},
+      {"cut in place", false, [](auto& s) { s.TronqueLongueur(1); }, kOtherFlag},
+  };
+  for (const auto& c : cases) {
+    CXChaineAnsi text;
+    ASSERT_EQ(text._nAlloue(16, "abc", 3), 0);
+    STEnteteChaine::Of(text.buffer()).flags = kBoth;
+    const CXChaineAnsi other = c.shared ? text : CXChaineAnsi();
+    c.apply(text);
+    EXPECT_EQ(STEnteteChaine::Of(text.buffer()).flags, c.flags) << c.name;
+    if (c.shared) {
+      EXPECT_NE(text.buffer(), other.buffer()) << c.name;
+      EXPECT_EQ(STEnteteChaine::Of(other.buffer()).flags, kBoth) << c.name;
+    }
+  }
 }
 
 TEST(ByteString, LowerCaseLeavesUtf8AndOtherHoldersAlone) {

@@ -233,6 +233,20 @@ TEST_F(GanttModel, TheImageHoldsTheOption) {
   CXTamponOctets image;
   ASSERT_TRUE(gantt_.vbSauveGantt(image, 0));
   EXPECT_EQ(image, ImageOfWords({12, 2, 1, 12, 2, 1}));
+
+  // A chart saves its agenda and planning settings too, with the presets of a chart: hours 08:00 to 20:00, option 3
+  // off, the custom range, no cut to the visible hours and planning option 0.
+  constexpr uint32_t kEight = 8 * kHour, kTwenty = 20 * kHour;
+  const CXTamponOctets agenda_image =
+      ImageOfWords({12, 7, 1, 85, 7, 0, kEight, 0, kTwenty, 1, 5, 0, kEight, 0, kTwenty, 30, 30, 1, 0, 1, 0, 0, 0, 1});
+  // The option text, which is empty, is one zero byte after option 1.
+  std::vector<uint8_t> bytes(agenda_image.Bytes().begin(), agenda_image.Bytes().end());
+  bytes.insert(bytes.begin() + 18 * 4, 0);
+  CXTamponOctets other;
+  ASSERT_TRUE(model_->vbSauve(other));
+  EXPECT_EQ(other, CXTamponOctets(bytes));
+  ASSERT_TRUE(planning_.vbSauve(other));
+  EXPECT_EQ(other, ImageOfWords({12, 4, 1, 36, 4, 0, 3, 4, 0, 100, 100, 0}));
   gantt_.vDefinitOptionGantt(0);
   ASSERT_TRUE(gantt_.vbChargeGantt(image, &error_));
   EXPECT_EQ(gantt_.vnOptionGantt(), 1);

@@ -36,6 +36,8 @@ TEST_F(PeriodValuesTest, AResourceComesBeforeAllAndADateBeforeEveryDay) {
   EXPECT_EQ(Walk(*lookup, u"B", {u"20240304070000", u"20240304120000", u"20240305070000", u"20240305"}),
             (Values{4, 1, 4, -1}));
   EXPECT_EQ(Walk(*lookup, u"", {u"20240304090000"}), Values{1});
+  // Each day meets every-day periods again, the earlier ones of the day included.
+  EXPECT_EQ(Walk(*lookup, u"B", {u"20240305150000", u"20240306070000", u"20240306150000"}), (Values{3, 4, 3}));
 }
 
 TEST_F(PeriodValuesTest, APeriodIsKnownByItsResourceAndItsStart) {

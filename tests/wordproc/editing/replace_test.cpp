@@ -153,7 +153,7 @@ TEST_F(ReplaceTest, ManyReplacementsAreOneStep) {
 }
 
 // The single pass must leave the text, the caret and every live range where replacing each match through a live range
-// of its own, in one group, leaves them; and the undo must put them all back.
+// of its own, in one group, leaves them; the undo must put them all back, and the redo make the same again.
 TEST_F(ReplaceTest, ReplacingAllMovesPositionsAsOneReplacementAtATimeWould) {
   const std::string body = P(R("ab c") + R("ab", kBold)) + P(R("cab") + R("b"), Numbered()) + P(R("abab b"));
   const std::u16string patterns[] = {u"ab", u"b", u"b c"};
@@ -192,6 +192,9 @@ TEST_F(ReplaceTest, ReplacingAllMovesPositionsAsOneReplacementAtATimeWould) {
     };
     note();
     Editor().Annule();
+    outcome.outline += u"/" + Outline();
+    note();
+    Editor().Refait();
     outcome.outline += u"/" + Outline();
     note();
     return outcome;

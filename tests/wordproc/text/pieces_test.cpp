@@ -1,6 +1,10 @@
 #include "wordproc/text/pieces.h"
 
+#include <random>
+
 #include "tests/wordproc/support/document_test.h"
+#include "wordproc/setters/property_command.h"
+#include "wordproc/setters/range_setter.h"
 #include "wordproc/text/element_anchor.h"
 
 namespace kz {
@@ -60,6 +64,42 @@ TEST_F(PiecesTest, AStretchGivesItsPiecesAndItsText) {
     EXPECT_EQ(Editor().TexteDePlage(c.span.start, c.span.length), c.text);
   }
   EXPECT_EQ(Describe(pclCreePlageSuivante(*document_, 5)->ActualisePlage()), "4+1:0 5 6 7 mark 8");
+}
+
+// A walk of a long paragraph starts where an earlier one passed. Through formatting, which moves no position but cuts
+// runs, through replacements, and through undo and redo, every stretch must still give what a count from the story's
+// start gives.
+TEST_F(PiecesTest, AWalkFromWhereAnEarlierOnePassedAgreesWithACountFromTheStart) {
+  std::string runs;
+  for (int word = 0; word < 30; ++word) {
+    runs += word % 7 == 3 ? "<w:hyperlink>" + R("link ") + R("") + "</w:hyperlink>"
+                          : R("word" + std::to_string(word) + " ");
+  }
+  LoadBody(P(R("first")) + P(runs) + P(R("last")));
+  const char16_t* const replacements[] = {u"", u"x", u"two words", u"\t", u"\r\n"};
+  std::mt19937 random(11);
+  for (int step = 0; step < 200; ++step) {
+    const int start = static_cast<int>(random() % Index().Length());
+    switch (random() % 6) {
+      case 0:
+      case 1: {
+        const auto setter =
+            MakeRef<CModificateurFormatCaracterePlage>(*document_, TextSpan{start, 1 + int(random() % 8)});
+        ChangeProperty<CModificateurFormatCaractere>(*setter, &CModificateurFormatCaractere::vpiSetGras, random() % 2);
+        break;
+      }
+      case 2:
+      case 3: Editor().vRemplaceTexte(replacements[random() % std::size(replacements)], start, random() % 6); break;
+      case 4: Editor().Annule(); break;
+      default: Editor().Refait();
+    }
+    ParagraphIndex counted(Index().Story());
+    for (int probe = 0; probe < 10; ++probe) {
+      const TextSpan span{static_cast<int>(random() % Index().Length()), static_cast<int>(random() % 12) - 2};
+      ASSERT_EQ(Describe(CollectPieces(Index(), span)), Describe(CollectPieces(counted, span)))
+          << "step " << step << " at " << span.start << ", " << span.length;
+    }
+  }
 }
 
 TEST_F(PiecesTest, TheIndexFindsParagraphsAndElements) {
