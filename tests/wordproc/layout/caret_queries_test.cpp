@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct Overlays final : IVisiteurHote {
   host::RecordingSurface surface;
 };
 
+// A move of the caret to a boundary, and where it lands.
+struct Move {
+  int from;
+  TextBoundary boundary;
+  int to;
+};
+
 class CaretOnLayoutThreads : public LayoutTest {
  protected:
   CaretOnLayoutThreads() { vm_.components().Register(IPeintreHote::kName, MakeRef<host::RecordingPainter>()); }
@@ -37,6 +45,18 @@ class CaretOnLayoutThreads : public LayoutTest {
     caret.SetPosition(from);
     caret.DeplaceLignes(lines);
     return caret.nGetPosition();
+  }
+  // Where a move to a boundary from a position lands.
+  int After(int from, TextBoundary boundary) {
+    CPositionCurseur& caret = Positions().Caret();
+    caret.SetPosition(from);
+    caret.DeplaceVers(boundary);
+    return caret.nGetPosition();
+  }
+  void ExpectMoves(std::initializer_list<Move> moves) {
+    for (const Move& m : moves) {
+      EXPECT_EQ(After(m.from, m.boundary), m.to) << m.from << " to " << static_cast<int>(m.boundary);
+    }
   }
   std::vector<std::string> Painted(TextSpan selection) {
     Positions().Caret().SetPositionLongueur(selection.start, selection.length);
@@ -166,10 +186,7 @@ TEST_F(CaretOnLayoutThreads, AFloatingPictureHasACaretAndIsSelectedWithItsText) 
   // The picture is 0, at the top left; "abc" and its mark are 1 to 4 beside it, and "de" 5 to 7.
   Show(P(Floating("margin") + R("abc")) + P(R("de")));
   EXPECT_EQ(Painted({0, 0}), std::vector<std::string>{"fill [-1,47 1x50] #000000/100"});
-  CPositionCurseur& caret = Positions().Caret();
-  caret.SetPosition(0);
-  caret.DeplaceVers(TextBoundary::kLineEnd);
-  EXPECT_EQ(caret.nGetPosition(), 4);
+  EXPECT_EQ(After(0, TextBoundary::kLineEnd), 4);
   EXPECT_EQ(AfterLines(0, 1), 5);
 
   // Selected with the text around it, the picture is part of the rectangle of its line.
@@ -197,26 +214,18 @@ TEST_F(CaretOnLayoutThreads, ASelectionThatBeginsAtAPictureIsShown) {
 TEST_F(CaretOnLayoutThreads, WordMovesGoForwardFromAPictureAndStopAtTheLastMark) {
   // "ab" 0 and 1, the picture 2, a space 3, "cd" 4 and 5, the mark 6.
   Show(P(R("ab") + Picture("none") + R(" cd")));
-  const struct {
-    int from;
-    TextBoundary boundary;
-    int to;
-  } cases[] = {
-      {2, TextBoundary::kNextWord, 3}, {2, TextBoundary::kWordEnd, 3}, {2, TextBoundary::kPreviousWord, 1},
-      {6, TextBoundary::kNextWord, 6}, {6, TextBoundary::kWordEnd, 6}, {5, TextBoundary::kWordEnd, 6},
+  ExpectMoves({
+      {2, TextBoundary::kNextWord, 3},
+      {2, TextBoundary::kWordEnd, 3},
+      {2, TextBoundary::kPreviousWord, 1},
+      {6, TextBoundary::kNextWord, 6},
+      {6, TextBoundary::kWordEnd, 6},
+      {5, TextBoundary::kWordEnd, 6},
       {4, TextBoundary::kNextWord, 6},
-  };
-  CPositionCurseur& caret = Positions().Caret();
-  for (const auto& c : cases) {
-    caret.SetPosition(c.from);
-    caret.DeplaceVers(c.boundary);
-    EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " to " << static_cast<int>(c.boundary);
-  }
+  });
   // From a picture that begins the text.
   Show(P(Picture("none") + R("ab")));
-  caret.SetPosition(0);
-  caret.DeplaceVers(TextBoundary::kNextWord);
-  EXPECT_EQ(caret.nGetPosition(), 1);
+  EXPECT_EQ(After(0, TextBoundary::kNextWord), 1);
 }
 
 TEST_F(CaretOnLayoutThreads, AMoveToThePreviousWordLeavesTheStartOfABoxOrAPage) {
@@ -237,7 +246,6 @@ TEST_F(CaretOnLayoutThreads, AMoveToThePreviousWordLeavesTheStartOfABoxOrAPage) 
       {"from text after a picture to the picture", P(R("ab ") + Picture("none") + R("cd")), 4, 3},
       {"from a framed paragraph to the mark before its frame", P(R("ab"), framed) + P(R("cd"), framed), 3, 2},
   };
-  CPositionCurseur& caret = Positions().Caret();
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     Load(TestPackage()
@@ -247,9 +255,7 @@ TEST_F(CaretOnLayoutThreads, AMoveToThePreviousWordLeavesTheStartOfABoxOrAPage) 
                    R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl></w:abstractNum>)"
                    R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
     Worker().vMiseEnPageImmediate();
-    caret.SetPosition(c.from);
-    caret.DeplaceVers(TextBoundary::kPreviousWord);
-    EXPECT_EQ(caret.nGetPosition(), c.to);
+    EXPECT_EQ(After(c.from, TextBoundary::kPreviousWord), c.to);
   }
 }
 
@@ -258,22 +264,12 @@ TEST_F(CaretOnLayoutThreads, ALineThatPicturesBeginOrFillHasAStartAndAnEnd) {
   std::string pictures;
   for (int picture = 0; picture < 7; ++picture) pictures += Picture("none");
   Show(P(pictures + R("ab")));
-  const struct {
-    int from;
-    TextBoundary boundary;
-    int to;
-  } cases[] = {
+  ExpectMoves({
       {3, TextBoundary::kLineStart, 0},
       {3, TextBoundary::kLineEnd, 5},
       {8, TextBoundary::kLineStart, 6},
       {6, TextBoundary::kLineEnd, 9},
-  };
-  CPositionCurseur& caret = Positions().Caret();
-  for (const auto& c : cases) {
-    caret.SetPosition(c.from);
-    caret.DeplaceVers(c.boundary);
-    EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " to " << static_cast<int>(c.boundary);
-  }
+  });
 }
 
 TEST_F(CaretOnLayoutThreads, AParagraphIsSelectedWholeAcrossPicturesAndPages) {

@@ -306,9 +306,27 @@ const CBoite* DerniereBoiteRangee(const Row& row) {
   return found != std::views::reverse(row.boxes).end() ? *found : nullptr;
 }
 
+// Walks the bodies of the pages, where the positions of the text are shown: headers, footers and the caret are passed
+// over, and each paragraph box, picture, frame, rule and label is offered in reading order.
+class CVisiteurCorps : public IVisiteurBoites {
+ public:
+  VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) final { return Offer(box); }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte&) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) final { return Offer(box); }
+  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kContinue; }
+  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) final { return Offer(box); }
+
+ protected:
+  ~CVisiteurCorps() = default;
+  virtual VisitAnswer Offer(const CBoite& box) = 0;
+};
+
 // Finds the box of a body that shows a position: the paragraph box whose characters hold it, or the picture or the
-// label at it. Headers and footers show no position of the text.
-class CVisiteurIndex final : public IVisiteurBoites {
+// label at it.
+class CVisiteurIndex final : public CVisiteurCorps {
  public:
   explicit CVisiteurIndex(int index) : index_(index) {}
 
@@ -316,20 +334,11 @@ class CVisiteurIndex final : public IVisiteurBoites {
     page_ = &page;
     return VisitAnswer::kContinue;
   }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase phase) override {
-    return phase == ZonePhase::kBefore ? VisitAnswer::kContinue : VisitAnswer::kSkip;
-  }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
 
   CTraitementMiseEnPage::Place found;
 
  private:
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (!Holds(box, index_)) return VisitAnswer::kContinue;
     found = {page_, &box};
     return VisitAnswer::kStop;
@@ -339,25 +348,35 @@ class CVisiteurIndex final : public IVisiteurBoites {
   const CBoitePage* page_ = nullptr;
 };
 
+// Answers a position from the box that it is handed, and stops.
+class PositionTarget : public IndexTarget {
+ public:
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) final { return Answer(box); }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) final { return Answer(box); }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) final { return Answer(box); }
+
+  std::optional<int> result;
+
+ protected:
+  ~PositionTarget() = default;
+  virtual std::optional<int> PositionFrom(const CBoite& found) = 0;
+
+ private:
+  VisitAnswer Answer(const CBoite& found) {
+    result = PositionFrom(found);
+    return VisitAnswer::kStop;
+  }
+};
+
 // The boundary of a line or of a word, seen from the position of the box that it is handed.
-class CVisiteurLimite final : public IndexTarget {
+class CVisiteurLimite final : public PositionTarget {
  public:
   CVisiteurLimite(TextBoundary boundary, int from, const std::vector<std::unique_ptr<CBoitePage>>& pages,
                   CTraitementMiseEnPage& worker)
       : boundary_(boundary), from_(from), pages_(pages), worker_(worker) {}
 
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Limit(box); }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Limit(box); }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Limit(box); }
-
-  std::optional<int> result;
-
  private:
-  VisitAnswer Limit(const CBoite& found) {
-    result = Boundary(found);
-    return VisitAnswer::kStop;
-  }
-  std::optional<int> Boundary(const CBoite& found) {
+  std::optional<int> PositionFrom(const CBoite& found) override {
     if (boundary_ == TextBoundary::kLineStart || boundary_ == TextBoundary::kLineEnd) {
       const std::vector<Row> rows = RowsOf(pages_);
       const Row* row = RowOf(rows, found);
@@ -394,24 +413,14 @@ class CVisiteurLimite final : public IndexTarget {
 };
 
 // The position under a column, that many lines away from the box that it is handed.
-class CVisiteurLigne final : public IndexTarget {
+class CVisiteurLigne final : public PositionTarget {
  public:
   CVisiteurLigne(int from, int count, double& x, const std::vector<std::unique_ptr<CBoitePage>>& pages,
                  CTraitementMiseEnPage& worker)
       : from_(from), count_(count), x_(x), pages_(pages), worker_(worker) {}
 
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Line(box); }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Line(box); }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Line(box); }
-
-  std::optional<int> result;
-
  private:
-  VisitAnswer Line(const CBoite& found) {
-    result = Target(found);
-    return VisitAnswer::kStop;
-  }
-  std::optional<int> Target(const CBoite& found) {
+  std::optional<int> PositionFrom(const CBoite& found) override {
     const std::vector<Row> rows = RowsOf(pages_);
     const Row* row = RowOf(rows, found);
     if (!row) return std::nullopt;
@@ -497,22 +506,13 @@ class CVisiteurUnite final : public IndexTarget {
 };
 
 // The first position that a body shows, from the first page on.
-class CVisiteurDebutTexte final : public IVisiteurBoites {
+class CVisiteurDebutTexte final : public CVisiteurCorps {
  public:
-  VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
-
   int result = 0;
 
  private:
   // Frames and rules show no position.
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (!ShowsPositions(box)) return VisitAnswer::kContinue;
     result = box.Positions()->start;
     return VisitAnswer::kStop;
@@ -522,23 +522,16 @@ class CVisiteurDebutTexte final : public IVisiteurBoites {
 // The length of the text: the end of the last position that the bodies show, walked from the last page back. A
 // floating picture may stand after the text that follows its anchor, so the last page that shows positions is read
 // whole.
-class CVisiteurFinTexte final : public IVisiteurBoites {
+class CVisiteurFinTexte final : public CVisiteurCorps {
  public:
   VisitAnswer nVisitePage(const CBoitePage&) override {
     return result > 0 ? VisitAnswer::kStop : VisitAnswer::kContinue;
   }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
 
   int result = 0;
 
  private:
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (ShowsPositions(box)) result = std::max(result, box.Positions()->end());
     return VisitAnswer::kContinue;
   }
