@@ -85,6 +85,21 @@ TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
   EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 606);
   LayoutBody(P(R(std::string(70, 'x')), R"(<w:jc w:val="both"/>)"));
   EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 600);
+
+  // Spaces that begin a line in a run of their own share the slack too: the line's last word still ends at the edge,
+  // 606.
+  for (const std::string& leading : {R("  "), R(" ") + R(" ", "<w:b/>")}) {
+    LayoutBody(P(leading + R(TwentyWords()), R"(<w:jc w:val="both"/>)"));
+    double last_word_end = 0;
+    for (const CBoite* box = pages_[0]->body.First(); box && box->rectangle.y == 0; box = box->Next()) {
+      double x = box->rectangle.x;
+      for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+        x += item.Width();
+        if (item.kind == LineItemKind::kWord) last_word_end = x;
+      }
+    }
+    EXPECT_DOUBLE_EQ(last_word_end, 606);
+  }
 }
 
 TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {

@@ -525,7 +525,13 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
           earliest = number;
           if (last_stretched < 0) last_stretched = number;
           break;
-        case LineItemKind::kSpace: spaces += seen; break;
+        case LineItemKind::kSpace:
+          // A space before the line's first word counts, and so is given its share, even in a box of its own.
+          if (seen) {
+            ++spaces;
+            earliest = number;
+          }
+          break;
         // The last line of a paragraph is never stretched, whichever mark ends it.
         case LineItemKind::kParagraphMark:
         case LineItemKind::kSectionMark: return;
