@@ -100,6 +100,18 @@ TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
     }
     EXPECT_DOUBLE_EQ(last_word_end, 606);
   }
+
+  // Text after a tab stays at its stop: only the spaces after the line's last tab are stretched.
+  LayoutBody(P(R("ab cd\t" + TwentyWords()), R"(<w:jc w:val="both"/>)"));
+  double after_tab = -1;
+  for (const CBoite* box = pages_[0]->body.First(); box && after_tab < 0; box = box->Next()) {
+    double x = box->rectangle.x;
+    for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+      x += item.Width();
+      if (item.kind == LineItemKind::kTab) after_tab = x;
+    }
+  }
+  EXPECT_EQ(after_tab, 96);
 }
 
 TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {

@@ -512,13 +512,19 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
 
   int spaces = 0;
   bool seen = false;
+  bool tab_passed = false;
   int earliest = -1;
   int last_stretched = -1;
-  for (int number = static_cast<int>(boxes.size()) - 1; number >= 0; --number) {
+  for (int number = static_cast<int>(boxes.size()) - 1; number >= 0 && !tab_passed; --number) {
     CBoite* box = boxes[number];
     if (box->rectangle.right() < state_.line_start_x) break;
     const std::span<CLigneTexte> items = box->Items();
     for (auto& item : std::views::reverse(items)) {
+      // What comes after a tab stays where its stop put it: only the spaces after the line's last tab are stretched.
+      if (item.kind == LineItemKind::kTab && seen) {
+        tab_passed = true;
+        break;
+      }
       switch (item.kind) {
         case LineItemKind::kWord: seen = true; [[fallthrough]];
         case LineItemKind::kLineBreak:
