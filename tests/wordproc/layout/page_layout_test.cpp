@@ -827,6 +827,25 @@ TEST_F(ListLabels, HugeLevelsAndStartsCostNothing) {
   EXPECT_EQ(Labels(), (std::vector<std::string>{"214748364712147483647", "214748364712147483647"}));
 }
 
+TEST_F(ListLabels, AJustifiedItemReachesTheEdgeWhateverItsLabelHolds) {
+  // The label's own spaces, and the space that follows it, are not stretched, and take no share of the slack.
+  const std::string levels[] = {R"(<w:suff w:val="space"/><w:lvlText w:val="%1.%2."/>)",
+                                R"(<w:suff w:val="nothing"/><w:lvlText w:val="Part %1.%2 "/>)"};
+  for (const std::string& level : levels) {
+    LoadList(P(R(TwentyWords()), Numbered(1) + R"(<w:jc w:val="both"/>)"), level);
+    double last_word_end = 0;
+    for (const CBoite* box = pages_.at(0)->body.First(); box && box->rectangle.y == 0; box = box->Next()) {
+      if (!pclEnParagraphe(const_cast<CBoite*>(box))) continue;
+      double x = box->rectangle.x;
+      for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+        x += item.Width();
+        if (item.kind == LineItemKind::kWord) last_word_end = x;
+      }
+    }
+    EXPECT_DOUBLE_EQ(last_word_end, 606) << level;
+  }
+}
+
 TEST_F(ListLabels, ALabelThatShowsNothingKeepsThePen) {
   LoadList(P(R("x"), Numbered(1) + R"(<w:ind w:left="1440"/>)"), R"(<w:suff w:val="nothing"/><w:lvlText w:val=""/>)");
   const std::vector<Line> lines = Lines();

@@ -532,8 +532,9 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
           if (last_stretched < 0) last_stretched = number;
           break;
         case LineItemKind::kSpace:
-          // A space before the line's first word counts, and so is given its share, even in a box of its own.
-          if (seen) {
+          // A space before the line's first word counts, and so is given its share, even in a box of its own. A
+          // list label keeps its spaces as they are.
+          if (seen && pclEnParagraphe(box)) {
             ++spaces;
             earliest = number;
           }
