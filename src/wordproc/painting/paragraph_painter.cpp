@@ -94,7 +94,9 @@ void CPeintreParagraphe::PeintParagraphe(IDrawingSurface& surface) {
     surface.FillRectangle(CXPinceau(box_.highlight_color), area);
   }
 
+  // Spaces are underlined up to the text that follows them; at the end of a line nothing follows.
   double underline_end = pen_x_;
+  double text_end = pen_x_;
   for (const CLigneTexte& item : box_.items) {
     const double item_x = pen_x_;
     switch (item.kind) {
@@ -110,9 +112,10 @@ void CPeintreParagraphe::PeintParagraphe(IDrawingSurface& surface) {
       default: PeintMarque(item); continue;
     }
     underline_end = pen_x_;
+    if (item.kind != LineItemKind::kSpace) text_end = pen_x_;
   }
   if (box_.underline != UnderlineStyle::kWords && box_.underline != UnderlineStyle::kNone) {
-    PeintSoulignement(box_.rectangle.x, underline_end, box_.underline);
+    PeintSoulignement(box_.rectangle.x, box_.ends_line ? text_end : underline_end, box_.underline);
   }
 }
 

@@ -80,6 +80,14 @@ TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
     EXPECT_EQ(item.extra_width, 0);
   }
 
+  // The last box of each line knows that it ends it, and no other box does.
+  LayoutBody(P(R("abcd ") + R(TwentyWords(), "<w:b/>")));
+  std::vector<bool> ends;
+  for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
+    if (const CBoiteParagraphe* paragraph_box = BoxAs<CBoiteParagraphe>(box)) ends.push_back(paragraph_box->ends_line);
+  }
+  EXPECT_EQ(ends, (std::vector<bool>{false, true, true}));
+
   // A line ended by a line break is stretched; a line of one word is not.
   LayoutBody(P(R("abcd abcd") + "<w:r><w:br/></w:r>" + R("ab"), R"(<w:jc w:val="both"/>)"));
   EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 606);

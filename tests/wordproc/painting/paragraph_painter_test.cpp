@@ -115,6 +115,13 @@ TEST_F(ParagraphPainter, UnderlinesFollowTheirStyle) {
   box_.underline = UnderlineStyle::kSingle;
   box_.underline_color = Rgb(0, 0, 0xFF);
   EXPECT_EQ(Strokes(), (Lines{"stroke 0,18 70.25,18 #0000ff width 1"}));
+
+  // Spaces are underlined up to the box that follows them on the line, but not at the end of the line.
+  box_.items = {Word(u"ab", 0), Text(LineItemKind::kSpace, u" ", 2), Word(u"cd", 3),
+                Text(LineItemKind::kSpace, u" ", 5), Text(LineItemKind::kSpace, u" ", 6)};
+  EXPECT_EQ(Strokes(), (Lines{"stroke 0,18 70,18 #0000ff width 1"}));
+  box_.ends_line = true;
+  EXPECT_EQ(Strokes(), (Lines{"stroke 0,18 50,18 #0000ff width 1"}));
 }
 
 TEST_F(ParagraphPainter, BackgroundsComeFirstAndTextSitsOnItsBaseline) {

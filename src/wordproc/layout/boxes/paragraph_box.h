@@ -72,6 +72,8 @@ class CBoiteParagraphe final : public CBoite {
   UnderlineStyle underline = UnderlineStyle::kNone;
   VerticalPosition vertical_position = VerticalPosition::kBaseline;
   ShadingBrushes shading;
+  // The line, or its stretch before a float, ends with this box: the spaces at its end are not underlined.
+  bool ends_line = false;
 
  private:
   void AppendMark(LineItemKind kind, Ref<IFont> font);

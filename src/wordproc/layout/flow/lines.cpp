@@ -195,6 +195,7 @@ CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTe
       return Placement::kRetry;
     }
     AligneLigne(edge.x);
+    if (CBoiteParagraphe* last = state_.LastParagraphBox()) last->ends_line = true;
     state_.pen_x = state_.line_start_x = place.x;
     state_.pen_y = place.y;
     return Placement::kRetry;
@@ -312,6 +313,7 @@ SMetriquesSegment CVisiteurMiseEnPage::MesureSegment(const CBoite& box) const {
 
 void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
   AligneLigne(edge);
+  if (CBoiteParagraphe* last = state_.LastParagraphBox()) last->ends_line = true;
   const double font_height = state_.font_height;
   state_.line_start_x = state_.paragraph_origin.x;
   const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;

@@ -431,6 +431,7 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
     ControleFinPage();
   }
   AligneLigne(limit);
+  if (CBoiteParagraphe* last = state_.LastParagraphBox()) last->ends_line = true;
 
   double after = dEspaceApres(paragraph, next);
   SRectangleReel frame;
