@@ -135,6 +135,20 @@ TEST_F(ParagraphPainter, BackgroundsComeFirstAndTextSitsOnItsBaseline) {
   // Automatic colours: no highlight, black text.
   box_.shading = {};
   box_.highlight_color = kAutomaticColor;
+
+  // The strike line crosses the spaces between words, and those that lead to the next box of the line.
+  box_.shading = {};
+  box_.highlight_color = kAutomaticColor;
+  box_.items = {Word(u"ab", 0), Text(LineItemKind::kSpace, u" ", 2), Text(LineItemKind::kSpace, u" ", 3),
+                Word(u"cd", 4), Text(LineItemKind::kSpace, u" ", 6)};
+  EXPECT_EQ(Strokes(), (Lines{"stroke 0,12 20,12 #000000 width 1", "stroke 20,12 40,12 #000000 width 1",
+                              "stroke 40,12 60,12 #000000 width 1", "stroke 60,12 70,12 #000000 width 1"}));
+  box_.ends_line = true;
+  EXPECT_EQ(Strokes(), (Lines{"stroke 0,12 20,12 #000000 width 1", "stroke 20,12 40,12 #000000 width 1",
+                              "stroke 40,12 60,12 #000000 width 1"}));
+  box_.ends_line = false;
+  box_.items = {Word(u"ab", 0)};
+
   box_.strike_offset = 0;
   const std::pair<VerticalPosition, const char*> positions[] = {
       {VerticalPosition::kSuperscript, "text \"ab\" 0,8 #000000"},
