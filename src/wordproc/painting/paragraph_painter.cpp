@@ -88,7 +88,9 @@ void CPeintreParagraphe::PeintParagraphe(IDrawingSurface& surface) {
   surface_ = &surface;
   pen_x_ = box_.rectangle.x;
 
-  const CXRectangle area = Rectangle();
+  SRectangleReel text_area = box_.rectangle;
+  text_area.height -= std::clamp(box_.space_below, 0.0, text_area.height);
+  const CXRectangle area = RectangleEntier(text_area);
   box_.shading.Paint(surface, RealRectangle(area.x, area.y, area.width, area.height));
   if (!bCouleurAucune(box_.highlight_color) && box_.highlight_color != kAutomaticColor) {
     surface.FillRectangle(CXPinceau(box_.highlight_color), area);

@@ -88,6 +88,15 @@ TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
   }
   EXPECT_EQ(ends, (std::vector<bool>{false, true, true}));
 
+  // The boxes of a paragraph's last line reach down through its space after, and know how far.
+  LayoutBody(P(R(TwentyWords()), R"(<w:spacing w:after="300"/>)"));
+  std::vector<std::pair<double, double>> heights;
+  for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
+    if (const CBoiteParagraphe* paragraph_box = BoxAs<CBoiteParagraphe>(box))
+      heights.emplace_back(paragraph_box->rectangle.height, paragraph_box->space_below);
+  }
+  EXPECT_EQ(heights, (std::vector<std::pair<double, double>>{{20, 0}, {40, 20}}));
+
   // A line ended by a line break is stretched; a line of one word is not.
   LayoutBody(P(R("abcd abcd") + "<w:r><w:br/></w:r>" + R("ab"), R"(<w:jc w:val="both"/>)"));
   EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 606);

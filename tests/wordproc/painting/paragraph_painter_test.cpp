@@ -131,6 +131,11 @@ TEST_F(ParagraphPainter, BackgroundsComeFirstAndTextSitsOnItsBaseline) {
   box_.strike_offset = 4;
   EXPECT_EQ(Paint(), (Lines{"fill [0,0 20x20] #00ff00", "fill [0,0 20x20] #ffff00", "text \"ab\" 0,16 #000000",
                             "stroke 0,12 20,12 #000000 width 1"}));
+  // Below the last line of its paragraph, the box holds the space after, which neither background covers.
+  box_.space_below = 8;
+  EXPECT_EQ(Paint(), (Lines{"fill [0,0 20x12] #00ff00", "fill [0,0 20x12] #ffff00", "text \"ab\" 0,16 #000000",
+                            "stroke 0,12 20,12 #000000 width 1"}));
+  box_.space_below = 0;
 
   // Automatic colours: no highlight, black text.
   box_.shading = {};
