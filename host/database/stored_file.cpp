@@ -214,21 +214,28 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
       return id_of(
           column.integer_ids, MixBits(static_cast<uint64_t>(integer)),
           [&](uint32_t id) { return column.raws[id].integer == integer; },
-          [&] { return Raw{SQLITE_INTEGER, integer, 0, {}}; });
+          [&] {
+            return Raw{SQLITE_INTEGER, integer, 0, {}};
+          });
     }
     case SQLITE_FLOAT: {
       const double real = sqlite3_column_double(statement, index);
       const auto bits = std::bit_cast<uint64_t>(real);
       return id_of(
-          column.real_ids, MixBits(bits), [&](uint32_t id) { return std::bit_cast<uint64_t>(column.raws[id].real) == bits; },
-          [&] { return Raw{SQLITE_FLOAT, 0, real, {}}; });
+          column.real_ids, MixBits(bits),
+          [&](uint32_t id) { return std::bit_cast<uint64_t>(column.raws[id].real) == bits; },
+          [&] {
+            return Raw{SQLITE_FLOAT, 0, real, {}};
+          });
     }
     default: {
       const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
       const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
       return id_of(
           column.text_ids, HashOfBytes(text), [&](uint32_t id) { return column.raws[id].text == text; },
-          [&] { return Raw{SQLITE_TEXT, 0, 0, std::string(text)}; });
+          [&] {
+            return Raw{SQLITE_TEXT, 0, 0, std::string(text)};
+          });
     }
   }
 }

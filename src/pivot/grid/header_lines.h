@@ -70,11 +70,18 @@ class HeaderLines {
   bool NumbersOf(const CTableauValeursTCD& path, bool add, std::vector<int32_t>& numbers);
   bool NumbersOf(const CTableauValeursTCD& path, std::vector<int32_t>& numbers) const;
   std::optional<BlockId> Find(const CTableauValeursTCD& path) const;
+  // A block's slot in the table, or the free slot where it belongs.
+  struct Slot {
+    BlockId block = kTotals;
+    uint32_t tag = 0;  // The hash's high bits, which spare most comparisons of numbers.
+  };
+  size_t SlotOf(std::span<const int32_t> numbers, size_t hash) const;
   std::optional<BlockId> FindNumbers(std::span<const int32_t> numbers, size_t hash) const;
   std::span<const int32_t> NumbersOfBlock(BlockId block) const;
   int CommonLevelsOfBlocks(BlockId left, BlockId right) const;
   static size_t HashOf(std::span<const int32_t> numbers);
-  void Index(BlockId block, size_t hash);
+  // Puts the block in the table, at `slot` when it is free and the table needs no more room.
+  void Index(BlockId block, size_t hash, std::optional<size_t> slot = std::nullopt);
   const std::vector<BlockId>& InOrder() const;
 
   std::vector<KeyOrder> orders_;
@@ -82,10 +89,29 @@ class HeaderLines {
   std::vector<LevelValues> values_;  // By level.
   std::deque<CTableauValeursTCD> paths_;
   std::vector<int32_t> numbers_;  // LevelCount() for each block, in the order of the ids.
-  std::vector<BlockId> slots_;    // An open-addressed table of the blocks by their numbers; kTotals marks a free slot.
+  std::vector<Slot> slots_;       // An open-addressed table of the blocks by their numbers; kTotals marks a free slot.
   bool has_totals_ = false;
   CTableauValeursTCD total_path_;
   std::vector<int32_t> probe_;
+  // The numbers of a level's values that their type and bytes alone tell apart: integers and ASCII dates, when the
+  // module compares the level's values. It only spares the ordered map its comparisons.
+  class PlainNumbers {
+   public:
+    static constexpr int32_t kUnknown = -1;
+    int32_t Find(uint8_t type, uint64_t bits) const;
+    void Add(uint8_t type, uint64_t bits, int32_t number);
+
+   private:
+    struct Entry {
+      uint64_t bits = 0;
+      uint8_t type = 0;  // 0 marks a free entry.
+      int32_t number = kUnknown;
+    };
+    size_t PlaceOf(uint8_t type, uint64_t bits) const;
+    std::vector<Entry> entries_;
+    size_t count_ = 0;
+  };
+  std::vector<PlainNumbers> plain_numbers_;  // By level; empty when the host compares.
   // By level, the value last numbered and its number. A value that the lines borrow keeps its address.
   std::vector<std::pair<const CXValeur*, int32_t>> last_values_;
 
