@@ -49,6 +49,11 @@ class HeaderLines {
   int IndexInBlock(int line) const { return line % block_size_; }
   // All of its positions are empty for a total line, and for a line that does not exist.
   const CTableauValeursTCD& PathOf(int line) const;
+  // Whether the line's path has a value at the level, read in display order for real lines.
+  bool HasValueAt(int line, int level) const {
+    if (IsReal(line) && !valued_levels_.empty()) return (valued_levels_[line / block_size_] >> level) & 1;
+    return PathOf(line)[level] != nullptr;
+  }
   // The first line of a path, or kNoLine.
   int nCherche(const CTableauValeursTCD& path) const;
 
@@ -121,6 +126,7 @@ class HeaderLines {
   std::vector<BlockId> in_order_;
   std::vector<int> first_lines_;               // By block.
   std::vector<uint8_t> common_with_previous_;  // By place in display order.
+  std::vector<uint64_t> valued_levels_;        // By place, a bit for each level that has a value; none past 64 levels.
 };
 
 }  // namespace kz
