@@ -295,14 +295,14 @@ void HeaderLines::Number() {
   in_order_ = InOrder();
   first_lines_.assign(paths_.size() + 1, FirstTotalLine());
   common_with_previous_.assign(in_order_.size(), 0);
-  valued_levels_.assign(LevelCount() <= 64 ? in_order_.size() : 0, 0);
+  valued_levels_.assign(LevelCount() <= 8 ? in_order_.size() : 0, 0);
   for (size_t place = 0; place < in_order_.size(); ++place) {
     first_lines_[in_order_[place]] = static_cast<int>(place) * block_size_;
     if (place > 0) common_with_previous_[place] = CommonLevelsOfBlocks(in_order_[place], in_order_[place - 1]);
     if (valued_levels_.empty()) continue;
     const std::span<const int32_t> numbers = NumbersOfBlock(in_order_[place]);
     for (int level = 0; level < LevelCount(); ++level) {
-      if (numbers[level] != kEmptyPosition) valued_levels_[place] |= uint64_t{1} << level;
+      if (numbers[level] != kEmptyPosition) valued_levels_[place] |= static_cast<uint8_t>(1U << level);
     }
   }
 }

@@ -126,7 +126,7 @@ class HeaderLines {
   std::vector<BlockId> in_order_;
   std::vector<int> first_lines_;               // By block.
   std::vector<uint8_t> common_with_previous_;  // By place in display order.
-  std::vector<uint64_t> valued_levels_;        // By place, a bit for each level that has a value; none past 64 levels.
+  std::vector<uint8_t> valued_levels_;         // By place, a bit for each level that has a value; none past 8 levels.
 };
 
 }  // namespace kz
