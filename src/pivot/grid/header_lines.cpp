@@ -159,10 +159,10 @@ std::optional<HeaderLines::BlockId> HeaderLines::FindNumbers(std::span<const int
 
 void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) {
   if (slots_.size() < 2 * paths_.size()) {
-    std::vector<Slot> old =
-        std::exchange(slots_, std::vector<Slot>(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size()))));
-    for (const Slot& each : old) {
-      if (each.block != kTotals && each.block != block) Index(each.block, HashOf(NumbersOfBlock(each.block)));
+    // The blocks are placed again in the order of their ids, which reads their numbers in sequence.
+    slots_.assign(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size())), Slot{});
+    for (BlockId each = 1; each <= static_cast<BlockId>(paths_.size()); ++each) {
+      if (each != block) Index(each, HashOf(NumbersOfBlock(each)));
     }
     slot.reset();
   }
