@@ -96,19 +96,19 @@ class HitTest final : public IVisiteurHote {
   VisitAnswer nVisiteParagraphe(IVueParagraphe& view) override {
     const CXRectangle area = view.Rectangle();
     starts_.push_back({view.FirstIndex(), area});
-    const double x = point_.x - corner_.x;
-    const double y = point_.y - corner_.y;
-    if (y < area.y || y >= area.y + area.height) return VisitAnswer::kContinue;
-    // The box that holds x, or else the nearest one on the line.
-    const double distance = x < area.x ? area.x - x : x >= area.x + area.width ? x - (area.x + area.width) + 1 : 0;
-    if (found_ && distance >= distance_) return VisitAnswer::kContinue;
-    distance_ = distance;
-    found_ = {view.FirstIndex(), view.CharacterCount(),
-              view.OffsetUnderX(static_cast<int32_t>(std::lround(x - area.x))), area};
+    Offer(view.FirstIndex(), view.CharacterCount(), area,
+          [&](double x) { return view.OffsetUnderX(static_cast<int32_t>(std::lround(x))); });
     return VisitAnswer::kContinue;
   }
+  // A picture among the text is one position: its left half is before it, its right half after it. One behind or in
+  // front of the text leaves the text under it to the click.
   VisitAnswer nVisiteBoite(IVueBoite& view) override {
-    if (view.Index() >= 0) starts_.push_back({view.Index(), view.Rectangle()});
+    if (view.Index() < 0) return VisitAnswer::kContinue;
+    const CXRectangle area = view.Rectangle();
+    starts_.push_back({view.Index(), area});
+    if (view.Layer() == BoxLayer::kWithText) {
+      Offer(view.Index(), 1, area, [&](double x) { return x >= area.width / 2.0 ? 1 : 0; });
+    }
     return VisitAnswer::kContinue;
   }
 
@@ -126,6 +126,18 @@ class HitTest final : public IVisiteurHote {
   }
 
  private:
+  // The box that holds x, or else the nearest one on the line.
+  template <class OffsetUnder>
+  void Offer(int first, int count, const CXRectangle& area, const OffsetUnder& offset_under) {
+    const double x = point_.x - corner_.x;
+    const double y = point_.y - corner_.y;
+    if (y < area.y || y >= area.y + area.height) return;
+    const double distance = x < area.x ? area.x - x : x >= area.x + area.width ? x - (area.x + area.width) + 1 : 0;
+    if (found_ && distance >= distance_) return;
+    distance_ = distance;
+    found_ = {first, count, offset_under(x - area.x), area};
+  }
+
   struct Hit {
     int first;
     int count;

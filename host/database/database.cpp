@@ -26,10 +26,7 @@ void DateDigits(sqlite3_context* context, int, sqlite3_value** arguments) {
   if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite3_result_null(context);
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
   const int width = std::clamp(sqlite3_value_int(arguments[1]), 0, 32);
-  std::string digits;
-  for (const char* unit = text; unit && *unit && std::ssize(digits) < width; ++unit) {
-    if (ascii::IsDigit(*unit)) digits += *unit;
-  }
+  std::string digits = text ? MomentDigits(text, width) : std::string();
   digits.resize(width, '0');
   sqlite3_result_text(context, digits.c_str(), static_cast<int>(digits.size()), SQLITE_TRANSIENT);
 }

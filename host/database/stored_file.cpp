@@ -50,11 +50,9 @@ std::optional<std::u16string> IsoDigits(std::string_view text, size_t width) {
   const bool packed =
       text.size() >= kDateDigits && std::all_of(text.begin(), text.begin() + kDateDigits, ascii::IsDigit<char>);
   if (!dashed && !packed) return std::nullopt;
-  std::u16string digits;
-  for (const char unit : text) {
-    if (ascii::IsDigit(unit) && digits.size() < width) digits += static_cast<char16_t>(unit);
-  }
-  if (digits.size() < kDateDigits) return std::nullopt;
+  const std::string moment = MomentDigits(text, width);
+  if (moment.size() < kDateDigits) return std::nullopt;
+  std::u16string digits(moment.begin(), moment.end());
   digits.resize(width, u'0');
   return digits;
 }
@@ -88,6 +86,17 @@ int Sign(auto difference) { return (difference > 0) - (difference < 0); }
 bool IsDateColumn(const ColumnInfo& info) { return info.type == ItemType::kDate || info.type == ItemType::kDateTime; }
 
 }  // namespace
+
+std::string MomentDigits(std::string_view text, size_t width) {
+  std::string digits;
+  for (const char unit : text) {
+    if (digits.size() >= width) break;
+    const bool zone = unit == '+' || unit == '-' || unit == 'Z' || unit == 'z';
+    if (zone && digits.size() >= kDateDigits) break;
+    if (ascii::IsDigit(unit)) digits += unit;
+  }
+  return digits;
+}
 
 ItemType ItemTypeOfDeclared(std::string_view declared) {
   std::string upper(declared);
@@ -415,12 +424,11 @@ std::optional<StoredFile::Rows> StoredFile::RowsEqual(int column, const Literal&
       // As the SQL function does it: the digits of the stored text, cut or padded with zeros.
       const auto* text = std::get_if<std::string>(&literal);
       if (!text) return std::nullopt;
-      std::string digits;
       const std::string stored_text = raw.storage == SQLITE_TEXT      ? raw.text
                                       : raw.storage == SQLITE_INTEGER ? std::to_string(raw.integer)
                                                                       : "";
       if (raw.storage == SQLITE_FLOAT) return std::nullopt;
-      std::ranges::copy_if(stored_text, std::back_inserter(digits), ascii::IsDigit<char>);
+      std::string digits = MomentDigits(stored_text, date_digits);
       digits.resize(date_digits, '0');
       equal = digits == *text;
     } else if (raw.storage == SQLITE_TEXT) {

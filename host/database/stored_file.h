@@ -28,6 +28,10 @@ enum class ItemType : int {
 // From the type that a column was declared with. Dates are stored as ISO 8601 text.
 ItemType ItemTypeOfDeclared(std::string_view declared);
 
+// The digits of an ISO 8601 date and time, at most `width` of them. A time zone after the date ends the moment: its
+// digits are no part of the time.
+std::string MomentDigits(std::string_view text, size_t width);
+
 struct ColumnInfo {
   std::string name;
   ItemType type = ItemType::kText;

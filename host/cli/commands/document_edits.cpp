@@ -116,13 +116,34 @@ void ReplaceEach(Session& session, DocumentControl& control, const SaveOptions& 
   }
 }
 
-// Through the style of each occurrence, which is a DocFragment.
+// The first and last positions of each occurrence, and one DocFragment to move over them.
+std::pair<Value, std::vector<std::pair<int, int>>> FindOccurrences(Library& library, DocumentControl& control,
+                                                                   const std::string& text) {
+  const Value occurrences = library.Call(kFind, {&control, Value::FromUtf8(text), 0});
+  if (occurrences.IsNull()) return {};
+  const std::vector<Value> found = occurrences.Items();
+  std::vector<std::pair<int, int>> spans;
+  spans.reserve(found.size());
+  for (const Value& fragment : found) {
+    spans.emplace_back(library.Get(fragment, kFragmentStart).AsInt(), library.Get(fragment, kFragmentEnd).AsInt());
+  }
+  return {found.empty() ? Value() : found.front(), std::move(spans)};
+}
+
+// Through the style of a DocFragment over each occurrence in turn. Making text bold moves no position, so the
+// occurrences stay where the search found them; and one fragment moved from each to the next keeps one range live
+// where the search's answer keeps one for every occurrence until the last is bold.
 void MakeEachBold(Session& session, DocumentControl& control, const SaveOptions& options) {
   Library& library = session.library;
   for (const std::string& text : options.bold) {
-    const Value occurrences = library.Call(kFind, {&control, Value::FromUtf8(text), 0});
-    if (occurrences.IsNull()) continue;
-    for (const Value& found : occurrences.Items()) library.Set(library.Get(found, kFragmentStyle), kBold, 1);
+    const auto [fragment, spans] = FindOccurrences(library, control, text);
+    if (spans.empty()) continue;
+    const Value style = library.Get(fragment, kFragmentStyle);
+    for (const auto& [start, end] : spans) {
+      library.Set(fragment, kFragmentStart, start);
+      library.Set(fragment, kFragmentEnd, end);
+      library.Set(style, kBold, 1);
+    }
   }
 }
 

@@ -64,7 +64,10 @@ class Deflater {
       if (result != Z_OK && result != Z_BUF_ERROR) return Fail(block);
       block.output.resize(block.output.size() * 2);
     }
+    // The room that the bound asked for is as large as the input, and every block's would be held until the last is
+    // done.
     block.output.resize(written);
+    block.output.shrink_to_fit();
   }
 
  private:

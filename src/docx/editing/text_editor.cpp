@@ -23,6 +23,24 @@ class CAnnulationTexte final : public IAnnulation {
   CharacterStretch text_;
 };
 
+// Undoes a cut: takes the new run out, and gives the text back the characters that it took. One record for both steps,
+// since a formatting step cuts twice and a long paragraph holds thousands of them.
+class CAnnulationCoupe final : public IAnnulation, public InNodeMemory {
+ public:
+  CAnnulationCoupe(CElementDocxT& text, CharacterStretch whole, CElementDocx& new_run)
+      : text_(&text), whole_(std::move(whole)), new_run_(&new_run) {}
+
+  void Annule() override {
+    if (CElementDocx* new_run = std::exchange(new_run_, {}).get()) new_run->Detach();
+    if (CElementDocxT* text = std::exchange(text_, {}).get()) text->SetStretch(std::move(whole_));
+  }
+
+ private:
+  NodeHandle<CElementDocxT> text_;
+  CharacterStretch whole_;
+  NodeHandle<CElementDocx> new_run_;
+};
+
 // The characters that a replacement would take.
 std::u16string_view Within(std::u16string_view text, int offset, int count) {
   const size_t start = std::min<size_t>(std::max(offset, 0), text.size());
@@ -69,14 +87,12 @@ Ref<IAnnulation> CEditionTexteDocx::pclCoupe(int offset, IParagrapheDocx* target
   new_text.SetStretch(whole.Tail(offset));
   Deliver(tail, &new_text);
 
+  CElementDocx& next_run = target ? target->Element().Enfants().Insere(std::move(new_run), kAtEnd)
+                                  : run.Parent()->Enfants().Insere(std::move(new_run), run.IndexInParent() + 1);
+  text_->SetStretch(whole.Head(offset));
   TreeEdit edit;
-  edit.Add(SetStretch(whole.Head(offset)));
-  if (target) {
-    edit.Insert(std::move(new_run), target->Element(), kAtEnd);
-  } else {
-    CElementDocx& next_run = edit.Insert(std::move(new_run), *run.Parent(), run.IndexInParent() + 1);
-    edit.MoveTail(run, text_->IndexInParent() + 1, next_run);
-  }
+  edit.Add(MakeRef<CAnnulationCoupe>(*text_, whole, next_run));
+  if (!target) edit.MoveTail(run, text_->IndexInParent() + 1, next_run);
   return edit.Finish();
 }
 

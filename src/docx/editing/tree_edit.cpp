@@ -7,7 +7,7 @@
 namespace kz {
 namespace {
 
-class CAnnulationInsertion final : public IAnnulation {
+class CAnnulationInsertion final : public IAnnulation, public InNodeMemory {
  public:
   explicit CAnnulationInsertion(CElementDocx& element) : element_(&element) {}
 
@@ -20,7 +20,7 @@ class CAnnulationInsertion final : public IAnnulation {
 };
 
 // Gives an element back to the parent that has it now, from wherever it goes.
-class CAnnulationRetrait final : public IAnnulation {
+class CAnnulationRetrait final : public IAnnulation, public InNodeMemory {
  public:
   CAnnulationRetrait(CElementDocx& element, OwnedElement keeper)
       : element_(&element), parent_(element.Parent()), index_(element.IndexInParent()), keeper_(std::move(keeper)) {}
@@ -39,7 +39,7 @@ class CAnnulationRetrait final : public IAnnulation {
   OwnedElement keeper_;
 };
 
-class CAnnulationAjoutContenu final : public IAnnulation {
+class CAnnulationAjoutContenu final : public IAnnulation, public InNodeMemory {
  public:
   CAnnulationAjoutContenu(CNoeudDocx& from, CNoeudDocx& to) : from_(&from), to_(&to), first_(to.Enfants().Count()) {}
 

@@ -17,6 +17,7 @@ constexpr ChildRule kOverrideChildren[] = {{"startOverride", kValue}, {"lvl", kL
 
 constexpr AttributeRule kIlvl{Wml("ilvl"), IntegerCodec<int32_t>{}};
 constexpr ChildValue kFirstNumber{"start", kIntegerVal};
+constexpr ChildValue kStartOverride{"startOverride", kIntegerVal};
 constexpr ChildValue kRestart{"lvlRestart", kIntegerVal};
 constexpr ChildValue kText{"lvlText", kWideTextVal};
 constexpr ChildValue kFormat{"numFmt", kNumberFormatVal};
@@ -46,6 +47,7 @@ IPlacementImageDocx* CElementDocxLvl::vpiGetImagePuce() const {
 ChildRules CElementDocxLvl::ChildSchema() const { return kLevelChildren; }
 
 int32_t CElementDocxLvlOverride::Ilvl() const { return Get(kIlvl); }
+std::optional<int32_t> CElementDocxLvlOverride::StartOverride() const { return kStartOverride.Find(this); }
 
 ChildRules CElementDocxLvlOverride::ChildSchema() const { return kOverrideChildren; }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "docx/codecs/enumerations.h"
 #include "docx/codecs/number_formats.h"
@@ -52,10 +53,12 @@ class CElementDocxLvl final : public TypedElement<ETypeNoeudDocx::kLvl, OrderedE
   ChildRules ChildSchema() const override;
 };
 
-// What one list changes in a level of its definition. A start value is kept, and not applied.
+// What one list changes in a level of its definition.
 class CElementDocxLvlOverride final : public TypedElement<ETypeNoeudDocx::kLvlOverride, OrderedElement> {
  public:
   int32_t Ilvl() const;
+  // The number that the level starts again from where the list is first used; none when the file gives none.
+  std::optional<int32_t> StartOverride() const;
   // The level that replaces the definition's, or null.
   CElementDocxLvl* Level() const { return LastChild<CElementDocxLvl>(); }
 

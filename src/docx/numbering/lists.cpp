@@ -100,6 +100,14 @@ CElementDocxLvl* CElementDocxNum::FindLevel(int32_t ilvl, int links_followed) co
   return defined->Ilvl() == ilvl || overriding->Ilvl() < defined->Ilvl() ? defined : overriding;
 }
 
+std::optional<int32_t> CElementDocxNum::StartOverride(int32_t ilvl) const {
+  for (const OwnedElement& child : Children()) {
+    const auto* change = child->As<CElementDocxLvlOverride>();
+    if (change && change->Ilvl() == ilvl) return change->StartOverride();
+  }
+  return std::nullopt;
+}
+
 ChildRules CElementDocxNum::ChildSchema() const { return kListChildren; }
 
 }  // namespace kz

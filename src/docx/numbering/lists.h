@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "docx/numbering/level.h"
 
@@ -41,6 +42,8 @@ class CElementDocxNum final : public TypedElement<ETypeNoeudDocx::kNum, OrderedE
   void SetAbstractNumId(int32_t id);
   // The level of that index among the overrides, or else in the definition; failing both, the deeper of their deepest.
   CElementDocxLvl* FindLevel(int32_t ilvl, int links_followed = 0) const;
+  // The start value of the override of that level, when it has one.
+  std::optional<int32_t> StartOverride(int32_t ilvl) const;
 
   ChildRules ChildSchema() const override;
 };

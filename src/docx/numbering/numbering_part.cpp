@@ -30,6 +30,16 @@ INiveauNumerotationDocx* CPartieDocxNumbering::FindLevelDefinition(int32_t num_i
   return FindLevel(num_id, level);
 }
 
+std::optional<int32_t> CPartieDocxNumbering::FindDefinitionId(int32_t num_id) const {
+  const CElementDocxNum* list = pclChercheNum(num_id);
+  return list ? std::optional<int32_t>(list->AbstractNumId()) : std::nullopt;
+}
+
+std::optional<int32_t> CPartieDocxNumbering::FindStartOverride(int32_t num_id, int32_t level) const {
+  const CElementDocxNum* list = pclChercheNum(num_id);
+  return list ? list->StartOverride(level) : std::nullopt;
+}
+
 ChildRules CPartieDocxNumbering::ChildSchema() const { return kChildren; }
 
 CElementDocx* CPartieDocxNumbering::FindDefinition(ETypeNoeudDocx type, int32_t id) const {

@@ -21,6 +21,8 @@ class CPartieDocxNumbering final : public TypedPart<ETypeNoeudDocx::kNumberingPa
 
   CElementDocxLvl* FindLevel(int32_t num_id, int32_t level) const override;
   INiveauNumerotationDocx* FindLevelDefinition(int32_t num_id, int32_t level) const override;
+  std::optional<int32_t> FindDefinitionId(int32_t num_id) const override;
+  std::optional<int32_t> FindStartOverride(int32_t num_id, int32_t level) const override;
 
   ChildRules ChildSchema() const override;
 

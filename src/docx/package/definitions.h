@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string_view>
 
 // What formatting needs of the styles and numbering parts, whose classes lie above it.
@@ -31,6 +32,10 @@ class INumberingDefinitions {
   // As a lvl element.
   virtual CElementDocx* FindLevel(int32_t num_id, int32_t level) const = 0;
   virtual INiveauNumerotationDocx* FindLevelDefinition(int32_t num_id, int32_t level) const = 0;
+  // The definition that a list numbers by; none when the list is missing.
+  virtual std::optional<int32_t> FindDefinitionId(int32_t num_id) const = 0;
+  // The number at which a list starts a level again, when it says so.
+  virtual std::optional<int32_t> FindStartOverride(int32_t num_id, int32_t level) const = 0;
 
  protected:
   ~INumberingDefinitions() = default;

@@ -28,6 +28,8 @@ constexpr std::string_view kWrapSideNames[] = {"both", "left", "right", "largest
 constexpr AttributeRule kWrapSide{Unprefixed("side"), NameListCodec(WrapSide::kBoth, kWrapSideNames)};
 
 constexpr std::string_view kZIndex = "z-index";
+constexpr std::string_view kPosition = "position";
+constexpr std::string_view kPositioned = "absolute";
 constexpr std::string_view kBehindTextIndex = "-251658752";
 constexpr std::string_view kInFrontOfTextIndex = "251658752";
 
@@ -109,13 +111,23 @@ void CElementDocxVmlShape::SetHabillage(WrapMode mode) {
   if (!wrap->Has(kWrapSide)) wrap->Set(kWrapSide, WrapSide::kBoth);
 
   CStyleVml style = Style();
+  bool changed = false;
   if (layered) {
     style.SetValeur(kZIndex, mode == WrapMode::kBehindText ? kBehindTextIndex : kInFrontOfTextIndex);
-    SetStyle(style);
-  } else if (!wrap->Has(kWrapType) && style.Remove(kZIndex)) {
+    changed = true;
+  } else if (!wrap->Has(kWrapType)) {
     // With a z-index it would still read as floating.
-    SetStyle(style);
+    changed = style.Remove(kZIndex);
   }
+  // Other readers leave a shape in the line unless it is positioned.
+  const bool positioned = style.pszGetValeur(kPosition) == kPositioned;
+  if (mode != WrapMode::kInline && !positioned) {
+    style.SetValeur(kPosition, kPositioned);
+    changed = true;
+  } else if (mode == WrapMode::kInline && positioned) {
+    changed |= style.Remove(kPosition);
+  }
+  if (changed) SetStyle(style);
 }
 
 bool CElementDocxVmlShape::SetImage(const CXChaineAnsi& bytes) {

@@ -12,13 +12,17 @@ constexpr ChildRule kChildren[] = {{"ilvl", kValue}, {"numId", kValue}, {"number
 constexpr ChildValue kLevel{"ilvl", kIntegerVal};
 constexpr ChildValue kListId{"numId", kIntegerVal};
 
+const INumberingDefinitions* NumberingOf(const CElementDocxNumPr& reference) {
+  const PackageDocx* package = reference.Package();
+  return package ? package->Numbering() : nullptr;
+}
+
 // Asks the document's numbering about a level of the list that the reference names.
 template <class Answer>
 Answer* AskNumbering(const CElementDocxNumPr& reference, Answer* (INumberingDefinitions::*find)(int32_t, int32_t) const,
                      int32_t level) {
   const std::optional<int32_t> id = kListId.Find(&reference);
-  const PackageDocx* package = reference.Package();
-  const INumberingDefinitions* numbering = package ? package->Numbering() : nullptr;
+  const INumberingDefinitions* numbering = NumberingOf(reference);
   return id && numbering ? (numbering->*find)(*id, level) : nullptr;
 }
 
@@ -34,6 +38,18 @@ bool CElementDocxNumPr::CancelsNumbering() const { return kListId.Find(this) == 
 
 INiveauNumerotationDocx* CElementDocxNumPr::vpiGetDefinitionNiveau(int32_t level) const {
   return AskNumbering(*this, &INumberingDefinitions::FindLevelDefinition, level);
+}
+
+std::optional<int32_t> CElementDocxNumPr::DefinitionId() const {
+  const std::optional<int32_t> id = kListId.Find(this);
+  const INumberingDefinitions* numbering = NumberingOf(*this);
+  return id && numbering ? numbering->FindDefinitionId(*id) : std::nullopt;
+}
+
+std::optional<int32_t> CElementDocxNumPr::StartOverride(int32_t level) const {
+  const std::optional<int32_t> id = kListId.Find(this);
+  const INumberingDefinitions* numbering = NumberingOf(*this);
+  return id && numbering ? numbering->FindStartOverride(*id, level) : std::nullopt;
 }
 
 CElementDocx* CElementDocxNumPr::pclGetNiveau(int32_t level) const {

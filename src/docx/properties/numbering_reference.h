@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 
 #include "docx/properties/run_format.h"
 #include "docx/tree/element.h"
@@ -21,6 +22,10 @@ class INumerotationDocx {
   virtual INiveauNumerotationDocx* vpiGetDefinitionNiveau(int32_t level) const = 0;
   // The format of the label; never null.
   virtual IFormatRunDocx* vpiGetFormatLibelle() = 0;
+  // The definition that the list numbers by, which the lists of one definition share; none when the list is missing.
+  virtual std::optional<int32_t> DefinitionId() const = 0;
+  // The number at which the list starts a level again, when it says so.
+  virtual std::optional<int32_t> StartOverride(int32_t level) const = 0;
 
  protected:
   ~INumerotationDocx() = default;
@@ -34,6 +39,8 @@ class CElementDocxNumPr final : public TypedElement<ETypeNoeudDocx::kNumPr>,
   int32_t vnGetNiveau() const override;
   INiveauNumerotationDocx* vpiGetDefinitionNiveau(int32_t level) const override;
   IFormatRunDocx* vpiGetFormatLibelle() override { return this; }
+  std::optional<int32_t> DefinitionId() const override;
+  std::optional<int32_t> StartOverride(int32_t level) const override;
 
   void SetNumId(int32_t id);
   void SetIlvl(int32_t level);

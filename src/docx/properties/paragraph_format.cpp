@@ -165,7 +165,11 @@ INumerotationDocx* IFormatParagrapheDocx::vpiGetNumerotation() const {
 }
 
 void IFormatParagrapheDocx::vSetNumerotation(bool numbered, int32_t num_id, int32_t level) {
-  EnsureParagraphProperties(*vpclGetElement()).SetNumerotation(numbered, num_id, level);
+  CElementDocxPPr& own = EnsureParagraphProperties(*vpclGetElement());
+  own.SetNumerotation(numbered, num_id, level);
+  // The list of the paragraph's style would still be in force: only a list id of 0 leaves it.
+  const INumerotationDocx* inherited = numbered ? nullptr : vpiGetNumerotation();
+  if (inherited && inherited->vnGetNumId() > 0) own.EnsureChild<CElementDocxNumPr>().SetNumId(0);
 }
 
 }  // namespace kz

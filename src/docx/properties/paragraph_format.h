@@ -70,7 +70,8 @@ class IFormatParagrapheDocx {
   void vSetOmbrage(bool present);
 
   INumerotationDocx* vpiGetNumerotation() const;
-  // Gives the paragraph properties of its own when it has none. A list that the document lacks leaves it unnumbered.
+  // Gives the paragraph properties of its own when it has none. A list that the document lacks leaves it unnumbered,
+  // and so does taking it out of its list, even one that its style gives it.
   void vSetNumerotation(bool numbered, int32_t num_id, int32_t level);
 
   // The paragraph.

@@ -200,10 +200,18 @@ void CElementDocxPPr::SetRetraitPremiereLigne(int32_t indent) {
 }
 
 int32_t CElementDocxPPr::nGetEspaceAvant() const { return InMicrometres(kSpaceBefore.Find(*this)); }
-void CElementDocxPPr::SetEspaceAvant(int32_t space) { kSpaceBefore.Set(*this, MicrometresToTwips(space)); }
+
+void CElementDocxPPr::SetEspaceAvant(int32_t space) {
+  kSpaceBefore.Set(*this, MicrometresToTwips(space));
+  if (kAutomaticBefore.Find(this).value_or(false)) kAutomaticBefore.Set(*this, false);
+}
 
 int32_t CElementDocxPPr::nGetEspaceApres() const { return InMicrometres(kSpaceAfter.Find(*this)); }
-void CElementDocxPPr::SetEspaceApres(int32_t space) { kSpaceAfter.Set(*this, MicrometresToTwips(space)); }
+
+void CElementDocxPPr::SetEspaceApres(int32_t space) {
+  kSpaceAfter.Set(*this, MicrometresToTwips(space));
+  if (kAutomaticAfter.Find(this).value_or(false)) kAutomaticAfter.Set(*this, false);
+}
 
 bool CElementDocxPPr::bGetEspaceAvantAuto() const { return kAutomaticBefore.Find(this).value_or(false); }
 bool CElementDocxPPr::bGetEspaceApresAuto() const { return kAutomaticAfter.Find(this).value_or(false); }

@@ -55,6 +55,7 @@ class CElementDocxPPr final : public TypedElement<ETypeNoeudDocx::kPPr, CElement
   void SetRetraitDroit(int32_t indent);
 
   int32_t nGetEspaceAvant() const;
+  // An automatic space would override the length, so these turn it off.
   void SetEspaceAvant(int32_t space);
   int32_t nGetEspaceApres() const;
   void SetEspaceApres(int32_t space);

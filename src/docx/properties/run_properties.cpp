@@ -71,6 +71,9 @@ constexpr ChildValue<NameListCodec<ThemeFont>> ThemeFontOf(std::string_view attr
 }
 constexpr ChildValue kLatinFont{"rFonts", AttributeRule{Wml("ascii"), Utf8Codec{}}};
 constexpr ChildValue kLatinThemeFont = ThemeFontOf("asciiTheme");
+// Other readers take the font of Latin letters beyond ASCII, such as accented ones, from these.
+constexpr ChildValue kOtherLatinFont{"rFonts", AttributeRule{Wml("hAnsi"), Utf8Codec{}}};
+constexpr ChildValue kOtherLatinThemeFont = ThemeFontOf("hAnsiTheme");
 constexpr ChildValue kComplexThemeFont = ThemeFontOf("cstheme");
 // As some existing files spell it.
 constexpr ChildValue kMisspeltComplexThemeFont = ThemeFontOf("csTheme");
@@ -101,6 +104,9 @@ bool StatesLatinFont(const CElementDocxRPr& properties) {
   return !kLatinFont.Find(&properties).value_or("").empty() || kLatinThemeFont.Find(&properties);
 }
 
+// A lang that only speaks of East Asian or complex-script text leaves the language to the styles.
+bool StatesLanguage(const CElementDocxRPr& properties) { return kLanguage.Find(&properties).has_value(); }
+
 CXChaine NameOfThemeFont(const PackageDocx* package, ThemeFont font) {
   const CPartieDocxTheme* theme = package ? package->RegisteredPart<CPartieDocxTheme>() : nullptr;
   const CElementDocxFontScheme* scheme = theme ? theme->pclGetFontScheme() : nullptr;
@@ -125,6 +131,7 @@ const CElementDocxRPr& CElementDocxRPr::Empty() {
 bool CElementDocxRPr::bAPropriete(EProprieteRunDocx property) const {
   if (property == EProprieteRunDocx::kAny || property > EProprieteRunDocx::kShading) return true;
   if (property == EProprieteRunDocx::kFont) return StatesLatinFont(*this);
+  if (property == EProprieteRunDocx::kLanguage) return StatesLanguage(*this);
   return Child(kHolders[static_cast<size_t>(property)]) != nullptr;
 }
 
@@ -140,6 +147,8 @@ std::bitset<kRunPropertyCount> CElementDocxRPr::StatedProperties() const {
     }
   }
   if (stated[kFontCode]) stated[kFontCode] = StatesLatinFont(*this);
+  constexpr auto kLanguageCode = static_cast<size_t>(EProprieteRunDocx::kLanguage);
+  if (stated[kLanguageCode]) stated[kLanguageCode] = StatesLanguage(*this);
   return stated;
 }
 
@@ -151,10 +160,14 @@ CXChaine CElementDocxRPr::sGetPolice() const {
 
 void CElementDocxRPr::SetPolice(const CXChaine& name) {
   kLatinThemeFont.Unset(*this);
+  kOtherLatinThemeFont.Unset(*this);
   if (name.view().empty()) {
     kLatinFont.Unset(*this);
+    kOtherLatinFont.Unset(*this);
   } else {
-    kLatinFont.Set(*this, Utf16ToUtf8(name));
+    const std::string font = Utf16ToUtf8(name);
+    kLatinFont.Set(*this, font);
+    kOtherLatinFont.Set(*this, font);
   }
 }
 

@@ -48,7 +48,8 @@ class CElementDocxRPr final : public TypedElement<ETypeNoeudDocx::kRPr, CElement
   // The same for all of them, by code, in one pass.
   std::bitset<kRunPropertyCount> StatedProperties() const;
 
-  // The font for Latin text. A font of the theme goes before one that is named, so the setter drops it.
+  // The font for Latin text. A font of the theme goes before one that is named, so the setter drops it. The setter
+  // names the font for the letters beyond ASCII as well.
   CXChaine sGetPolice() const;
   void SetPolice(const CXChaine& name);
   double dGetTaille() const;

@@ -13,8 +13,13 @@ bool IsWhiteSpace(char16_t character) {
 
 }  // namespace
 
-bool WriteWithText(CContexteEcritureXml& context, const CNoeudDocx& element, std::u16string_view text) {
-  const bool must_preserve = !text.empty() && (IsWhiteSpace(text.front()) || IsWhiteSpace(text.back()));
+bool HasWhiteSpaceAtAnEnd(std::u16string_view text) {
+  return !text.empty() && (IsWhiteSpace(text.front()) || IsWhiteSpace(text.back()));
+}
+
+bool WriteWithText(CContexteEcritureXml& context, const CNoeudDocx& element, std::u16string_view text,
+                   std::u16string_view as_read) {
+  const bool must_preserve = HasWhiteSpaceAtAnEnd(text) && text != as_read;
   if (must_preserve && !context.bEcritAttribut(kSpace, "preserve")) return false;
   for (const CAttributBrutDocx attribute : element.Attributes()) {
     if (must_preserve && attribute.name.ns() == kSpace.ns && attribute.name.local() == kSpace.local) continue;

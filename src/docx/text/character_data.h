@@ -11,7 +11,13 @@
 namespace kz {
 
 // Writes an element's attributes, its children and a text, marked so that readers keep the white space at its ends.
-bool WriteWithText(CContexteEcritureXml& context, const CNoeudDocx& element, std::u16string_view text);
+// A text as it was read keeps the marks that it was read with instead: other readers drop the white space at the ends
+// of an unmarked text, and a save must not make them show it.
+bool WriteWithText(CContexteEcritureXml& context, const CNoeudDocx& element, std::u16string_view text,
+                   std::u16string_view as_read);
+
+// Whether a text has white space at one of its ends.
+bool HasWhiteSpaceAtAnEnd(std::u16string_view text);
 
 // Some characters of a buffer. Texts cut from one another share their buffer, so that a cut copies nothing.
 struct CharacterStretch {
@@ -64,18 +70,23 @@ class WithCharacterData : public Base {
     if (!characters_.IsWholeBuffer()) SetCharacters(Characters());
     if (characters_.buffer.AjouteUTF8(text) != 0) throw std::bad_alloc();
     characters_.length = characters_.buffer.nLongueur();
+    read_ = HasWhiteSpaceAtAnEnd(characters_.view()) ? characters_.buffer : CXChaine();
   }
   bool vbEcritContenu(CContexteEcritureXml& context) const final {
-    return WriteWithText(context, *this, characters_.view());
+    return WriteWithText(context, *this, characters_.view(), read_.view());
   }
 
  private:
   // A copy holds only its own characters, and keeps no long buffer alive for a short text.
   void FinishCopy(const CNoeudDocx& source, CXError&, IRappelCopieDocx*) final {
-    SetCharacters(static_cast<const WithCharacterData&>(source).Characters());
+    const auto& original = static_cast<const WithCharacterData&>(source);
+    SetCharacters(original.Characters());
+    read_ = original.read_;
   }
 
   CharacterStretch characters_;
+  // The characters that the file gave, kept only where their marks matter.
+  CXChaine read_;
 };
 
 }  // namespace kz

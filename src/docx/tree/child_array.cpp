@@ -8,11 +8,7 @@
 
 namespace kz {
 
-CTableauEnfantsDocx::CTableauEnfantsDocx(CNoeudDocx& owner) : owner_(owner) {
-  // Enough for most runs and their properties, which would otherwise grow three times.
-  constexpr size_t kUsualCount = 5;
-  elements_.reserve(kUsualCount);
-}
+CTableauEnfantsDocx::CTableauEnfantsDocx(CNoeudDocx& owner) : owner_(owner) {}
 
 CTableauEnfantsDocx::~CTableauEnfantsDocx() = default;
 
@@ -38,6 +34,10 @@ CElementDocx* CTableauEnfantsDocx::pclChercheType(ETypeNoeudDocx type) const {
 }
 
 int CTableauEnfantsDocx::nAjoute(OwnedElement element) {
+  // Appending is how a reader or a copy fills an array: enough for most runs and their properties, which would
+  // otherwise grow three times. An edit inserts one child at a time, and its arrays grow by what they hold.
+  constexpr size_t kUsualCount = 5;
+  if (elements_.capacity() == 0) elements_.reserve(kUsualCount);
   Insere(std::move(element), kNoIndex);
   return Count() - 1;
 }
@@ -62,6 +62,8 @@ OwnedElement CTableauEnfantsDocx::Detache(int index) {
 
 void CTableauEnfantsDocx::MoveTail(int first, CTableauEnfantsDocx& target) {
   if (!pclElement(first) || &target == this) return;
+  // An array that the move fills holds only what it takes; one that grows by repeated moves grows geometrically.
+  if (target.elements_.capacity() == 0) target.elements_.reserve(elements_.size() - first);
   for (int index = first; index < Count(); ++index) target.nAjoute(std::move(elements_[index]));
   elements_.resize(first);
   ++revision_;

@@ -33,7 +33,7 @@ struct ChildRule {
 using ChildRules = std::span<const ChildRule>;
 
 // What the handles to one node share. The node clears it as it goes.
-struct NodeTracker : Counted {
+struct NodeTracker : Counted, InNodeMemory {
   CNoeudDocx* node = nullptr;
 };
 

@@ -1,6 +1,7 @@
 #include "docx/tree/node_memory.h"
 
 #include <array>
+#include <cstdint>
 #include <mutex>
 #include <new>
 #include <utility>
@@ -18,7 +19,10 @@ constexpr bool kPooled = false;
 constexpr bool kPooled = true;
 #endif
 
-constexpr size_t kGranule = alignof(std::max_align_t);
+// Blocks come in steps of a pointer's size. A type's alignment divides its size, so only a block whose size is a
+// multiple of the largest alignment can hold a type that needs it: those blocks, and only those, are carved on it.
+constexpr size_t kGranule = alignof(void*);
+constexpr size_t kLargestAlignment = alignof(std::max_align_t);
 // Larger blocks are few, and go to the general allocator.
 constexpr size_t kLargestPooled = 256;
 constexpr size_t kClassCount = kLargestPooled / kGranule;
@@ -84,11 +88,16 @@ bool TakeFromDepot(size_t kind) {
 }
 
 void* Carve(size_t size) {
-  if (static_cast<size_t>(pools.slab_end - pools.slab_next) < size) {
+  const size_t alignment = size % kLargestAlignment == 0 ? kLargestAlignment : kGranule;
+  // What is skipped to align a block is at most one granule, and never used.
+  const size_t skipped = (alignment - reinterpret_cast<uintptr_t>(pools.slab_next) % alignment) % alignment;
+  if (!pools.slab_next || static_cast<size_t>(pools.slab_end - pools.slab_next) < skipped + size) {
     auto* slab = static_cast<std::byte*>(AllocateLargePages());
     if (!slab) throw std::bad_alloc();
     pools.slab_next = slab;
     pools.slab_end = slab + kLargePageBlock;
+  } else {
+    pools.slab_next += skipped;
   }
   void* block = pools.slab_next;
   pools.slab_next += size;

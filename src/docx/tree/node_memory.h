@@ -13,6 +13,13 @@ namespace kz {
 void* AllocateNodeMemory(size_t size);
 void FreeNodeMemory(void* block, size_t size) noexcept;
 
+// The base of a class of many small objects that come and go with a tree's nodes, such as its handles and the records
+// of its edits.
+struct InNodeMemory {
+  static void* operator new(size_t size) { return AllocateNodeMemory(size); }
+  static void operator delete(void* block, size_t size) noexcept { FreeNodeMemory(block, size); }
+};
+
 // For the containers of a tree, such as its arrays of children.
 template <class T>
 struct NodeAllocator {

@@ -30,12 +30,15 @@ constexpr int kLastDayOfFirstHalf = 15;
 // The days of January that end week 52 of the year before have week 0, so that they sort first.
 constexpr int kLastFullWeek = 52;
 
+constexpr char kNoDateSign = '#';
+constexpr std::u16string_view kNoDateCaption = u"###";
+
 using DateDigits = std::array<char, digit_text::kDateLength>;
 
 template <class Char>
 DateDigits LeadingDate(std::basic_string_view<Char> text) {
   DateDigits date;
-  date.fill('#');
+  date.fill(kNoDateSign);
   if (text.size() >= date.size()) std::copy_n(text.begin(), date.size(), date.begin());
   return date;
 }
@@ -136,6 +139,11 @@ std::u16string CNiveauDateTCD::FirstDayOf(std::u16string_view key) const {
 }
 
 void CNiveauDateTCD::vCalculeLibelle(const CXValeur& key, IContexteLibelles* context, CXChaine& caption) const {
+  // A row without a date is keyed by number signs: it lies in no period, and must not be shown as the first one.
+  if (const std::u16string text = TextOf(key); text.starts_with(kNoDateSign)) {
+    caption.Affecte(kNoDateCaption);
+    return;
+  }
   const CXTexte key_mask = mask.empty() ? DefaultMask(part_) : mask;
   if (key_mask.empty()) {
     PlainCaption(TextOf(key), context, caption);

@@ -17,15 +17,25 @@ bool IsTextLike(ValueType type) {
          type == kAnsiTimeText;
 }
 
-// The first value gives the sum its type. A text becomes a number, or the next would be joined to it.
+// A text is summed as a number, or it would be joined to the next one; a text that is no number counts for 0.
+CXValeur NumberOfText(const CXValeur& text) {
+  CXValeur number = text;
+  if (IsValueFailure(number.nConvertit(ValueType::kDecimal))) {
+    number = CXValeur(0);
+    number.nConvertit(ValueType::kDecimal);
+  }
+  return number;
+}
+
+// The first value gives the sum its type.
 void AddToSum(CXValeur& sum, const CXValeur& value) {
   if (value.IsNull()) return;
+  const bool is_text = IsTextLike(value.type());
   if (!sum.IsNull() && !IsIntegerZero(sum)) {
-    nAjouteValeur(sum, value);
-    return;
+    nAjouteValeur(sum, is_text ? NumberOfText(value) : value);
+  } else {
+    sum = is_text ? NumberOfText(value) : value;
   }
-  sum = value;
-  if (IsTextLike(sum.type())) sum.nConvertit(ValueType::kDecimal);
 }
 
 void Add(CXValeur& sum, const CXValeur& value) {

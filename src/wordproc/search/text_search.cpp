@@ -58,14 +58,15 @@ class CVisiteurRecherche final : public CountingVisitor {
   std::vector<TextSpan> results_;
 };
 
-// Lists the words of a window, and visits only the paragraphs that it touches.
+// Lists the words of a window, and visits only the paragraphs that it touches. A caret stands in the word that begins
+// there, whether or not a run or a paragraph begins there too.
 class CVisiteurMotsPlage final : private ItemVisitor {
  public:
   explicit CVisiteurMotsPlage(TextSpan window) : window_(window.Normalized()) {}
 
   std::vector<TextSpan> Collect(ParagraphIndex& index) && {
     auto place = index.Containing(std::max(window_.start, 0));
-    for (; place && place->start < window_.end(); place = index.At(place->number + 1)) {
+    for (; place && !IsPastWindow(place->start); place = index.At(place->number + 1)) {
       position_ = place->content_start;
       place->paragraph->VisitContent(*this);
     }
@@ -73,8 +74,12 @@ class CVisiteurMotsPlage final : private ItemVisitor {
   }
 
  private:
+  bool IsPastWindow(int position) const {
+    return position > window_.end() || (position == window_.end() && window_.length > 0);
+  }
+
   bool VisitItem(IParagraphItem& item, int length) override {
-    if (position_ >= window_.end()) return false;
+    if (IsPastWindow(position_)) return false;
     if (const CElementDocxT* text = AsText(&item); text && window_.Reaches({position_, length})) {
       DecoupeTexte(text->Text(), [this](TextPiece piece, int first, int last) {
         const TextSpan word{AddPositions(position_, first), last - first + 1};

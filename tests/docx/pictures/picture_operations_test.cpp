@@ -46,7 +46,7 @@ TEST_F(PictureOperationsTest, ANewPictureIsCompleteInAPartThatDeclaresNoneOfItsN
             R"(<a:blip cstate="none" r:embed="rId3"/><a:stretch/></pic:blipFill><pic:spPr><a:xfrm>)"
             R"(<a:ext cx="914364" cy="457164"/></a:xfrm><a:prstGeom prst="rect"/></pic:spPr></pic:pic>)"
             R"(</a:graphicData></a:graphic></wp:inline></w:drawing>)"
-            R"(<w:pict><v:shape><w10:wrap type="square" side="both"/></v:shape></w:pict>)");
+            R"(<w:pict><v:shape style="position:absolute"><w10:wrap type="square" side="both"/></v:shape></w:pict>)");
 }
 
 TEST_F(PictureOperationsTest, NewDrawingIdsAreFreeInTheWholeDocument) {

@@ -74,8 +74,15 @@ TEST_F(VmlShapeTest, TheWrapTypeDecidesAndElseTheZIndex) {
 }
 
 TEST_F(VmlShapeTest, EveryWrapModeSurvivesSaving) {
+  // Other readers keep a shape in the line unless it is positioned.
   OpenPicture(VmlPicture("width:1pt")).SetHabillage(WrapMode::kBehindText);
-  EXPECT_EQ(SavedRun(), VmlPicture("width:1pt;z-index:-251658752", R"(<w10:wrap type="none" side="both"/>)"));
+  EXPECT_EQ(SavedRun(),
+            VmlPicture("width:1pt;z-index:-251658752;position:absolute", R"(<w10:wrap type="none" side="both"/>)"));
+  Picture().SetHabillage(WrapMode::kSquare);
+  EXPECT_EQ(SavedRun(),
+            VmlPicture("width:1pt;z-index:-251658752;position:absolute", R"(<w10:wrap type="square" side="both"/>)"));
+  Picture().SetHabillage(WrapMode::kInline);
+  EXPECT_EQ(SavedRun(), VmlPicture("width:1pt", R"(<w10:wrap side="both"/>)"));
 
   using enum WrapMode;
   for (const WrapMode mode : {kSquare, kInFrontOfText, kInline, kTight, kThrough, kTopAndBottom, kBehindText}) {

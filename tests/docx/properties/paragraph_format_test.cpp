@@ -73,6 +73,31 @@ TEST_F(ParagraphFormat, SettersWriteOwnPropertiesWhichAreRestoredExactly) {
   }
 }
 
+// Automatic spacing overrides the length, in layout as in other readers.
+TEST_F(ParagraphFormat, ASetSpaceIsNoLongerAutomatic) {
+  const std::string automatic =
+      R"(<w:spacing w:before="100" w:beforeAutospacing="1" w:after="100" w:afterAutospacing="1"/>)";
+  const struct {
+    const char* name;
+    std::string own;
+    std::string inherited;
+  } cases[] = {{"own", PPr(automatic), ""}, {"inherited", PPr(""), automatic}};
+  for (const auto& c : cases) {
+    Load(P(c.own), Defaults("", c.inherited));
+    Paragraph().vSetEspaceAvant(1000);
+    EXPECT_EQ(std::tuple(Paragraph().vnGetEspaceAvant(), Paragraph().vbGetEspaceAvantAuto(),
+                         Paragraph().vbGetEspaceApresAuto()),
+              std::tuple(1005, false, true))
+        << c.name;
+    Paragraph().vSetEspaceApres(0);
+    EXPECT_EQ(std::tuple(Paragraph().vnGetEspaceApres(), Paragraph().vbGetEspaceApresAuto()), std::tuple(0, false))
+        << c.name;
+    EXPECT_EQ(SavedIn("w:pPr"),
+              R"(<w:spacing w:before="57" w:beforeAutospacing="0" w:after="0" w:afterAutospacing="0"/>)")
+        << c.name;
+  }
+}
+
 TEST_F(ParagraphFormat, WithoutOwnPropertiesNothingIsWrittenOrStated) {
   const std::string groups =
       R"(<w:shd w:val="solid"/><w:spacing w:after="1"/><w:ind w:left="1"/><w:jc w:val="center"/>)";

@@ -145,6 +145,26 @@ TEST_F(Resolution, NumberingIsSetOnlyToALevelThatExists) {
   EXPECT_EQ(Paragraph().vpiGetNumerotation(), nullptr);
 }
 
+TEST_F(Resolution, AParagraphTakenOutOfItsListLeavesTheListOfItsStyleToo) {
+  const std::string styles = Style("paragraph", "List", PPr(NumPr("1")));
+  const struct {
+    std::string properties;
+    std::string saved;
+  } cases[] = {
+      {NumPr("1"), ""},
+      {Val("pStyle", "List"), Val("pStyle", "List") + NumPr("0")},
+      {Val("pStyle", "List") + "<w:numPr>" + Val("ilvl", "2") + Val("numId", "1") + "</w:numPr>",
+       Val("pStyle", "List") + NumPr("0")},
+  };
+  for (const auto& c : cases) {
+    Load(P(PPr(c.properties) + R()), styles, numbering_);
+    Paragraph().vSetNumerotation(false, 0, 0);
+    const INumerotationDocx* numbering = Paragraph().vpiGetNumerotation();
+    EXPECT_EQ(numbering ? numbering->vnGetNumId() : 0, 0) << c.properties;
+    EXPECT_EQ(SavedIn("w:pPr"), c.saved) << c.properties;
+  }
+}
+
 TEST_F(Resolution, WithoutStylesOrOutOfTheTreeOnlyOwnPropertiesCount) {
   document_ = OpenBody(P(PPr(Val("pStyle", "A") + NumPr("1")) + R(RPr(Val("rStyle", "B") + "<w:b/>"))));
   IFormatRunDocx& text = Text();

@@ -19,7 +19,7 @@ auto Fields(const RunValues& v) {
 RunValues EachValue(const IFormatRunDocx& format) { return format.IFormatRunDocx::Values(); }
 
 const std::string kEverything =
-    R"(<w:rFonts w:ascii="Élan"/><w:b w:val="1"/><w:i w:val="1"/><w:caps w:val="1"/><w:smallCaps w:val="1"/>)"
+    R"(<w:rFonts w:ascii="Élan" w:hAnsi="Élan"/><w:b w:val="1"/><w:i w:val="1"/><w:caps w:val="1"/><w:smallCaps w:val="1"/>)"
     R"(<w:strike w:val="1"/><w:color w:val="102030"/><w:sz w:val="21"/><w:highlight w:val="lightGray"/>)"
     R"(<w:u w:val="wave" w:color="FF0000"/><w:vertAlign w:val="subscript"/>)";
 
@@ -57,6 +57,16 @@ TEST_F(RunFormat, ReadsEachPropertyOrItsDefault) {
   EXPECT_EQ(Fields(Text(0).Values()), Fields(stated));
   EXPECT_EQ(Fields(EachValue(Text(1))), Fields(defaults));
   EXPECT_EQ(Fields(Text(1).Values()), Fields(defaults));
+}
+
+// A language of East Asian or complex-script text only leaves the language of the text to the styles.
+TEST_F(RunFormat, TheLanguageIsThatOfTheNearestThatNamesOne) {
+  Load(P(R(RPr(R"(<w:lang w:eastAsia="ja-JP" w:bidi="he-IL"/>)")) + R(RPr(Val("lang", "de-CH")))),
+       Defaults(R"(<w:lang w:val="fr-FR" w:eastAsia="zh-CN"/>)", ""));
+  EXPECT_EQ(Text(0).vsGetLangue().view(), u"fr-FR");
+  EXPECT_EQ(Text(0).Values().language.view(), u"fr-FR");
+  EXPECT_EQ(Text(1).vsGetLangue().view(), u"de-CH");
+  EXPECT_EQ(Text(1).Values().language.view(), u"de-CH");
 }
 
 TEST_F(RunFormat, FlagsAreIndependent) {
@@ -112,7 +122,29 @@ TEST_F(RunFormat, AThemeFontWinsUntilAFontIsSet) {
                                          "typeface='Heading'/></a:majorFont></a:fontScheme></a:themeElements>"));
   EXPECT_EQ(Text().vsGetPolice().view(), u"Heading");
   Text().vSetPolice(u"New");
-  EXPECT_EQ(SavedIn("w:rPr"), R"(<w:rFonts w:ascii="New" w:hAnsi="Other"/>)");
+  EXPECT_EQ(SavedIn("w:rPr"), R"(<w:rFonts w:ascii="New" w:hAnsi="New"/>)");
+}
+
+// Other readers take the font of letters beyond ASCII, such as "é", from the second name.
+TEST_F(RunFormat, ASetFontIsThatOfEveryLatinLetter) {
+  const struct {
+    const char* own;
+    const char* saved;
+  } cases[] = {
+      {R"(<w:rFonts w:hAnsiTheme="minorHAnsi" w:eastAsia="E" w:cs="C"/>)",
+       R"(<w:rFonts w:eastAsia="E" w:cs="C" w:ascii="New" w:hAnsi="New"/>)"},
+      {R"(<w:rFonts w:ascii="Old" w:hAnsi="Other" w:hint="eastAsia"/>)",
+       R"(<w:rFonts w:ascii="New" w:hAnsi="New" w:hint="eastAsia"/>)"},
+      {"", R"(<w:rFonts w:ascii="New" w:hAnsi="New"/>)"},
+  };
+  for (const auto& c : cases) {
+    Load(P(R(RPr(c.own))), Defaults(R"(<w:rFonts w:asciiTheme="minorHAnsi" w:hAnsiTheme="minorHAnsi"/>)", ""));
+    Text().vSetPolice(u"New");
+    EXPECT_EQ(SavedIn("w:rPr"), c.saved) << c.own;
+    EXPECT_EQ(Text().vsGetPolice().view(), u"New") << c.own;
+    Text().vSetPolice(u"");
+    EXPECT_EQ(Text().vsGetPolice().view(), u"Times New Roman") << c.own;
+  }
 }
 
 TEST_F(RunFormat, AThemeColorIsSavedOnlyWithTheColorThatWasRead) {

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "docx/document/plain_text_visitor.h"
+#include "docx/editing/text_editor.h"
 #include "docx/package/relationships.h"
 #include "docx/sections/section_mark.h"
 #include "docx/text/fields.h"
@@ -32,18 +33,35 @@ TEST_F(TextTest, PlainTextLeavesOutWhatVisitorsDoNotSeeAndTheFileKeepsIt) {
   EXPECT_EQ(Body(), kBody);
 }
 
-TEST_F(TextTest, WhiteSpaceAtEitherEndIsPreserved) {
-  const std::pair<std::string, std::string> cases[] = {
-      {"<t> a</t>", "<t xml:space='preserve'> a</t>"},
-      {"<t>a\t</t>", "<t xml:space='preserve'>a\t</t>"},
-      {"<t xml:space='default'>a\n</t>", "<t xml:space='preserve'>a\n</t>"},
-      {"<instrText>PAGE </instrText>", "<instrText xml:space='preserve'>PAGE </instrText>"},
-      {"<t>a b</t>", "<t>a b</t>"},
-      {"<t></t>", "<t/>"},
+// Other readers drop the white space at the ends of an unmarked text, so a text is marked once it is edited, and not
+// while it is as the file gave it: a file that leaves a text unmarked shows the same after a save.
+TEST_F(TextTest, WhiteSpaceAtEitherEndIsPreservedOnceTheTextChanges) {
+  const std::tuple<std::string, std::string, std::string> cases[] = {
+      // As read; once an "x" is put at the second place.
+      {"<t> a</t>", "<t> a</t>", "<t xml:space='preserve'> xa</t>"},
+      {"<t>a\t</t>", "<t>a\t</t>", "<t xml:space='preserve'>ax\t</t>"},
+      {"<t xml:space='default'>a\n</t>", "<t xml:space='default'>a\n</t>", "<t xml:space='preserve'>ax\n</t>"},
+      {"<t xml:space='preserve'> a</t>", "<t xml:space='preserve'> a</t>", "<t xml:space='preserve'> xa</t>"},
+      {"<instrText>PAGE </instrText>", "<instrText>PAGE </instrText>",
+       "<instrText xml:space='preserve'>PxAGE </instrText>"},
+      {"<t>a b</t>", "<t>a b</t>", "<t>ax b</t>"},
+      {"<t></t>", "<t/>", "<t>x</t>"},
   };
-  for (const auto& [read, written] : cases) {
+  for (const auto& [read, saved, edited] : cases) {
     Load("<p><r>" + read + "</r></p>");
-    EXPECT_EQ(Body(), "<p><r>" + written + "</r></p>");
+    EXPECT_EQ(Body(), "<p><r>" + saved + "</r></p>");
+    document_ = document_->pclCopieSimple(error_);
+    EXPECT_EQ(Body(), "<p><r>" + saved + "</r></p>") << "copied";
+
+    const auto insert = [](auto* element) { element->ReplaceCharacters(1, 0, u"x"); };
+    if (auto* text = FindElement<CElementDocxT>(*document_)) {
+      CEditionTexteDocx(*text).pclSetTexte(u"b")->Annule();
+      EXPECT_EQ(Body(), "<p><r>" + saved + "</r></p>") << "undone";
+      insert(text);
+    } else {
+      insert(FindElement<CElementDocxInstrText>(*document_));
+    }
+    EXPECT_EQ(Body(), "<p><r>" + edited + "</r></p>");
   }
 }
 

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 #include <set>
 #include <thread>
@@ -40,6 +43,21 @@ TEST(NodeMemory, BlocksOfAnySizeNeverOverlapThroughReuse) {
   for (size_t i = 0; i < blocks.size(); i += 2) {
     FreeNodeMemory(blocks[i].memory, blocks[i].size);
     blocks[i] = Allocate(301 - blocks[i].size, static_cast<int>(i));
+  }
+  for (const Block& block : blocks) EXPECT_TRUE(block.Intact()) << block.size;
+  for (const Block& block : blocks) FreeNodeMemory(block.memory, block.size);
+}
+
+// Blocks come in steps of eight bytes, but a type's alignment divides its size: a block of a size that a type aligned
+// on sixteen can have must be aligned on sixteen, whatever was carved before it.
+TEST(NodeMemory, EachBlockIsAlignedAsATypeOfItsSizeCanNeed) {
+  std::vector<Block> blocks;
+  for (int round = 0; round < 50; ++round) {
+    for (const size_t size : {24, 32, 8, 48, 40, 16, 56, 4, 12, 2, 1, 80, 72, 256, 248}) {
+      blocks.push_back(Allocate(size, round));
+      const size_t alignment = std::min<size_t>(alignof(std::max_align_t), size & -size);
+      EXPECT_EQ(reinterpret_cast<uintptr_t>(blocks.back().memory) % alignment, 0U) << size;
+    }
   }
   for (const Block& block : blocks) EXPECT_TRUE(block.Intact()) << block.size;
   for (const Block& block : blocks) FreeNodeMemory(block.memory, block.size);

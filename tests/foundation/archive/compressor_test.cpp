@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <random>
+#include <string>
 #include <thread>
 
 #include "tests/support/bytes.h"
@@ -40,6 +41,51 @@ TEST(Compressor, WritesKnownContainers) {
   EXPECT_EQ(Compress(Bytes(20, 'A')), HexBytes("04 08000000 14000000 0000 42 04 0E 24 58 B0 60 40"));
   EXPECT_EQ(Compress(Bytes(1000, 'A')).size(), 63u);
   EXPECT_EQ(Compress(Noise(5000, 256)).size(), 5005u);
+}
+
+uint64_t Fingerprint(const Bytes& bytes) {
+  uint64_t hash = 0xCBF29CE484222325;
+  for (const uint8_t byte : bytes) hash = (hash ^ byte) * 0x100000001B3;
+  return hash;
+}
+
+// Longer streams, pinned by their size, their first bytes and a fingerprint of the whole: one whose codes just pass 9
+// bits, one that widens them many times, and one whose crowded hash table resets the dictionary twice.
+TEST(Compressor, WritesKnownLongStreams) {
+  const auto repeated = [] {
+    Bytes bytes;
+    for (int i = 0; i < 700; ++i) bytes.insert(bytes.end(), {'a', 'b', 'c', 'd', 'e', 'f', 'g', 'h'});
+    return bytes;
+  };
+  const auto squares = [] {
+    Bytes bytes(200'000);
+    for (size_t i = 0; i < bytes.size(); ++i) bytes[i] = static_cast<uint8_t>(i * i % 251);
+    return bytes;
+  };
+  const auto counting = [] {
+    std::string text;
+    for (int i = 0; i < 60'000; ++i) text += (i == 0 ? "" : " ") + std::to_string(i);
+    return Bytes(text.begin(), text.end());
+  };
+  const struct {
+    const char* name;
+    Bytes data;
+    size_t size;
+    const char* start;
+    uint64_t fingerprint;
+  } cases[] = {
+      {"repeated", repeated(), 351, "04 54010000 E0150000 0000 62C6902963E60C9A3402091A44", 0x4D77956B9CD19AA4},
+      {"squares", squares(), 15'506, "04 873C0000 400D0300 0000 01041450104143091941A494D1", 0x72DCB3845C41B792},
+      {"counting", counting(), 150'499, "04 D84B0200 D9520500 0000 3142C8083123048D103542D808", 0x574A82CF2E15E674},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const Bytes container = Compress(c.data);
+    EXPECT_EQ(container.size(), c.size);
+    EXPECT_EQ(Bytes(container.begin(), container.begin() + 24), HexBytes(c.start));
+    EXPECT_EQ(Fingerprint(container), c.fingerprint);
+    EXPECT_TRUE(RoundTrips(c.data));
+  }
 }
 
 // Covers the ends of input around the first changes of width, and around the choice between codes and storing.

@@ -100,6 +100,17 @@ TEST_F(PivotDates, Captions) {
     EXPECT_EQ(Caption(*element, c.date), c.caption);
   }
 
+  // A row without a date lies in no period, whatever the mask: its key's number signs must not read as the first one.
+  for (const DatePart part : {kYear, kSemester, kQuarter, kMonth, kHalfMonth, kWeek}) {
+    for (const char16_t* mask : {u"", u"a;b", u"9 YY"}) {
+      const auto element = Element(dates_, part);
+      element->SetMasque(mask);
+      CXChaine caption;
+      element->GetLibelleValeur(Key(*element, CXValeur::Null(ValueType::kDateText)), &context_, caption);
+      EXPECT_EQ(caption, u"###") << static_cast<int>(part) << " " << Utf16ToUtf8(mask);
+    }
+  }
+
   gnLangueHote = 9;
   EXPECT_EQ(Caption(*Element(Dimension(u"S.D:14..K.D"), kQuarter), u"20240815"), u"Q3");
 

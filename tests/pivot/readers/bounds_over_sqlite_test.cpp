@@ -77,7 +77,8 @@ class ReaderBounds : public ValueTest {
       " ('2024-12-31', '2024-12-31', '2024-12-31 00:00:00', 'Marseille', 10),"
       " ('2025-01-01', '2024-06-30', '2024-12-31 10:00:00', 'Paris', 100),"
       " ('2023-12-31', '2025-01-01', '2025-01-01 00:00:00', 'Nice', 1000),"
-      " ('2024-07-14', '2023-05-05', '2024-01-01 00:00:00', 'metz', 10000);"};
+      " ('2024-07-14', '2023-05-05', '2024-01-01 00:00:00', 'metz', 10000),"
+      " ('2024-06-01', '2024-06-01', '2024-06-01T10:00+02:00', 'Lyon', 100000);"};
   std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(true);
   std::unique_ptr<OtherKindsDatabase> other_kinds_;
   CXError error_;
@@ -100,6 +101,8 @@ TEST_F(ReaderBounds, EachReaderKeepsTheRowsWithinTheBoundsAsSqliteDoes) {
       {u"T",
        {CXValeur::DateTime(CXDateHeure(2024, 12, 31, 5, 0, 0, 0)), Text(u"202412311000")},
        "T BETWEEN '2024-12-31 05:00' AND '2024-12-31 10:00:59.999'"},
+      // The time is the one written; its zone adds nothing to it.
+      {u"T", {Text(u"20240601100000"), Text(u"20240601100000")}, "T LIKE '2024-06-01T10:00%'"},
       {u"CITY", {Text(u"M"), Text(u"P")}, "CITY BETWEEN 'M' AND 'P'"},
       {u"CITY", {std::nullopt, Text(u"Paris")}, "CITY <= 'Paris'"},
       {u"AMT", {CXValeur(10), CXValeur(1000)}, "AMT BETWEEN 10 AND 1000"},

@@ -1,3 +1,4 @@
+#include <initializer_list>
 #include <string>
 #include <vector>
 
@@ -21,6 +22,13 @@ struct Overlays final : IVisiteurHote {
   host::RecordingSurface surface;
 };
 
+// A move of the caret to a boundary, and where it lands.
+struct Move {
+  int from;
+  TextBoundary boundary;
+  int to;
+};
+
 class CaretOnLayoutThreads : public LayoutTest {
  protected:
   CaretOnLayoutThreads() { vm_.components().Register(IPeintreHote::kName, MakeRef<host::RecordingPainter>()); }
@@ -37,6 +45,18 @@ class CaretOnLayoutThreads : public LayoutTest {
     caret.SetPosition(from);
     caret.DeplaceLignes(lines);
     return caret.nGetPosition();
+  }
+  // Where a move to a boundary from a position lands.
+  int After(int from, TextBoundary boundary) {
+    CPositionCurseur& caret = Positions().Caret();
+    caret.SetPosition(from);
+    caret.DeplaceVers(boundary);
+    return caret.nGetPosition();
+  }
+  void ExpectMoves(std::initializer_list<Move> moves) {
+    for (const Move& m : moves) {
+      EXPECT_EQ(After(m.from, m.boundary), m.to) << m.from << " to " << static_cast<int>(m.boundary);
+    }
   }
   std::vector<std::string> Painted(TextSpan selection) {
     Positions().Caret().SetPositionLongueur(selection.start, selection.length);
@@ -131,6 +151,19 @@ TEST_F(CaretOnLayoutThreads, AClickAfterTheLastCharacterOfABoxStaysOnItsLine) {
   // Before a picture on the same line.
   Show(P(R("ab") + Picture("none") + R("cd")));
   EXPECT_EQ(host::PositionAt(Worker(), 0, {94 + 17, 94 + 5}), 2);
+
+  // On pictures: the left half is before one, the right half after it, unless it ends the line. Six pictures of 96 by
+  // 48 fill the first line, 0 to 5; the seventh begins the second.
+  std::string pictures;
+  for (int picture = 0; picture < 7; ++picture) pictures += Picture("none");
+  Show(P(pictures + R("ab")));
+  const struct {
+    int x, y, position;
+  } on_pictures[] = {{94 + 10, 94 + 24, 0},          {94 + 2 * 96 + 40, 94 + 24, 2}, {94 + 2 * 96 + 60, 94 + 24, 3},
+                     {94 + 5 * 96 + 60, 94 + 24, 5}, {94 + 10, 94 + 72, 6},          {94 + 60, 94 + 72, 7}};
+  for (const auto& c : on_pictures) {
+    EXPECT_EQ(host::PositionAt(Worker(), 0, {c.x, c.y}), c.position) << c.x << "," << c.y;
+  }
 }
 
 TEST_F(CaretOnLayoutThreads, LineMovesFromAndIntoAListGoToItsText) {
@@ -153,10 +186,7 @@ TEST_F(CaretOnLayoutThreads, AFloatingPictureHasACaretAndIsSelectedWithItsText) 
   // The picture is 0, at the top left; "abc" and its mark are 1 to 4 beside it, and "de" 5 to 7.
   Show(P(Floating("margin") + R("abc")) + P(R("de")));
   EXPECT_EQ(Painted({0, 0}), std::vector<std::string>{"fill [-1,47 1x50] #000000/100"});
-  CPositionCurseur& caret = Positions().Caret();
-  caret.SetPosition(0);
-  caret.DeplaceVers(TextBoundary::kLineEnd);
-  EXPECT_EQ(caret.nGetPosition(), 4);
+  EXPECT_EQ(After(0, TextBoundary::kLineEnd), 4);
   EXPECT_EQ(AfterLines(0, 1), 5);
 
   // Selected with the text around it, the picture is part of the rectangle of its line.
@@ -164,29 +194,107 @@ TEST_F(CaretOnLayoutThreads, AFloatingPictureHasACaretAndIsSelectedWithItsText) 
   EXPECT_EQ(Painted({1, 4}), std::vector<std::string>{"fill [10,47 10x20] [0,67 110x50] #44a5ff/100"});
 }
 
+TEST_F(CaretOnLayoutThreads, ASelectionThatBeginsAtAPictureIsShown) {
+  // The picture, 96 by 48, is 0, and "abc" 1 to 3 follow it on its line; a caret stands just left of the picture.
+  Show(P(Picture("none") + R("abc")));
+  const struct {
+    TextSpan selection;
+    std::vector<std::string> painted;
+  } cases[] = {
+      {{0, 3}, {"fill [-1,47 117x48] #44a5ff/100"}},
+      {{3, -3}, {"fill [-1,47 117x48] #44a5ff/100"}},
+      // The picture alone shows as selected by its own means, not by the overlay.
+      {{0, 1}, {}},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(Painted(c.selection), c.painted) << c.selection.start << "+" << c.selection.length;
+  }
+}
+
 TEST_F(CaretOnLayoutThreads, WordMovesGoForwardFromAPictureAndStopAtTheLastMark) {
   // "ab" 0 and 1, the picture 2, a space 3, "cd" 4 and 5, the mark 6.
   Show(P(R("ab") + Picture("none") + R(" cd")));
-  const struct {
-    int from;
-    TextBoundary boundary;
-    int to;
-  } cases[] = {
-      {2, TextBoundary::kNextWord, 3}, {2, TextBoundary::kWordEnd, 3}, {2, TextBoundary::kPreviousWord, 1},
-      {6, TextBoundary::kNextWord, 6}, {6, TextBoundary::kWordEnd, 6}, {5, TextBoundary::kWordEnd, 6},
+  ExpectMoves({
+      {2, TextBoundary::kNextWord, 3},
+      {2, TextBoundary::kWordEnd, 3},
+      {2, TextBoundary::kPreviousWord, 1},
+      {6, TextBoundary::kNextWord, 6},
+      {6, TextBoundary::kWordEnd, 6},
+      {5, TextBoundary::kWordEnd, 6},
       {4, TextBoundary::kNextWord, 6},
-  };
-  CPositionCurseur& caret = Positions().Caret();
-  for (const auto& c : cases) {
-    caret.SetPosition(c.from);
-    caret.DeplaceVers(c.boundary);
-    EXPECT_EQ(caret.nGetPosition(), c.to) << c.from << " to " << static_cast<int>(c.boundary);
-  }
+  });
   // From a picture that begins the text.
   Show(P(Picture("none") + R("ab")));
-  caret.SetPosition(0);
-  caret.DeplaceVers(TextBoundary::kNextWord);
-  EXPECT_EQ(caret.nGetPosition(), 1);
+  EXPECT_EQ(After(0, TextBoundary::kNextWord), 1);
+}
+
+TEST_F(CaretOnLayoutThreads, AMoveToThePreviousWordLeavesTheStartOfABoxOrAPage) {
+  std::string lines;
+  for (int line = 0; line < 45; ++line) lines += P(R("q"));
+  const std::string framed = R"(<w:pBdr><w:top w:val="single" w:sz="8" w:space="0"/></w:pBdr>)";
+  const struct {
+    const char* name;
+    std::string body;
+    int from, to;
+  } cases[] = {
+      // "ab cd" and its mark 0 to 5; "ef" begins the next page at 6.
+      {"from the top of a page to the mark before it", P(R("ab cd")) + P(R("ef"), "<w:pageBreakBefore/>"), 6, 5},
+      // The paragraph begins at 90; its second line, on the next page, at 150, after the word at 145 and a space.
+      {"back into the line on the page before", lines + P(R(TwentyWords() + " " + TwentyWords())), 150, 145},
+      // "ab" and its mark 0 to 2, the label 3, "cd" 4.
+      {"from a list's text to its label", P(R("ab")) + P(R("cd"), Numbered()), 4, 3},
+      {"from text after a picture to the picture", P(R("ab ") + Picture("none") + R("cd")), 4, 3},
+      {"from a framed paragraph to the mark before its frame", P(R("ab"), framed) + P(R("cd"), framed), 3, 2},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(TestPackage()
+             .Body(c.body + "<w:sectPr/>")
+             .Part(ETypeNoeudDocx::kNumberingPart,
+                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                   R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl></w:abstractNum>)"
+                   R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+    Worker().vMiseEnPageImmediate();
+    EXPECT_EQ(After(c.from, TextBoundary::kPreviousWord), c.to);
+  }
+}
+
+TEST_F(CaretOnLayoutThreads, ALineThatPicturesBeginOrFillHasAStartAndAnEnd) {
+  // Six pictures of 96 pixels fill the first line, 0 to 5; the seventh, "ab" and the mark, 6 to 9, the second.
+  std::string pictures;
+  for (int picture = 0; picture < 7; ++picture) pictures += Picture("none");
+  Show(P(pictures + R("ab")));
+  ExpectMoves({
+      {3, TextBoundary::kLineStart, 0},
+      {3, TextBoundary::kLineEnd, 5},
+      {8, TextBoundary::kLineStart, 6},
+      {6, TextBoundary::kLineEnd, 9},
+  });
+}
+
+TEST_F(CaretOnLayoutThreads, AParagraphIsSelectedWholeAcrossPicturesAndPages) {
+  // "ab " 0 to 2, the picture 3, " cd" 4 to 6 and the mark 7; "ef" follows.
+  Show(P(R("ab ") + Picture("none") + R(" cd")) + P(R("ef")));
+  CPositionCurseur& caret = Positions().Caret();
+  for (const int index : {1, 5}) {
+    caret.SelectionneUnite(index, SelectionUnit::kParagraph);
+    EXPECT_EQ(caret.Span(), (TextSpan{0, 8})) << index;
+  }
+
+  // From the picture itself, which is a word of its own.
+  caret.SelectionneUnite(3, SelectionUnit::kParagraph);
+  EXPECT_EQ(caret.Span(), (TextSpan{0, 8}));
+  caret.SelectionneUnite(3, SelectionUnit::kWord);
+  EXPECT_EQ(caret.Span(), (TextSpan{3, 1}));
+
+  // The paragraph begins at 90; its second line, 150 to 190, is on the next page.
+  std::string lines;
+  for (int line = 0; line < 45; ++line) lines += P(R("q"));
+  Show(lines + P(R(TwentyWords() + " " + TwentyWords())) + P(R("ef")));
+  for (const int index : {100, 160}) {
+    caret.SelectionneUnite(index, SelectionUnit::kParagraph);
+    EXPECT_EQ(caret.Span(), (TextSpan{90, 200})) << index;
+  }
 }
 
 TEST_F(CaretOnLayoutThreads, FramesAndBarTabsHoldNoPosition) {

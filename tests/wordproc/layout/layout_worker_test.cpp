@@ -93,6 +93,17 @@ class LayoutWorkerThreads : public LayoutTest {
     Worker().ParcourtBoites(bodies, false);
     return bodies.boxes;
   }
+  // What painting every page draws, in order, at the same origin.
+  std::vector<std::string> PaintedPages() {
+    struct Canvas final : host::PageCanvas {
+      IDrawingSurface& BeginPage(IVuePage&) override { return surface; }
+      void MoveOrigin(RealPoint) override {}
+      void EndPage() override {}
+      host::RecordingSurface surface;
+    } canvas;
+    host::PaintPages(Worker(), canvas);
+    return canvas.surface.Take();
+  }
   std::vector<std::string> FreshBodies() const {
     std::vector<std::string> boxes;
     for (size_t page = 0; page < pages_.size(); ++page)
@@ -346,15 +357,8 @@ TEST_F(LayoutWorkerThreads, APageIsPaintedLayerByLayerWhateverOrderItsBoxesComeI
            "<w:sectPr/>");
   Positions().Caret().SetPosition(0);
   Worker().vMiseEnPageImmediate();
-  struct Canvas final : host::PageCanvas {
-    IDrawingSurface& BeginPage(IVuePage&) override { return surface; }
-    void MoveOrigin(RealPoint) override {}
-    void EndPage() override {}
-    host::RecordingSurface surface;
-  } canvas;
-  host::PaintPages(Worker(), canvas);
   std::vector<std::string> kinds;
-  for (const std::string& line : canvas.surface.Take()) {
+  for (const std::string& line : PaintedPages()) {
     const std::string kind = line.substr(0, line.find(' '));
     if (kinds.empty() || kinds.back() != kind) kinds.push_back(kind);
   }
@@ -365,16 +369,9 @@ TEST_F(LayoutWorkerThreads, AShadedParagraphBesideAFloatingPictureLeavesItsWrapA
   LoadBody(P(Floating("paragraph") + R("ab"), R"(<w:shd w:val="solid" w:color="00FF00" w:fill="00FF00"/>)") +
            "<w:sectPr/>");
   Worker().vMiseEnPageImmediate();
-  struct Canvas final : host::PageCanvas {
-    IDrawingSurface& BeginPage(IVuePage&) override { return surface; }
-    void MoveOrigin(RealPoint) override {}
-    void EndPage() override {}
-    host::RecordingSurface surface;
-  } canvas;
-  host::PaintPages(Worker(), canvas);
   // The fill and the pattern of the shading, both clipped.
   std::vector<std::string> shading;
-  for (const std::string& line : canvas.surface.Take()) {
+  for (const std::string& line : PaintedPages()) {
     if (line == "save" || line.starts_with("clip") || line.ends_with("#00ff00") || line == "restore")
       shading.push_back(line);
   }

@@ -691,7 +691,8 @@ TEST_F(PageLayout, UnderlinedRunsArePaintedWithOneStroke) {
 class ListLabels : public LayoutTest {
  protected:
   // List 1: "%1." and then "%1.%2.", in decimal from 1, with a hanging indent at the first level.
-  void LoadList(const std::string& body, const std::string& second_level = R"(<w:lvlText w:val="%1.%2."/>)") {
+  void LoadList(const std::string& body, const std::string& second_level = R"(<w:lvlText w:val="%1.%2."/>)",
+                const std::string& more_lists = "") {
     Load(TestPackage()
              .Body(body + "<w:sectPr/>")
              .Part(ETypeNoeudDocx::kNumberingPart,
@@ -699,8 +700,8 @@ class ListLabels : public LayoutTest {
                    R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/>)"
                    R"(<w:pPr><w:ind w:left="720" w:hanging="360"/></w:pPr></w:lvl>)"
                    R"(<w:lvl w:ilvl="1"><w:start w:val="1"/><w:numFmt w:val="decimal"/>)" +
-                       second_level +
-                       R"(</w:lvl></w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
+                       second_level + R"(</w:lvl></w:abstractNum>)" + more_lists +
+                       R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)"));
     Layout();
   }
   // The texts of the labels, without their separators.
@@ -768,6 +769,27 @@ TEST_F(ListLabels, LevelsRestartFormatAndAlignAsTheirDefinitionsSay) {
              std::string(R"(<w:lvlJc w:val=")") + alignment + R"("/><w:lvlText w:val="%1.%2."/>)");
     EXPECT_EQ(Body().front().substr(0, Body().front().find(',')), "L {" + std::to_string(x)) << alignment;
   }
+}
+
+TEST_F(ListLabels, ListsOfOneDefinitionCountOnFromEachOther) {
+  // List 2 shows the first level in letters; list 3 starts it again at 5; list 4 has a definition of its own.
+  const std::string lists =
+      R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"><w:start w:val="1"/><w:numFmt w:val="decimal"/>)"
+      R"x(<w:lvlText w:val="(%1)"/></w:lvl></w:abstractNum>)x"
+      R"(<w:num w:numId="2"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0"><w:lvl w:ilvl="0">)"
+      R"x(<w:start w:val="1"/><w:numFmt w:val="upperLetter"/><w:lvlText w:val="%1)"/></w:lvl></w:lvlOverride></w:num>)x"
+      R"(<w:num w:numId="3"><w:abstractNumId w:val="0"/><w:lvlOverride w:ilvl="0"><w:startOverride w:val="5"/>)"
+      R"(</w:lvlOverride></w:num>)"
+      R"(<w:num w:numId="4"><w:abstractNumId w:val="1"/></w:num>)";
+  const auto in = [](int list, int level) {
+    return P(R("item"), R"(<w:numPr><w:ilvl w:val=")" + std::to_string(level) + R"("/><w:numId w:val=")" +
+                            std::to_string(list) + R"("/></w:numPr>)");
+  };
+  LoadList(in(1, 0) + in(1, 1) + in(2, 0) + in(2, 1) + in(4, 0) + in(1, 0) + in(3, 0) + in(3, 1) + in(3, 0) + in(1, 0) +
+               in(4, 0),
+           R"(<w:lvlText w:val="%1.%2."/>)", lists);
+  EXPECT_EQ(Labels(),
+            (std::vector<std::string>{"1.", "1.1.", "B)", "B.1.", "(1)", "3.", "5.", "5.1.", "6.", "7.", "(2)"}));
 }
 
 TEST_F(ListLabels, HugeLevelsAndStartsCostNothing) {

@@ -100,6 +100,12 @@ TEST_F(TextSearchTest, ListsTheWordsThatAWindowReaches) {
       {{12, 99}, {{8, 5}, {15, 2}, {17, 3}, {21, 4}}},
       {{-5, 6}, {{0, 3}}},
       {{99, 5}, {}},
+      // A caret gives the word that it stands in or at the start of, wherever the runs and paragraphs begin.
+      {{0, 0}, {{0, 3}}},
+      {{3, 0}, {}},
+      {{14, 0}, {}},
+      {{15, 0}, {{15, 2}}},
+      {{17, 0}, {{17, 3}}},
   };
   for (const auto& [window, words] : cases) EXPECT_EQ(Words(window), words) << window.start << ' ' << window.length;
 }

@@ -13,6 +13,7 @@ namespace kz {
 namespace {
 
 int32_t StartOf(const INumerotationDocx& numbering, int32_t level) {
+  if (const std::optional<int32_t> start = numbering.StartOverride(level)) return *start;
   const INiveauNumerotationDocx* definition = numbering.vpiGetDefinitionNiveau(level);
   return definition ? definition->vnGetDebut() : 0;
 }
@@ -46,7 +47,16 @@ void CTableCompteursListe::ConstruitLibelle(ILabelLayout& layout, IParagrapheDoc
 }
 
 CTableCompteursListe::Counters& CTableCompteursListe::pclCompteursListe(const INumerotationDocx& numbering) {
-  return lists_[static_cast<uint32_t>(numbering.vnGetNumId())];
+  const int32_t id = numbering.vnGetNumId();
+  const std::optional<int32_t> definition = numbering.DefinitionId();
+  SharedCounters& shared =
+      lists_[definition ? uint64_t{1} << 32 | static_cast<uint32_t>(*definition) : static_cast<uint32_t>(id)];
+  if (shared.lists.insert(id).second) {
+    for (int32_t level = 0; level < kLevelCount; ++level) {
+      if (numbering.StartOverride(level)) shared.counters.erase(level);
+    }
+  }
+  return shared.counters;
 }
 
 Ref<ILanguageFormatter> CTableCompteursListe::piServiceNombres(IParagrapheDocx& paragraph) {

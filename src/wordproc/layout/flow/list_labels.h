@@ -4,6 +4,7 @@
 #include <map>
 #include <string>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "wordproc/fields/language_services.h"
 
@@ -37,7 +38,8 @@ class CTableCompteursListe {
                                 const INumerotationDocx& numbering, int32_t level, bool legal);
 
  private:
-  // The counters of the paragraph's list, which start empty.
+  // The counters of the paragraph's list, which start empty. Lists of one definition share them, as each continues
+  // the numbers of the others; a list that starts a level again does so where it is first used.
   Counters& pclCompteursListe(const INumerotationDocx& numbering);
   // A bullet: its picture, shown as many times as its text has characters, or its text.
   static void LibellePuce(ILabelLayout& layout, CBoitePuce& box, const IFormatRunDocx* format,
@@ -51,7 +53,13 @@ class CTableCompteursListe {
   std::u16string TexteNiveau(const Counters& counters, IParagrapheDocx& paragraph, const INumerotationDocx& numbering,
                              int32_t level, bool legal);
 
-  std::unordered_map<uint32_t, Counters> lists_;
+  struct SharedCounters {
+    Counters counters;
+    // The lists that have used them.
+    std::unordered_set<int32_t> lists;
+  };
+  // By definition, or by list for a list without one.
+  std::unordered_map<uint64_t, SharedCounters> lists_;
   LanguageServices languages_;
 };
 

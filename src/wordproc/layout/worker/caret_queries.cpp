@@ -175,7 +175,40 @@ struct CContexteNavigation {
   const CBoiteParagraphe* box;
   int index;
   ItemAt at;
+  // The pages of the bodies, through which a move back goes on to the page before.
+  const std::vector<std::unique_ptr<CBoitePage>>* pages = nullptr;
 };
+
+// The box before and the box after this one in reading order: a sibling, or else the last or the first box of the body
+// of the page before or after.
+const CBoite* PreviousInReading(const CBoite& box, const std::vector<std::unique_ptr<CBoitePage>>* pages) {
+  if (const CBoite* previous = box.Previous()) return previous;
+  const CBoitePage* page = box.pclGetPage();
+  if (!pages || !page) return nullptr;
+  auto place = std::ranges::find_if(*pages, [&](const auto& p) { return p.get() == page; });
+  while (place != pages->begin()) {
+    if (const CBoite* last = (*--place)->body.Last()) return last;
+  }
+  return nullptr;
+}
+
+const CBoite* NextInReading(const CBoite& box, const std::vector<std::unique_ptr<CBoitePage>>& pages) {
+  if (const CBoite* next = box.Next()) return next;
+  const CBoitePage* page = box.pclGetPage();
+  auto place = std::ranges::find_if(pages, [&](const auto& p) { return p.get() == page; });
+  while (place != pages.end() && ++place != pages.end()) {
+    if (const CBoite* first = (*place)->body.First()) return first;
+  }
+  return nullptr;
+}
+
+// The first position of the paragraph that shows a box; -1 for a box that shows none.
+int ParagraphOf(const CBoite& box) {
+  if (const CBoiteParagraphe* paragraph = pclEnParagraphe(&box)) return paragraph->paragraph_start;
+  if (const CBoiteEnLigne* picture = pclEnLigne(&box)) return picture->Index() >= 0 ? picture->paragraph_start : -1;
+  if (const CBoitePuce* label = BoxAs<CBoitePuce>(&box)) return label->paragraph_start;
+  return -1;
+}
 
 int nDebutMot(const CContexteNavigation& from) {
   const CBoiteParagraphe* box = from.box;
@@ -245,8 +278,10 @@ int nMotPrecedent(const CContexteNavigation& from) {
   int j = at.number;
   for (;;) {
     if (--j < 0) {
-      box = PreviousParagraph(*box);
-      if (!box || box->items.empty()) return p;
+      // The text goes on across pages. A label, a picture or a frame before the box ends the word; a move that has not
+      // left its position yet goes one back, onto the label or the picture, or the mark before the frame.
+      box = pclEnParagraphe(PreviousInReading(*box, from.pages));
+      if (!box || box->items.empty()) return p < from.index ? p : std::max(from.index - 1, 0);
       j = static_cast<int>(box->items.size()) - 1;
     }
     const CLigneTexte& item = box->items[j];
@@ -258,24 +293,40 @@ int nMotPrecedent(const CContexteNavigation& from) {
   }
 }
 
-// The first and the last paragraph box of a row; null when it holds only pictures and labels.
-const CBoiteParagraphe* PremiereBoiteRangee(const Row& row) {
-  for (const CBoite* box : row.boxes) {
-    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(box)) return paragraph;
-  }
-  return nullptr;
+// The first and the last box of a row that the caret stands at: text or a picture, whichever begins or ends the line.
+// A label is passed over. Null when the row holds only labels.
+const CBoite* PremiereBoiteRangee(const Row& row) {
+  const auto found = std::ranges::find_if(row.boxes, [](const CBoite* box) { return !BoxAs<CBoitePuce>(box); });
+  return found != row.boxes.end() ? *found : nullptr;
 }
 
-const CBoiteParagraphe* DerniereBoiteRangee(const Row& row) {
-  for (const CBoite* box : std::views::reverse(row.boxes)) {
-    if (const CBoiteParagraphe* paragraph = pclEnParagraphe(box)) return paragraph;
-  }
-  return nullptr;
+const CBoite* DerniereBoiteRangee(const Row& row) {
+  const auto found =
+      std::ranges::find_if(std::views::reverse(row.boxes), [](const CBoite* box) { return !BoxAs<CBoitePuce>(box); });
+  return found != std::views::reverse(row.boxes).end() ? *found : nullptr;
 }
+
+// Walks the bodies of the pages, where the positions of the text are shown: headers, footers and the caret are passed
+// over, and each paragraph box, picture, frame, rule and label is offered in reading order.
+class CVisiteurCorps : public IVisiteurBoites {
+ public:
+  VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) final { return Offer(box); }
+  VisitAnswer nVisiteCurseur(const CCurseurTexte&) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) final { return Offer(box); }
+  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kContinue; }
+  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) final { return VisitAnswer::kSkip; }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) final { return Offer(box); }
+
+ protected:
+  ~CVisiteurCorps() = default;
+  virtual VisitAnswer Offer(const CBoite& box) = 0;
+};
 
 // Finds the box of a body that shows a position: the paragraph box whose characters hold it, or the picture or the
-// label at it. Headers and footers show no position of the text.
-class CVisiteurIndex final : public IVisiteurBoites {
+// label at it.
+class CVisiteurIndex final : public CVisiteurCorps {
  public:
   explicit CVisiteurIndex(int index) : index_(index) {}
 
@@ -283,20 +334,11 @@ class CVisiteurIndex final : public IVisiteurBoites {
     page_ = &page;
     return VisitAnswer::kContinue;
   }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase phase) override {
-    return phase == ZonePhase::kBefore ? VisitAnswer::kContinue : VisitAnswer::kSkip;
-  }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
 
   CTraitementMiseEnPage::Place found;
 
  private:
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (!Holds(box, index_)) return VisitAnswer::kContinue;
     found = {page_, &box};
     return VisitAnswer::kStop;
@@ -306,35 +348,46 @@ class CVisiteurIndex final : public IVisiteurBoites {
   const CBoitePage* page_ = nullptr;
 };
 
+// Answers a position from the box that it is handed, and stops.
+class PositionTarget : public IndexTarget {
+ public:
+  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) final { return Answer(box); }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) final { return Answer(box); }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) final { return Answer(box); }
+
+  std::optional<int> result;
+
+ protected:
+  ~PositionTarget() = default;
+  virtual std::optional<int> PositionFrom(const CBoite& found) = 0;
+
+ private:
+  VisitAnswer Answer(const CBoite& found) {
+    result = PositionFrom(found);
+    return VisitAnswer::kStop;
+  }
+};
+
 // The boundary of a line or of a word, seen from the position of the box that it is handed.
-class CVisiteurLimite final : public IndexTarget {
+class CVisiteurLimite final : public PositionTarget {
  public:
   CVisiteurLimite(TextBoundary boundary, int from, const std::vector<std::unique_ptr<CBoitePage>>& pages,
                   CTraitementMiseEnPage& worker)
       : boundary_(boundary), from_(from), pages_(pages), worker_(worker) {}
 
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Limit(box); }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Limit(box); }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Limit(box); }
-
-  std::optional<int> result;
-
  private:
-  VisitAnswer Limit(const CBoite& found) {
-    result = Boundary(found);
-    return VisitAnswer::kStop;
-  }
-  std::optional<int> Boundary(const CBoite& found) {
+  std::optional<int> PositionFrom(const CBoite& found) override {
     if (boundary_ == TextBoundary::kLineStart || boundary_ == TextBoundary::kLineEnd) {
       const std::vector<Row> rows = RowsOf(pages_);
       const Row* row = RowOf(rows, found);
       if (!row) return std::nullopt;
       if (boundary_ == TextBoundary::kLineStart) {
-        const CBoiteParagraphe* first = PremiereBoiteRangee(*row);
-        return first ? std::optional<int>(first->nGetPremierCaractere()) : std::nullopt;
+        const CBoite* first = PremiereBoiteRangee(*row);
+        return first ? std::optional<int>(IndexOf(*first)) : std::nullopt;
       }
-      const CBoiteParagraphe* last = DerniereBoiteRangee(*row);
-      return last ? std::optional<int>(last->nGetPremierCaractere() + last->nGetNombreCaracteres() - 1) : std::nullopt;
+      // The last character of the line; a picture is its own.
+      const CBoite* last = DerniereBoiteRangee(*row);
+      return last ? std::optional<int>(last->Positions()->end() - 1) : std::nullopt;
     }
 
     // Forwards, no move goes past the last mark, and a picture or a label is passed as one character.
@@ -343,7 +396,7 @@ class CVisiteurLimite final : public IndexTarget {
     if (!box) return forwards ? std::min(from_ + 1, worker_.TextLength() - 1) : from_ - 1;
     const std::optional<ItemAt> at = ItemOf(*box, from_);
     if (!at) return boundary_ == TextBoundary::kPreviousWord ? std::max(from_ - 1, 1) : from_ - 1;
-    const CContexteNavigation navigation{box, from_, *at};
+    const CContexteNavigation navigation{box, from_, *at, &pages_};
     switch (boundary_) {
       case TextBoundary::kWordStart: return nDebutMot(navigation);
       case TextBoundary::kWordEnd: return std::min(nFinMot(navigation), worker_.TextLength() - 1);
@@ -360,24 +413,14 @@ class CVisiteurLimite final : public IndexTarget {
 };
 
 // The position under a column, that many lines away from the box that it is handed.
-class CVisiteurLigne final : public IndexTarget {
+class CVisiteurLigne final : public PositionTarget {
  public:
   CVisiteurLigne(int from, int count, double& x, const std::vector<std::unique_ptr<CBoitePage>>& pages,
                  CTraitementMiseEnPage& worker)
       : from_(from), count_(count), x_(x), pages_(pages), worker_(worker) {}
 
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Line(box); }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Line(box); }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Line(box); }
-
-  std::optional<int> result;
-
  private:
-  VisitAnswer Line(const CBoite& found) {
-    result = Target(found);
-    return VisitAnswer::kStop;
-  }
-  std::optional<int> Target(const CBoite& found) {
+  std::optional<int> PositionFrom(const CBoite& found) override {
     const std::vector<Row> rows = RowsOf(pages_);
     const Row* row = RowOf(rows, found);
     if (!row) return std::nullopt;
@@ -414,55 +457,62 @@ class CVisiteurLigne final : public IndexTarget {
   CTraitementMiseEnPage& worker_;
 };
 
-// The word or the paragraph around a position of the paragraph box that it is handed.
+// The word or the paragraph around a position of the box that it is handed. A picture or a label is a word of its
+// own.
 class CVisiteurUnite final : public IndexTarget {
  public:
-  CVisiteurUnite(SelectionUnit unit, int index) : unit_(unit), index_(index) {}
+  CVisiteurUnite(SelectionUnit unit, int index, const std::vector<std::unique_ptr<CBoitePage>>& pages)
+      : unit_(unit), index_(index), pages_(pages) {}
 
   VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kStop; }
   VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override {
     if (unit_ == SelectionUnit::kWord) {
       if (const std::optional<ItemAt> at = ItemOf(box, index_)) {
-        const CContexteNavigation navigation{&box, index_, *at};
+        const CContexteNavigation navigation{&box, index_, *at, &pages_};
         const int start = nDebutMot(navigation);
         result = TextSpan{start, nFinMot(navigation) - start};
       }
-    } else if (unit_ == SelectionUnit::kParagraph) {
-      const CBoiteParagraphe* last = &box;
-      while (const CBoiteParagraphe* next = NextParagraph(*last)) {
-        if (next->paragraph_start != box.paragraph_start) break;
-        last = next;
-      }
-      const int start = box.paragraph_start;
-      result = TextSpan{start, last->nGetPremierCaractere() + last->nGetNombreCaracteres() - start};
+      return VisitAnswer::kStop;
     }
-    return VisitAnswer::kStop;
+    return Paragraph(box);
   }
+  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Other(box); }
+  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Other(box); }
 
   std::optional<TextSpan> result;
 
  private:
+  VisitAnswer Other(const CBoite& box) {
+    if (unit_ == SelectionUnit::kWord) result = box.Positions();
+    return Paragraph(box);
+  }
+  VisitAnswer Paragraph(const CBoite& box) {
+    if (unit_ != SelectionUnit::kParagraph) return VisitAnswer::kStop;
+    // The paragraph goes on past its pictures, and onto the next page; frames and rules are passed over.
+    const int start = ParagraphOf(box);
+    int end = box.Positions()->end();
+    for (const CBoite* next = NextInReading(box, pages_); next; next = NextInReading(*next, pages_)) {
+      if (!ShowsPositions(*next)) continue;
+      if (ParagraphOf(*next) != start) break;
+      end = std::max(end, next->Positions()->end());
+    }
+    result = TextSpan{start, end - start};
+    return VisitAnswer::kStop;
+  }
+
   const SelectionUnit unit_;
   const int index_;
+  const std::vector<std::unique_ptr<CBoitePage>>& pages_;
 };
 
 // The first position that a body shows, from the first page on.
-class CVisiteurDebutTexte final : public IVisiteurBoites {
+class CVisiteurDebutTexte final : public CVisiteurCorps {
  public:
-  VisitAnswer nVisitePage(const CBoitePage&) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
-
   int result = 0;
 
  private:
   // Frames and rules show no position.
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (!ShowsPositions(box)) return VisitAnswer::kContinue;
     result = box.Positions()->start;
     return VisitAnswer::kStop;
@@ -472,23 +522,16 @@ class CVisiteurDebutTexte final : public IVisiteurBoites {
 // The length of the text: the end of the last position that the bodies show, walked from the last page back. A
 // floating picture may stand after the text that follows its anchor, so the last page that shows positions is read
 // whole.
-class CVisiteurFinTexte final : public IVisiteurBoites {
+class CVisiteurFinTexte final : public CVisiteurCorps {
  public:
   VisitAnswer nVisitePage(const CBoitePage&) override {
     return result > 0 ? VisitAnswer::kStop : VisitAnswer::kContinue;
   }
-  VisitAnswer nVisiteParagraphe(const CBoiteParagraphe& box) override { return Offer(box); }
-  VisitAnswer nVisiteCurseur(const CCurseurTexte&) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteBoite(const CBoiteEnLigne& box) override { return Offer(box); }
-  VisitAnswer nVisiteEntete(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisiteCorps(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kContinue; }
-  VisitAnswer nVisitePied(const CBoiteZone&, ZonePhase) override { return VisitAnswer::kSkip; }
-  VisitAnswer nVisitePuce(const CBoitePuce& box) override { return Offer(box); }
 
   int result = 0;
 
  private:
-  VisitAnswer Offer(const CBoite& box) {
+  VisitAnswer Offer(const CBoite& box) override {
     if (ShowsPositions(box)) result = std::max(result, box.Positions()->end());
     return VisitAnswer::kContinue;
   }
@@ -545,7 +588,7 @@ std::optional<int> CTraitementMiseEnPage::FindLine(int from, int count, double& 
 
 std::optional<TextSpan> CTraitementMiseEnPage::FindUnit(int index, SelectionUnit unit) {
   const CVerrouDocument lock(document_);
-  CVisiteurUnite search(unit, index);
+  CVisiteurUnite search(unit, index, pages_);
   bVisiteBoiteDIndex(index, search);
   return search.result;
 }
