@@ -11,8 +11,6 @@ namespace {
 
 constexpr size_t kFirstSlotCount = 64;
 
-uint32_t TagOf(size_t hash) { return static_cast<uint32_t>(static_cast<uint64_t>(hash) >> 32); }
-
 // The type and bytes by which a value is found among the plain numbers, when it has such.
 std::optional<std::pair<uint8_t, uint64_t>> PlainBitsOf(const CXValeur& value) {
   if (value.IsNull()) return std::nullopt;
@@ -144,23 +142,22 @@ std::span<const int32_t> HeaderLines::NumbersOfBlock(BlockId block) const {
 
 size_t HeaderLines::SlotOf(std::span<const int32_t> numbers, size_t hash) const {
   const size_t mask = slots_.size() - 1;
-  const uint32_t tag = TagOf(hash);
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-    const auto [block, block_tag] = slots_[slot];
-    if (block == kTotals || (block_tag == tag && std::ranges::equal(NumbersOfBlock(block), numbers))) return slot;
+    const BlockId block = slots_[slot];
+    if (block == kTotals || std::ranges::equal(NumbersOfBlock(block), numbers)) return slot;
   }
 }
 
 std::optional<HeaderLines::BlockId> HeaderLines::FindNumbers(std::span<const int32_t> numbers, size_t hash) const {
   if (slots_.empty()) return std::nullopt;
-  const BlockId block = slots_[SlotOf(numbers, hash)].block;
+  const BlockId block = slots_[SlotOf(numbers, hash)];
   return block == kTotals ? std::nullopt : std::optional(block);
 }
 
 void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) {
   if (slots_.size() < 2 * paths_.size()) {
     // The blocks are placed again in the order of their ids, which reads their numbers in sequence.
-    slots_.assign(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size())), Slot{});
+    slots_.assign(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size())), kTotals);
     for (BlockId each = 1; each <= static_cast<BlockId>(paths_.size()); ++each) {
       if (each != block) Index(each, HashOf(NumbersOfBlock(each)));
     }
@@ -169,9 +166,9 @@ void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) 
   if (!slot) {
     const size_t mask = slots_.size() - 1;
     slot = hash & mask;
-    while (slots_[*slot].block != kTotals) slot = (*slot + 1) & mask;
+    while (slots_[*slot] != kTotals) slot = (*slot + 1) & mask;
   }
-  slots_[*slot] = {block, TagOf(hash)};
+  slots_[*slot] = block;
 }
 
 HeaderLines::BlockId HeaderLines::nAjouteLignes(CTableauValeursTCD path) {
@@ -182,9 +179,9 @@ HeaderLines::BlockId HeaderLines::nAjouteLignes(CTableauValeursTCD path) {
   std::optional<size_t> free_slot;
   if (known && !slots_.empty()) {
     const size_t slot = SlotOf(numbers, hash);
-    if (slots_[slot].block != kTotals) {
+    if (slots_[slot] != kTotals) {
       probe_ = std::move(numbers);
-      return slots_[slot].block;
+      return slots_[slot];
     }
     free_slot = slot;
   }

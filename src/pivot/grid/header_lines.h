@@ -76,10 +76,6 @@ class HeaderLines {
   bool NumbersOf(const CTableauValeursTCD& path, std::vector<int32_t>& numbers) const;
   std::optional<BlockId> Find(const CTableauValeursTCD& path) const;
   // A block's slot in the table, or the free slot where it belongs.
-  struct Slot {
-    BlockId block = kTotals;
-    uint32_t tag = 0;  // The hash's high bits, which spare most comparisons of numbers.
-  };
   size_t SlotOf(std::span<const int32_t> numbers, size_t hash) const;
   std::optional<BlockId> FindNumbers(std::span<const int32_t> numbers, size_t hash) const;
   std::span<const int32_t> NumbersOfBlock(BlockId block) const;
@@ -94,7 +90,7 @@ class HeaderLines {
   std::vector<LevelValues> values_;  // By level.
   std::deque<CTableauValeursTCD> paths_;
   std::vector<int32_t> numbers_;  // LevelCount() for each block, in the order of the ids.
-  std::vector<Slot> slots_;       // An open-addressed table of the blocks by their numbers; kTotals marks a free slot.
+  std::vector<BlockId> slots_;    // An open-addressed table of the blocks by their numbers; kTotals marks a free slot.
   bool has_totals_ = false;
   CTableauValeursTCD total_path_;
   std::vector<int32_t> probe_;
