@@ -125,20 +125,22 @@ IReferenceEnTetePiedDocx* CElementDocxSectPr::vpiGetPied(PageKind page) const {
   return ReferenceInForce(kFooterReference, page);
 }
 
+// The section of the page decides which kind of header or footer the page takes; a section that names none of that
+// kind continues the one of the section before, whatever kinds that section shows itself.
 IReferenceEnTetePiedDocx* CElementDocxSectPr::ReferenceInForce(ETypeNoeudDocx type, PageKind page) const {
-  if (auto* own = OwnReference(type, page)) return own;
+  const HeaderFooterType wanted = TypeWantedFor(*this, page);
+  if (auto* own = OwnReference(type, wanted)) return own;
   const CNoeudDocx* body = Ancestor(kBody);
   if (!body) return nullptr;
 
   const std::vector<CElementDocxSectPr*> sections = SectionsOf(*body);
   for (auto section = std::find(sections.rbegin(), sections.rend(), this); section != sections.rend(); ++section) {
-    if (auto* inherited = (*section)->OwnReference(type, page)) return inherited;
+    if (auto* inherited = (*section)->OwnReference(type, wanted)) return inherited;
   }
   return nullptr;
 }
 
-IReferenceEnTetePiedDocx* CElementDocxSectPr::OwnReference(ETypeNoeudDocx type, PageKind page) const {
-  const HeaderFooterType wanted = TypeWantedFor(*this, page);
+IReferenceEnTetePiedDocx* CElementDocxSectPr::OwnReference(ETypeNoeudDocx type, HeaderFooterType wanted) const {
   IReferenceEnTetePiedDocx* last = nullptr;
   for (const OwnedElement& child : Children()) {
     if (child->vnGetType() != type) continue;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "docx/sections/header_footer.h"
 #include "docx/sections/section_geometry.h"
 #include "docx/tree/element.h"
 
@@ -38,7 +39,7 @@ class CElementDocxSectPr final : public TypedElement<ETypeNoeudDocx::kSectPr>, p
  private:
   // These take kHeaderReference or kFooterReference.
   IReferenceEnTetePiedDocx* ReferenceInForce(ETypeNoeudDocx type, PageKind page) const;
-  IReferenceEnTetePiedDocx* OwnReference(ETypeNoeudDocx type, PageKind page) const;
+  IReferenceEnTetePiedDocx* OwnReference(ETypeNoeudDocx type, HeaderFooterType wanted) const;
 };
 
 }  // namespace kz

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <string_view>
+#include <utility>
 
 #include "docx/document/document.h"
 #include "docx/editing/part_operations.h"
@@ -37,15 +38,59 @@ void CollectRelationshipIds(const CNoeudDocx& node, std::unordered_set<std::stri
 
 CContexteCopieDocx::CContexteCopieDocx(ISelection& selection, ParagraphIndex& source) : source_(source) {
   selection.ParcoursPourHote(this);
+  const CNoeudDocx* content = source_.Story() ? source_.Story()->Content() : nullptr;
+  std::vector<OpenField> open;
+  if (content && !selected_.empty()) CollectWholeFields(*content, open);
 }
 
 bool CContexteCopieDocx::VisitPosition(IPositionCurseur& position) {
   const TextSpan span{position.nGetPosition(), position.nGetLongueur()};
+  if (span.length != 0) selected_.push_back(span.Normalized());
   for (const CMorceauPlage& piece : CollectPieces(source_, span)) {
     if (piece.paragraph) paragraphs_.insert(&piece.paragraph->Element());
     if (piece.item && span.length != 0) items_[&piece.item->Element()].push_back({piece.offset, piece.count});
   }
   return false;
+}
+
+// A field's marks and instructions without the rest of the field would leave it unbalanced in the copy, or bring in a
+// value that nobody selected once the fields are refreshed: the code of any other field stays behind, and what was
+// selected of its result is copied as plain text.
+void CContexteCopieDocx::CollectWholeFields(const CNoeudDocx& node, std::vector<OpenField>& open) {
+  for (const OwnedElement& child : node.Children()) {
+    if (auto* mark = child->As<CElementDocxFldChar>()) {
+      NoteFieldMark(*mark, open);
+    } else if (child->vnGetType() == kInstrText && !open.empty()) {
+      open.back().code.push_back(child.get());
+    }
+    CollectWholeFields(*child, open);
+  }
+}
+
+void CContexteCopieDocx::NoteFieldMark(CElementDocxFldChar& mark, std::vector<OpenField>& open) {
+  switch (mark.Type()) {
+    case FieldMarkType::kBegin: open.push_back({{&mark}, CopiedPosition(mark)}); return;
+    case FieldMarkType::kSeparate:
+      if (!open.empty()) open.back().code.push_back(&mark);
+      return;
+    case FieldMarkType::kEnd: {
+      if (open.empty()) return;
+      const OpenField field = std::move(open.back());
+      open.pop_back();
+      const std::optional<int> start = field.start, end = CopiedPosition(mark);
+      const auto holds = [&](TextSpan span) { return start && end && span.start <= *start && *end <= span.end(); };
+      if (!std::ranges::any_of(selected_, holds)) return;
+      field_code_.insert(field.code.begin(), field.code.end());
+      field_code_.insert(&mark);
+      return;
+    }
+    default: return;
+  }
+}
+
+std::optional<int> CContexteCopieDocx::CopiedPosition(CElementDocx& mark) {
+  const CElementDocx* paragraph = mark.Ancestor<CElementDocxP>();
+  return paragraph && paragraphs_.contains(paragraph) ? source_.PositionOf(mark) : std::nullopt;
 }
 
 bool CContexteCopieDocx::bPeutCopierElement(CNoeudDocx*, CElementDocx& element) {
@@ -67,6 +112,8 @@ bool CContexteCopieDocx::IsKept(CElementDocx& element) const {
     case kObject:
       return HoldsSelectedItem(element) ||
              !any_child([](const OwnedElement& child) { return child->vpiGetInterface(); });
+    case kFldChar:
+    case kInstrText: return field_code_.contains(&element);
     default: return !element.vpiGetInterface() || HoldsSelectedItem(element);
   }
 }

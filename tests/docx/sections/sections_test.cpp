@@ -122,6 +122,9 @@ TEST_F(DocxSections, APageTakesItsHeaderFromItsSectionOrAnEarlierOne) {
       {all, "", "", kOther, "a"},
       {all, Header("default", "b"), even, kEven, "e"},
       {all + title, Header("default", "b") + title, "", kFirst, "f"},
+      // A section's own title page decides which kind of header its first page takes; that kind is then inherited.
+      {all, title, "", kFirst, "f"},
+      {all + title, "", "", kFirst, "a"},
       {"", Header("default", "b") + title, "", kFirst, "none"},
       {"", "<w:footerReference r:id='a'/>", "", kOther, "none"},
   };

@@ -50,5 +50,45 @@ TEST_F(DuplicationTest, WhatIsCopiedKeepsWhatItRefersTo) {
   EXPECT_TRUE(Has("one")) << "an unknown element still shows it";
 }
 
+std::string FieldMark(std::string_view type) {
+  return R"(<w:r><w:fldChar w:fldCharType=")" + std::string(type) + R"("/></w:r>)";
+}
+
+// A field's marks and instruction, its result, and its end mark when it ends there.
+std::string Field(std::string_view instruction, const std::string& result, bool ends = true) {
+  return FieldMark("begin") + "<w:r><w:instrText>" + std::string(instruction) + "</w:instrText></w:r>" +
+         FieldMark("separate") + result + (ends ? FieldMark("end") : "");
+}
+
+TEST_F(DuplicationTest, AFieldsCodeIsCopiedOnlyWithTheWholeField) {
+  // a b [7] c d: the field begins at 2 and ends at 3.
+  const std::string one = P(R("ab") + Field("PAGE", R("7")) + R("cd"));
+  // a [x [7] y]: the outer field holds the inner one in its result.
+  const std::string nested = P(R("a") + Field("IF", R("x") + Field("PAGE", R("7")) + R("y")));
+  // a b [7 | 8] c d: it begins at 2 and ends at 5, in the next paragraph.
+  const std::string two = P(R("ab") + Field("TOC", R("7"), false)) + P(R("8") + FieldMark("end") + R("cd"));
+  const struct {
+    const std::string* body;
+    TextSpan selection;
+    std::string copy;
+  } cases[] = {
+      {&one, {0, 5}, one},
+      {&one, {1, 2}, P(R("b") + Field("PAGE", R("7")))},
+      {&one, {3, -1}, P(Field("PAGE", R("7")))},
+      {&one, {0, 2}, P(R("ab"))},
+      {&one, {3, 2}, P(R("cd"))},
+      {&nested, {0, 5}, nested},
+      {&nested, {2, 1}, P(Field("PAGE", R("7")))},
+      {&two, {1, 5}, P(R("b") + Field("TOC", R("7"), false)) + P(R("8") + FieldMark("end") + R("c"))},
+      {&two, {0, 3}, P(R("ab") + R("7"))},
+      {&two, {4, 3}, P(R("8") + R("cd"))},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.selection.start << ", " << c.selection.length);
+    Duplicate(*c.body, c.selection);
+    EXPECT_EQ(Body(), c.copy);
+  }
+}
+
 }  // namespace
 }  // namespace kz
