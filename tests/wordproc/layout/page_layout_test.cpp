@@ -807,11 +807,23 @@ TEST_F(ListLabels, LevelsRestartFormatAndAlignAsTheirDefinitionsSay) {
     EXPECT_EQ(Labels(), c.labels);
   }
 
-  // A centred label moves left by half its width, and a right-aligned one by all of it.
-  for (const auto& [alignment, x] : {std::pair{"center", -20}, std::pair{"right", -40}}) {
-    LoadList(P(R("x"), Numbered(1)),
-             std::string(R"(<w:lvlJc w:val=")") + alignment + R"("/><w:lvlText w:val="%1.%2."/>)");
-    EXPECT_EQ(Body().front().substr(0, Body().front().find(',')), "L {" + std::to_string(x)) << alignment;
+  // A centred number moves left by half its width, and a right-aligned one by all of it; a space after the
+  // number follows it and is not aligned with it.
+  const struct {
+    const char* alignment;
+    const char* suffix;
+    const char* label;
+    const char* text;
+  } aligned[] = {
+      {"center", "tab", "L {-20,0,68,20} 0", "P {48,0,10,20} 1+2"},
+      {"right", "tab", "L {-40,0,88,20} 0", "P {48,0,10,20} 1+2"},
+      {"center", "space", "L {-20,0,50,20} 0", "P {30,0,10,20} 1+2"},
+      {"right", "space", "L {-40,0,50,20} 0", "P {10,0,10,20} 1+2"},
+  };
+  for (const auto& c : aligned) {
+    LoadList(P(R("x"), Numbered(1)), std::string(R"(<w:lvlJc w:val=")") + c.alignment + R"("/><w:suff w:val=")" +
+                                         c.suffix + R"("/><w:lvlText w:val="%1.%2."/>)");
+    EXPECT_EQ(Body(), (std::vector<std::string>{c.label, c.text})) << c.alignment << " " << c.suffix;
   }
 }
 

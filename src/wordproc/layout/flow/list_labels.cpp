@@ -41,9 +41,11 @@ void CTableCompteursListe::ConstruitLibelle(ILabelLayout& layout, IParagrapheDoc
     FormateLibelleNumerotation(counters, layout, box, paragraph, format, numbering, *definition, level);
   }
 
+  // The number is aligned on the indent; the space that follows it comes after, whatever the alignment.
   const Justification alignment = definition->vnGetAlignement();
-  if (alignment == Justification::kCenter) box.rectangle.x -= box.rectangle.width * 0.5;
-  if (alignment == Justification::kRight) box.rectangle.x -= box.rectangle.width;
+  const double number_width = box.RectangleSansSeparateur().width;
+  if (alignment == Justification::kCenter) box.rectangle.x -= number_width * 0.5;
+  if (alignment == Justification::kRight) box.rectangle.x -= number_width;
 }
 
 CTableCompteursListe::Counters& CTableCompteursListe::pclCompteursListe(const INumerotationDocx& numbering) {
