@@ -1,5 +1,6 @@
 #include "wordproc/layout/flow/tab_stops.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "docx/document/document.h"
@@ -9,7 +10,6 @@
 namespace kz {
 namespace {
 
-constexpr int32_t kClearStop = static_cast<int32_t>(TabKind::kClear);
 constexpr int32_t kBarStop = static_cast<int32_t>(TabKind::kBar);
 constexpr int32_t kLeftStop = static_cast<int32_t>(TabKind::kLeft);
 
@@ -20,6 +20,11 @@ STabulation StopOf(const ITabulationDocx& tab) {
 
 }  // namespace
 
+CTabulations::CTabulations(const CDocumentDocx* model, const IFormatParagrapheDocx* format)
+    : model_(model), format_(format) {
+  if (format_) stops_ = format_->TabStopsInForce();
+}
+
 STabulation CTabulations::ChercheArret(int rank, double x) const {
   if (format_) {
     int first = rank;
@@ -28,12 +33,10 @@ STabulation CTabulations::ChercheArret(int rank, double x) const {
       const double left = MicrometreVersPixel(format_->vnGetRetraitGauche());
       if (left >= x) return {left, kLeftStop, 0};
     }
-    const int count = format_->vnGetNbTabulations();
-    for (int index = std::max(first, 0); index < count; ++index) {
-      const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-      if (!tab) continue;
+    for (auto index = static_cast<size_t>(std::max(first, 0)); index < stops_.size(); ++index) {
+      const ITabulationDocx* tab = stops_[index];
       const STabulation stop = StopOf(*tab);
-      if (stop.kind == kClearStop || stop.kind == kBarStop || tab->vnGetPosition() < 0) continue;
+      if (stop.kind == kBarStop || tab->vnGetPosition() < 0) continue;
       if (stop.position >= x) return stop;
     }
   }
@@ -47,20 +50,13 @@ double CTabulations::DefaultInterval() const {
 }
 
 int CTabulations::nGetNombreBarres() const {
-  int bars = 0;
-  const int count = format_ ? format_->vnGetNbTabulations() : 0;
-  for (int index = 0; index < count; ++index) {
-    const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-    bars += tab && tab->vnGetGenre() == TabKind::kBar;
-  }
-  return bars;
+  return static_cast<int>(
+      std::ranges::count_if(stops_, [](const ITabulationDocx* tab) { return tab->vnGetGenre() == TabKind::kBar; }));
 }
 
 STabulation CTabulations::GetBarre(int wanted) const {
-  const int count = format_ ? format_->vnGetNbTabulations() : 0;
-  for (int index = 0; index < count; ++index) {
-    const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-    if (tab && tab->vnGetGenre() == TabKind::kBar && wanted-- == 0) return StopOf(*tab);
+  for (const ITabulationDocx* tab : stops_) {
+    if (tab->vnGetGenre() == TabKind::kBar && wanted-- == 0) return StopOf(*tab);
   }
   return {-1, -1, 0};
 }
