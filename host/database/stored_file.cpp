@@ -17,6 +17,31 @@ namespace {
 constexpr size_t kDateDigits = 8;
 constexpr size_t kDateTimeDigits = 17;
 
+// Spreads every bit of the word over all of the hash.
+uint64_t MixBits(uint64_t bits) {
+  bits ^= bits >> 30;
+  bits *= 0xBF58476D1CE4E5B9;
+  bits ^= bits >> 27;
+  bits *= 0x94D049BB133111EB;
+  return bits ^ (bits >> 31);
+}
+
+uint64_t HashOfBytes(std::string_view bytes) {
+  uint64_t hash = bytes.size();
+  size_t place = 0;
+  for (; place + 8 <= bytes.size(); place += 8) {
+    uint64_t word;
+    std::memcpy(&word, bytes.data() + place, 8);
+    hash = std::rotl((hash ^ word) * 0x9E3779B97F4A7C15, 29);
+  }
+  if (place < bytes.size()) {
+    uint64_t word = 0;
+    std::memcpy(&word, bytes.data() + place, bytes.size() - place);
+    hash = std::rotl((hash ^ word) * 0x9E3779B97F4A7C15, 29);
+  }
+  return MixBits(hash);
+}
+
 bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 // The digits of an ISO 8601 date or date-time, cut or padded with zeros to `width`; none when it is no date.
@@ -168,29 +193,58 @@ uint32_t StoredFile::AddValue(Column& column, Raw raw) {
   return id;
 }
 
+void StoredFile::IdTable::Add(uint64_t hash, uint32_t id) {
+  if (2 * (count_ + 1) > slots_.size()) {
+    std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<size_t>(64, 2 * slots_.size())));
+    count_ = 0;
+    for (const Slot& slot : old) {
+      if (slot.id != kNone) Add(slot.hash, slot.id);
+    }
+  }
+  size_t place = hash & (slots_.size() - 1);
+  while (slots_[place].id != kNone) place = (place + 1) & (slots_.size() - 1);
+  slots_[place] = {hash, id};
+  ++count_;
+}
+
 uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) {
+  const auto id_of = [&](IdTable& table, uint64_t hash, auto same, auto raw) {
+    uint32_t id = table.Find(hash, same);
+    if (id == IdTable::kNone) {
+      id = AddValue(column, raw());
+      table.Add(hash, id);
+    }
+    return id;
+  };
   switch (sqlite3_column_type(statement, index)) {
     case SQLITE_NULL: return 0;
     case SQLITE_INTEGER: {
       const int64_t integer = sqlite3_column_int64(statement, index);
-      const auto [found, added] = column.integer_ids.try_emplace(integer, 0);
-      if (added) found->second = AddValue(column, {SQLITE_INTEGER, integer, 0, {}});
-      return found->second;
+      return id_of(
+          column.integer_ids, MixBits(static_cast<uint64_t>(integer)),
+          [&](uint32_t id) { return column.raws[id].integer == integer; },
+          [&] {
+            return Raw{SQLITE_INTEGER, integer, 0, {}};
+          });
     }
     case SQLITE_FLOAT: {
       const double real = sqlite3_column_double(statement, index);
-      const auto [found, added] = column.real_ids.try_emplace(std::bit_cast<uint64_t>(real), 0);
-      if (added) found->second = AddValue(column, {SQLITE_FLOAT, 0, real, {}});
-      return found->second;
+      const auto bits = std::bit_cast<uint64_t>(real);
+      return id_of(
+          column.real_ids, MixBits(bits),
+          [&](uint32_t id) { return std::bit_cast<uint64_t>(column.raws[id].real) == bits; },
+          [&] {
+            return Raw{SQLITE_FLOAT, 0, real, {}};
+          });
     }
     default: {
       const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
       const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
-      const auto found = column.text_ids.find(text);
-      if (found != column.text_ids.end()) return found->second;
-      const uint32_t id = AddValue(column, {SQLITE_TEXT, 0, 0, std::string(text)});
-      column.text_ids.emplace(std::string(text), id);
-      return id;
+      return id_of(
+          column.text_ids, HashOfBytes(text), [&](uint32_t id) { return column.raws[id].text == text; },
+          [&] {
+            return Raw{SQLITE_TEXT, 0, 0, std::string(text)};
+          });
     }
   }
 }

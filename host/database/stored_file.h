@@ -83,10 +83,31 @@ class StoredFile {
     double real = 0;
     std::string text;
   };
-  // Texts are looked up as they stand in SQLite's row, without a copy.
-  struct TextHash {
-    using is_transparent = void;
-    size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+  // The ids of a column's distinct values of one storage class, found by a hash of their bits or bytes: open
+  // addressing, at most half full. Texts are looked up as they stand in SQLite's row, without a copy.
+  class IdTable {
+   public:
+    // The id whose hash is `hash` and whose value `same` accepts, or else kNone.
+    template <class Same>
+    uint32_t Find(uint64_t hash, Same same) const {
+      if (slots_.empty()) return kNone;
+      for (size_t place = hash & (slots_.size() - 1);; place = (place + 1) & (slots_.size() - 1)) {
+        const Slot& slot = slots_[place];
+        if (slot.id == kNone) return kNone;
+        if (slot.hash == hash && same(slot.id)) return slot.id;
+      }
+    }
+    void Add(uint64_t hash, uint32_t id);
+
+    static constexpr uint32_t kNone = UINT32_MAX;
+
+   private:
+    struct Slot {
+      uint64_t hash = 0;
+      uint32_t id = kNone;
+    };
+    std::vector<Slot> slots_;
+    size_t count_ = 0;
   };
   struct Column {
     ColumnInfo info;
@@ -94,9 +115,9 @@ class StoredFile {
     std::vector<CXValeur> values;
     std::vector<Raw> raws;
     std::vector<std::u16string> texts;  // What bounds and seeks compare with.
-    std::unordered_map<int64_t, uint32_t> integer_ids;
-    std::unordered_map<uint64_t, uint32_t> real_ids;
-    std::unordered_map<std::string, uint32_t, TextHash, std::equal_to<>> text_ids;
+    IdTable integer_ids;
+    IdTable real_ids;
+    IdTable text_ids;
     Rows order;
     std::unordered_map<std::u16string, uint32_t> first_rows;  // By text.
     std::vector<std::vector<uint32_t>> rows_of_values;        // By value, in the order of the file.

@@ -52,6 +52,34 @@ TEST_F(PivotCommandTest, AMemberWithoutValueHasACaption) {
             "Total     3    25     17     45\n");
 }
 
+// Texts are escaped and cut at a NUL as the VM's conversion reads them, integers of every width are written whole, and
+// reals and empty figures are as the VM writes them.
+TEST_F(PivotCommandTest, CellsWriteEachKeyAndFigureAsItsValueReads) {
+  Execute(
+      "CREATE TABLE ODD (K TEXT, N INTEGER, R REAL);"
+      "INSERT INTO ODD VALUES ('a' || char(9) || 'b', -5, 0.25), ('back\\slash', 9223372036854775807, NULL),"
+      " ('two' || char(13, 10) || 'lines', -9223372036854775808, 1e300), (NULL, 7, -0.5),"
+      " ('\u00e9t\u00e9', 2147483648, 3), ('nul' || char(0) || 'cut', -2147483648, 2.5e-9);");
+  const auto cells = [&](const std::string& row) {
+    return Output({"pivot", "sales.db", "--source", "ODD", "--row", row, "--measure", "sum:N", "--measure", "average:R",
+                   "--cells"});
+  };
+  EXPECT_EQ(cells("K"),
+            "\t7\t-0.5\n"
+            "a\\tb\t-5\t0.25\n"
+            "back\\\\slash\t9223372036854775807\t\n"
+            "nul\t-2147483648\t2.5e-09\n"
+            "two\\nlines\t-9223372036854775808\t1e+300\n"
+            "\u00e9t\u00e9\t2147483648\t3\n");
+  EXPECT_EQ(cells("N"),
+            "-9223372036854775808\t-9223372036854775808\t1e+300\n"
+            "-2147483648\t-2147483648\t2.5e-09\n"
+            "-5\t-5\t0.25\n"
+            "7\t7\t-0.5\n"
+            "2147483648\t2147483648\t3\n"
+            "9223372036854775807\t9223372036854775807\t\n");
+}
+
 TEST_F(PivotCommandTest, AViewIsReadLikeATable) {
   Execute("CREATE VIEW LATE AS SELECT * FROM SALES WHERE D >= '2024-03-01'");
   EXPECT_EQ(Output({"pivot", "sales.db", "--source", "LATE", "--row", "CITY", "--column", "D:year", "--measure",

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <charconv>
 #include <csignal>
 #include <iostream>
 #include <optional>
@@ -180,42 +181,101 @@ void PrintTable(IGrilleTCD& grid, PivotView& view) {
   }
 }
 
+// Appends the text that TextOfValue gives, written directly for the types whose text is plain: a wide text as it
+// stands, up to a first NUL as the conversion's result is read, and an integer in decimal, as the VM writes it.
+// Anything else is converted by the VM.
+void AppendValue(std::string& line, const CXValeur& value, std::string& scratch) {
+  if (value.IsEmpty() || value.IsNull()) return;
+  std::u16string_view wide;
+  if (value.nGetTexteUnicode(wide) == kValueOk) {
+    wide = wide.substr(0, wide.find(u'\0'));
+    scratch.resize(Utf8Length(wide));
+    EncodeUtf8(wide, scratch.data());
+    return AppendTsvField(line, scratch);
+  }
+  const ValuePayload& payload = value.payload();
+  const auto decimal = [&line](auto integer) {
+    char digits[24];
+    line.append(digits, std::to_chars(std::begin(digits), std::end(digits), integer).ptr);
+  };
+  switch (value.type()) {
+    case ValueType::kBoolean: return decimal(int{payload.As<uint32_t>() != 0});
+    case ValueType::kUInt8: return decimal(payload.As<uint8_t>());
+    case ValueType::kUInt16: return decimal(payload.As<uint16_t>());
+    case ValueType::kUInt32: return decimal(payload.As<uint32_t>());
+    case ValueType::kUInt64: return decimal(payload.As<uint64_t>());
+    case ValueType::kInt8: return decimal(payload.As<int8_t>());
+    case ValueType::kInt16: return decimal(payload.As<int16_t>());
+    case ValueType::kInt32:
+    case ValueType::kType14: return decimal(payload.As<int32_t>());
+    case ValueType::kInt64:
+    case ValueType::kDuration: return decimal(payload.As<int64_t>());
+    default: return AppendTsvField(line, TextOfValue(value));
+  }
+}
+
+// The keys of a header line but its measures, as TSV fields; answers how many there are.
+int AppendKeys(std::string& line, IEnteteAxeTCD& header, int index, CXValeur& value, std::string& scratch) {
+  int count = 0;
+  for (int level = 0; level < header.nGetNombreNiveaux(); ++level) {
+    if (header.bEstNiveauMesures(level)) continue;
+    if (count++ > 0) line += '\t';
+    header.GetValeur(level, index, value);
+    AppendValue(line, value, scratch);
+  }
+  return count;
+}
+
 // One line for each cell that has a figure: the row keys, the column keys, then the measures.
 void PrintCells(IGrilleTCD& grid) {
   IEnteteAxeTCD& rows = *grid.piGetEnteteLignes();
   IEnteteAxeTCD& columns = *grid.piGetEnteteColonnes();
-  const auto keys = [](IEnteteAxeTCD& header, int line) {
-    std::vector<std::string> found;
-    for (int level = 0; level < header.nGetNombreNiveaux(); ++level) {
-      if (header.bEstNiveauMesures(level)) continue;
-      CXValeur value;
-      header.GetValeur(level, line, value);
-      found.push_back(TextOfValue(value));
-    }
-    return found;
-  };
+  CXValeur key;
+  std::string scratch;
   // The columns of one cell are the measures of one set of keys, side by side.
-  std::vector<std::pair<std::vector<std::string>, std::vector<int>>> cells;
+  struct Cell {
+    std::string keys;
+    int key_count = 0;
+    std::vector<int> columns;
+  };
+  std::vector<Cell> cells;
+  std::string column_keys;
   for (int column = 0; column < columns.nGetNombreLignes(); ++column) {
-    auto column_keys = keys(columns, column);
-    if (cells.empty() || cells.back().first != column_keys)
-      cells.emplace_back(std::move(column_keys), std::vector<int>{});
-    cells.back().second.push_back(column);
+    column_keys.clear();
+    const int count = AppendKeys(column_keys, columns, column, key, scratch);
+    if (cells.empty() || cells.back().keys != column_keys) cells.push_back({column_keys, count, {}});
+    cells.back().columns.push_back(column);
   }
+
+  std::string text;
+  std::string row_keys;
+  std::vector<CXValeur> values(grid.nGetNombreColonnes());
+  constexpr size_t kChunk = size_t{1} << 20;
   for (int row = 0; row < grid.nGetNombreLignes(); ++row) {
-    const std::vector<CXValeur> values = RowValues(grid, row);
-    const std::vector<std::string> row_keys = keys(rows, row);
-    for (const auto& [column_keys, measure_columns] : cells) {
-      std::vector<std::string> fields = row_keys;
-      fields.insert(fields.end(), column_keys.begin(), column_keys.end());
-      bool any = false;
-      for (const int column : measure_columns) {
-        any = any || !values[column].IsEmpty();
-        fields.push_back(TextOfValue(values[column]));
+    grid.GetValeursLigne(row, values);
+    row_keys.clear();
+    const int row_key_count = AppendKeys(row_keys, rows, row, key, scratch);
+    for (const Cell& cell : cells) {
+      if (std::ranges::none_of(cell.columns, [&](int column) { return !values[column].IsEmpty(); })) continue;
+      text += row_keys;
+      int fields = row_key_count;
+      if (cell.key_count > 0) {
+        if (fields > 0) text += '\t';
+        text += cell.keys;
+        fields += cell.key_count;
       }
-      if (any) std::cout << TsvLine(fields);
+      for (const int column : cell.columns) {
+        if (fields++ > 0) text += '\t';
+        AppendValue(text, values[column], scratch);
+      }
+      text += '\n';
+    }
+    if (text.size() >= kChunk) {
+      std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
+      text.clear();
     }
   }
+  std::cout.write(text.data(), static_cast<std::streamsize>(text.size()));
 }
 
 void RunPivot(const PivotOptions& options) {

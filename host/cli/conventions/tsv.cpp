@@ -5,8 +5,10 @@ namespace {
 
 bool IsEscaped(char byte) { return byte == '\t' || byte == '\\' || byte == '\r' || byte == '\n'; }
 
+}  // namespace
+
 // Runs of plain bytes go in whole.
-void AppendField(std::string& line, std::string_view field) {
+void AppendTsvField(std::string& line, std::string_view field) {
   for (size_t start = 0; start < field.size();) {
     size_t stop = start;
     while (stop < field.size() && !IsEscaped(field[stop])) ++stop;
@@ -23,8 +25,6 @@ void AppendField(std::string& line, std::string_view field) {
   }
 }
 
-}  // namespace
-
 std::string TsvLine(std::span<const std::string> fields) {
   std::string line;
   size_t size = fields.size();
@@ -32,7 +32,7 @@ std::string TsvLine(std::span<const std::string> fields) {
   line.reserve(size);
   for (const std::string& field : fields) {
     if (&field != fields.data()) line += '\t';
-    AppendField(line, field);
+    AppendTsvField(line, field);
   }
   return line += '\n';
 }

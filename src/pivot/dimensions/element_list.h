@@ -39,6 +39,8 @@ class KeyOrder {
   int operator()(const CXValeur& left, const CXValeur& right) const {
     return sign_ * (through_host_ ? CompareThroughHost(left, right) : CompareKeys(left, right));
   }
+  // Whether the module compares the values itself, so that values of the same type and bytes are equal.
+  bool IsInModule() const { return !through_host_; }
 
  private:
   int CompareThroughHost(const CXValeur& left, const CXValeur& right) const;

@@ -139,12 +139,12 @@ uint8_t CEnteteAxeTCD::nCalculeIndicateurs(int level, int line) const {
     return (continues ? kContinues : 0) | (level > 0 ? kNoValue : 0);
   }
   if (!ElementAt(level)) return 0;
-  const CTableauValeursTCD& path = lines_.PathOf(line);
-  if (!path[level]) return kNoValue;
+  if (!lines_.HasValueAt(line, level)) return kNoValue;
 
   uint8_t flags = lines_.CommonLevelsWithPrevious(line) > level ? kContinues : 0;
   if (const CElementAxeTCD* next = ElementAt(level + 1)) {
-    const bool collapsed = next->bAEtat() && next->bEstReduit(CheminJusquA(level, path), source_.result->Elements());
+    const bool collapsed =
+        next->bAEtat() && next->bEstReduit(CheminJusquA(level, lines_.PathOf(line)), source_.result->Elements());
     flags |= collapsed ? kCollapsed : kExpanded;
   }
   return flags;

@@ -11,7 +11,57 @@ namespace {
 
 constexpr size_t kFirstSlotCount = 64;
 
+// The type and bytes by which a value is found among the plain numbers, when it has such.
+std::optional<std::pair<uint8_t, uint64_t>> PlainBitsOf(const CXValeur& value) {
+  if (value.IsNull()) return std::nullopt;
+  const auto type = static_cast<uint8_t>(value.type());
+  switch (value.type()) {
+    case ValueType::kInt32: return std::pair(type, uint64_t{value.payload().As<uint32_t>()});
+    case ValueType::kInt64: return std::pair(type, value.payload().As<uint64_t>());
+    case ValueType::kDateText: {
+      const char16_t* unit = &value.payload().InPlace<char16_t>();
+      uint64_t bits = 0;
+      for (int place = 0; place < 8 && unit[place] != 0; ++place) {
+        if (unit[place] >= 0x80) return std::nullopt;
+        bits |= uint64_t{unit[place]} << (8 * place);
+      }
+      return std::pair(type, bits);
+    }
+    default: return std::nullopt;
+  }
+}
+
 }  // namespace
+
+size_t HeaderLines::PlainNumbers::PlaceOf(uint8_t type, uint64_t bits) const {
+  uint64_t hash = (bits ^ (uint64_t{type} << 56)) * 0x9E3779B97F4A7C15U;
+  hash ^= hash >> 31;
+  const size_t mask = entries_.size() - 1;
+  size_t place = hash & mask;
+  while (entries_[place].type != 0 && (entries_[place].type != type || entries_[place].bits != bits)) {
+    place = (place + 1) & mask;
+  }
+  return place;
+}
+
+int32_t HeaderLines::PlainNumbers::Find(uint8_t type, uint64_t bits) const {
+  if (entries_.empty()) return kUnknown;
+  const Entry& entry = entries_[PlaceOf(type, bits)];
+  return entry.type == 0 ? kUnknown : entry.number;
+}
+
+void HeaderLines::PlainNumbers::Add(uint8_t type, uint64_t bits, int32_t number) {
+  if (2 * (count_ + 1) > entries_.size()) {
+    std::vector<Entry> old = std::exchange(entries_, std::vector<Entry>(std::max<size_t>(64, 2 * entries_.size())));
+    count_ = 0;
+    for (const Entry& entry : old) {
+      if (entry.type != 0) Add(entry.type, entry.bits, entry.number);
+    }
+  }
+  Entry& entry = entries_[PlaceOf(type, bits)];
+  if (entry.type == 0) ++count_;
+  entry = {bits, type, number};
+}
 
 HeaderLines::HeaderLines(ElementSpan axis, int block_size)
     : orders_(KeyOrdersOf(axis, SortMode::kDisplay)),
@@ -20,6 +70,7 @@ HeaderLines::HeaderLines(ElementSpan axis, int block_size)
   values_.reserve(orders_.size());
   last_values_.resize(orders_.size(), {nullptr, kEmptyPosition});
   for (const KeyOrder& order : orders_) values_.emplace_back(ValueLess{&order});
+  if (std::ranges::all_of(orders_, &KeyOrder::IsInModule)) plain_numbers_.resize(orders_.size());
 }
 
 size_t HeaderLines::HashOf(std::span<const int32_t> numbers) {
@@ -43,17 +94,27 @@ bool HeaderLines::NumbersOf(const CTableauValeursTCD& path, bool add, std::vecto
       numbers[level] = last_values_[level].second;
       continue;
     }
+    const auto plain = plain_numbers_.empty() ? std::nullopt : PlainBitsOf(*value);
+    if (plain) {
+      if (const int32_t number = plain_numbers_[level].Find(plain->first, plain->second);
+          number != PlainNumbers::kUnknown) {
+        numbers[level] = number;
+        if (!path.Owns(level)) last_values_[level] = {value, number};
+        continue;
+      }
+    }
     LevelValues& values = values_[level];
     const auto found = values.lower_bound(value);
+    int32_t number;
     if (found != values.end() && !values.key_comp()(value, found->first)) {
-      numbers[level] = found->second;
-      if (!path.Owns(level)) last_values_[level] = {value, found->second};
-      continue;
+      number = found->second;
+    } else {
+      known = false;
+      if (!add) return false;
+      number = static_cast<int32_t>(values.size());
+      values.emplace_hint(found, value, number);
     }
-    known = false;
-    if (!add) return false;
-    const auto number = static_cast<int32_t>(values.size());
-    values.emplace_hint(found, value, number);
+    if (plain) plain_numbers_[level].Add(plain->first, plain->second, number);
     numbers[level] = number;
     if (!path.Owns(level)) last_values_[level] = {value, number};
   }
@@ -79,28 +140,35 @@ std::span<const int32_t> HeaderLines::NumbersOfBlock(BlockId block) const {
   return std::span(numbers_).subspan(static_cast<size_t>(block - 1) * orders_.size(), orders_.size());
 }
 
-std::optional<HeaderLines::BlockId> HeaderLines::FindNumbers(std::span<const int32_t> numbers, size_t hash) const {
-  if (slots_.empty()) return std::nullopt;
+size_t HeaderLines::SlotOf(std::span<const int32_t> numbers, size_t hash) const {
   const size_t mask = slots_.size() - 1;
   for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
     const BlockId block = slots_[slot];
-    if (block == kTotals) return std::nullopt;
-    if (std::ranges::equal(NumbersOfBlock(block), numbers)) return block;
+    if (block == kTotals || std::ranges::equal(NumbersOfBlock(block), numbers)) return slot;
   }
 }
 
-void HeaderLines::Index(BlockId block, size_t hash) {
+std::optional<HeaderLines::BlockId> HeaderLines::FindNumbers(std::span<const int32_t> numbers, size_t hash) const {
+  if (slots_.empty()) return std::nullopt;
+  const BlockId block = slots_[SlotOf(numbers, hash)];
+  return block == kTotals ? std::nullopt : std::optional(block);
+}
+
+void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) {
   if (slots_.size() < 2 * paths_.size()) {
-    std::vector<BlockId> old =
-        std::exchange(slots_, std::vector<BlockId>(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size()))));
-    for (const BlockId each : old) {
-      if (each != kTotals && each != block) Index(each, HashOf(NumbersOfBlock(each)));
+    // The blocks are placed again in the order of their ids, which reads their numbers in sequence.
+    slots_.assign(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size())), kTotals);
+    for (BlockId each = 1; each <= static_cast<BlockId>(paths_.size()); ++each) {
+      if (each != block) Index(each, HashOf(NumbersOfBlock(each)));
     }
+    slot.reset();
   }
-  const size_t mask = slots_.size() - 1;
-  size_t slot = hash & mask;
-  while (slots_[slot] != kTotals) slot = (slot + 1) & mask;
-  slots_[slot] = block;
+  if (!slot) {
+    const size_t mask = slots_.size() - 1;
+    slot = hash & mask;
+    while (slots_[*slot] != kTotals) slot = (*slot + 1) & mask;
+  }
+  slots_[*slot] = block;
 }
 
 HeaderLines::BlockId HeaderLines::nAjouteLignes(CTableauValeursTCD path) {
@@ -108,16 +176,19 @@ HeaderLines::BlockId HeaderLines::nAjouteLignes(CTableauValeursTCD path) {
   std::vector<int32_t> numbers = std::move(probe_);
   const bool known = NumbersOf(path, true, numbers);
   const size_t hash = HashOf(numbers);
-  if (known) {
-    if (const auto found = FindNumbers(numbers, hash)) {
+  std::optional<size_t> free_slot;
+  if (known && !slots_.empty()) {
+    const size_t slot = SlotOf(numbers, hash);
+    if (slots_[slot] != kTotals) {
       probe_ = std::move(numbers);
-      return *found;
+      return slots_[slot];
     }
+    free_slot = slot;
   }
   paths_.push_back(std::move(path));
   numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
   const auto block = static_cast<BlockId>(paths_.size());
-  Index(block, hash);
+  Index(block, hash, free_slot);
   sorted_is_current_ = false;
   probe_ = std::move(numbers);
   return block;
@@ -221,9 +292,15 @@ void HeaderLines::Number() {
   in_order_ = InOrder();
   first_lines_.assign(paths_.size() + 1, FirstTotalLine());
   common_with_previous_.assign(in_order_.size(), 0);
+  valued_levels_.assign(LevelCount() <= 8 ? in_order_.size() : 0, 0);
   for (size_t place = 0; place < in_order_.size(); ++place) {
     first_lines_[in_order_[place]] = static_cast<int>(place) * block_size_;
     if (place > 0) common_with_previous_[place] = CommonLevelsOfBlocks(in_order_[place], in_order_[place - 1]);
+    if (valued_levels_.empty()) continue;
+    const std::span<const int32_t> numbers = NumbersOfBlock(in_order_[place]);
+    for (int level = 0; level < LevelCount(); ++level) {
+      if (numbers[level] != kEmptyPosition) valued_levels_[place] |= static_cast<uint8_t>(1U << level);
+    }
   }
 }
 

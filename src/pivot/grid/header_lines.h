@@ -49,6 +49,11 @@ class HeaderLines {
   int IndexInBlock(int line) const { return line % block_size_; }
   // All of its positions are empty for a total line, and for a line that does not exist.
   const CTableauValeursTCD& PathOf(int line) const;
+  // Whether the line's path has a value at the level, read in display order for real lines.
+  bool HasValueAt(int line, int level) const {
+    if (IsReal(line) && !valued_levels_.empty()) return (valued_levels_[line / block_size_] >> level) & 1;
+    return PathOf(line)[level] != nullptr;
+  }
   // The first line of a path, or kNoLine.
   int nCherche(const CTableauValeursTCD& path) const;
 
@@ -70,11 +75,14 @@ class HeaderLines {
   bool NumbersOf(const CTableauValeursTCD& path, bool add, std::vector<int32_t>& numbers);
   bool NumbersOf(const CTableauValeursTCD& path, std::vector<int32_t>& numbers) const;
   std::optional<BlockId> Find(const CTableauValeursTCD& path) const;
+  // A block's slot in the table, or the free slot where it belongs.
+  size_t SlotOf(std::span<const int32_t> numbers, size_t hash) const;
   std::optional<BlockId> FindNumbers(std::span<const int32_t> numbers, size_t hash) const;
   std::span<const int32_t> NumbersOfBlock(BlockId block) const;
   int CommonLevelsOfBlocks(BlockId left, BlockId right) const;
   static size_t HashOf(std::span<const int32_t> numbers);
-  void Index(BlockId block, size_t hash);
+  // Puts the block in the table, at `slot` when it is free and the table needs no more room.
+  void Index(BlockId block, size_t hash, std::optional<size_t> slot = std::nullopt);
   const std::vector<BlockId>& InOrder() const;
 
   std::vector<KeyOrder> orders_;
@@ -86,6 +94,25 @@ class HeaderLines {
   bool has_totals_ = false;
   CTableauValeursTCD total_path_;
   std::vector<int32_t> probe_;
+  // The numbers of a level's values that their type and bytes alone tell apart: integers and ASCII dates, when the
+  // module compares the level's values. It only spares the ordered map its comparisons.
+  class PlainNumbers {
+   public:
+    static constexpr int32_t kUnknown = -1;
+    int32_t Find(uint8_t type, uint64_t bits) const;
+    void Add(uint8_t type, uint64_t bits, int32_t number);
+
+   private:
+    struct Entry {
+      uint64_t bits = 0;
+      uint8_t type = 0;  // 0 marks a free entry.
+      int32_t number = kUnknown;
+    };
+    size_t PlaceOf(uint8_t type, uint64_t bits) const;
+    std::vector<Entry> entries_;
+    size_t count_ = 0;
+  };
+  std::vector<PlainNumbers> plain_numbers_;  // By level; empty when the host compares.
   // By level, the value last numbered and its number. A value that the lines borrow keeps its address.
   std::vector<std::pair<const CXValeur*, int32_t>> last_values_;
 
@@ -95,6 +122,7 @@ class HeaderLines {
   std::vector<BlockId> in_order_;
   std::vector<int> first_lines_;               // By block.
   std::vector<uint8_t> common_with_previous_;  // By place in display order.
+  std::vector<uint8_t> valued_levels_;         // By place, a bit for each level that has a value; none past 8 levels.
 };
 
 }  // namespace kz

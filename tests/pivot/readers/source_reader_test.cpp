@@ -38,7 +38,7 @@ class SourceReader : public ValueTest {
     definition_->piGetAxe2()->InsereElement(*year, 0);
     definition_->piGetAxe1()->InsereElement(*city, 0);
     definition_->MeasureSet().SetMeasures(std::move(measures));
-    return definition_->piCreeMoteur(nullptr, &program_, nullptr, BindMode::kLenient, &error_);
+    return definition_->piCreeMoteur(nullptr, &program_, value_context_.get(), BindMode::kLenient, &error_);
   }
 
   std::string Cell(IMoteurTCD& engine, std::optional<std::u16string_view> year, std::optional<std::u16string_view> city,
@@ -53,6 +53,8 @@ class SourceReader : public ValueTest {
   }
 
   Program program_;
+  // What the VM hands over for evaluating the parameters of procedures; the reader only passes it on.
+  Ref<Sale> value_context_ = MakeRef<Sale>();
   Ref<CDefinitionTCD> definition_;
   ElementTexts names_;
   CXError error_;
@@ -94,6 +96,26 @@ TEST_F(SourceReader, WhatCannotBeReadSaysWhy) {
   EXPECT_EQ(failure({Measure(u"AMT", kSum)}), "no error");
   program_.sales = nullptr;
   EXPECT_EQ(failure({Measure(u"AMT", kSum)}), "700064");
+}
+
+TEST_F(SourceReader, TheSelectionProceduresReadTheMembersOfTheElementThatTheyJudge) {
+  Procedures procedures;
+  procedures.bodies[u"not_lyon"] = [](const Procedures::Arguments& values) {
+    return CXValeur::Boolean(Shown(&values.at(0)) != "Lyon");
+  };
+  procedures.bodies[u"none"] = [](const Procedures::Arguments&) { return CXValeur::Boolean(false); };
+  for (const auto& [procedure, total] : {std::pair{u"not_lyon", "17"}, std::pair{u"none", "none"}}) {
+    const auto engine = Engine({Measure(u"AMT", kSum)});
+    ASSERT_TRUE(engine);
+    definition_->piGetAxe1()->piGetElement(0)->SetProcedureSelection(procedure);
+    ASSERT_TRUE(engine->bLieProcedures(&procedures, &error_));
+    error_.Efface();
+    engine->bCalcule(&error_);
+    // Rejecting every element leaves nothing to show, which is no failure.
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(Cell(*engine, std::nullopt, std::nullopt), total);
+    EXPECT_EQ(Cell(*engine, std::nullopt, u"Lyon"), "none");
+  }
 }
 
 TEST(SourceReaderObject, CountsItselfAndHoldsAnEmptyPosition) {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "docx/document/document.h"
 #include "docx/properties/paragraph_format.h"
@@ -27,17 +28,19 @@ CTabulations::CTabulations(const CDocumentDocx* model, const IFormatParagrapheDo
 
 STabulation CTabulations::ChercheArret(int rank, double x) const {
   if (format_) {
-    int first = rank;
-    if (format_->vnGetRetraitPremiereLigne() < 0) {
-      first = rank + 1;
-      const double left = MicrometreVersPixel(format_->vnGetRetraitGauche());
-      if (left >= x) return {left, kLeftStop, 0};
-    }
-    for (auto index = static_cast<size_t>(std::max(first, 0)); index < stops_.size(); ++index) {
-      const ITabulationDocx* tab = stops_[index];
+    // The paragraph's stops in the order of their positions. A hanging indent is a left stop of its own, where the
+    // first line's text goes on from the label; a stop at the same place comes after it. Each tab of a line passes
+    // the stops that the tabs before it took, so the search starts at the tab's rank.
+    std::vector<STabulation> stops;
+    if (format_->vnGetRetraitPremiereLigne() < 0)
+      stops.push_back({MicrometreVersPixel(format_->vnGetRetraitGauche()), kLeftStop, 0});
+    for (const ITabulationDocx* tab : stops_) {
       const STabulation stop = StopOf(*tab);
-      if (stop.kind == kBarStop || tab->vnGetPosition() < 0) continue;
-      if (stop.position >= x) return stop;
+      if (stop.kind != kBarStop) stops.push_back(stop);
+    }
+    std::ranges::stable_sort(stops, {}, &STabulation::position);
+    for (size_t index = std::max(rank, 0); index < stops.size(); ++index) {
+      if (stops[index].position >= x) return stops[index];
     }
   }
   const double interval = DefaultInterval();
