@@ -875,6 +875,27 @@ TEST_F(ListLabels, AJustifiedItemReachesTheEdgeWhateverItsLabelHolds) {
   }
 }
 
+TEST_F(ListLabels, ALabelIsAsHighAsTheLineItBegins) {
+  std::string words;
+  for (int i = 0; i < 15; ++i) words += "abcd ";
+  const struct {
+    const char* name;
+    std::string text;
+  } cases[] = {
+      {"one line", R("abcd")},
+      {"a line that wraps", R(words)},
+      {"a taller run on a line that wraps", R("ab ") + R("cd", R"(<w:sz w:val="48"/>)") + R(" " + words)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadList(P(c.text, Numbered(0)));
+    const CBoite& label = *pages_.at(0)->body.First();
+    ASSERT_NE(BoxAs<CBoitePuce>(&label), nullptr);
+    EXPECT_GT(label.rectangle.height, 0);
+    EXPECT_EQ(label.rectangle.height, label.Next()->rectangle.height);
+  }
+}
+
 TEST_F(ListLabels, ALabelThatShowsNothingKeepsThePen) {
   LoadList(P(R("x"), Numbered(1) + R"(<w:ind w:left="1440"/>)"), R"(<w:suff w:val="nothing"/><w:lvlText w:val=""/>)");
   const std::vector<Line> lines = Lines();

@@ -331,6 +331,8 @@ void CVisiteurMiseEnPage::LibelleListe() {
     state_.line_height = state_.baseline = height;
     AjusteLigne(state_.baseline - previous_baseline);
   }
+  // The label is as high as the line it begins; a taller run or picture later on raises them together.
+  box.rectangle.height = state_.line_height;
   // The separator is the line's first tab, which goes to the first stop.
   if (box.bSeparateurTabulation()) ++state_.line_tabs;
   if (!state_.first_box) state_.first_box = &box;
