@@ -113,11 +113,15 @@ class ParagraphWalk {
     if (const auto* reference = PropertiesIn<CElementDocxNumPr>(own)) {
       const CElementDocx* level = LevelOf(reference);
       if (auto* found = Try(PropertiesIn<CElementDocxPPr>(level))) return found;
-      // A paragraph taken out of its list does not keep the indents of the list.
-      if (!level && IsIndent(property_) && reference->CancelsNumbering()) return nullptr;
+      if (LeavesTheList(reference, level)) return nullptr;
     }
     const StyleSheet sheet(paragraph);
     return FromStyle(sheet, sheet.NamedOrDefault(own, kParagraphStyleId, StyleType::kParagraph));
+  }
+
+  // A paragraph or style taken out of its list does not keep the indents of the list.
+  bool LeavesTheList(const CElementDocxNumPr* reference, const CElementDocx* level) const {
+    return reference && !level && IsIndent(property_) && reference->CancelsNumbering();
   }
 
   CElementDocxPPr* FromStyle(const StyleSheet& sheet, const CElementDocx* first) const {
@@ -125,8 +129,10 @@ class ParagraphWalk {
     while (const CElementDocx* style = chain.Next()) {
       auto* properties = PropertiesIn<CElementDocxPPr>(style);
       if (Try(properties)) return properties;
-      const CElementDocx* level = LevelOf(PropertiesIn<CElementDocxNumPr>(properties));
+      const auto* reference = PropertiesIn<CElementDocxNumPr>(properties);
+      const CElementDocx* level = LevelOf(reference);
       if (auto* found = Try(PropertiesIn<CElementDocxPPr>(level))) return found;
+      if (LeavesTheList(reference, level)) return nullptr;
     }
     return Try(PropertiesIn<CElementDocxPPr>(sheet.Defaults(kPPrDefault)));
   }
