@@ -1,6 +1,7 @@
 #include "wordproc/layout/flow/tab_stops.h"
 
 #include <string>
+#include <vector>
 
 #include "docx/text/paragraph.h"
 #include "tests/wordproc/layout/layout_fixture.h"
@@ -57,6 +58,34 @@ TEST_F(TabStops, ATabGoesToTheFirstStopAtOrPastIt) {
     EXPECT_EQ(stop.kind, c.expected.kind);
     EXPECT_EQ(stop.leader, c.expected.leader);
   }
+}
+
+TEST_F(TabStops, AParagraphThatClearsAndAddsAStopKeepsTheOtherStopsOfItsStyle) {
+  // A header style with a centre and a right stop; the paragraph clears the centre one and adds a left one at 100.
+  const std::string style = R"(<w:style w:type="paragraph" w:styleId="Header"><w:pPr>)" +
+                            Stops(R"(<w:tab w:val="center" w:pos="3000"/><w:tab w:val="right" w:pos="6000"/>)") +
+                            "</w:pPr></w:style>";
+  const std::string own = R"(<w:pStyle w:val="Header"/>)" +
+                          Stops(R"(<w:tab w:val="clear" w:pos="3000"/><w:tab w:val="left" w:pos="1500"/>)");
+  Load(TestPackage().Body(P(R("a\tb\tcd"), own) + "<w:sectPr/>").Part(ETypeNoeudDocx::kStylesPart, style));
+  Layout();
+
+  // Where the text after each tab begins: "b" at the left stop, and "cd", 20 pixels wide, ending on the right stop.
+  std::vector<double> after_tabs;
+  for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+    double right = box->rectangle.x;
+    for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+      right += item.Width();
+      if (item.kind == LineItemKind::kTab) after_tabs.push_back(right);
+    }
+  }
+  EXPECT_EQ(after_tabs, (std::vector<double>{100, 380}));
+
+  const CTabulations stops(&document_->Model(), Paragraph(0).vpiGetFormatParagraphe());
+  EXPECT_EQ(stops.ChercheArret(0, 10).position, 100);
+  const STabulation right = stops.ChercheArret(1, 110);
+  EXPECT_EQ(right.position, 400);
+  EXPECT_EQ(right.kind, 3);
 }
 
 TEST_F(TabStops, AHangingIndentIsOneStopAmongThoseOfTheParagraph) {

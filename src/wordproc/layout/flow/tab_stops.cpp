@@ -11,7 +11,6 @@
 namespace kz {
 namespace {
 
-constexpr int32_t kClearStop = static_cast<int32_t>(TabKind::kClear);
 constexpr int32_t kBarStop = static_cast<int32_t>(TabKind::kBar);
 constexpr int32_t kLeftStop = static_cast<int32_t>(TabKind::kLeft);
 
@@ -22,6 +21,11 @@ STabulation StopOf(const ITabulationDocx& tab) {
 
 }  // namespace
 
+CTabulations::CTabulations(const CDocumentDocx* model, const IFormatParagrapheDocx* format)
+    : model_(model), format_(format) {
+  if (format_) stops_ = format_->TabStopsInForce();
+}
+
 STabulation CTabulations::ChercheArret(int rank, double x) const {
   if (format_) {
     // The paragraph's stops in the order of their positions. A hanging indent is a left stop of its own, where the
@@ -30,12 +34,9 @@ STabulation CTabulations::ChercheArret(int rank, double x) const {
     std::vector<STabulation> stops;
     if (format_->vnGetRetraitPremiereLigne() < 0)
       stops.push_back({MicrometreVersPixel(format_->vnGetRetraitGauche()), kLeftStop, 0});
-    const int count = format_->vnGetNbTabulations();
-    for (int index = 0; index < count; ++index) {
-      const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-      if (!tab) continue;
+    for (const ITabulationDocx* tab : stops_) {
       const STabulation stop = StopOf(*tab);
-      if (stop.kind != kClearStop && stop.kind != kBarStop) stops.push_back(stop);
+      if (stop.kind != kBarStop) stops.push_back(stop);
     }
     std::ranges::stable_sort(stops, {}, &STabulation::position);
     for (size_t index = std::max(rank, 0); index < stops.size(); ++index) {
@@ -52,20 +53,13 @@ double CTabulations::DefaultInterval() const {
 }
 
 int CTabulations::nGetNombreBarres() const {
-  int bars = 0;
-  const int count = format_ ? format_->vnGetNbTabulations() : 0;
-  for (int index = 0; index < count; ++index) {
-    const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-    bars += tab && tab->vnGetGenre() == TabKind::kBar;
-  }
-  return bars;
+  return static_cast<int>(
+      std::ranges::count_if(stops_, [](const ITabulationDocx* tab) { return tab->vnGetGenre() == TabKind::kBar; }));
 }
 
 STabulation CTabulations::GetBarre(int wanted) const {
-  const int count = format_ ? format_->vnGetNbTabulations() : 0;
-  for (int index = 0; index < count; ++index) {
-    const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-    if (tab && tab->vnGetGenre() == TabKind::kBar && wanted-- == 0) return StopOf(*tab);
+  for (const ITabulationDocx* tab : stops_) {
+    if (tab->vnGetGenre() == TabKind::kBar && wanted-- == 0) return StopOf(*tab);
   }
   return {-1, -1, 0};
 }
