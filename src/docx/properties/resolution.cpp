@@ -111,23 +111,32 @@ class ParagraphWalk {
 
     CElementDocxPPr* own = OwnParagraphProperties(paragraph);
     if (Try(own)) return own;
+    bool in_list = true;
     if (const auto* reference = PropertiesIn<CElementDocxNumPr>(own)) {
       const CElementDocx* level = LevelOf(reference);
       if (auto* found = Try(PropertiesIn<CElementDocxPPr>(level))) return found;
-      // A paragraph taken out of its list does not keep the indents of the list.
-      if (!level && IsIndent(property_) && reference->CancelsNumbering()) return nullptr;
+      in_list = !LeavesTheList(reference, level);
     }
     const StyleSheet sheet(paragraph);
-    return FromStyle(sheet, sheet.NamedOrDefault(own, kParagraphStyleId, StyleType::kParagraph));
+    return FromStyle(sheet, sheet.NamedOrDefault(own, kParagraphStyleId, StyleType::kParagraph), in_list);
   }
 
-  CElementDocxPPr* FromStyle(const StyleSheet& sheet, const CElementDocx* first) const {
+  // A paragraph or style taken out of its list no longer takes indents from the lists of its styles; the indents
+  // that the styles state themselves still count.
+  bool LeavesTheList(const CElementDocxNumPr* reference, const CElementDocx* level) const {
+    return reference && !level && IsIndent(property_) && reference->CancelsNumbering();
+  }
+
+  CElementDocxPPr* FromStyle(const StyleSheet& sheet, const CElementDocx* first, bool in_list = true) const {
     StyleChain chain(sheet, first);
     while (const CElementDocx* style = chain.Next()) {
       auto* properties = PropertiesIn<CElementDocxPPr>(style);
       if (Try(properties)) return properties;
-      const CElementDocx* level = LevelOf(PropertiesIn<CElementDocxNumPr>(properties));
+      if (!in_list) continue;
+      const auto* reference = PropertiesIn<CElementDocxNumPr>(properties);
+      const CElementDocx* level = LevelOf(reference);
       if (auto* found = Try(PropertiesIn<CElementDocxPPr>(level))) return found;
+      in_list = !LeavesTheList(reference, level);
     }
     return Try(PropertiesIn<CElementDocxPPr>(sheet.Defaults(kPPrDefault)));
   }

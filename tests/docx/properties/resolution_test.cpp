@@ -71,7 +71,11 @@ TEST_F(Resolution, StylesThatLoopAreAllAskedAndThenLeft) {
 
 TEST_F(Resolution, IndentsComeOneByOneFromListsAndStyles) {
   const std::string styles = Style("paragraph", "List", PPr(NumPr("1"))) +
-                             Style("paragraph", "Indented", PPr("<w:ind w:left='57' w:firstLine='57'/>"));
+                             Style("paragraph", "Indented", PPr("<w:ind w:left='57' w:firstLine='57'/>")) +
+                             Style("paragraph", "Unlisted", Val("basedOn", "List") + PPr(NumPr("0"))) +
+                             Style("paragraph", "Relisted", Val("basedOn", "Unlisted") + PPr(NumPr("1"))) +
+                             Style("paragraph", "IndentedList", Val("basedOn", "Indented") + PPr(NumPr("1"))) +
+                             Style("paragraph", "IndentedUnlisted", Val("basedOn", "IndentedList") + PPr(NumPr("0")));
   const struct {
     std::string properties;
     int32_t left;
@@ -83,6 +87,10 @@ TEST_F(Resolution, IndentsComeOneByOneFromListsAndStyles) {
       {Val("pStyle", "Indented") + NumPr("7") + "<w:ind w:right='1'/>", 1005, 1005},
       {Val("pStyle", "List"), 12698, -6349},
       {Val("pStyle", "List") + NumPr("0"), 0, 0},
+      {Val("pStyle", "Unlisted"), 0, 0},
+      {Val("pStyle", "Relisted"), 12698, -6349},
+      {Val("pStyle", "Indented") + NumPr("0"), 1005, 1005},
+      {Val("pStyle", "IndentedUnlisted"), 1005, 1005},
       {Val("pStyle", "List") + "<w:numPr><w:ilvl w:val='0'/></w:numPr>", 12698, -6349},
   };
   for (const auto& c : cases) {

@@ -8,6 +8,7 @@
 
 #include "foundation/text/encoding.h"
 #include "host/components/painter/cairo_painter.h"
+#include "tests/support/temporary_folder.h"
 
 namespace kz {
 namespace {
@@ -58,8 +59,9 @@ std::string TextOfPdf(const std::string& path) {
 }
 
 // A page of words in one face after the other, with a bullet of a font of symbols before them, drawn as pages are.
-std::string PdfOf(const std::vector<std::pair<std::u16string_view, std::u16string_view>>& pieces) {
-  const std::string path = testing::TempDir() + "/painted_words.pdf";
+std::string PdfOf(const TemporaryFolder& folder,
+                  const std::vector<std::pair<std::u16string_view, std::u16string_view>>& pieces) {
+  const std::string path = folder.NativePath("painted_words.pdf");
   cairo_surface_t* document = cairo_pdf_surface_create(path.c_str(), 600, 100);
   cairo_t* context = cairo_create(document);
   {
@@ -84,18 +86,19 @@ std::string PdfOf(const std::vector<std::pair<std::u16string_view, std::u16strin
 // The glyphs of a page carry the text that they show: a ligature gives back its letters, and a code of a font of
 // symbols the character that it shows.
 TEST(CairoText, APdfGivesBackTheWordsThatItShows) {
-  const std::string text = TextOfPdf(PdfOf({{u"Symbol", u"\uF0B7"},
-                                            {u"Carlito", u"Section"},
-                                            {u"Carlito", u"office"},
-                                            {u"Caladea", u"affluent"},
-                                            {u"Wingdings", u"\uF0FC"},
-                                            // Clusters of scripts written from right to left, of several
-                                            // characters, of no glyph, and of a character that a PDF
-                                            // cannot hold, after which nothing may be lost.
-                                            {u"DejaVu Sans", u"שלום مرحبا"},
-                                            {u"Liberation Serif", u"e\u0301te\u0301"},
-                                            {u"Liberation Serif", u"a\U000E0041b\uFFFEc\uFDD0"},
-                                            {u"Liberation Sans", u"fjord"}}));
+  const TemporaryFolder folder;
+  const std::string text = TextOfPdf(PdfOf(folder, {{u"Symbol", u"\uF0B7"},
+                                                    {u"Carlito", u"Section"},
+                                                    {u"Carlito", u"office"},
+                                                    {u"Caladea", u"affluent"},
+                                                    {u"Wingdings", u"\uF0FC"},
+                                                    // Clusters of scripts written from right to left, of several
+                                                    // characters, of no glyph, and of a character that a PDF
+                                                    // cannot hold, after which nothing may be lost.
+                                                    {u"DejaVu Sans", u"שלום مرحبا"},
+                                                    {u"Liberation Serif", u"e\u0301te\u0301"},
+                                                    {u"Liberation Serif", u"a\U000E0041b\uFFFEc\uFDD0"},
+                                                    {u"Liberation Sans", u"fjord"}}));
   for (const char* word : {"•", "Section", "office", "affluent", "✓", "fjord"}) {
     EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
   }
