@@ -59,9 +59,19 @@ void CGrilleTCD::AddHeaderLines(GridLimits limits, CXError* error) {
 
 void CGrilleTCD::RemplitCellules(GridLimits limits, CXError* error) {
   filled_all_ = true;
-  CParcoursArbreTCD(*source_.result, *source_.definition).Walk([&](const CTupleValeursTCD& path, Cell cell) {
-    PlaceValeurs(rows_.Lines().nAjouteLignes(rows_.AxisPathOf(path)),
-                 columns_.Lines().nAjouteLignes(columns_.AxisPathOf(path)), cell);
+  CParcoursArbreTCD walk(*source_.result, *source_.definition);
+  // When one header takes every path of the walk, and has no line yet, each path is a new line of it.
+  const auto adds_new_paths = [&walk](CEnteteAxeTCD& header, const CEnteteAxeTCD& other) {
+    return other.Elements().empty() && header.Lines().BlockCount() == 0 && walk.bCheminsDistinctsSur(header.Role());
+  };
+  const bool new_rows = adds_new_paths(rows_, columns_);
+  const bool new_columns = !new_rows && adds_new_paths(columns_, rows_);
+  const auto add = [](CEnteteAxeTCD& header, bool is_new, CTableauValeursTCD path) {
+    return is_new ? header.Lines().AddNewPath(std::move(path)) : header.Lines().nAjouteLignes(std::move(path));
+  };
+  walk.Walk([&](const CTupleValeursTCD& path, Cell cell) {
+    PlaceValeurs(add(rows_, new_rows, rows_.AxisPathOf(path)), add(columns_, new_columns, columns_.AxisPathOf(path)),
+                 cell);
     filled_all_ = IsWithin(limits, error);
     return filled_all_;
   });

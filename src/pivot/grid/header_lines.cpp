@@ -149,12 +149,26 @@ size_t HeaderLines::SlotOf(std::span<const int32_t> numbers, size_t hash) const 
 }
 
 std::optional<HeaderLines::BlockId> HeaderLines::FindNumbers(std::span<const int32_t> numbers, size_t hash) const {
+  if (indexed_count_ < paths_.size()) IndexAll();
   if (slots_.empty()) return std::nullopt;
   const BlockId block = slots_[SlotOf(numbers, hash)];
   return block == kTotals ? std::nullopt : std::optional(block);
 }
 
+void HeaderLines::IndexAll() const {
+  // The blocks are placed in the order of their ids, which reads their numbers in sequence.
+  slots_.assign(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size())), kTotals);
+  const size_t mask = slots_.size() - 1;
+  for (BlockId block = 1; block <= static_cast<BlockId>(paths_.size()); ++block) {
+    size_t slot = HashOf(NumbersOfBlock(block)) & mask;
+    while (slots_[slot] != kTotals) slot = (slot + 1) & mask;
+    slots_[slot] = block;
+  }
+  indexed_count_ = paths_.size();
+}
+
 void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) {
+  indexed_count_ = paths_.size();
   if (slots_.size() < 2 * paths_.size()) {
     // The blocks are placed again in the order of their ids, which reads their numbers in sequence.
     slots_.assign(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size())), kTotals);
@@ -171,8 +185,20 @@ void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) 
   slots_[*slot] = block;
 }
 
+HeaderLines::BlockId HeaderLines::AddNewPath(CTableauValeursTCD path) {
+  if (path.size() == 0) return *ExistingOrTotals(path);
+  std::vector<int32_t> numbers = std::move(probe_);
+  NumbersOf(path, true, numbers);
+  paths_.push_back(std::move(path));
+  numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+  sorted_is_current_ = false;
+  probe_ = std::move(numbers);
+  return static_cast<BlockId>(paths_.size());
+}
+
 HeaderLines::BlockId HeaderLines::nAjouteLignes(CTableauValeursTCD path) {
   if (path.size() == 0) return *ExistingOrTotals(path);
+  if (indexed_count_ < paths_.size()) IndexAll();
   std::vector<int32_t> numbers = std::move(probe_);
   const bool known = NumbersOf(path, true, numbers);
   const size_t hash = HashOf(numbers);
