@@ -58,6 +58,12 @@ class HeaderLines {
     if (IsReal(line) && !valued_levels_.empty()) return (valued_levels_[line / block_size_] >> level) & 1;
     return PathOf(line)[level] != nullptr;
   }
+  // The line's value at the level, or null; read in display order for real lines.
+  const CXValeur* ValueAt(int line, int level) const {
+    if (IsReal(line) && level < LevelCount() && !shown_values_.empty())
+      return shown_values_[(line / block_size_) * LevelCount() + level];
+    return PathOf(line)[level];
+  }
   // The first line of a path, or kNoLine.
   int nCherche(const CTableauValeursTCD& path) const;
 
@@ -132,6 +138,7 @@ class HeaderLines {
   std::vector<int> first_lines_;               // By block.
   std::vector<uint8_t> common_with_previous_;  // By place in display order.
   std::vector<uint8_t> valued_levels_;         // By place, a bit for each level that has a value; none past 8 levels.
+  std::vector<const CXValeur*> shown_values_;  // By place, the path's value at each level.
 };
 
 }  // namespace kz
