@@ -279,7 +279,10 @@ int StoredFile::CompareRaw(const Column& column, const Raw& left, const Raw& rig
   switch (rank(left.storage)) {
     case 0: return 0;
     case 1: {
-      if (left.storage == SQLITE_INTEGER && right.storage == SQLITE_INTEGER) return Sign(left.integer - right.integer);
+      if (left.storage == SQLITE_INTEGER && right.storage == SQLITE_INTEGER) {
+        // Compared, not subtracted: the difference of two 64-bit integers can overflow.
+        return (left.integer > right.integer) - (left.integer < right.integer);
+      }
       const auto number = [](const Raw& raw) {
         return raw.storage == SQLITE_INTEGER ? static_cast<double>(raw.integer) : raw.real;
       };

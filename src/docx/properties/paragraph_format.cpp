@@ -126,6 +126,10 @@ ITabulationDocx* IFormatParagrapheDocx::vpiGetTabulation(int32_t index) const {
   return InForce(*this, kTabStops).piGetTabulation(index);
 }
 
+std::vector<const ITabulationDocx*> IFormatParagrapheDocx::TabStopsInForce() const {
+  return ResolveTabStops(*vpclGetElement());
+}
+
 IBordureDocx* IFormatParagrapheDocx::vpiGetBordure(BorderSide side) const {
   return InForce(*this, kBorders).piGetBordure(side);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "docx/properties/border.h"
 #include "docx/properties/element_format.h"
@@ -47,11 +48,14 @@ class IFormatParagrapheDocx {
   ParagraphAlignment vnGetAlignement() const;
   void vSetAlignement(ParagraphAlignment alignment);
 
-  // These answer null for what is not there.
+  // The stops of the nearest element that has any, in their order: those that an edit by index reaches.
   int32_t vnGetNbTabulations() const;
+  // These answer null for what is not there.
   ITabulationDocx* vpiGetTabulation(int32_t index) const;
   IBordureDocx* vpiGetBordure(BorderSide side) const;
   IOmbrageDocx* vpiGetOmbrage() const;
+  // The stops that tabs go to: those of every element of the chain, merged as ResolveTabStops says, by position.
+  std::vector<const ITabulationDocx*> TabStopsInForce() const;
 
   // Whether the paragraph itself states indents, spacing and an alignment. Clearing one removes its values.
   bool vbAUnRetrait() const;

@@ -1,5 +1,6 @@
 #include "docx/properties/resolution.h"
 
+#include <algorithm>
 #include <bit>
 #include <utility>
 
@@ -220,6 +221,28 @@ CElementDocxPPr* WmlResolveProperty(CRequeteProprieteDocx<EProprieteParagrapheDo
 CElementDocxPPr* ResolveSpacing(SpacingPart part, CElementDocx& start) {
   const auto states = [part](const CElementDocxPPr& properties) { return properties.StatesSpacing(part); };
   return ParagraphWalk(EProprieteParagrapheDocx::kSpacing, states).From(&start);
+}
+
+std::vector<const ITabulationDocx*> ResolveTabStops(CElementDocx& start) {
+  // Nearest first.
+  std::vector<const CElementDocxTabs*> lists;
+  ParagraphWalk(EProprieteParagrapheDocx::kTabStops, [&](const CElementDocxPPr& properties) {
+    if (const auto* tabs = properties.LastChild<CElementDocxTabs>()) lists.push_back(tabs);
+    return false;
+  }).From(&start);
+
+  std::vector<const ITabulationDocx*> stops;
+  for (auto list = lists.rbegin(); list != lists.rend(); ++list) {
+    const int32_t count = (*list)->StopCount();
+    for (int32_t index = 0; index < count; ++index) {
+      const CElementDocxTab* tab = (*list)->Stop(index);
+      const int32_t position = tab->vnGetPosition();
+      std::erase_if(stops, [&](const ITabulationDocx* stop) { return stop->vnGetPosition() == position; });
+      if (tab->vnGetGenre() != TabKind::kClear) stops.push_back(tab);
+    }
+  }
+  std::ranges::stable_sort(stops, {}, &ITabulationDocx::vnGetPosition);
+  return stops;
 }
 
 CElementDocxRPr* WmlResolveRunProperty(CRequeteProprieteDocx<EProprieteRunDocx> query) {

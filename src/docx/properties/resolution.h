@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "docx/properties/paragraph_properties.h"
 #include "docx/properties/run_properties.h"
@@ -28,6 +29,9 @@ CElementDocxPPr* WmlResolveProperty(CRequeteProprieteDocx<EProprieteParagrapheDo
 // The same walk for one part of the spacing. Asked for kSpacing, the walk stops at the nearest spacing of any kind,
 // which may leave some parts to the elements beyond it.
 CElementDocxPPr* ResolveSpacing(SpacingPart part, CElementDocx& start);
+// The tab stops in force, by position. Each element of the chain that has stops, from the far end, adds its own: one
+// takes the place of a stop at the same position, and a clear entry takes that stop away without becoming one.
+std::vector<const ITabulationDocx*> ResolveTabStops(CElementDocx& start);
 
 // The run and its character styles, the paragraph's styles, the document defaults.
 // A paragraph starts with the properties of its mark, and a numbering reference with those of its list level.

@@ -99,11 +99,6 @@ constexpr Color kHighlightColors[] = {0x000000, 0xFF0000, 0xFFFF00, 0x00FF00, 0x
                                       0x00FFFF, 0xFFFFFF, 0x800000, 0x808000, 0x008000, 0x800080,
                                       0x000080, 0x008080, 0x808080, 0xC0C0C0, kNoColor};
 
-// An rFonts that only speaks of other scripts leaves the font to the styles.
-bool StatesLatinFont(const CElementDocxRPr& properties) {
-  return !kLatinFont.Find(&properties).value_or("").empty() || kLatinThemeFont.Find(&properties);
-}
-
 // A lang that only speaks of East Asian or complex-script text leaves the language to the styles.
 bool StatesLanguage(const CElementDocxRPr& properties) { return kLanguage.Find(&properties).has_value(); }
 
@@ -112,6 +107,19 @@ CXChaine NameOfThemeFont(const PackageDocx* package, ThemeFont font) {
   const CElementDocxFontScheme* scheme = theme ? theme->pclGetFontScheme() : nullptr;
   return scheme ? scheme->pszGetPoliceTheme(font) : CXChaine();
 }
+
+// The theme font where the document's theme names a face for it, else the font named beside it; empty when neither.
+CXChaine LatinFontName(const CElementDocxRPr& properties) {
+  if (const std::optional<ThemeFont> of_theme = kLatinThemeFont.Find(&properties)) {
+    CXChaine name = NameOfThemeFont(properties.Package(), *of_theme);
+    if (!name.view().empty()) return name;
+  }
+  return CXChaine(kLatinFont.Find(&properties).value_or(""));
+}
+
+// An rFonts that only speaks of other scripts, or of a theme font that the theme cannot name, leaves the font to the
+// styles.
+bool StatesLatinFont(const CElementDocxRPr& properties) { return !LatinFontName(properties).view().empty(); }
 
 }  // namespace
 
@@ -153,8 +161,7 @@ std::bitset<kRunPropertyCount> CElementDocxRPr::StatedProperties() const {
 }
 
 CXChaine CElementDocxRPr::sGetPolice() const {
-  const std::optional<ThemeFont> of_theme = kLatinThemeFont.Find(this);
-  CXChaine name = of_theme ? NameOfThemeFont(Package(), *of_theme) : CXChaine(kLatinFont.Find(this).value_or(""));
+  CXChaine name = LatinFontName(*this);
   return name.view().empty() ? CXChaine(kDefaultFont) : name;
 }
 

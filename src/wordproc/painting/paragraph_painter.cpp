@@ -88,42 +88,71 @@ void CPeintreParagraphe::PeintParagraphe(IDrawingSurface& surface) {
   surface_ = &surface;
   pen_x_ = box_.rectangle.x;
 
-  const CXRectangle area = Rectangle();
+  SRectangleReel text_area = box_.rectangle;
+  text_area.height -= std::clamp(box_.space_below, 0.0, text_area.height);
+  const CXRectangle area = RectangleEntier(text_area);
   box_.shading.Paint(surface, RealRectangle(area.x, area.y, area.width, area.height));
   if (!bCouleurAucune(box_.highlight_color) && box_.highlight_color != kAutomaticColor) {
     surface.FillRectangle(CXPinceau(box_.highlight_color), area);
   }
 
+  // Spaces are underlined up to the text that follows them; at the end of a line nothing follows.
   double underline_end = pen_x_;
+  double text_end = pen_x_;
+  // The start of the spaces that the strike line crosses once text follows them; -1 when there are none.
+  double struck_spaces = -1;
+  const IFont* struck_font = nullptr;
   for (const CLigneTexte& item : box_.items) {
     const double item_x = pen_x_;
     switch (item.kind) {
       case LineItemKind::kWord:
       case LineItemKind::kNonBreakingHyphen:
+        if (struck_spaces >= 0 && item.text) {
+          StrikeSpaces(struck_spaces, pen_x_, item.text->Font());
+          struck_spaces = -1;
+        }
         PeintTexte(item);
         if (box_.underline == UnderlineStyle::kWords && item.text) {
           PeintSoulignement(item_x, pen_x_, UnderlineStyle::kSingle);
         }
         break;
-      case LineItemKind::kSpace: PeintEspace(item); break;
-      case LineItemKind::kTab: PeintTabulation(item); break;
+      case LineItemKind::kSpace:
+        if (box_.strike_offset > 0 && item.text && struck_spaces < 0) {
+          struck_spaces = pen_x_;
+          struck_font = &item.text->Font();
+        }
+        PeintEspace(item);
+        break;
+      case LineItemKind::kTab:
+        struck_spaces = -1;
+        PeintTabulation(item);
+        break;
       default: PeintMarque(item); continue;
     }
     underline_end = pen_x_;
+    if (item.kind != LineItemKind::kSpace) text_end = pen_x_;
   }
   if (box_.underline != UnderlineStyle::kWords && box_.underline != UnderlineStyle::kNone) {
-    PeintSoulignement(box_.rectangle.x, underline_end, box_.underline);
+    PeintSoulignement(box_.rectangle.x, box_.ends_line ? text_end : underline_end, box_.underline);
   }
+  // Spaces at the end of a box lead to the next box of the line, unless the line ends here.
+  if (struck_spaces >= 0 && !box_.ends_line) StrikeSpaces(struck_spaces, underline_end, *struck_font);
+}
+
+double CPeintreParagraphe::TextY(const IFont& font) {
+  if (box_.vertical_position == VerticalPosition::kSubscript) return Baseline() + FontHeight(font) * kSubscriptDrop;
+  if (box_.vertical_position == VerticalPosition::kSuperscript) return Baseline() - FontHeight(font) * kSuperscriptRise;
+  return Baseline();
+}
+
+void CPeintreParagraphe::StrikeSpaces(double from, double to, const IFont& font) {
+  StrokeRule(*surface_, CXStylo(1, BlackIfAutomatic(box_.text_color)), {from, TextY(font) - box_.strike_offset},
+             to - from);
 }
 
 void CPeintreParagraphe::PeintTexte(const CLigneTexte& item) {
   if (!item.text) return;
-  RealPoint origin{pen_x_, Baseline()};
-  if (box_.vertical_position == VerticalPosition::kSubscript) {
-    origin.y += FontHeight(item.text->Font()) * kSubscriptDrop;
-  } else if (box_.vertical_position == VerticalPosition::kSuperscript) {
-    origin.y -= FontHeight(item.text->Font()) * kSuperscriptRise;
-  }
+  const RealPoint origin{pen_x_, TextY(item.text->Font())};
 
   const Color color = BlackIfAutomatic(box_.text_color);
   surface_->DrawText(*item.text, CXPinceau(color), origin);

@@ -35,6 +35,10 @@ class CPeintreParagraphe final : public IVueParagraphe {
   const ITextObject* GlyphOf(const CLigneTexte& item);
   void DrawGlyph(const ITextObject& glyph, double x);
   double FontHeight(const IFont& font);
+  // Where text in that font stands: on the baseline, or above or below it.
+  double TextY(const IFont& font);
+  // Strikes through the spaces between those two x, at the height of text in that font.
+  void StrikeSpaces(double from, double to, const IFont& font);
   double Baseline() const { return box_.rectangle.y + box_.baseline; }
 
   const CBoiteParagraphe& box_;

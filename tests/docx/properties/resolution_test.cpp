@@ -1,5 +1,9 @@
 #include "docx/properties/resolution.h"
 
+#include <utility>
+#include <vector>
+
+#include "docx/codecs/units.h"
 #include "docx/properties/own_properties.h"
 #include "docx/properties/table_formats.h"
 #include "tests/docx/support/format_test.h"
@@ -163,6 +167,65 @@ TEST_F(Resolution, AParagraphTakenOutOfItsListLeavesTheListOfItsStyleToo) {
     EXPECT_EQ(numbering ? numbering->vnGetNumId() : 0, 0) << c.properties;
     EXPECT_EQ(SavedIn("w:pPr"), c.saved) << c.properties;
   }
+}
+
+TEST_F(Resolution, TabStopsMergeDownTheChainAndAClearTakesOneAway) {
+  const auto tab = [](const std::string& kind, int position) {
+    return "<w:tab w:val='" + kind + "' w:pos='" + std::to_string(position) + "'/>";
+  };
+  const auto tabs = [](const std::string& stops) { return "<w:tabs>" + stops + "</w:tabs>"; };
+  const std::string styles =
+      Defaults("", tabs(tab("left", 100))) +
+      Style("paragraph", "Base", PPr(tabs(tab("center", 4680) + tab("right", 9360)))) +
+      Style("paragraph", "Derived", Val("basedOn", "Base") + PPr(tabs(tab("clear", 9360) + tab("decimal", 2000)))) +
+      Style("paragraph", "Listed", Val("basedOn", "Base") + PPr(NumPr("1")));
+  const std::string numbering = "<w:abstractNum w:abstractNumId='0'><w:lvl w:ilvl='0'>" +
+                                PPr(tabs(tab("left", 720) + tab("right", 4680))) +
+                                "</w:lvl></w:abstractNum><w:num w:numId='1'><w:abstractNumId w:val='0'/></w:num>";
+  const struct {
+    const char* name;
+    std::string properties;
+    std::vector<std::pair<TabKind, int>> stops;
+  } cases[] = {
+      {"the defaults alone", "", {{TabKind::kLeft, 100}}},
+      // Sorted by position, whatever the order of the file; a clear entry that meets no stop is not one either.
+      {"own, out of order",
+       tabs(tab("right", 3000) + tab("clear", 50) + tab("bar", 1000)),
+       {{TabKind::kLeft, 100}, {TabKind::kBar, 1000}, {TabKind::kRight, 3000}}},
+      // The page number's right stop stays when the paragraph clears the centre and adds a stop.
+      {"own over the style",
+       Val("pStyle", "Base") + tabs(tab("clear", 4680) + tab("left", 1000)),
+       {{TabKind::kLeft, 100}, {TabKind::kLeft, 1000}, {TabKind::kRight, 9360}}},
+      {"a stop at the same position takes the place of the style's",
+       Val("pStyle", "Base") + tabs(tab("left", 4680)),
+       {{TabKind::kLeft, 100}, {TabKind::kLeft, 4680}, {TabKind::kRight, 9360}}},
+      {"a derived style, then the paragraph",
+       Val("pStyle", "Derived") + tabs(tab("clear", 100) + tab("right", 9360)),
+       {{TabKind::kDecimal, 2000}, {TabKind::kCenter, 4680}, {TabKind::kRight, 9360}}},
+      // A list level comes between its paragraph, or its style, and what lies beyond.
+      {"the style's list level",
+       Val("pStyle", "Listed"),
+       {{TabKind::kLeft, 100}, {TabKind::kLeft, 720}, {TabKind::kRight, 4680}, {TabKind::kRight, 9360}}},
+      {"own list level under own stops",
+       Val("pStyle", "Base") + NumPr("1") + tabs(tab("clear", 720)),
+       {{TabKind::kLeft, 100}, {TabKind::kRight, 4680}, {TabKind::kRight, 9360}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(P(PPr(c.properties)), styles, numbering);
+    std::vector<std::pair<TabKind, int>> stops;
+    for (const ITabulationDocx* stop : Paragraph().TabStopsInForce()) {
+      stops.emplace_back(stop->vnGetGenre(), MicrometresToTwips(stop->vnGetPosition()));
+    }
+    EXPECT_EQ(stops, c.stops);
+  }
+
+  // What an edit by index reaches is still the paragraph's own list, its clear entry included.
+  Load(P(PPr(Val("pStyle", "Base") + tabs(tab("clear", 4680) + tab("left", 1000)))), styles);
+  ASSERT_EQ(Paragraph().vnGetNbTabulations(), 2);
+  EXPECT_EQ(Paragraph().vpiGetTabulation(0)->vnGetGenre(), TabKind::kClear);
+  Paragraph().vpiGetTabulation(1)->vSetPosition(TwipsToMicrometres(1500));
+  EXPECT_EQ(SavedIn("w:tabs"), R"(<w:tab w:val="clear" w:pos="4680"/><w:tab w:val="left" w:pos="1500"/>)");
 }
 
 TEST_F(Resolution, WithoutStylesOrOutOfTheTreeOnlyOwnPropertiesCount) {

@@ -114,7 +114,7 @@ TEST_F(RunFormat, SettersNeverReachAStyleOrTheDefaults) {
 TEST_F(RunFormat, AThemeFontWinsUntilAFontIsSet) {
   const std::string body = P(R(RPr(R"(<w:rFonts w:ascii="Own" w:asciiTheme="majorHAnsi" w:hAnsi="Other"/>)")));
   Load(body);
-  EXPECT_EQ(Text().vsGetPolice().view(), u"Times New Roman") << "without a theme";
+  EXPECT_EQ(Text().vsGetPolice().view(), u"Own") << "without a theme";
 
   document_ =
       Open(TestPackage().Body(body).Part(ETypeNoeudDocx::kThemePart,
@@ -123,6 +123,44 @@ TEST_F(RunFormat, AThemeFontWinsUntilAFontIsSet) {
   EXPECT_EQ(Text().vsGetPolice().view(), u"Heading");
   Text().vSetPolice(u"New");
   EXPECT_EQ(SavedIn("w:rPr"), R"(<w:rFonts w:ascii="New" w:hAnsi="New"/>)");
+}
+
+// A theme font that the document's theme cannot name gives way to the font named beside it, then to the styles.
+TEST_F(RunFormat, AThemeFontTheThemeCannotNameGivesWay) {
+  const std::string heading = "<a:majorFont><a:latin typeface='Heading'/></a:majorFont>";
+  const std::string body_only = "<a:minorFont><a:latin typeface='Body'/></a:minorFont>";
+  const struct {
+    const char* theme;  // font scheme, or null for no theme part
+    const char* own;
+    const char* defaults;
+    std::u16string_view font;
+  } cases[] = {
+      {heading.c_str(), R"(w:ascii="Own" w:asciiTheme="majorHAnsi")", "", u"Heading"},
+      {heading.c_str(), R"(w:asciiTheme="majorHAnsi")", R"(w:ascii="Chain")", u"Heading"},
+      {nullptr, R"(w:ascii="Own" w:asciiTheme="majorHAnsi")", R"(w:ascii="Chain")", u"Own"},
+      {nullptr, R"(w:asciiTheme="majorHAnsi" w:hAnsi="Other")", R"(w:ascii="Chain")", u"Chain"},
+      {nullptr, R"(w:asciiTheme="majorHAnsi")", "", u"Times New Roman"},
+      {body_only.c_str(), R"(w:ascii="Own" w:asciiTheme="majorHAnsi")", R"(w:asciiTheme="minorHAnsi")", u"Own"},
+      {body_only.c_str(), R"(w:asciiTheme="majorHAnsi")", R"(w:asciiTheme="minorHAnsi")", u"Body"},
+      {body_only.c_str(), R"(w:asciiTheme="majorHAnsi")", R"(w:ascii="Chain" w:asciiTheme="majorAscii")", u"Chain"},
+      {body_only.c_str(), R"(w:asciiTheme="majorHAnsi")", "", u"Times New Roman"},
+  };
+  for (const auto& c : cases) {
+    const std::string own = R"(<w:rFonts )" + std::string(c.own) + "/>";
+    TestPackage package;
+    package.Body(P(R(RPr(own))))
+        .Part(ETypeNoeudDocx::kStylesPart,
+              Defaults(*c.defaults ? "<w:rFonts " + std::string(c.defaults) + "/>" : "", ""));
+    if (c.theme) {
+      package.Part(ETypeNoeudDocx::kThemePart,
+                   "<a:themeElements><a:fontScheme>" + std::string(c.theme) + "</a:fontScheme></a:themeElements>");
+    }
+    document_ = Open(package);
+    const std::string row = std::string(c.theme ? "theme, " : "no theme, ") + c.own + " / " + c.defaults;
+    EXPECT_EQ(Text().vsGetPolice().view(), c.font) << row;
+    EXPECT_EQ(Text().Values().font.view(), c.font) << row;
+    EXPECT_EQ(SavedIn("w:rPr"), own) << row;
+  }
 }
 
 // Other readers take the font of letters beyond ASCII, such as "é", from the second name.

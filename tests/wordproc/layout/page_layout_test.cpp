@@ -80,11 +80,55 @@ TEST_F(PageLayout, LinesBreakAtSpacesAndAreAligned) {
     EXPECT_EQ(item.extra_width, 0);
   }
 
+  // The last box of each line knows that it ends it, and no other box does.
+  LayoutBody(P(R("abcd ") + R(TwentyWords(), "<w:b/>")));
+  std::vector<bool> ends;
+  for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
+    if (const CBoiteParagraphe* paragraph_box = BoxAs<CBoiteParagraphe>(box)) ends.push_back(paragraph_box->ends_line);
+  }
+  EXPECT_EQ(ends, (std::vector<bool>{false, true, true}));
+
+  // The boxes of a paragraph's last line reach down through its space after, and know how far.
+  LayoutBody(P(R(TwentyWords()), R"(<w:spacing w:after="300"/>)"));
+  std::vector<std::pair<double, double>> heights;
+  for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
+    if (const CBoiteParagraphe* paragraph_box = BoxAs<CBoiteParagraphe>(box))
+      heights.emplace_back(paragraph_box->rectangle.height, paragraph_box->space_below);
+  }
+  EXPECT_EQ(heights, (std::vector<std::pair<double, double>>{{20, 0}, {40, 20}}));
+
   // A line ended by a line break is stretched; a line of one word is not.
   LayoutBody(P(R("abcd abcd") + "<w:r><w:br/></w:r>" + R("ab"), R"(<w:jc w:val="both"/>)"));
   EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 606);
   LayoutBody(P(R(std::string(70, 'x')), R"(<w:jc w:val="both"/>)"));
   EXPECT_EQ(pages_[0]->body.First()->rectangle.width, 600);
+
+  // Spaces that begin a line in a run of their own share the slack too: the line's last word still ends at the edge,
+  // 606.
+  for (const std::string& leading : {R("  "), R(" ") + R(" ", "<w:b/>")}) {
+    LayoutBody(P(leading + R(TwentyWords()), R"(<w:jc w:val="both"/>)"));
+    double last_word_end = 0;
+    for (const CBoite* box = pages_[0]->body.First(); box && box->rectangle.y == 0; box = box->Next()) {
+      double x = box->rectangle.x;
+      for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+        x += item.Width();
+        if (item.kind == LineItemKind::kWord) last_word_end = x;
+      }
+    }
+    EXPECT_DOUBLE_EQ(last_word_end, 606);
+  }
+
+  // Text after a tab stays at its stop: only the spaces after the line's last tab are stretched.
+  LayoutBody(P(R("ab cd\t" + TwentyWords()), R"(<w:jc w:val="both"/>)"));
+  double after_tab = -1;
+  for (const CBoite* box = pages_[0]->body.First(); box && after_tab < 0; box = box->Next()) {
+    double x = box->rectangle.x;
+    for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+      x += item.Width();
+      if (item.kind == LineItemKind::kTab) after_tab = x;
+    }
+  }
+  EXPECT_EQ(after_tab, 96);
 }
 
 TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
@@ -798,6 +842,25 @@ TEST_F(ListLabels, HugeLevelsAndStartsCostNothing) {
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   // The level goes no deeper than the list does, and the largest number does not wrap round.
   EXPECT_EQ(Labels(), (std::vector<std::string>{"214748364712147483647", "214748364712147483647"}));
+}
+
+TEST_F(ListLabels, AJustifiedItemReachesTheEdgeWhateverItsLabelHolds) {
+  // The label's own spaces, and the space that follows it, are not stretched, and take no share of the slack.
+  const std::string levels[] = {R"(<w:suff w:val="space"/><w:lvlText w:val="%1.%2."/>)",
+                                R"(<w:suff w:val="nothing"/><w:lvlText w:val="Part %1.%2 "/>)"};
+  for (const std::string& level : levels) {
+    LoadList(P(R(TwentyWords()), Numbered(1) + R"(<w:jc w:val="both"/>)"), level);
+    double last_word_end = 0;
+    for (const CBoite* box = pages_.at(0)->body.First(); box && box->rectangle.y == 0; box = box->Next()) {
+      if (!pclEnParagraphe(const_cast<CBoite*>(box))) continue;
+      double x = box->rectangle.x;
+      for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+        x += item.Width();
+        if (item.kind == LineItemKind::kWord) last_word_end = x;
+      }
+    }
+    EXPECT_DOUBLE_EQ(last_word_end, 606) << level;
+  }
 }
 
 TEST_F(ListLabels, ALabelThatShowsNothingKeepsThePen) {

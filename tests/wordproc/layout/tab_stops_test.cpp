@@ -1,6 +1,7 @@
 #include "wordproc/layout/flow/tab_stops.h"
 
 #include <string>
+#include <vector>
 
 #include "docx/text/paragraph.h"
 #include "tests/wordproc/layout/layout_fixture.h"
@@ -36,18 +37,19 @@ TEST_F(TabStops, ATabGoesToTheFirstStopAtOrPastIt) {
       {"default from 100", "", 0, 100, {144, 1, 0}},
       {"custom at x", two_lefts, 0, 50, {50, 1, -1}},
       {"past the custom stops", two_lefts, 0, 101, {144, 1, 0}},
-      // Cleared, bar and negative stops are never reached; a stop keeps its kind and leader.
+      // Cleared and bar stops are never reached; a stop keeps its kind and leader.
       {"kind and leader",
        Stops(R"(<w:tab w:val="clear" w:pos="750"/><w:tab w:val="bar" w:pos="1000"/><w:tab w:val="left" w:pos="-500"/>)"
              R"(<w:tab w:val="right" w:pos="3000" w:leader="dot"/>)"),
        0,
        -20,
        {200, 3, 1}},
-      // The second tab of a line searches from the second stop on, and one further with a hanging indent.
+      // The second tab of a line searches from the second stop on. A hanging indent is a stop among the others.
       {"second tab", two_lefts, 1, 0, {100, 1, -1}},
       {"hanging, before the indent", two_lefts + hanging, 0, 24, {48, 1, 0}},
-      {"hanging, past the indent", two_lefts + hanging, 0, 49, {100, 1, -1}},
-      {"hanging, second tab", two_lefts + hanging, 1, 49, {96, 1, 0}},
+      {"hanging, past the indent", two_lefts + hanging, 0, 49, {50, 1, -1}},
+      {"hanging, second tab", two_lefts + hanging, 1, 49, {50, 1, -1}},
+      {"hanging, third tab", two_lefts + hanging, 2, 49, {100, 1, -1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -55,6 +57,61 @@ TEST_F(TabStops, ATabGoesToTheFirstStopAtOrPastIt) {
     EXPECT_EQ(stop.position, c.expected.position);
     EXPECT_EQ(stop.kind, c.expected.kind);
     EXPECT_EQ(stop.leader, c.expected.leader);
+  }
+}
+
+TEST_F(TabStops, AParagraphThatClearsAndAddsAStopKeepsTheOtherStopsOfItsStyle) {
+  // A header style with a centre and a right stop; the paragraph clears the centre one and adds a left one at 100.
+  const std::string style = R"(<w:style w:type="paragraph" w:styleId="Header"><w:pPr>)" +
+                            Stops(R"(<w:tab w:val="center" w:pos="3000"/><w:tab w:val="right" w:pos="6000"/>)") +
+                            "</w:pPr></w:style>";
+  const std::string own = R"(<w:pStyle w:val="Header"/>)" +
+                          Stops(R"(<w:tab w:val="clear" w:pos="3000"/><w:tab w:val="left" w:pos="1500"/>)");
+  Load(TestPackage().Body(P(R("a\tb\tcd"), own) + "<w:sectPr/>").Part(ETypeNoeudDocx::kStylesPart, style));
+  Layout();
+
+  // Where the text after each tab begins: "b" at the left stop, and "cd", 20 pixels wide, ending on the right stop.
+  std::vector<double> after_tabs;
+  for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+    double right = box->rectangle.x;
+    for (const CLigneTexte& item : const_cast<CBoite*>(box)->Items()) {
+      right += item.Width();
+      if (item.kind == LineItemKind::kTab) after_tabs.push_back(right);
+    }
+  }
+  EXPECT_EQ(after_tabs, (std::vector<double>{100, 380}));
+
+  const CTabulations stops(&document_->Model(), Paragraph(0).vpiGetFormatParagraphe());
+  EXPECT_EQ(stops.ChercheArret(0, 10).position, 100);
+  const STabulation right = stops.ChercheArret(1, 110);
+  EXPECT_EQ(right.position, 400);
+  EXPECT_EQ(right.kind, 3);
+}
+
+TEST_F(TabStops, AHangingIndentIsOneStopAmongThoseOfTheParagraph) {
+  const std::string tab = "<w:r><w:tab/></w:r>";
+  const struct {
+    const char* name;
+    std::string paragraph;
+    std::vector<double> xs;
+  } cases[] = {
+      // The first line begins 72 pixels left of the margin: a stop there at -48, the indent at 0, a stop at 48.
+      {"stops on both sides of the indent",
+       P(tab + R("-0.5") + tab + tab + R("0.5"),
+         Stops(R"(<w:tab w:val="left" w:pos="-720"/><w:tab w:val="left" w:pos="720"/>)") +
+             R"(<w:ind w:hanging="1080"/>)"),
+       {-72, -48, -8, 0, 48}},
+      // A label, its text at the indent, and a number on the right stop.
+      {"a right stop after the indent",
+       P(R("1.") + tab + R("Intro") + tab + R("3"),
+         Stops(R"(<w:tab w:val="right" w:pos="4500"/>)") + R"(<w:ind w:left="720" w:hanging="720"/>)"),
+       {0, 20, 48, 98, 290}},
+  };
+  for (const auto& c : cases) {
+    LayoutBody(c.paragraph);
+    std::vector<double> xs;
+    for (const Line& line : Lines()) xs.push_back(line.x);
+    EXPECT_EQ(xs, c.xs) << c.name;
   }
 }
 

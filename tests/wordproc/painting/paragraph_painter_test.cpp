@@ -115,6 +115,13 @@ TEST_F(ParagraphPainter, UnderlinesFollowTheirStyle) {
   box_.underline = UnderlineStyle::kSingle;
   box_.underline_color = Rgb(0, 0, 0xFF);
   EXPECT_EQ(Strokes(), (Lines{"stroke 0,18 70.25,18 #0000ff width 1"}));
+
+  // Spaces are underlined up to the box that follows them on the line, but not at the end of the line.
+  box_.items = {Word(u"ab", 0), Text(LineItemKind::kSpace, u" ", 2), Word(u"cd", 3),
+                Text(LineItemKind::kSpace, u" ", 5), Text(LineItemKind::kSpace, u" ", 6)};
+  EXPECT_EQ(Strokes(), (Lines{"stroke 0,18 70,18 #0000ff width 1"}));
+  box_.ends_line = true;
+  EXPECT_EQ(Strokes(), (Lines{"stroke 0,18 50,18 #0000ff width 1"}));
 }
 
 TEST_F(ParagraphPainter, BackgroundsComeFirstAndTextSitsOnItsBaseline) {
@@ -124,10 +131,29 @@ TEST_F(ParagraphPainter, BackgroundsComeFirstAndTextSitsOnItsBaseline) {
   box_.strike_offset = 4;
   EXPECT_EQ(Paint(), (Lines{"fill [0,0 20x20] #00ff00", "fill [0,0 20x20] #ffff00", "text \"ab\" 0,16 #000000",
                             "stroke 0,12 20,12 #000000 width 1"}));
+  // Below the last line of its paragraph, the box holds the space after, which neither background covers.
+  box_.space_below = 8;
+  EXPECT_EQ(Paint(), (Lines{"fill [0,0 20x12] #00ff00", "fill [0,0 20x12] #ffff00", "text \"ab\" 0,16 #000000",
+                            "stroke 0,12 20,12 #000000 width 1"}));
+  box_.space_below = 0;
 
   // Automatic colours: no highlight, black text.
   box_.shading = {};
   box_.highlight_color = kAutomaticColor;
+
+  // The strike line crosses the spaces between words, and those that lead to the next box of the line.
+  box_.shading = {};
+  box_.highlight_color = kAutomaticColor;
+  box_.items = {Word(u"ab", 0), Text(LineItemKind::kSpace, u" ", 2), Text(LineItemKind::kSpace, u" ", 3),
+                Word(u"cd", 4), Text(LineItemKind::kSpace, u" ", 6)};
+  EXPECT_EQ(Strokes(), (Lines{"stroke 0,12 20,12 #000000 width 1", "stroke 20,12 40,12 #000000 width 1",
+                              "stroke 40,12 60,12 #000000 width 1", "stroke 60,12 70,12 #000000 width 1"}));
+  box_.ends_line = true;
+  EXPECT_EQ(Strokes(), (Lines{"stroke 0,12 20,12 #000000 width 1", "stroke 20,12 40,12 #000000 width 1",
+                              "stroke 40,12 60,12 #000000 width 1"}));
+  box_.ends_line = false;
+  box_.items = {Word(u"ab", 0)};
+
   box_.strike_offset = 0;
   const std::pair<VerticalPosition, const char*> positions[] = {
       {VerticalPosition::kSuperscript, "text \"ab\" 0,8 #000000"},

@@ -72,6 +72,10 @@ class CBoiteParagraphe final : public CBoite {
   UnderlineStyle underline = UnderlineStyle::kNone;
   VerticalPosition vertical_position = VerticalPosition::kBaseline;
   ShadingBrushes shading;
+  // The line, or its stretch before a float, ends with this box: the spaces at its end are not underlined.
+  bool ends_line = false;
+  // The part of the height that is the paragraph's space after its last line, which no shading or highlight covers.
+  double space_below = 0;
 
  private:
   void AppendMark(LineItemKind kind, Ref<IFont> font);

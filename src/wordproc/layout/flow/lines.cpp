@@ -195,6 +195,7 @@ CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTe
       return Placement::kRetry;
     }
     AligneLigne(edge.x);
+    if (CBoiteParagraphe* last = state_.LastParagraphBox()) last->ends_line = true;
     state_.pen_x = state_.line_start_x = place.x;
     state_.pen_y = place.y;
     return Placement::kRetry;
@@ -312,6 +313,7 @@ SMetriquesSegment CVisiteurMiseEnPage::MesureSegment(const CBoite& box) const {
 
 void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
   AligneLigne(edge);
+  if (CBoiteParagraphe* last = state_.LastParagraphBox()) last->ends_line = true;
   const double font_height = state_.font_height;
   state_.line_start_x = state_.paragraph_origin.x;
   const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;
@@ -512,20 +514,33 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
 
   int spaces = 0;
   bool seen = false;
+  bool tab_passed = false;
   int earliest = -1;
   int last_stretched = -1;
-  for (int number = static_cast<int>(boxes.size()) - 1; number >= 0; --number) {
+  for (int number = static_cast<int>(boxes.size()) - 1; number >= 0 && !tab_passed; --number) {
     CBoite* box = boxes[number];
     if (box->rectangle.right() < state_.line_start_x) break;
     const std::span<CLigneTexte> items = box->Items();
     for (auto& item : std::views::reverse(items)) {
+      // What comes after a tab stays where its stop put it: only the spaces after the line's last tab are stretched.
+      if (item.kind == LineItemKind::kTab && seen) {
+        tab_passed = true;
+        break;
+      }
       switch (item.kind) {
         case LineItemKind::kWord: seen = true; [[fallthrough]];
         case LineItemKind::kLineBreak:
           earliest = number;
           if (last_stretched < 0) last_stretched = number;
           break;
-        case LineItemKind::kSpace: spaces += seen; break;
+        case LineItemKind::kSpace:
+          // A space before the line's first word counts, and so is given its share, even in a box of its own. A
+          // list label keeps its spaces as they are.
+          if (seen && pclEnParagraphe(box)) {
+            ++spaces;
+            earliest = number;
+          }
+          break;
         // The last line of a paragraph is never stretched, whichever mark ends it.
         case LineItemKind::kParagraphMark:
         case LineItemKind::kSectionMark: return;

@@ -431,13 +431,19 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
     ControleFinPage();
   }
   AligneLigne(limit);
+  if (CBoiteParagraphe* last = state_.LastParagraphBox()) last->ends_line = true;
 
   double after = dEspaceApres(paragraph, next);
   SRectangleReel frame;
   CalculeCadre(paragraph, after, frame, false);
   if (after > 0) {
+    const double text_height = state_.line_height;
     state_.line_height = state_.line_height - state_.font_height + after;
     AjusteLigne(0);
+    for (CBoite* box : LineBoxes()) {
+      if (CBoiteParagraphe* paragraph_box = pclEnParagraphe(box))
+        paragraph_box->space_below = state_.line_height - text_height;
+    }
   }
   // The rules reach down to where the next paragraph begins: the space after counts, the font height in it does not.
   frame.height = state_.pen_y + state_.line_height - frame.y;

@@ -1,6 +1,8 @@
 #include "wordproc/layout/flow/tab_stops.h"
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "docx/document/document.h"
 #include "docx/properties/paragraph_format.h"
@@ -9,7 +11,6 @@
 namespace kz {
 namespace {
 
-constexpr int32_t kClearStop = static_cast<int32_t>(TabKind::kClear);
 constexpr int32_t kBarStop = static_cast<int32_t>(TabKind::kBar);
 constexpr int32_t kLeftStop = static_cast<int32_t>(TabKind::kLeft);
 
@@ -20,21 +21,26 @@ STabulation StopOf(const ITabulationDocx& tab) {
 
 }  // namespace
 
+CTabulations::CTabulations(const CDocumentDocx* model, const IFormatParagrapheDocx* format)
+    : model_(model), format_(format) {
+  if (format_) stops_ = format_->TabStopsInForce();
+}
+
 STabulation CTabulations::ChercheArret(int rank, double x) const {
   if (format_) {
-    int first = rank;
-    if (format_->vnGetRetraitPremiereLigne() < 0) {
-      first = rank + 1;
-      const double left = MicrometreVersPixel(format_->vnGetRetraitGauche());
-      if (left >= x) return {left, kLeftStop, 0};
-    }
-    const int count = format_->vnGetNbTabulations();
-    for (int index = std::max(first, 0); index < count; ++index) {
-      const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-      if (!tab) continue;
+    // The paragraph's stops in the order of their positions. A hanging indent is a left stop of its own, where the
+    // first line's text goes on from the label; a stop at the same place comes after it. Each tab of a line passes
+    // the stops that the tabs before it took, so the search starts at the tab's rank.
+    std::vector<STabulation> stops;
+    if (format_->vnGetRetraitPremiereLigne() < 0)
+      stops.push_back({MicrometreVersPixel(format_->vnGetRetraitGauche()), kLeftStop, 0});
+    for (const ITabulationDocx* tab : stops_) {
       const STabulation stop = StopOf(*tab);
-      if (stop.kind == kClearStop || stop.kind == kBarStop || tab->vnGetPosition() < 0) continue;
-      if (stop.position >= x) return stop;
+      if (stop.kind != kBarStop) stops.push_back(stop);
+    }
+    std::ranges::stable_sort(stops, {}, &STabulation::position);
+    for (size_t index = std::max(rank, 0); index < stops.size(); ++index) {
+      if (stops[index].position >= x) return stops[index];
     }
   }
   const double interval = DefaultInterval();
@@ -47,20 +53,13 @@ double CTabulations::DefaultInterval() const {
 }
 
 int CTabulations::nGetNombreBarres() const {
-  int bars = 0;
-  const int count = format_ ? format_->vnGetNbTabulations() : 0;
-  for (int index = 0; index < count; ++index) {
-    const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-    bars += tab && tab->vnGetGenre() == TabKind::kBar;
-  }
-  return bars;
+  return static_cast<int>(
+      std::ranges::count_if(stops_, [](const ITabulationDocx* tab) { return tab->vnGetGenre() == TabKind::kBar; }));
 }
 
 STabulation CTabulations::GetBarre(int wanted) const {
-  const int count = format_ ? format_->vnGetNbTabulations() : 0;
-  for (int index = 0; index < count; ++index) {
-    const ITabulationDocx* tab = format_->vpiGetTabulation(index);
-    if (tab && tab->vnGetGenre() == TabKind::kBar && wanted-- == 0) return StopOf(*tab);
+  for (const ITabulationDocx* tab : stops_) {
+    if (tab->vnGetGenre() == TabKind::kBar && wanted-- == 0) return StopOf(*tab);
   }
   return {-1, -1, 0};
 }

@@ -2,11 +2,13 @@
 
 #include <cstdint>
 #include <string_view>
+#include <vector>
 
 namespace kz {
 
 class CDocumentDocx;
 class IFormatParagrapheDocx;
+class ITabulationDocx;
 
 // Where a tab goes. The position is in pixels from the zone's left edge.
 struct STabulation {
@@ -16,14 +18,14 @@ struct STabulation {
   int32_t leader = 0;
 };
 
-// The stops of one paragraph, and the default ones of the document.
+// The stops of one paragraph, merged from its styles, and the default ones of the document.
 class CTabulations {
  public:
   // An interval below half a pixel counts as this one.
   static constexpr double kFallbackInterval = 48;
 
   // Either may be null.
-  CTabulations(const CDocumentDocx* model, const IFormatParagrapheDocx* format) : model_(model), format_(format) {}
+  CTabulations(const CDocumentDocx* model, const IFormatParagrapheDocx* format);
 
   // The stop that the tab of that rank on its line reaches from x.
   STabulation ChercheArret(int rank, double x) const;
@@ -36,6 +38,7 @@ class CTabulations {
 
   const CDocumentDocx* model_;
   const IFormatParagrapheDocx* format_;
+  std::vector<const ITabulationDocx*> stops_;
 };
 
 // The character that a leader repeats; empty for none.
