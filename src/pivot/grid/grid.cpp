@@ -1,6 +1,7 @@
 #include "pivot/grid/grid.h"
 
 #include <algorithm>
+#include <bit>
 #include <utility>
 
 #include "foundation/errors/error.h"
@@ -59,9 +60,20 @@ void CGrilleTCD::AddHeaderLines(GridLimits limits, CXError* error) {
 
 void CGrilleTCD::RemplitCellules(GridLimits limits, CXError* error) {
   filled_all_ = true;
-  CParcoursArbreTCD(*source_.result, *source_.definition).Walk([&](const CTupleValeursTCD& path, Cell cell) {
-    PlaceValeurs(rows_.Lines().nAjouteLignes(rows_.AxisPathOf(path)),
-                 columns_.Lines().nAjouteLignes(columns_.AxisPathOf(path)), cell);
+  CParcoursArbreTCD walk(*source_.result, *source_.definition);
+  // When one header takes every path of the walk, and has no line yet, each path is a new line of it.
+  const auto adds_new_paths = [&walk](CEnteteAxeTCD& header, const CEnteteAxeTCD& other) {
+    return other.Elements().empty() && header.Lines().BlockCount() == 0 && walk.bCheminsDistinctsSur(header.Role());
+  };
+  const bool new_rows = adds_new_paths(rows_, columns_);
+  const bool new_columns = !new_rows && adds_new_paths(columns_, rows_);
+  const auto add = [](CEnteteAxeTCD& header, bool is_new, CTableauValeursTCD path) {
+    return is_new ? header.Lines().AddNewPath(std::move(path)) : header.Lines().nAjouteLignes(std::move(path));
+  };
+  walk.Walk([&](const CTupleValeursTCD& path, Cell cell) {
+    const BlockId row = add(rows_, new_rows, rows_.AxisPathOf(path));
+    const BlockId column = add(columns_, new_columns, columns_.AxisPathOf(path));
+    new_rows || new_columns ? AddNewCell(row, column, cell) : PlaceValeurs(row, column, cell);
     filled_all_ = IsWithin(limits, error);
     return filled_all_;
   });
@@ -121,18 +133,23 @@ size_t CGrilleTCD::SlotOf(BlockId row, BlockId column) const {
 }
 
 void CGrilleTCD::PlaceValeurs(BlockId row, BlockId column, Cell cell) {
-  if (2 * (cells_.size() + 1) > slots_.size()) {
-    slots_.assign(std::max<size_t>(64, 4 * slots_.size()), kNoCell);
+  if (2 * (cells_.size() + 1) > slots_.size() || indexed_cells_ < cells_.size()) {
+    slots_.assign(std::bit_ceil(std::max<size_t>(64, 4 * cells_.size())), kNoCell);
     for (size_t index = 0; index < cells_.size(); ++index) {
       slots_[SlotOf(cells_[index].row, cells_[index].column)] = static_cast<int32_t>(index);
     }
   }
   const size_t slot = SlotOf(row, column);
   if (slots_[slot] != kNoCell) return;
-  if (row >= std::ssize(last_cells_)) last_cells_.resize(row + 1, kNoCell);
   slots_[slot] = static_cast<int32_t>(cells_.size());
+  AddNewCell(row, column, cell);
+  indexed_cells_ = cells_.size();
+}
+
+void CGrilleTCD::AddNewCell(BlockId row, BlockId column, Cell cell) {
+  if (row >= std::ssize(last_cells_)) last_cells_.resize(row + 1, kNoCell);
   cells_.push_back({row, column, last_cells_[row], cell});
-  last_cells_[row] = slots_[slot];
+  last_cells_[row] = static_cast<int32_t>(cells_.size() - 1);
 }
 
 bool CGrilleTCD::IsWithin(GridLimits limits, CXError* error) const {

@@ -45,6 +45,8 @@ class CGrilleTCD final : public IGrilleTCD {
 
   // A cell that already has figures keeps them.
   void PlaceValeurs(BlockId row, BlockId column, Cell cell);
+  // For a cell that the caller knows has no place yet: the table of places is made when a cell is next placed.
+  void AddNewCell(BlockId row, BlockId column, Cell cell);
   // The index of the cell at (row, column) in cells_, or of the free slot of slots_ where it belongs.
   size_t SlotOf(BlockId row, BlockId column) const;
   bool IsWithin(GridLimits limits, CXError* error) const;
@@ -66,6 +68,7 @@ class CGrilleTCD final : public IGrilleTCD {
   std::vector<PlacedCell> cells_;
   std::vector<int32_t> last_cells_;  // By row block.
   std::vector<int32_t> slots_;       // Of the cells, by their row and column; kNoCell for a free slot.
+  size_t indexed_cells_ = 0;         // How many of the cells slots_ holds.
   // Whether the fill reached every cell of the result, with no limit in the way.
   bool filled_all_ = false;
 };

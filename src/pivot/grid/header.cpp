@@ -86,7 +86,7 @@ bool CEnteteAxeTCD::IsMarked(const CTableauValeursTCD& axis_path) const {
 // Values and captions
 
 const CXValeur* CEnteteAxeTCD::pclGetValeurLigne(int level, int line) const {
-  return ElementAt(level) ? lines_.PathOf(line)[level] : nullptr;
+  return ElementAt(level) ? lines_.ValueAt(line, level) : nullptr;
 }
 
 const CMesureTCD* CEnteteAxeTCD::MeasureOf(int line) const {

@@ -51,6 +51,7 @@ class CEnteteAxeTCD final : public IEnteteAxeTCD {
   void CalculeIndicateurs();
 
   const ElementList& Elements() const { return elements_; }
+  AxisRole Role() const { return role_; }
   HeaderLines& Lines() { return lines_; }
   const HeaderLines& Lines() const { return lines_; }
 

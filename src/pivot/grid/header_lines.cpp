@@ -1,6 +1,7 @@
 #include "pivot/grid/header_lines.h"
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <utility>
 
@@ -28,6 +29,18 @@ std::optional<std::pair<uint8_t, uint64_t>> PlainBitsOf(const CXValeur& value) {
       return std::pair(type, bits);
     }
     default: return std::nullopt;
+  }
+}
+
+// Sorts pairs whose keys differ and fit in `bits` bits, a byte of the key at a time from the lowest.
+void SortByKey(std::vector<std::pair<uint64_t, HeaderLines::BlockId>>& keyed, int bits) {
+  std::vector<std::pair<uint64_t, HeaderLines::BlockId>> other(keyed.size());
+  for (int shift = 0; shift < bits; shift += 8) {
+    std::array<size_t, 257> starts{};
+    for (const auto& [key, block] : keyed) ++starts[((key >> shift) & 0xFF) + 1];
+    for (size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+    for (const auto& entry : keyed) other[starts[(entry.first >> shift) & 0xFF]++] = entry;
+    keyed.swap(other);
   }
 }
 
@@ -149,12 +162,26 @@ size_t HeaderLines::SlotOf(std::span<const int32_t> numbers, size_t hash) const 
 }
 
 std::optional<HeaderLines::BlockId> HeaderLines::FindNumbers(std::span<const int32_t> numbers, size_t hash) const {
+  if (indexed_count_ < paths_.size()) IndexAll();
   if (slots_.empty()) return std::nullopt;
   const BlockId block = slots_[SlotOf(numbers, hash)];
   return block == kTotals ? std::nullopt : std::optional(block);
 }
 
+void HeaderLines::IndexAll() const {
+  // The blocks are placed in the order of their ids, which reads their numbers in sequence.
+  slots_.assign(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size())), kTotals);
+  const size_t mask = slots_.size() - 1;
+  for (BlockId block = 1; block <= static_cast<BlockId>(paths_.size()); ++block) {
+    size_t slot = HashOf(NumbersOfBlock(block)) & mask;
+    while (slots_[slot] != kTotals) slot = (slot + 1) & mask;
+    slots_[slot] = block;
+  }
+  indexed_count_ = paths_.size();
+}
+
 void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) {
+  indexed_count_ = paths_.size();
   if (slots_.size() < 2 * paths_.size()) {
     // The blocks are placed again in the order of their ids, which reads their numbers in sequence.
     slots_.assign(std::bit_ceil(std::max(kFirstSlotCount, 4 * paths_.size())), kTotals);
@@ -171,8 +198,20 @@ void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) 
   slots_[*slot] = block;
 }
 
+HeaderLines::BlockId HeaderLines::AddNewPath(CTableauValeursTCD path) {
+  if (path.size() == 0) return *ExistingOrTotals(path);
+  std::vector<int32_t> numbers = std::move(probe_);
+  NumbersOf(path, true, numbers);
+  paths_.push_back(std::move(path));
+  numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
+  sorted_is_current_ = false;
+  probe_ = std::move(numbers);
+  return static_cast<BlockId>(paths_.size());
+}
+
 HeaderLines::BlockId HeaderLines::nAjouteLignes(CTableauValeursTCD path) {
   if (path.size() == 0) return *ExistingOrTotals(path);
+  if (indexed_count_ < paths_.size()) IndexAll();
   std::vector<int32_t> numbers = std::move(probe_);
   const bool known = NumbersOf(path, true, numbers);
   const size_t hash = HashOf(numbers);
@@ -240,7 +279,7 @@ const std::vector<HeaderLines::BlockId>& HeaderLines::InOrder() const {
       }
       keyed[block] = {key, static_cast<BlockId>(block + 1)};
     }
-    std::ranges::sort(keyed);
+    SortByKey(keyed, bits);
     for (size_t place = 0; place < keyed.size(); ++place) sorted_[place] = keyed[place].second;
   } else {
     std::vector<int32_t> ranked(numbers_.size());
@@ -293,8 +332,11 @@ void HeaderLines::Number() {
   first_lines_.assign(paths_.size() + 1, FirstTotalLine());
   common_with_previous_.assign(in_order_.size(), 0);
   valued_levels_.assign(LevelCount() <= 8 ? in_order_.size() : 0, 0);
+  shown_values_.resize(in_order_.size() * LevelCount());
   for (size_t place = 0; place < in_order_.size(); ++place) {
     first_lines_[in_order_[place]] = static_cast<int>(place) * block_size_;
+    const CTableauValeursTCD& path = paths_[in_order_[place] - 1];
+    for (int level = 0; level < LevelCount(); ++level) shown_values_[place * LevelCount() + level] = path[level];
     if (place > 0) common_with_previous_[place] = CommonLevelsOfBlocks(in_order_[place], in_order_[place - 1]);
     if (valued_levels_.empty()) continue;
     const std::span<const int32_t> numbers = NumbersOfBlock(in_order_[place]);

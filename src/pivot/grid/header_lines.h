@@ -30,6 +30,10 @@ class HeaderLines {
   // Filling. Both answer the path's block; only the first adds a block that is not the totals'.
   BlockId nAjouteLignes(CTableauValeursTCD path);
   std::optional<BlockId> ExistingOrTotals(const CTableauValeursTCD& path);
+  // Adds a block for a path that the caller knows no block has, without looking it up. The table of the blocks is
+  // made when a path is next looked up.
+  BlockId AddNewPath(CTableauValeursTCD path);
+  int BlockCount() const { return static_cast<int>(paths_.size()); }
   bool bLigneExiste(const CTableauValeursTCD& path) const { return Find(path).has_value(); }
   // In display order, without the totals'. The paths stay where they are when more are added.
   std::vector<const CTableauValeursTCD*> Paths() const;
@@ -53,6 +57,12 @@ class HeaderLines {
   bool HasValueAt(int line, int level) const {
     if (IsReal(line) && !valued_levels_.empty()) return (valued_levels_[line / block_size_] >> level) & 1;
     return PathOf(line)[level] != nullptr;
+  }
+  // The line's value at the level, or null; read in display order for real lines.
+  const CXValeur* ValueAt(int line, int level) const {
+    if (IsReal(line) && level < LevelCount() && !shown_values_.empty())
+      return shown_values_[(line / block_size_) * LevelCount() + level];
+    return PathOf(line)[level];
   }
   // The first line of a path, or kNoLine.
   int nCherche(const CTableauValeursTCD& path) const;
@@ -83,6 +93,8 @@ class HeaderLines {
   static size_t HashOf(std::span<const int32_t> numbers);
   // Puts the block in the table, at `slot` when it is free and the table needs no more room.
   void Index(BlockId block, size_t hash, std::optional<size_t> slot = std::nullopt);
+  // Puts the blocks that AddNewPath added in the table.
+  void IndexAll() const;
   const std::vector<BlockId>& InOrder() const;
 
   std::vector<KeyOrder> orders_;
@@ -90,7 +102,10 @@ class HeaderLines {
   std::vector<LevelValues> values_;  // By level.
   std::deque<CTableauValeursTCD> paths_;
   std::vector<int32_t> numbers_;  // LevelCount() for each block, in the order of the ids.
-  std::vector<BlockId> slots_;    // An open-addressed table of the blocks by their numbers; kTotals marks a free slot.
+  // An open-addressed table of the blocks by their numbers; kTotals marks a free slot. Holds the first
+  // indexed_count_ blocks.
+  mutable std::vector<BlockId> slots_;
+  mutable size_t indexed_count_ = 0;
   bool has_totals_ = false;
   CTableauValeursTCD total_path_;
   std::vector<int32_t> probe_;
@@ -123,6 +138,7 @@ class HeaderLines {
   std::vector<int> first_lines_;               // By block.
   std::vector<uint8_t> common_with_previous_;  // By place in display order.
   std::vector<uint8_t> valued_levels_;         // By place, a bit for each level that has a value; none past 8 levels.
+  std::vector<const CXValeur*> shown_values_;  // By place, the path's value at each level.
 };
 
 }  // namespace kz

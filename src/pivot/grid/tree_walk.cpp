@@ -26,6 +26,12 @@ void CParcoursArbreTCD::Walk(const Visit& visit) {
   if (!result_.bArbreVide()) Descend(result_.Tree().Root(), 0, 0, visit);
 }
 
+bool CParcoursArbreTCD::bCheminsDistinctsSur(AxisRole axis) const {
+  return std::ranges::all_of(records_, [axis](const Record& record) {
+    return record.filters_value || (record.place.axis == axis && !record.has_collapsed);
+  });
+}
+
 bool CParcoursArbreTCD::Descend(int32_t target, int level, size_t next_record, const Visit& visit) {
   const ResultTree& tree = result_.Tree();
   if (level == tree.Depth()) return VisitCombination(target, visit);

@@ -21,6 +21,9 @@ class CParcoursArbreTCD {
 
   // In the tree's order. A collapsed line comes once for each cell that it hides.
   void Walk(const Visit& visit);
+  // Whether no two paths of the walk have the same values on the axis: no line is collapsed, and each element that
+  // the walk goes through more than one value of is on the axis.
+  bool bCheminsDistinctsSur(AxisRole axis) const;
 
  private:
   // An element whose keys the walk goes through.

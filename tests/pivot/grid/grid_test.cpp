@@ -95,6 +95,11 @@ TEST_F(PivotGrid, ACollapsedLineShowsItsSubtotal) {
 
   rows.Developpe(0, 0);
   EXPECT_EQ(Table(Grid()), expanded);
+
+  // With no column, the collapsed line still comes once, though the walk meets it for each cell that it hides.
+  Calculate({}, {year_, month_});
+  Grid()->piGetEnteteLignes()->Reduit(0, 1);
+  EXPECT_EQ(Table(Grid(kBothTotals)), (Lines{": ", "2024/*: 22", "2025/202501: 20", "*/*: 42"}));
 }
 
 TEST_F(PivotGrid, APageShowsItsChosenValueOrItsTotal) {
