@@ -26,13 +26,21 @@ constexpr AttributeRule kHorizontalOrigin{Unprefixed("relativeFrom"),
 constexpr AttributeRule kVerticalOrigin{Unprefixed("relativeFrom"),
                                         NameListCodec(VerticalOrigin::kMargin, kVerticalOriginNames)};
 
+// An alignment is a token: the white space of an indented file around it is not part of the name.
+std::string_view TokenOf(std::string_view text) {
+  constexpr std::string_view kXmlSpace = " \t\r\n";
+  const size_t first = text.find_first_not_of(kXmlSpace);
+  if (first == text.npos) return {};
+  return text.substr(first, text.find_last_not_of(kXmlSpace) - first + 1);
+}
+
 }  // namespace
 
 PictureAlignment CElementDocxPosition::Alignment() const {
   const TextElement* value = Value();
   if (!value) return PictureAlignment::kStart;
   if (value->LocalName() == kOffsetName) return PictureAlignment::kOffset;
-  return AlignmentCodec().Parse(value->Text()).value_or(PictureAlignment::kStart);
+  return AlignmentCodec().Parse(TokenOf(value->Text())).value_or(PictureAlignment::kStart);
 }
 
 int32_t CElementDocxPosition::Offset() const {

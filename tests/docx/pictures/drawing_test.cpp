@@ -123,6 +123,31 @@ TEST_F(DrawingTest, InTheLineItRemembersHowItFloatedAndDoesNotSaveThat) {
   EXPECT_EQ(SavedRun(), floating);
 }
 
+TEST_F(DrawingTest, APositionOfAnIndentedFileReadsAsItsName) {
+  const struct {
+    std::string text;
+    PictureAlignment alignment;
+    int32_t offset;
+  } cases[] = {
+      {"\n          center\n        ", PictureAlignment::kCenter, 0},
+      {" right\t", PictureAlignment::kEnd, 0},
+      {" Right ", PictureAlignment::kStart, 0},
+      {"\n  ", PictureAlignment::kStart, 0},
+  };
+  for (const auto& c : cases) {
+    const std::string markup =
+        R"(<wp:positionH relativeFrom="page"><wp:align>)" + c.text + "</wp:align></wp:positionH>";
+    const IPlacementImageDocx& picture = OpenPicture(FloatingPicture(markup));
+    EXPECT_EQ(picture.nGetAlignementHorizontal(), c.alignment) << c.text;
+    EXPECT_EQ(picture.nGetPositionHorizontale(), c.offset) << c.text;
+    EXPECT_EQ(SavedRun(), FloatingPicture(markup));
+  }
+  const IPlacementImageDocx& offset = OpenPicture(
+      FloatingPicture(R"(<wp:positionH relativeFrom="page"><wp:posOffset> 3600 </wp:posOffset></wp:positionH>)"));
+  EXPECT_EQ(offset.nGetAlignementHorizontal(), PictureAlignment::kOffset);
+  EXPECT_EQ(offset.nGetPositionHorizontale(), 100);
+}
+
 TEST_F(DrawingTest, AnOffsetReplacesEveryOtherFormOfThePosition) {
   const struct {
     std::string before;
