@@ -82,6 +82,24 @@ CElementDocx* AlternativesFor(const CNoeudDocx& parent, std::string_view name) {
   return nullptr;
 }
 
+constexpr KnownName kOrigin = Unprefixed("relativeFrom");
+
+// The position of that kind: the anchor's own, else the one that its alternatives give readers that know none of
+// their extensions (the positions by percentage of newer files come with an offset for those).
+const CElementDocx* PositionIn(const CNoeudDocx& anchor, ETypeNoeudDocx type) {
+  if (CElementDocx* own = anchor.LastChild(type)) return own;
+  const std::string_view name = type == kPositionH ? "positionH" : "positionV";
+  const CElementDocx* alternatives = AlternativesFor(anchor, name);
+  if (!alternatives) return nullptr;
+  for (const OwnedElement& choice : alternatives->Children()) {
+    if (choice->LocalName() != "Fallback") continue;
+    for (const OwnedElement& form : choice->Children()) {
+      if (form->LocalName() == name) return form.get();
+    }
+  }
+  return nullptr;
+}
+
 bool IsFloatingOnly(const CAttributBrutDocx& attribute) {
   return attribute.name.ns() == XmlNamespace::kNone && std::ranges::count(kFloatingAttributes, attribute.name.local());
 }
@@ -116,33 +134,33 @@ int32_t CElementDocxAnchor::nGetDistanceGauche() const { return Get(kDistanceLef
 int32_t CElementDocxAnchor::nGetDistanceDroite() const { return Get(kDistanceRight); }
 
 HorizontalOrigin CElementDocxAnchor::nGetOrigineHorizontale() const {
-  const auto* position = LastChild<CElementDocxPositionH>();
-  return position ? position->Origin() : HorizontalOrigin::kMargin;
+  const CElementDocx* position = PositionIn(*this, kPositionH);
+  return position ? HorizontalOriginOf(*position) : HorizontalOrigin::kMargin;
 }
 
 PictureAlignment CElementDocxAnchor::nGetAlignementHorizontal() const {
-  const auto* position = LastChild<CElementDocxPositionH>();
-  return position ? position->Alignment() : PictureAlignment::kStart;
+  const CElementDocx* position = PositionIn(*this, kPositionH);
+  return position ? AlignmentOf(*position) : PictureAlignment::kStart;
 }
 
 int32_t CElementDocxAnchor::nGetPositionHorizontale() const {
-  const auto* position = LastChild<CElementDocxPositionH>();
-  return position ? position->Offset() : 0;
+  const CElementDocx* position = PositionIn(*this, kPositionH);
+  return position ? OffsetOf(*position) : 0;
 }
 
 VerticalOrigin CElementDocxAnchor::nGetOrigineVerticale() const {
-  const auto* position = LastChild<CElementDocxPositionV>();
-  return position ? position->Origin() : VerticalOrigin::kMargin;
+  const CElementDocx* position = PositionIn(*this, kPositionV);
+  return position ? VerticalOriginOf(*position) : VerticalOrigin::kMargin;
 }
 
 PictureAlignment CElementDocxAnchor::nGetAlignementVertical() const {
-  const auto* position = LastChild<CElementDocxPositionV>();
-  return position ? position->Alignment() : PictureAlignment::kStart;
+  const CElementDocx* position = PositionIn(*this, kPositionV);
+  return position ? AlignmentOf(*position) : PictureAlignment::kStart;
 }
 
 int32_t CElementDocxAnchor::nGetPositionVerticale() const {
-  const auto* position = LastChild<CElementDocxPositionV>();
-  return position ? position->Offset() : 0;
+  const CElementDocx* position = PositionIn(*this, kPositionV);
+  return position ? OffsetOf(*position) : 0;
 }
 
 WalkStep CElementDocxAnchor::nVisiteImage(IRelationshipVisitor& visitor) const {
@@ -229,13 +247,18 @@ CElementDocxPosition& CElementDocxAnchor::EnsurePosition(std::string_view name) 
   if (auto* present = Child<CElementDocxPosition>(name)) return *present;
 
   CElementDocx* position = nullptr;
+  std::optional<std::string> origin;
   if (CElementDocx* alternatives = AlternativesFor(*this, name)) {
+    // The new position keeps the origin that every reader saw.
+    const CElementDocx* fallback = PositionIn(*this, name == "positionH" ? kPositionH : kPositionV);
+    if (const auto text = fallback ? fallback->Attributes().Find(kOrigin) : std::nullopt) origin = std::string(*text);
     position = &Enfants().Insere(MakeChild(name), alternatives->IndexInParent());
     alternatives->Detach();
   } else {
     position = &PlaceChild(MakeChild(name));
   }
   position->vInitialiseDefaut();
+  if (origin) position->Attributes().Set(kOrigin, *origin);
   return static_cast<CElementDocxPosition&>(*position);
 }
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <limits>
+#include <ranges>
 #include <string>
 
 #include "docx/codecs/name_list.h"
@@ -34,19 +35,24 @@ std::string_view TokenOf(std::string_view text) {
   return text.substr(first, text.find_last_not_of(kXmlSpace) - first + 1);
 }
 
+bool IsHorizontal(const CElementDocx& position) { return position.LocalName() == "positionH"; }
+
+// The last align or posOffset. A position of the model holds its own kind of value; one kept as it was read holds
+// unknown elements of those names.
+const TextElement* ValueOf(const CElementDocx& position) {
+  const bool known = position.vnGetType() != kUnknown;
+  for (const OwnedElement& child : std::views::reverse(position.Children())) {
+    if (known != (child->vnGetType() != kUnknown)) continue;
+    if (child->LocalName() == kAlignName || child->LocalName() == kOffsetName)
+      return static_cast<TextElement*>(child.get());
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-PictureAlignment CElementDocxPosition::Alignment() const {
-  const TextElement* value = Value();
-  if (!value) return PictureAlignment::kStart;
-  if (value->LocalName() == kOffsetName) return PictureAlignment::kOffset;
-  return AlignmentCodec().Parse(TokenOf(value->Text())).value_or(PictureAlignment::kStart);
-}
-
-int32_t CElementDocxPosition::Offset() const {
-  if (Alignment() != PictureAlignment::kOffset) return 0;
-  return EmuToMicrometres(IntegerCodec<int32_t>().Parse(Value()->Text()).value_or(0));
-}
+PictureAlignment CElementDocxPosition::Alignment() const { return AlignmentOf(*this); }
+int32_t CElementDocxPosition::Offset() const { return OffsetOf(*this); }
 
 void CElementDocxPosition::SetOffset(int32_t offset) {
   using Limits = std::numeric_limits<int32_t>;
@@ -84,7 +90,23 @@ const NameListCodec<PictureAlignment>& CElementDocxPosition::AlignmentCodec() co
   return IsHorizontal() ? kHorizontalAlignmentCodec : kVerticalAlignmentCodec;
 }
 
-HorizontalOrigin CElementDocxPositionH::Origin() const { return Get(kHorizontalOrigin); }
-VerticalOrigin CElementDocxPositionV::Origin() const { return Get(kVerticalOrigin); }
+HorizontalOrigin CElementDocxPositionH::Origin() const { return HorizontalOriginOf(*this); }
+VerticalOrigin CElementDocxPositionV::Origin() const { return VerticalOriginOf(*this); }
+
+HorizontalOrigin HorizontalOriginOf(const CElementDocx& position) { return position.Get(kHorizontalOrigin); }
+VerticalOrigin VerticalOriginOf(const CElementDocx& position) { return position.Get(kVerticalOrigin); }
+
+PictureAlignment AlignmentOf(const CElementDocx& position) {
+  const TextElement* value = ValueOf(position);
+  if (!value) return PictureAlignment::kStart;
+  if (value->LocalName() == kOffsetName) return PictureAlignment::kOffset;
+  const auto& codec = IsHorizontal(position) ? kHorizontalAlignmentCodec : kVerticalAlignmentCodec;
+  return codec.Parse(TokenOf(value->Text())).value_or(PictureAlignment::kStart);
+}
+
+int32_t OffsetOf(const CElementDocx& position) {
+  if (AlignmentOf(position) != PictureAlignment::kOffset) return 0;
+  return EmuToMicrometres(IntegerCodec<int32_t>().Parse(ValueOf(position)->Text()).value_or(0));
+}
 
 }  // namespace kz

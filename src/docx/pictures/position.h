@@ -46,6 +46,14 @@ class CElementDocxPositionV final : public TypedElement<ETypeNoeudDocx::kPositio
   VerticalOrigin Origin() const;
 };
 
+// What a positionH or positionV says, read from one of the model's or from one kept as the file gave it (the form that
+// an alternative offers readers that know none of its extensions).
+HorizontalOrigin HorizontalOriginOf(const CElementDocx& position);
+VerticalOrigin VerticalOriginOf(const CElementDocx& position);
+PictureAlignment AlignmentOf(const CElementDocx& position);
+// In micrometres; 0 for an alignment.
+int32_t OffsetOf(const CElementDocx& position);
+
 // An "align" or a "posOffset".
 using CElementDocxPositionValeurH = TypedElement<ETypeNoeudDocx::kPositionValueH, TextElement>;
 using CElementDocxPositionValeurV = TypedElement<ETypeNoeudDocx::kPositionValueV, TextElement>;

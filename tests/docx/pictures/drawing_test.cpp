@@ -148,6 +148,39 @@ TEST_F(DrawingTest, APositionOfAnIndentedFileReadsAsItsName) {
   EXPECT_EQ(offset.nGetPositionHorizontale(), 100);
 }
 
+TEST_F(DrawingTest, APositionByPercentageIsReadFromTheOffsetGivenBesideIt) {
+  const std::string percent =
+      R"(<mc:AlternateContent><mc:Choice Requires="x"><wp:positionH relativeFrom="page"><x:percent>5900</x:percent>)"
+      R"(</wp:positionH></mc:Choice><mc:Fallback><wp:positionH relativeFrom="page"><wp:posOffset>458470)"
+      R"(</wp:posOffset></wp:positionH></mc:Fallback></mc:AlternateContent>)";
+  const std::string aligned =
+      R"(<mc:AlternateContent><mc:Choice Requires="x"><wp:positionH relativeFrom="column"><x:percent>1</x:percent>)"
+      R"(</wp:positionH></mc:Choice><mc:Fallback><wp:positionH relativeFrom="column"><wp:align>right</wp:align>)"
+      R"(</wp:positionH></mc:Fallback></mc:AlternateContent>)";
+  const struct {
+    std::string horizontal;
+    HorizontalOrigin origin;
+    PictureAlignment alignment;
+    int32_t offset;
+  } cases[] = {
+      {percent, HorizontalOrigin::kPage, PictureAlignment::kOffset, 12735},
+      {aligned, HorizontalOrigin::kColumn, PictureAlignment::kEnd, 0},
+      {kAlternativePositions, HorizontalOrigin::kMargin, PictureAlignment::kStart, 0},
+  };
+  for (const auto& c : cases) {
+    const IPlacementImageDocx& picture = OpenPicture(FloatingPicture(c.horizontal));
+    EXPECT_EQ(picture.nGetOrigineHorizontale(), c.origin) << c.horizontal;
+    EXPECT_EQ(picture.nGetAlignementHorizontal(), c.alignment) << c.horizontal;
+    EXPECT_EQ(picture.nGetPositionHorizontale(), c.offset) << c.horizontal;
+    EXPECT_EQ(SavedRun(), FloatingPicture(c.horizontal));
+  }
+
+  // An offset set there stays against what every reader placed it.
+  OpenPicture(FloatingPicture(percent)).SetPositionHorizontale(100);
+  EXPECT_EQ(SavedRun(),
+            FloatingPicture(R"(<wp:positionH relativeFrom="page"><wp:posOffset>3600</wp:posOffset></wp:positionH>)"));
+}
+
 TEST_F(DrawingTest, AnOffsetReplacesEveryOtherFormOfThePosition) {
   const struct {
     std::string before;
