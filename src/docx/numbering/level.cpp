@@ -32,7 +32,20 @@ int32_t CElementDocxLvl::Ilvl() const { return Get(kIlvl); }
 int32_t CElementDocxLvl::vnGetDebut() const { return kFirstNumber.Get(this); }
 int32_t CElementDocxLvl::vnGetRedemarrage() const { return kRestart.Find(this).value_or(kRestartUnset); }
 CXChaine CElementDocxLvl::vGetTexte() const { return kText.Get(this); }
-NumberFormat CElementDocxLvl::vnGetFormat() const { return kFormat.Get(this); }
+NumberFormat CElementDocxLvl::vnGetFormat() const {
+  if (kFormat.In(this)) return kFormat.Get(this);
+  // A format that only newer readers know comes in alternatives, with a format of old beside it for the others.
+  for (const OwnedElement& child : Children()) {
+    if (child->LocalName() != "AlternateContent") continue;
+    for (const OwnedElement& choice : child->Children()) {
+      if (choice->LocalName() != "Fallback") continue;
+      for (const OwnedElement& format : choice->Children()) {
+        if (format->LocalName() == kFormat.child) return format->Get(kFormat.attribute);
+      }
+    }
+  }
+  return kFormat.Get(this);
+}
 bool CElementDocxLvl::vbGetJuridique() const { return kIsLegal.Get(this); }
 LevelSuffix CElementDocxLvl::vnGetSeparateur() const { return kSuffix.Get(this); }
 Justification CElementDocxLvl::vnGetAlignement() const { return kAlignment.Get(this); }

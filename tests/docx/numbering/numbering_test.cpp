@@ -106,6 +106,15 @@ TEST_F(DocxNumbering, ALevelAnswersItsValuesOrTheirDefaults) {
   EXPECT_EQ(bare.vnGetRedemarrage(), INiveauNumerotationDocx::kRestartUnset);
   EXPECT_FALSE(bare.vbGetJuridique());
   EXPECT_EQ(bare.vGetTexte(), u"");
+
+  // A format that older readers do not know comes with one that they do.
+  const std::string alternatives =
+      "<mc:AlternateContent xmlns:mc='http://schemas.openxmlformats.org/markup-compatibility/2006'>"
+      "<mc:Choice Requires='w14'><w:numFmt w:val='custom' w:format='001, 002, 003, ...'/></mc:Choice>"
+      "<mc:Fallback><w:numFmt w:val='decimal'/></mc:Fallback></mc:AlternateContent>";
+  const auto& newer = OpenNumbering(Definition(1, "<w:lvl w:ilvl='0'>" + alternatives + "</w:lvl>") + List(1, 1));
+  EXPECT_EQ(newer.FindLevel(1, 0)->vnGetFormat(), NumberFormat::kDecimal);
+  EXPECT_NE(SavedNumbering().find("w:format=\"001, 002, 003, ...\""), std::string::npos);
 }
 
 TEST_F(DocxNumbering, APictureBulletIsFoundByItsId) {
