@@ -175,6 +175,20 @@ int AppendText(std::string& out, std::string_view text) {
   return static_cast<int>(out.size() - before);
 }
 
+// A text object is one line, and the layout would start a new one at a line or paragraph separator, and end its text
+// at a null: everything after them would be neither measured nor drawn. They are shown as a space, and a null or a
+// half of a surrogate pair without its other half as the replacement character, each in the room of one character.
+char32_t KeptOnTheLine(char32_t character) {
+  switch (character) {
+    case u'\n':
+    case u'\r':
+    case 0x2028:
+    case 0x2029: return u' ';
+    case 0: return 0xFFFD;
+    default: return IsHighSurrogate(character) || IsLowSurrogate(character) ? 0xFFFD : character;
+  }
+}
+
 // A shaped piece of text. Its layout is made once and only read afterwards, under the lock.
 class PangoText final : public ITextObject {
  public:
@@ -189,14 +203,14 @@ class PangoText final : public ITextObject {
     for (size_t unit = 0; unit < characters.size(); ++unit) {
       offsets_.push_back(static_cast<int>(byte));
       const char16_t c = characters[unit];
-      if (IsHighSurrogate(c) && unit + 1 < characters.size()) {
+      if (IsHighSurrogate(c) && unit + 1 < characters.size() && IsLowSurrogate(characters[unit + 1])) {
         offsets_.push_back(static_cast<int>(byte));
         shown.append(characters.substr(unit, 2));
         byte += 4;
         ++unit;
         continue;
       }
-      const char32_t character = ShownCharacter(encoding, c);
+      const char32_t character = KeptOnTheLine(ShownCharacter(encoding, c));
       if (character > 0xFFFF) {
         shown.push_back(static_cast<char16_t>(0xD7C0 + (character >> 10)));
         shown.push_back(static_cast<char16_t>(0xDC00 | (character & 0x3FF)));
