@@ -264,12 +264,31 @@ class PangoText final : public ITextObject {
     {
       const std::lock_guard guard(PangoLock());
       pango_layout_xy_to_index(layout_, static_cast<int>(x * PANGO_SCALE), 0, &index, &trailing);
+      // A letter with combining marks is one place for the caret, but the layout answers its leading half wherever
+      // it is hit: the half is found from the letter's cell, and a hit in its trailing half goes after its marks.
+      int count = 0;
+      const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout_, &count);
+      const long first = g_utf8_pointer_to_offset(utf8_.data(), utf8_.data() + index);
+      long next = first + 1;
+      while (next < count - 1 && !attributes[next].is_cursor_position) ++next;
+      if (next > first + 1) {
+        PangoRectangle cell;
+        pango_layout_index_to_pos(layout_, index, &cell);
+        const double into = x - FromPango(cell.x);
+        const double width = FromPango(cell.width);
+        if (width == 0 || 2 * into / width <= 1) return {Unit(index), false};
+        const int end = static_cast<int>(g_utf8_offset_to_pointer(utf8_.data(), next) - utf8_.data());
+        return {std::clamp(static_cast<int>(std::ranges::lower_bound(offsets_, end) - offsets_.begin()) - 1, 0,
+                           CharacterCount() - 1),
+                true};
+      }
     }
     // Both halves of a surrogate pair start at the same byte: a hit before the pair is on its first half, a hit after
     // it on its second, so that the caret never lands between them.
-    const auto last = std::ranges::upper_bound(offsets_, index) - 1;
-    const auto unit = trailing > 0 ? last : std::ranges::lower_bound(offsets_, *last);
-    return {std::clamp(static_cast<int>(unit - offsets_.begin()), 0, CharacterCount() - 1), trailing > 0};
+    if (trailing == 0) return {Unit(index), false};
+    return {std::clamp(static_cast<int>(std::ranges::upper_bound(offsets_, index) - 1 - offsets_.begin()), 0,
+                       CharacterCount() - 1),
+            true};
   }
   IFont& Font() const override { return *font_; }
   int CharacterCount() const override { return std::max(characters(), 1); }
@@ -281,6 +300,12 @@ class PangoText final : public ITextObject {
 
  private:
   int characters() const { return static_cast<int>(count_); }
+  // The first unit that starts at a byte of the shown text.
+  int Unit(int byte) const {
+    const auto last = std::ranges::upper_bound(offsets_, byte) - 1;
+    return std::clamp(static_cast<int>(std::ranges::lower_bound(offsets_, *last) - offsets_.begin()), 0,
+                      CharacterCount() - 1);
+  }
 
   // The glyphs of a run that a face has, from x on, in their clusters. Glyphs of one cluster follow each other and
   // share the start of its text; its text ends where the next cluster of the run begins, in the order of the text.

@@ -32,6 +32,29 @@ TEST(CairoText, AHitNeverSplitsASurrogatePair) {
   EXPECT_EQ(position(right + 0.5), 3);
 }
 
+// A letter and its combining marks are one place for the caret: a hit on the letter's right half goes after the marks.
+TEST(CairoText, AHitOnALetterWithMarksLandsBeforeOrAfterAllOfIt) {
+  host::CairoSurface surface;
+  const Ref<IFont> font = surface.CreateFont();
+  font->SetDescription({.face = u"Liberation Serif", .height = -16});
+  for (const std::u16string_view marks : {u"\u0301", u"\u0323\u0302"}) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(marks)));
+    const std::u16string text = u"ae" + std::u16string(marks) + u"b";
+    const int after = 2 + static_cast<int>(marks.size());
+    const Ref<ITextObject> measured = surface.MeasureText(*font, text, false);
+    const double left = measured->XOfOffset(1);
+    const double right = measured->XOfOffset(after);
+    ASSERT_LT(left, right);
+    const auto position = [&](double x) {
+      const ITextObject::Hit hit = measured->OffsetUnderX(x);
+      return hit.offset + hit.trailing;
+    };
+    EXPECT_EQ(position(left + (right - left) / 4), 1);
+    EXPECT_EQ(position(right - (right - left) / 4), after);
+    EXPECT_EQ(position(right + 0.5), after);
+  }
+}
+
 // A text object is one line. Characters that would start another one, or end the text, must not lose what follows
 // them: the text after them is measured, drawn and hit where it stands, and a high half without its low one is a
 // character of its own.
