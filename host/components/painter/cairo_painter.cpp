@@ -175,6 +175,20 @@ int AppendText(std::string& out, std::string_view text) {
   return static_cast<int>(out.size() - before);
 }
 
+// A text object is one line, and the layout would start a new one at a line or paragraph separator, and end its text
+// at a null: everything after them would be neither measured nor drawn. They are shown as a space, and a null or a
+// half of a surrogate pair without its other half as the replacement character, each in the room of one character.
+char32_t KeptOnTheLine(char32_t character) {
+  switch (character) {
+    case u'\n':
+    case u'\r':
+    case 0x2028:
+    case 0x2029: return u' ';
+    case 0: return 0xFFFD;
+    default: return IsHighSurrogate(character) || IsLowSurrogate(character) ? 0xFFFD : character;
+  }
+}
+
 // A shaped piece of text. Its layout is made once and only read afterwards, under the lock.
 class PangoText final : public ITextObject {
  public:
@@ -189,14 +203,14 @@ class PangoText final : public ITextObject {
     for (size_t unit = 0; unit < characters.size(); ++unit) {
       offsets_.push_back(static_cast<int>(byte));
       const char16_t c = characters[unit];
-      if (IsHighSurrogate(c) && unit + 1 < characters.size()) {
+      if (IsHighSurrogate(c) && unit + 1 < characters.size() && IsLowSurrogate(characters[unit + 1])) {
         offsets_.push_back(static_cast<int>(byte));
         shown.append(characters.substr(unit, 2));
         byte += 4;
         ++unit;
         continue;
       }
-      const char32_t character = ShownCharacter(encoding, c);
+      const char32_t character = KeptOnTheLine(ShownCharacter(encoding, c));
       if (character > 0xFFFF) {
         shown.push_back(static_cast<char16_t>(0xD7C0 + (character >> 10)));
         shown.push_back(static_cast<char16_t>(0xDC00 | (character & 0x3FF)));
@@ -250,12 +264,31 @@ class PangoText final : public ITextObject {
     {
       const std::lock_guard guard(PangoLock());
       pango_layout_xy_to_index(layout_, static_cast<int>(x * PANGO_SCALE), 0, &index, &trailing);
+      // A letter with combining marks is one place for the caret, but the layout answers its leading half wherever
+      // it is hit: the half is found from the letter's cell, and a hit in its trailing half goes after its marks.
+      int count = 0;
+      const PangoLogAttr* attributes = pango_layout_get_log_attrs_readonly(layout_, &count);
+      const long first = g_utf8_pointer_to_offset(utf8_.data(), utf8_.data() + index);
+      long next = first + 1;
+      while (next < count - 1 && !attributes[next].is_cursor_position) ++next;
+      if (next > first + 1) {
+        PangoRectangle cell;
+        pango_layout_index_to_pos(layout_, index, &cell);
+        const double into = x - FromPango(cell.x);
+        const double width = FromPango(cell.width);
+        if (width == 0 || 2 * into / width <= 1) return {Unit(index), false};
+        const int end = static_cast<int>(g_utf8_offset_to_pointer(utf8_.data(), next) - utf8_.data());
+        return {std::clamp(static_cast<int>(std::ranges::lower_bound(offsets_, end) - offsets_.begin()) - 1, 0,
+                           CharacterCount() - 1),
+                true};
+      }
     }
     // Both halves of a surrogate pair start at the same byte: a hit before the pair is on its first half, a hit after
     // it on its second, so that the caret never lands between them.
-    const auto last = std::ranges::upper_bound(offsets_, index) - 1;
-    const auto unit = trailing > 0 ? last : std::ranges::lower_bound(offsets_, *last);
-    return {std::clamp(static_cast<int>(unit - offsets_.begin()), 0, CharacterCount() - 1), trailing > 0};
+    if (trailing == 0) return {Unit(index), false};
+    return {std::clamp(static_cast<int>(std::ranges::upper_bound(offsets_, index) - 1 - offsets_.begin()), 0,
+                       CharacterCount() - 1),
+            true};
   }
   IFont& Font() const override { return *font_; }
   int CharacterCount() const override { return std::max(characters(), 1); }
@@ -267,6 +300,12 @@ class PangoText final : public ITextObject {
 
  private:
   int characters() const { return static_cast<int>(count_); }
+  // The first unit that starts at a byte of the shown text.
+  int Unit(int byte) const {
+    const auto last = std::ranges::upper_bound(offsets_, byte) - 1;
+    return std::clamp(static_cast<int>(std::ranges::lower_bound(offsets_, *last) - offsets_.begin()), 0,
+                      CharacterCount() - 1);
+  }
 
   // The glyphs of a run that a face has, from x on, in their clusters. Glyphs of one cluster follow each other and
   // share the start of its text; its text ends where the next cluster of the run begins, in the order of the text.

@@ -32,6 +32,53 @@ TEST(CairoText, AHitNeverSplitsASurrogatePair) {
   EXPECT_EQ(position(right + 0.5), 3);
 }
 
+// A letter and its combining marks are one place for the caret: a hit on the letter's right half goes after the marks.
+TEST(CairoText, AHitOnALetterWithMarksLandsBeforeOrAfterAllOfIt) {
+  host::CairoSurface surface;
+  const Ref<IFont> font = surface.CreateFont();
+  font->SetDescription({.face = u"Liberation Serif", .height = -16});
+  for (const std::u16string_view marks : {u"\u0301", u"\u0323\u0302"}) {
+    SCOPED_TRACE(testing::PrintToString(std::u16string(marks)));
+    const std::u16string text = u"ae" + std::u16string(marks) + u"b";
+    const int after = 2 + static_cast<int>(marks.size());
+    const Ref<ITextObject> measured = surface.MeasureText(*font, text, false);
+    const double left = measured->XOfOffset(1);
+    const double right = measured->XOfOffset(after);
+    ASSERT_LT(left, right);
+    const auto position = [&](double x) {
+      const ITextObject::Hit hit = measured->OffsetUnderX(x);
+      return hit.offset + hit.trailing;
+    };
+    EXPECT_EQ(position(left + (right - left) / 4), 1);
+    EXPECT_EQ(position(right - (right - left) / 4), after);
+    EXPECT_EQ(position(right + 0.5), after);
+  }
+}
+
+// A text object is one line. Characters that would start another one, or end the text, must not lose what follows
+// them: the text after them is measured, drawn and hit where it stands, and a high half without its low one is a
+// character of its own.
+TEST(CairoText, WhatFollowsABreakingOrBrokenCharacterStaysOnTheLine) {
+  host::CairoSurface surface;
+  const Ref<IFont> font = surface.CreateFont();
+  font->SetDescription({.face = u"Liberation Sans", .height = -16});
+  const double letters = surface.MeasureText(*font, u"aWWW", false)->Extent().width;
+  const std::u16string_view breaking[] = {
+      u"\n", u"\r", u"\u2028", u"\u2029", u"\u000B", u"\u000C", u"\u0085", std::u16string_view(u"\0", 1), u"\xD800"};
+  for (const std::u16string_view between : breaking) {
+    SCOPED_TRACE(testing::PrintToString(static_cast<int>(between[0])));
+    const std::u16string text = u"a" + std::u16string(between) + u"WWW";
+    const Ref<ITextObject> measured = surface.MeasureText(*font, text, false);
+    EXPECT_GE(measured->Extent().width, letters);
+    // Each position stands right of the one before, and a hit in the middle of a letter lands on it.
+    for (int offset = 1; offset <= 5; ++offset) EXPECT_GT(measured->XOfOffset(offset), measured->XOfOffset(offset - 1));
+    for (int offset = 2; offset <= 4; ++offset) {
+      const double middle = (measured->XOfOffset(offset) + measured->XOfOffset(offset + 1)) / 2;
+      EXPECT_EQ(measured->OffsetUnderX(middle - 1).offset, offset);
+    }
+  }
+}
+
 // Lines are counted in the cell of a face, which is taller than its em: with the em alone, a page of text set in a face
 // with a large cell holds a sixth more lines than the document's author saw.
 
