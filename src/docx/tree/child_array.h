@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
-#include "docx/tree/node_memory.h"
 #include "docx/tree/node_type.h"
 
 namespace kz {
@@ -18,19 +16,19 @@ using OwnedElement = std::unique_ptr<CElementDocx>;
 using ElementSpan = std::span<const OwnedElement>;
 
 // The children of a node, which it owns. Inserting an element makes the node its parent; detaching leaves it none.
+//
+// Each node holds its array in place, which costs a node without children one pointer, and one with children a single
+// block that holds the slots after their count.
 class CTableauEnfantsDocx {
  public:
   static constexpr int kNoIndex = -1;
 
-  explicit CTableauEnfantsDocx(CNoeudDocx& owner);
-  ~CTableauEnfantsDocx();
+  CTableauEnfantsDocx(const CTableauEnfantsDocx&) = delete;
+  CTableauEnfantsDocx& operator=(const CTableauEnfantsDocx&) = delete;
 
-  static void* operator new(size_t size) { return AllocateNodeMemory(size); }
-  static void operator delete(void* array, size_t size) noexcept { FreeNodeMemory(array, size); }
-
-  CNoeudDocx& Owner() const { return owner_; }
-  ElementSpan Elements() const { return elements_; }
-  int Count() const { return static_cast<int>(elements_.size()); }
+  CNoeudDocx& Owner() const;
+  ElementSpan Elements() const;
+  int Count() const;
   // Null outside the array.
   CElementDocx* pclElement(int index) const;
   // kNoIndex when the element is not here.
@@ -53,15 +51,32 @@ class CTableauEnfantsDocx {
   void SortByRank(std::span<const int> ranks);
 
   // Changes whenever the array does, so that an index over it can tell that it is stale. Never 0 after a change.
-  uint64_t Revision() const { return revision_; }
+  uint64_t Revision() const;
 
  private:
-  CNoeudDocx& owner_;
-  using ElementVector = std::vector<OwnedElement, NodeAllocator<OwnedElement>>;
+  friend class CNoeudDocx;
+  friend struct NodeChildren;
+  struct Block;
 
-  ElementVector elements_;
-  uint64_t revision_ = 0;
-  mutable int last_found_ = 0;
+  CTableauEnfantsDocx() = default;
+  ~CTableauEnfantsDocx();
+
+  size_t Capacity() const;
+  // Room for at least `capacity` slots; the block keeps its revision.
+  void Reserve(size_t capacity);
+  // Room for one more, growing geometrically.
+  void MakeRoom();
+  // Marks a change, making a block for the revision when there is none.
+  void Changed();
+  // Destroys the elements, first to last, after the array has let them go.
+  void Clear() noexcept;
+
+  Block* block_ = nullptr;
+};
+
+// The base through which a node holds its array, so that the array can tell its node.
+struct NodeChildren {
+  CTableauEnfantsDocx child_array;
 };
 
 }  // namespace kz

@@ -21,6 +21,9 @@ bool IsKnownAs(const CElementDocx& element, std::string_view name) {
 
 CNoeudDocx::~CNoeudDocx() {
   if (tracker_) tracker_->node = nullptr;
+  tracker_ = nullptr;
+  // While this is still a node, for the children that look up.
+  child_array.Clear();
 }
 
 std::string_view CNoeudDocx::vpszGetNom() const {
@@ -47,14 +50,7 @@ bool CNoeudDocx::IsInTree() const {
   return IsPartType(node->type_);
 }
 
-CTableauEnfantsDocx& CNoeudDocx::Enfants() {
-  if (!children_) children_ = std::make_unique<CTableauEnfantsDocx>(*this);
-  return *children_;
-}
-
-CElementDocx* CNoeudDocx::FirstChild(ETypeNoeudDocx type) const {
-  return children_ ? children_->pclChercheType(type) : nullptr;
-}
+CElementDocx* CNoeudDocx::FirstChild(ETypeNoeudDocx type) const { return child_array.pclChercheType(type); }
 
 CElementDocx* CNoeudDocx::LastChild(ETypeNoeudDocx type) const {
   for (const OwnedElement& child : std::views::reverse(Children())) {
@@ -107,7 +103,7 @@ int CNoeudDocx::PlaceFor(const CElementDocx& child) const {
 
 void CNoeudDocx::RemoveChildren(std::string_view name) {
   for (int index = static_cast<int>(Children().size()) - 1; index >= 0; --index) {
-    if (IsKnownAs(*Children()[index], name)) children_->Supprime(index);
+    if (IsKnownAs(*Children()[index], name)) child_array.Supprime(index);
   }
 }
 
@@ -119,7 +115,7 @@ void CNoeudDocx::SortChildren() {
     const int rank = RankOf(*child);
     ranks.push_back(rank == kNoIndex && !ranks.empty() ? ranks.back() : rank);
   }
-  if (!std::ranges::is_sorted(ranks)) children_->SortByRank(ranks);
+  if (!std::ranges::is_sorted(ranks)) child_array.SortByRank(ranks);
 }
 
 OwnedElement CNoeudDocx::vpclCreeEnfant(const QualifiedName& name) {

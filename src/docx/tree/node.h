@@ -42,7 +42,7 @@ struct NodeTracker : Counted, InNodeMemory {
 // of a value: it lists its children in ChildSchema, and its accessors go through Get and Set.
 //
 // Constness is shallow: a const node lends its children and its parent as they are.
-class CNoeudDocx {
+class CNoeudDocx : private NodeChildren {
  public:
   CNoeudDocx(const CNoeudDocx&) = delete;
   CNoeudDocx& operator=(const CNoeudDocx&) = delete;
@@ -116,9 +116,9 @@ class CNoeudDocx {
   }
 
   // Children: to read them, and to change them.
-  ElementSpan Children() const { return children_ ? children_->Elements() : ElementSpan(); }
-  uint64_t ChildrenRevision() const { return children_ ? children_->Revision() : 0; }
-  CTableauEnfantsDocx& Enfants();
+  ElementSpan Children() const { return child_array.Elements(); }
+  uint64_t ChildrenRevision() const { return child_array.Revision(); }
+  CTableauEnfantsDocx& Enfants() { return child_array; }
 
   CElementDocx* FirstChild(ETypeNoeudDocx type) const;
   CElementDocx* LastChild(ETypeNoeudDocx type) const;
@@ -207,14 +207,16 @@ class CNoeudDocx {
   // The index of the child's rule, or kNoIndex.
   int RankOf(const CElementDocx& child) const;
 
+  // Together, in one word.
+  const ETypeNoeudDocx type_;
+  bool held_by_parent_ = false;
+  // Where the array of children last found a child.
+  mutable int last_found_child_ = 0;
   CNoeudDocx* parent_ = nullptr;
   Ref<const QualifiedName> name_;
   ListeAttributsBrutsDocx attributes_;
-  // Most elements have no child and no handle, and pay one pointer for each.
-  std::unique_ptr<CTableauEnfantsDocx> children_;
+  // Most elements have no handle, and pay one pointer for it.
   mutable Ref<NodeTracker> tracker_;
-  const ETypeNoeudDocx type_;
-  bool held_by_parent_ = false;
 };
 
 }  // namespace kz

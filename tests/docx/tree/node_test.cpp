@@ -1,5 +1,7 @@
 #include <limits>
+#include <random>
 #include <string>
+#include <vector>
 
 #include "docx/package/relationships.h"
 #include "docx/tree/copy_callback.h"
@@ -81,6 +83,73 @@ TEST(DocxChildren, MovingChangesParentsAndRevisions) {
   EXPECT_EQ(source.Enfants().Detache(0), nullptr);
   target.Enfants().SupprimeInconnus();
   EXPECT_EQ(Names(target), "bca");
+}
+
+// Inserts, detaches, moves and clears, past the sizes at which an array's storage moves, against a plain list.
+TEST(DocxChildren, EditsKeepOrderParentsAndRevisionsAsAPlainListWould) {
+  std::mt19937 random(7);
+  Properties node, other;
+  std::vector<const CElementDocx*> expected;
+  std::vector<OwnedElement> loose;
+  uint64_t revision = node.ChildrenRevision();
+  auto changed = [&](const char* step) {
+    EXPECT_GT(node.ChildrenRevision(), revision) << step;
+    revision = node.ChildrenRevision();
+  };
+  for (int step = 0; step < 3000; ++step) {
+    CTableauEnfantsDocx& children = node.Enfants();
+    const int count = children.Count();
+    const int index = static_cast<int>(random() % (count + 2)) - 1;
+    switch (random() % 8) {
+      case 0:
+      case 1:
+      case 2:
+      case 3: {
+        OwnedElement element = loose.empty() ? CreateElement(step % 3 ? kUnknown : kValue) : std::move(loose.back());
+        if (!loose.empty()) loose.pop_back();
+        expected.insert(index >= 0 && index < count ? expected.begin() + index : expected.end(), element.get());
+        EXPECT_EQ(&children.Insere(std::move(element), index), expected[index >= 0 && index < count ? index : count]);
+        changed("insert");
+        break;
+      }
+      case 4:
+        if (OwnedElement element = children.Detache(index)) {
+          EXPECT_EQ(element.get(), expected[index]);
+          EXPECT_EQ(element->Parent(), nullptr);
+          expected.erase(expected.begin() + index);
+          loose.push_back(std::move(element));
+          changed("detach");
+        }
+        break;
+      case 5:
+        if (index >= 0 && index < count && random() % 10 == 0) {
+          EXPECT_EQ(expected[index]->IndexInParent(), index);
+          children.MoveTail(index, other.Enfants());
+          expected.resize(index);
+          changed("move");
+          while (other.Children().size() > 0) loose.push_back(other.Enfants().Detache(0));
+        }
+        break;
+      case 6:
+        if (random() % 40 == 0) {
+          children.SupprimeTout();
+          expected.clear();
+          changed("clear");
+        }
+        break;
+      default:
+        if (random() % 20 == 0) {
+          std::erase_if(expected, [](const CElementDocx* element) { return element->vnGetType() == kUnknown; });
+          children.SupprimeInconnus();
+          changed("remove unknown");
+        }
+    }
+    ASSERT_EQ(node.Children().size(), expected.size()) << step;
+    for (size_t at = 0; at < expected.size(); ++at) {
+      ASSERT_EQ(node.Children()[at].get(), expected[at]) << step;
+      ASSERT_EQ(expected[at]->Parent(), &node) << step;
+    }
+  }
 }
 
 TEST(DocxAttributes, IntegersAreReadStrictlyAndWithinRange) {
