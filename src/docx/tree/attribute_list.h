@@ -16,7 +16,8 @@ struct CAttributBrutDocx {
   std::string_view value;
 };
 
-// The attributes of one element, as text and in the order they came, packed in a single block.
+// The attributes of one element, as text and in the order they came, packed in a single block. A copy shares the
+// block until one of them changes.
 class ListeAttributsBrutsDocx {
  public:
   class Iterator {
@@ -31,7 +32,7 @@ class ListeAttributsBrutsDocx {
   };
 
   ListeAttributsBrutsDocx() = default;
-  ListeAttributsBrutsDocx(const ListeAttributsBrutsDocx& other) { CopieAttributsBruts(other); }
+  ListeAttributsBrutsDocx(const ListeAttributsBrutsDocx& other) noexcept;
   ListeAttributsBrutsDocx(ListeAttributsBrutsDocx&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
   ListeAttributsBrutsDocx& operator=(ListeAttributsBrutsDocx other) noexcept {
     std::swap(block_, other.block_);
@@ -59,7 +60,8 @@ class ListeAttributsBrutsDocx {
  private:
   struct Block;
 
-  void Reserve(size_t extra);
+  // Adds `extra` bytes, not yet written, to the end of a block of this list's own.
+  void Extend(size_t extra);
 
   Block* block_ = nullptr;
 };

@@ -152,6 +152,51 @@ TEST(DocxChildren, EditsKeepOrderParentsAndRevisionsAsAPlainListWould) {
   }
 }
 
+std::string Listed(const ListeAttributsBrutsDocx& attributes) {
+  std::string listed;
+  for (const CAttributBrutDocx attribute : attributes) {
+    listed += std::string(attribute.name.qualified()) + "=" + std::string(attribute.value) + " ";
+  }
+  return listed;
+}
+
+// Copies share their block: whichever changes, the others keep what they had, and every name is let go once.
+TEST(DocxAttributes, CopiesKeepTheirValuesWhicheverOfThemChanges) {
+  const Ref<const QualifiedName> space = MakeRef<QualifiedName>(XmlName{"space", "xml"});
+  const Ref<const QualifiedName> value = QualifiedName::Of(Wml("val"));
+  const int32_t space_count = space->ReferenceCount(), value_count = value->ReferenceCount();
+  {
+    ListeAttributsBrutsDocx original;
+    original.AjouteAttributBrut(*space, "preserve");
+    ListeAttributsBrutsDocx copy = original, second(copy), appended, combined;
+    copy.Set(Wml("val"), "1");
+    second.AjouteAttributBrut(*value, std::string(300, 'x'));
+    appended.CopieAttributsBruts(original);
+    appended.CopieAttributsBruts(appended);
+    combined.AjouteAttributBrut(*value, "2");
+    combined.CopieAttributsBruts(original);
+    ListeAttributsBrutsDocx emptied = original;
+    emptied.Remove(Unprefixed("space"));
+
+    EXPECT_EQ(Listed(original), "xml:space=preserve ");
+    EXPECT_EQ(Listed(copy), "xml:space=preserve val=1 ");
+    EXPECT_EQ(Listed(second), "xml:space=preserve val=" + std::string(300, 'x') + " ");
+    EXPECT_EQ(Listed(appended), "xml:space=preserve xml:space=preserve ");
+    EXPECT_EQ(Listed(combined), "val=2 xml:space=preserve ");
+    EXPECT_TRUE(emptied.empty());
+    // Appending to a list that holds its block alone, and then past the sizes that round to the small steps.
+    std::string expected = Listed(second);
+    for (int count = 0; count < 40; ++count) {
+      second.AjouteAttributBrut(*value, std::to_string(count));
+      expected += "val=" + std::to_string(count) + " ";
+    }
+    EXPECT_EQ(Listed(second), expected);
+    EXPECT_EQ(Listed(original), "xml:space=preserve ");
+  }
+  EXPECT_EQ(space->ReferenceCount(), space_count);
+  EXPECT_EQ(value->ReferenceCount(), value_count);
+}
+
 TEST(DocxAttributes, IntegersAreReadStrictlyAndWithinRange) {
   const std::pair<std::string_view, std::optional<int32_t>> cases[] = {
       {"12", 12},
