@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -32,9 +34,24 @@ struct ChildRule {
 };
 using ChildRules = std::span<const ChildRule>;
 
-// What the handles to one node share. The node clears it as it goes.
-struct NodeTracker : Counted, InNodeMemory {
+// What the handles to one node share. The node clears it as it goes. Counted without a table of its own, since a
+// tree that is being edited has one for most of its new nodes.
+class NodeTracker final : public InNodeMemory {
+ public:
+  NodeTracker() = default;
+  NodeTracker(const NodeTracker&) = delete;
+  NodeTracker& operator=(const NodeTracker&) = delete;
+
+  // As Counted's.
+  void AddRef() const noexcept { count_.fetch_add(1, std::memory_order_relaxed); }
+  void Release() const noexcept {
+    if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
+  }
+
   CNoeudDocx* node = nullptr;
+
+ private:
+  mutable std::atomic<int32_t> count_{1};
 };
 
 // A part or an element. Every node keeps its name, all its attributes as text and all its children in order, whether
