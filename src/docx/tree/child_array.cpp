@@ -32,28 +32,47 @@ struct CTableauEnfantsDocx::Block {
 };
 
 static_assert(alignof(OwnedElement) <= alignof(uint64_t), "the slots are aligned as the header");
-
-CTableauEnfantsDocx::~CTableauEnfantsDocx() { Clear(); }
-
 // The array is the first member of the node's base, and so shares its address.
 static_assert(std::is_standard_layout_v<NodeChildren>);
+
+namespace {
+
+// Appending is how a reader or a copy fills an array: enough for most runs and their properties, which would
+// otherwise grow three times. An edit inserts one child at a time, and its arrays grow by what they hold.
+constexpr size_t kUsualCount = 5;
+
+}  // namespace
+
+CTableauEnfantsDocx::~CTableauEnfantsDocx() { Clear(); }
 
 CNoeudDocx& CTableauEnfantsDocx::Owner() const {
   return static_cast<CNoeudDocx&>(*reinterpret_cast<NodeChildren*>(const_cast<CTableauEnfantsDocx*>(this)));
 }
 
-ElementSpan CTableauEnfantsDocx::Elements() const {
-  return block_ ? ElementSpan(block_->slots(), block_->count) : ElementSpan();
+uint8_t& CTableauEnfantsDocx::Flags() const { return Owner().children_flags_; }
+
+OwnedElement* CTableauEnfantsDocx::Slots() const {
+  return IsSingle() ? const_cast<OwnedElement*>(&single_) : block_ ? block_->slots() : nullptr;
 }
 
-int CTableauEnfantsDocx::Count() const { return block_ ? static_cast<int>(block_->count) : 0; }
+ElementSpan CTableauEnfantsDocx::Elements() const { return ElementSpan(Slots(), Count()); }
 
-uint64_t CTableauEnfantsDocx::Revision() const { return block_ ? block_->revision : 0; }
+int CTableauEnfantsDocx::Count() const { return IsSingle() ? 1 : block_ ? static_cast<int>(block_->count) : 0; }
 
-size_t CTableauEnfantsDocx::Capacity() const { return block_ ? block_->capacity : 0; }
+uint64_t CTableauEnfantsDocx::Revision() const {
+  auto& array = const_cast<CTableauEnfantsDocx&>(*this);
+  if (!(Flags() & kKeepsRevision)) {
+    // Nobody has seen a revision of this array, so any that differs from 0 once it has changed will do.
+    if (IsSingle()) array.Reserve(1);
+    Flags() |= kKeepsRevision;
+  }
+  return block_ ? block_->revision : 0;
+}
+
+size_t CTableauEnfantsDocx::Capacity() const { return IsSingle() ? 1 : block_ ? block_->capacity : 0; }
 
 CElementDocx* CTableauEnfantsDocx::pclElement(int index) const {
-  return index >= 0 && index < Count() ? block_->slots()[index].get() : nullptr;
+  return index >= 0 && index < Count() ? Slots()[index].get() : nullptr;
 }
 
 int CTableauEnfantsDocx::nIndiceDe(const CElementDocx* element) const {
@@ -76,12 +95,17 @@ CElementDocx* CTableauEnfantsDocx::pclChercheType(ETypeNoeudDocx type) const {
 }
 
 void CTableauEnfantsDocx::Reserve(size_t capacity) {
-  if (capacity <= Capacity()) return;
-  Block* grown = Block::Make(Revision(), capacity);
-  if (block_) {
-    grown->count = block_->count;
-    std::uninitialized_move_n(block_->slots(), block_->count, grown->slots());
-    std::destroy_n(block_->slots(), block_->count);
+  if (!IsSingle() && capacity <= Capacity()) return;
+  const int count = Count();
+  // A single child has no revision yet: any but 0 will do.
+  Block* grown = Block::Make(IsSingle() ? 1 : (block_ ? block_->revision : 0), std::max<size_t>(capacity, count));
+  grown->count = count;
+  std::uninitialized_move_n(Slots(), count, grown->slots());
+  if (IsSingle()) {
+    std::destroy_at(&single_);
+    Flags() &= ~kSingle;
+  } else if (block_) {
+    std::destroy_n(block_->slots(), count);
     Block::Free(block_);
   }
   block_ = grown;
@@ -92,24 +116,32 @@ void CTableauEnfantsDocx::MakeRoom() {
   Reserve(std::max<size_t>(1, 2 * Capacity()));
 }
 
+void CTableauEnfantsDocx::HoldSingle(OwnedElement element) {
+  new (&single_) OwnedElement(std::move(element));
+  Flags() |= kSingle;
+}
+
 void CTableauEnfantsDocx::Changed() {
-  if (!block_) block_ = Block::Make(0, 0);
-  ++block_->revision;
+  if (IsSingle()) return;
+  if (!block_ && (Flags() & kKeepsRevision)) block_ = Block::Make(0, 0);
+  if (block_) ++block_->revision;
 }
 
 int CTableauEnfantsDocx::nAjoute(OwnedElement element) {
-  // Appending is how a reader or a copy fills an array: enough for most runs and their properties, which would
-  // otherwise grow three times. An edit inserts one child at a time, and its arrays grow by what they hold.
-  constexpr size_t kUsualCount = 5;
-  if (Capacity() == 0) Reserve(kUsualCount);
+  if (IsSingle()) Reserve(kUsualCount);
   Insere(std::move(element), kNoIndex);
   return Count() - 1;
 }
 
 CElementDocx& CTableauEnfantsDocx::Insere(OwnedElement element, int index) {
-  MakeRoom();
+  const bool single = Count() == 0 && !block_ && !(Flags() & kKeepsRevision);
+  if (!single) MakeRoom();
   element->parent_ = &Owner();
   element->held_by_parent_ = true;
+  if (single) {
+    HoldSingle(std::move(element));
+    return *single_;
+  }
   Changed();
   OwnedElement* slots = block_->slots();
   const int count = Count();
@@ -123,12 +155,20 @@ CElementDocx& CTableauEnfantsDocx::Insere(OwnedElement element, int index) {
 
 OwnedElement CTableauEnfantsDocx::Detache(int index) {
   if (!pclElement(index)) return nullptr;
-  OwnedElement* slots = block_->slots();
-  OwnedElement element = std::move(slots[index]);
-  std::move(slots + index + 1, slots + Count(), slots + index);
-  std::destroy_at(slots + Count() - 1);
-  --block_->count;
-  Changed();
+  OwnedElement element;
+  if (IsSingle()) {
+    element = std::move(single_);
+    std::destroy_at(&single_);
+    Flags() &= ~kSingle;
+    block_ = nullptr;
+  } else {
+    OwnedElement* slots = block_->slots();
+    element = std::move(slots[index]);
+    std::move(slots + index + 1, slots + Count(), slots + index);
+    std::destroy_at(slots + Count() - 1);
+    --block_->count;
+    Changed();
+  }
   element->parent_ = nullptr;
   element->held_by_parent_ = false;
   return element;
@@ -136,11 +176,16 @@ OwnedElement CTableauEnfantsDocx::Detache(int index) {
 
 void CTableauEnfantsDocx::MoveTail(int first, CTableauEnfantsDocx& target) {
   if (!pclElement(first) || &target == this) return;
+  const int moved = Count() - first;
   // An array that the move fills holds only what it takes; one that grows by repeated moves grows geometrically.
-  if (target.Capacity() == 0) target.Reserve(Count() - first);
+  if (target.Capacity() == 0 && moved > 1) target.Reserve(moved);
+  if (IsSingle()) {
+    target.Insere(Detache(0), kNoIndex);
+    return;
+  }
   OwnedElement* slots = block_->slots();
   for (int index = first; index < Count(); ++index) target.nAjoute(std::move(slots[index]));
-  std::destroy_n(slots + first, Count() - first);
+  std::destroy_n(slots + first, moved);
   block_->count = first;
   Changed();
 }
@@ -149,7 +194,12 @@ void CTableauEnfantsDocx::Supprime(int index) { Detache(index); }
 
 void CTableauEnfantsDocx::SupprimeTout() {
   // The array is empty, and its storage gone, before the first element is destroyed.
-  Block* former = std::exchange(block_, Block::Make(Revision(), 0));
+  if (IsSingle()) {
+    OwnedElement element = Detache(0);
+    return;
+  }
+  Block* former = std::exchange(block_, nullptr);
+  if (former && (Flags() & kKeepsRevision)) block_ = Block::Make(former->revision, 0);
   Changed();
   if (!former) return;
   std::destroy_n(former->slots(), former->count);
@@ -157,6 +207,10 @@ void CTableauEnfantsDocx::SupprimeTout() {
 }
 
 void CTableauEnfantsDocx::SupprimeInconnus() {
+  if (IsSingle()) {
+    if (single_->vnGetType() == ETypeNoeudDocx::kUnknown) Supprime(0);
+    return;
+  }
   if (block_) {
     OwnedElement* slots = block_->slots();
     OwnedElement* kept = std::remove_if(slots, slots + Count(), [](const OwnedElement& element) {
@@ -175,13 +229,20 @@ void CTableauEnfantsDocx::SortByRank(std::span<const int> ranks) {
 
   std::vector<OwnedElement> sorted;
   sorted.reserve(order.size());
-  OwnedElement* slots = block_->slots();
+  OwnedElement* slots = Slots();
   for (const int index : order) sorted.push_back(std::move(slots[index]));
   std::ranges::move(sorted, slots);
   Changed();
 }
 
 void CTableauEnfantsDocx::Clear() noexcept {
+  if (IsSingle()) {
+    const OwnedElement element = std::move(single_);
+    std::destroy_at(&single_);
+    Flags() &= ~kSingle;
+    block_ = nullptr;
+    return;
+  }
   Block* former = std::exchange(block_, nullptr);
   if (!former) return;
   std::destroy_n(former->slots(), former->count);

@@ -17,8 +17,9 @@ using ElementSpan = std::span<const OwnedElement>;
 
 // The children of a node, which it owns. Inserting an element makes the node its parent; detaching leaves it none.
 //
-// Each node holds its array in place, which costs a node without children one pointer, and one with children a single
-// block that holds the slots after their count.
+// Each node holds its array in place. A node without children pays one pointer for it, and so does one with a single
+// child, which the array holds in that pointer's place; more children take a single block that holds their slots after
+// their count. An array keeps a block, and its revision, once the revision has been asked for.
 class CTableauEnfantsDocx {
  public:
   static constexpr int kNoIndex = -1;
@@ -58,20 +59,32 @@ class CTableauEnfantsDocx {
   friend struct NodeChildren;
   struct Block;
 
-  CTableauEnfantsDocx() = default;
+  // Bits of the node's word for its array.
+  static constexpr uint8_t kSingle = 1;         // The array holds its one child in place of a block.
+  static constexpr uint8_t kKeepsRevision = 2;  // The array has a block from its first change on.
+
+  CTableauEnfantsDocx() : block_(nullptr) {}
   ~CTableauEnfantsDocx();
 
+  uint8_t& Flags() const;
+  bool IsSingle() const { return (Flags() & kSingle) != 0; }
+  OwnedElement* Slots() const;
   size_t Capacity() const;
-  // Room for at least `capacity` slots; the block keeps its revision.
+  // Room for at least `capacity` slots in a block; the block keeps its revision.
   void Reserve(size_t capacity);
   // Room for one more, growing geometrically.
   void MakeRoom();
-  // Marks a change, making a block for the revision when there is none.
+  // Holds an element in place of a block, in an array that holds nothing.
+  void HoldSingle(OwnedElement element);
+  // Marks a change, making a block for the revision when one is kept.
   void Changed();
   // Destroys the elements, first to last, after the array has let them go.
   void Clear() noexcept;
 
-  Block* block_ = nullptr;
+  union {
+    Block* block_;
+    OwnedElement single_;
+  };
 };
 
 // The base through which a node holds its array, so that the array can tell its node.

@@ -19,6 +19,10 @@ bool IsKnownAs(const CElementDocx& element, std::string_view name) {
 
 }  // namespace
 
+// A part's array keeps its revision from the start: the parts are those that index their children.
+CNoeudDocx::CNoeudDocx(ETypeNoeudDocx type)
+    : type_(type), children_flags_(IsPartType(type) ? CTableauEnfantsDocx::kKeepsRevision : 0) {}
+
 CNoeudDocx::~CNoeudDocx() {
   if (tracker_) tracker_->node = nullptr;
   tracker_ = nullptr;

@@ -207,7 +207,7 @@ class CNoeudDocx : private NodeChildren {
   void TakeOver(NodeTracker& tracker);
 
  protected:
-  explicit CNoeudDocx(ETypeNoeudDocx type) : type_(type) {}
+  explicit CNoeudDocx(ETypeNoeudDocx type);
 
   // Takes the source's name and attributes, and a copy of each child that the callback allows; then calls FinishCopy.
   void CopieDe(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback);
@@ -227,8 +227,9 @@ class CNoeudDocx : private NodeChildren {
   // Together, in one word.
   const ETypeNoeudDocx type_;
   bool held_by_parent_ = false;
-  // Where the array of children last found a child.
-  mutable int last_found_child_ = 0;
+  // How the array of children holds them, and where it last found one.
+  uint8_t children_flags_;
+  int last_found_child_ = 0;
   CNoeudDocx* parent_ = nullptr;
   Ref<const QualifiedName> name_;
   ListeAttributsBrutsDocx attributes_;

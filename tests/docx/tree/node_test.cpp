@@ -85,69 +85,86 @@ TEST(DocxChildren, MovingChangesParentsAndRevisions) {
   EXPECT_EQ(Names(target), "bca");
 }
 
-// Inserts, detaches, moves and clears, past the sizes at which an array's storage moves, against a plain list.
+// Inserts, detaches, moves and clears against a plain list: in arrays that stay small and in arrays that grow past the
+// sizes at which their storage moves, and in arrays whose revision is watched at every step and never.
 TEST(DocxChildren, EditsKeepOrderParentsAndRevisionsAsAPlainListWould) {
-  std::mt19937 random(7);
-  Properties node, other;
-  std::vector<const CElementDocx*> expected;
-  std::vector<OwnedElement> loose;
-  uint64_t revision = node.ChildrenRevision();
-  auto changed = [&](const char* step) {
-    EXPECT_GT(node.ChildrenRevision(), revision) << step;
-    revision = node.ChildrenRevision();
-  };
-  for (int step = 0; step < 3000; ++step) {
-    CTableauEnfantsDocx& children = node.Enfants();
-    const int count = children.Count();
-    const int index = static_cast<int>(random() % (count + 2)) - 1;
-    switch (random() % 8) {
-      case 0:
-      case 1:
-      case 2:
-      case 3: {
-        OwnedElement element = loose.empty() ? CreateElement(step % 3 ? kUnknown : kValue) : std::move(loose.back());
-        if (!loose.empty()) loose.pop_back();
-        expected.insert(index >= 0 && index < count ? expected.begin() + index : expected.end(), element.get());
-        EXPECT_EQ(&children.Insere(std::move(element), index), expected[index >= 0 && index < count ? index : count]);
-        changed("insert");
-        break;
+  const struct {
+    std::string_view steps;  // Insert, detach, move the tail, clear, remove the unknown ones.
+    unsigned rarity;         // One in how many of the last three is made.
+  } kinds[] = {{"iiiidmcu", 20}, {"iiiddmcu", 1}};
+  for (const auto& [steps, rarity] : kinds) {
+    for (const bool watched : {true, false}) {
+      std::mt19937 random(7);
+      Properties node, other;
+      std::vector<const CElementDocx*> expected;
+      std::vector<OwnedElement> loose;
+      uint64_t revision = watched ? node.ChildrenRevision() : 0;
+      auto changed = [&](const char* step) {
+        if (!watched) return;
+        EXPECT_GT(node.ChildrenRevision(), revision) << step;
+        revision = node.ChildrenRevision();
+      };
+      for (int step = 0; step < 3000; ++step) {
+        CTableauEnfantsDocx& children = node.Enfants();
+        const int count = children.Count();
+        const int index = static_cast<int>(random() % (count + 2)) - 1;
+        const int place = index >= 0 && index < count ? index : count;
+        switch (steps[random() % steps.size()]) {
+          case 'i': {
+            OwnedElement element =
+                loose.empty() ? CreateElement(step % 3 ? kUnknown : kValue) : std::move(loose.back());
+            if (!loose.empty()) loose.pop_back();
+            expected.insert(expected.begin() + place, element.get());
+            EXPECT_EQ(&children.Insere(std::move(element), index), expected[place]);
+            changed("insert");
+            break;
+          }
+          case 'd':
+            if (OwnedElement element = children.Detache(index)) {
+              EXPECT_EQ(element.get(), expected[index]);
+              EXPECT_EQ(element->Parent(), nullptr);
+              expected.erase(expected.begin() + index);
+              loose.push_back(std::move(element));
+              changed("detach");
+            }
+            break;
+          case 'm':
+            if (index >= 0 && index < count && random() % rarity == 0) {
+              children.MoveTail(index, other.Enfants());
+              ASSERT_EQ(other.Children().size(), expected.size() - index);
+              EXPECT_EQ(other.Children().back().get(), expected.back());
+              expected.resize(index);
+              changed("move");
+              while (!other.Children().empty()) loose.push_back(other.Enfants().Detache(0));
+            }
+            break;
+          case 'c':
+            if (random() % rarity == 0) {
+              children.SupprimeTout();
+              expected.clear();
+              changed("clear");
+            }
+            break;
+          default:
+            if (random() % rarity == 0) {
+              std::erase_if(expected, [](const CElementDocx* element) { return element->vnGetType() == kUnknown; });
+              children.SupprimeInconnus();
+              changed("remove unknown");
+            }
+        }
+        ASSERT_EQ(node.Children().size(), expected.size()) << step;
+        for (size_t at = 0; at < expected.size(); ++at) {
+          ASSERT_EQ(node.Children()[at].get(), expected[at]) << step;
+          ASSERT_EQ(expected[at]->Parent(), &node) << step;
+        }
+        if (!expected.empty()) {
+          const int looked_up = place % static_cast<int>(expected.size());
+          EXPECT_EQ(expected[looked_up]->IndexInParent(), looked_up);
+        }
       }
-      case 4:
-        if (OwnedElement element = children.Detache(index)) {
-          EXPECT_EQ(element.get(), expected[index]);
-          EXPECT_EQ(element->Parent(), nullptr);
-          expected.erase(expected.begin() + index);
-          loose.push_back(std::move(element));
-          changed("detach");
-        }
-        break;
-      case 5:
-        if (index >= 0 && index < count && random() % 10 == 0) {
-          EXPECT_EQ(expected[index]->IndexInParent(), index);
-          children.MoveTail(index, other.Enfants());
-          expected.resize(index);
-          changed("move");
-          while (other.Children().size() > 0) loose.push_back(other.Enfants().Detache(0));
-        }
-        break;
-      case 6:
-        if (random() % 40 == 0) {
-          children.SupprimeTout();
-          expected.clear();
-          changed("clear");
-        }
-        break;
-      default:
-        if (random() % 20 == 0) {
-          std::erase_if(expected, [](const CElementDocx* element) { return element->vnGetType() == kUnknown; });
-          children.SupprimeInconnus();
-          changed("remove unknown");
-        }
-    }
-    ASSERT_EQ(node.Children().size(), expected.size()) << step;
-    for (size_t at = 0; at < expected.size(); ++at) {
-      ASSERT_EQ(node.Children()[at].get(), expected[at]) << step;
-      ASSERT_EQ(expected[at]->Parent(), &node) << step;
+      if (!watched) {
+        EXPECT_NE(node.ChildrenRevision(), 0u);
+      }
     }
   }
 }
