@@ -49,7 +49,12 @@ CNoeudDocx& CTableauEnfantsDocx::Owner() const {
   return static_cast<CNoeudDocx&>(*reinterpret_cast<NodeChildren*>(const_cast<CTableauEnfantsDocx*>(this)));
 }
 
-uint8_t& CTableauEnfantsDocx::Flags() const { return Owner().children_flags_; }
+uint8_t CTableauEnfantsDocx::Flags() const { return static_cast<uint8_t>(Owner().children_flags_); }
+
+void CTableauEnfantsDocx::SetFlag(uint8_t flag, bool on) const {
+  CNoeudDocx& owner = Owner();
+  owner.children_flags_ = on ? owner.children_flags_ | flag : owner.children_flags_ & ~uint32_t{flag};
+}
 
 OwnedElement* CTableauEnfantsDocx::Slots() const {
   return IsSingle() ? const_cast<OwnedElement*>(&single_) : block_ ? block_->slots() : nullptr;
@@ -64,7 +69,7 @@ uint64_t CTableauEnfantsDocx::Revision() const {
   if (!(Flags() & kKeepsRevision)) {
     // Nobody has seen a revision of this array, so any that differs from 0 once it has changed will do.
     if (IsSingle()) array.Reserve(1);
-    Flags() |= kKeepsRevision;
+    SetFlag(kKeepsRevision, true);
   }
   return block_ ? block_->revision : 0;
 }
@@ -79,10 +84,16 @@ int CTableauEnfantsDocx::nIndiceDe(const CElementDocx* element) const {
   // Outwards from the last one found: edits mostly follow one another through a document, in either direction.
   const int count = Count();
   const ElementSpan elements = Elements();
-  int& last_found = Owner().last_found_child_;
-  for (int after = std::min(last_found, count), before = after - 1; after < count || before >= 0; ++after, --before) {
-    if (after < count && elements[after].get() == element) return last_found = after;
-    if (before >= 0 && elements[before].get() == element) return last_found = before;
+  CNoeudDocx& owner = Owner();
+  const auto found = [&owner](int index) {
+    // Only a hint, so one that its bits cannot hold stays at the largest that they can.
+    owner.last_found_child_ = std::min<uint32_t>(index, kLargestHint);
+    return index;
+  };
+  const int start = std::min(static_cast<int>(owner.last_found_child_), count);
+  for (int after = start, before = after - 1; after < count || before >= 0; ++after, --before) {
+    if (after < count && elements[after].get() == element) return found(after);
+    if (before >= 0 && elements[before].get() == element) return found(before);
   }
   return kNoIndex;
 }
@@ -103,7 +114,7 @@ void CTableauEnfantsDocx::Reserve(size_t capacity) {
   std::uninitialized_move_n(Slots(), count, grown->slots());
   if (IsSingle()) {
     std::destroy_at(&single_);
-    Flags() &= ~kSingle;
+    SetFlag(kSingle, false);
   } else if (block_) {
     std::destroy_n(block_->slots(), count);
     Block::Free(block_);
@@ -118,7 +129,7 @@ void CTableauEnfantsDocx::MakeRoom() {
 
 void CTableauEnfantsDocx::HoldSingle(OwnedElement element) {
   new (&single_) OwnedElement(std::move(element));
-  Flags() |= kSingle;
+  SetFlag(kSingle, true);
 }
 
 void CTableauEnfantsDocx::Changed() {
@@ -159,7 +170,7 @@ OwnedElement CTableauEnfantsDocx::Detache(int index) {
   if (IsSingle()) {
     element = std::move(single_);
     std::destroy_at(&single_);
-    Flags() &= ~kSingle;
+    SetFlag(kSingle, false);
     block_ = nullptr;
   } else {
     OwnedElement* slots = block_->slots();
@@ -239,7 +250,7 @@ void CTableauEnfantsDocx::Clear() noexcept {
   if (IsSingle()) {
     const OwnedElement element = std::move(single_);
     std::destroy_at(&single_);
-    Flags() &= ~kSingle;
+    SetFlag(kSingle, false);
     block_ = nullptr;
     return;
   }

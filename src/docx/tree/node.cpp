@@ -24,8 +24,11 @@ CNoeudDocx::CNoeudDocx(ETypeNoeudDocx type)
     : type_(type), children_flags_(IsPartType(type) ? CTableauEnfantsDocx::kKeepsRevision : 0) {}
 
 CNoeudDocx::~CNoeudDocx() {
-  if (tracker_) tracker_->node = nullptr;
-  tracker_ = nullptr;
+  if (tracker_) {
+    NodeTracker& tracker = NodeTracker::Numbered(std::exchange(tracker_, 0));
+    tracker.node = nullptr;
+    tracker.Release();
+  }
   // While this is still a node, for the children that look up.
   child_array.Clear();
 }
@@ -149,17 +152,15 @@ WalkStep CNoeudDocx::VisitChildRelationships(IRelationshipVisitor& visitor) cons
 }
 
 Ref<NodeTracker> CNoeudDocx::Tracker() const {
-  if (!tracker_) {
-    tracker_ = MakeRef<NodeTracker>();
-    tracker_->node = const_cast<CNoeudDocx*>(this);
-  }
-  return tracker_;
+  if (!tracker_) tracker_ = NodeTracker::Make(const_cast<CNoeudDocx*>(this)).Number();
+  return &NodeTracker::Numbered(tracker_);
 }
 
 void CNoeudDocx::TakeOver(NodeTracker& tracker) {
   if (tracker.node || tracker_) return;
   tracker.node = this;
-  tracker_ = &tracker;
+  tracker.AddRef();
+  tracker_ = tracker.Number();
 }
 
 void CNoeudDocx::CopieDe(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback) {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -12,6 +11,7 @@
 #include "docx/tree/child_array.h"
 #include "docx/tree/names.h"
 #include "docx/tree/node_memory.h"
+#include "docx/tree/node_tracker.h"
 #include "docx/tree/node_type.h"
 #include "docx/tree/walk.h"
 #include "foundation/core/ref.h"
@@ -33,26 +33,6 @@ struct ChildRule {
   ETypeNoeudDocx type = ETypeNoeudDocx::kUnknown;
 };
 using ChildRules = std::span<const ChildRule>;
-
-// What the handles to one node share. The node clears it as it goes. Counted without a table of its own, since a
-// tree that is being edited has one for most of its new nodes.
-class NodeTracker final : public InNodeMemory {
- public:
-  NodeTracker() = default;
-  NodeTracker(const NodeTracker&) = delete;
-  NodeTracker& operator=(const NodeTracker&) = delete;
-
-  // As Counted's.
-  void AddRef() const noexcept { count_.fetch_add(1, std::memory_order_relaxed); }
-  void Release() const noexcept {
-    if (count_.fetch_sub(1, std::memory_order_acq_rel) == 1) delete this;
-  }
-
-  CNoeudDocx* node = nullptr;
-
- private:
-  mutable std::atomic<int32_t> count_{1};
-};
 
 // A part or an element. Every node keeps its name, all its attributes as text and all its children in order, whether
 // its class knows them or not, and is read, written and copied from those alone. A class therefore holds no second copy
@@ -226,15 +206,15 @@ class CNoeudDocx : private NodeChildren {
 
   // Together, in one word.
   const ETypeNoeudDocx type_;
-  bool held_by_parent_ = false;
-  // How the array of children holds them, and where it last found one.
-  uint8_t children_flags_;
-  int last_found_child_ = 0;
+  bool held_by_parent_ : 1 = false;
+  // How the array of children holds them, and about where it last found one.
+  uint32_t children_flags_ : 2;
+  uint32_t last_found_child_ : CTableauEnfantsDocx::kHintBits = 0;
+  // The number of the tracker, which the node holds a reference to; 0 while it has no handle.
+  mutable uint32_t tracker_ = 0;
   CNoeudDocx* parent_ = nullptr;
   Ref<const QualifiedName> name_;
   ListeAttributsBrutsDocx attributes_;
-  // Most elements have no handle, and pay one pointer for it.
-  mutable Ref<NodeTracker> tracker_;
 };
 
 }  // namespace kz

@@ -1,6 +1,8 @@
+#include <atomic>
 #include <limits>
 #include <random>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "docx/package/relationships.h"
@@ -284,6 +286,34 @@ TEST_F(FontTableTest, AHandleKnowsWhenItsElementLeavesTheTreeAndWhenItIsGone) {
   EXPECT_NE(inner.InTree(), nullptr);
   document_->Ferme();
   EXPECT_FALSE(inner);
+}
+
+// Handles come and go on several threads at once, by more than a chunk of the trackers' table each, and each
+// follows its own node whatever number its tracker had before.
+TEST(NodeHandles, EachFollowsItsNodeWhileOthersComeAndGoOnOtherThreads) {
+  constexpr int kNodes = 20000;
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong = 0;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([&wrong] {
+      for (int round = 0; round < 3; ++round) {
+        std::vector<OwnedElement> nodes;
+        std::vector<NodeHandle<CElementDocx>> handles, more;
+        for (int index = 0; index < kNodes; ++index) {
+          nodes.push_back(CreateElement(kUnknown));
+          handles.emplace_back(nodes.back().get());
+          if (index % 3 == 0) more.emplace_back(nodes.back().get());
+        }
+        for (int index = 0; index < kNodes; index += 2) nodes[index].reset();
+        more.clear();
+        for (int index = 0; index < kNodes; ++index) {
+          if (handles[index].get() != nodes[index].get()) ++wrong;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(FontTableTest, ACopyLeavesOutWhatTheCallbackRefuses) {
