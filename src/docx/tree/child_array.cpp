@@ -106,12 +106,15 @@ CElementDocx* CTableauEnfantsDocx::pclChercheType(ETypeNoeudDocx type) const {
 }
 
 void CTableauEnfantsDocx::Reserve(size_t capacity) {
-  if (!IsSingle() && capacity <= Capacity()) return;
+  if (IsSingle() || capacity > Capacity()) Reallocate(capacity);
+}
+
+void CTableauEnfantsDocx::Reallocate(size_t capacity) {
   const int count = Count();
   // A single child has no revision yet: any but 0 will do.
-  Block* grown = Block::Make(IsSingle() ? 1 : (block_ ? block_->revision : 0), std::max<size_t>(capacity, count));
-  grown->count = count;
-  std::uninitialized_move_n(Slots(), count, grown->slots());
+  Block* moved = Block::Make(IsSingle() ? 1 : (block_ ? block_->revision : 0), std::max<size_t>(capacity, count));
+  moved->count = count;
+  std::uninitialized_move_n(Slots(), count, moved->slots());
   if (IsSingle()) {
     std::destroy_at(&single_);
     SetFlag(kSingle, false);
@@ -119,7 +122,7 @@ void CTableauEnfantsDocx::Reserve(size_t capacity) {
     std::destroy_n(block_->slots(), count);
     Block::Free(block_);
   }
-  block_ = grown;
+  block_ = moved;
 }
 
 void CTableauEnfantsDocx::MakeRoom() {
@@ -244,6 +247,15 @@ void CTableauEnfantsDocx::SortByRank(std::span<const int> ranks) {
   for (const int index : order) sorted.push_back(std::move(slots[index]));
   std::ranges::move(sorted, slots);
   Changed();
+}
+
+void CTableauEnfantsDocx::Compact() {
+  if (IsSingle() || !block_ || block_->capacity == block_->count) return;
+  if (block_->count > 1 || (Flags() & kKeepsRevision)) return Reallocate(block_->count);
+  Block* former = std::exchange(block_, nullptr);
+  if (former->count == 1) HoldSingle(std::move(former->slots()[0]));
+  std::destroy_n(former->slots(), former->count);
+  Block::Free(former);
 }
 
 void CTableauEnfantsDocx::Clear() noexcept {

@@ -50,6 +50,8 @@ class CTableauEnfantsDocx {
   void SupprimeInconnus();
   // Puts the elements in the order of their ranks, one for each. Equal ranks keep their order.
   void SortByRank(std::span<const int> ranks);
+  // Gives back the room that the array does not use, as a reader does once an element is complete.
+  void Compact();
 
   // Changes whenever the array does, so that an index over it can tell that it is stale. Never 0 after a change.
   uint64_t Revision() const;
@@ -76,6 +78,8 @@ class CTableauEnfantsDocx {
   size_t Capacity() const;
   // Room for at least `capacity` slots in a block; the block keeps its revision.
   void Reserve(size_t capacity);
+  // A block of exactly `capacity` slots, at least as many as the array holds.
+  void Reallocate(size_t capacity);
   // Room for one more, growing geometrically.
   void MakeRoom();
   // Holds an element in place of a block, in an array that holds nothing.

@@ -48,6 +48,7 @@ void CLecteurXmlDocx::FinElement() {
     OwnedElement element = std::move(open_elements_.back());
     open_elements_.pop_back();
     element->vFinLecture(*this);
+    element->Enfants().Compact();
     Innermost().vbAjouteEnfant(std::move(element));
   });
 }

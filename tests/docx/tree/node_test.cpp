@@ -87,13 +87,13 @@ TEST(DocxChildren, MovingChangesParentsAndRevisions) {
   EXPECT_EQ(Names(target), "bca");
 }
 
-// Inserts, detaches, moves and clears against a plain list: in arrays that stay small and in arrays that grow past the
-// sizes at which their storage moves, and in arrays whose revision is watched at every step and never.
+// Inserts, detaches, moves, clears and compacts against a plain list: in arrays that stay small and in arrays that grow
+// past the sizes at which their storage moves, and in arrays whose revision is watched at every step and never.
 TEST(DocxChildren, EditsKeepOrderParentsAndRevisionsAsAPlainListWould) {
   const struct {
-    std::string_view steps;  // Insert, detach, move the tail, clear, remove the unknown ones.
-    unsigned rarity;         // One in how many of the last three is made.
-  } kinds[] = {{"iiiidmcu", 20}, {"iiiddmcu", 1}};
+    std::string_view steps;  // Insert, detach, move the tail, clear, remove the unknown ones, compact.
+    unsigned rarity;         // One in how many of the moves, clears and removals is made.
+  } kinds[] = {{"iiiiidmcuk", 20}, {"iiiddmcuk", 1}};
   for (const auto& [steps, rarity] : kinds) {
     for (const bool watched : {true, false}) {
       std::mt19937 random(7);
@@ -147,6 +147,7 @@ TEST(DocxChildren, EditsKeepOrderParentsAndRevisionsAsAPlainListWould) {
               changed("clear");
             }
             break;
+          case 'k': children.Compact(); break;
           default:
             if (random() % rarity == 0) {
               std::erase_if(expected, [](const CElementDocx* element) { return element->vnGetType() == kUnknown; });
