@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <bit>
 #include <cstring>
 #include <limits>
 #include <new>
@@ -31,9 +30,7 @@ bool HasLocalName(const CAttributBrutDocx& attribute, KnownName name) {
 
 }  // namespace
 
-// A block has no room beyond what its size rounds up to, so that its capacity follows from its size: a small one ends
-// on the next step of the node memory, and a large one on the next quarter of its power of two, which keeps appending
-// to it linear.
+// A block has no room beyond what its size rounds up to, so that its capacity follows from its size.
 struct ListeAttributsBrutsDocx::Block {
   uint32_t size;
   // The lists that share the block. Documents on different threads may share it through a copy.
@@ -42,13 +39,7 @@ struct ListeAttributsBrutsDocx::Block {
   std::byte* records() { return reinterpret_cast<std::byte*>(this + 1); }
   size_t capacity() const { return BytesFor(size) - sizeof(Block); }
 
-  static size_t BytesFor(size_t size) {
-    constexpr size_t kStep = alignof(void*);
-    constexpr size_t kLargestSmall = 256;
-    const size_t needed = sizeof(Block) + size;
-    const size_t step = needed <= kLargestSmall ? kStep : std::bit_floor(needed) / 4;
-    return (needed + step - 1) / step * step;
-  }
+  static size_t BytesFor(size_t size) { return NodeBlockSize(sizeof(Block) + size); }
   static Block* Make(size_t size) {
     if (size > std::numeric_limits<uint32_t>::max() - sizeof(Block)) throw std::bad_alloc();
     return new (AllocateNodeMemory(BytesFor(size))) Block{static_cast<uint32_t>(size), 1};

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 
 namespace kz {
@@ -12,6 +13,17 @@ namespace kz {
 // Builds with a sanitizer use the general allocator, so that it still sees every block.
 void* AllocateNodeMemory(size_t size);
 void FreeNodeMemory(void* block, size_t size) noexcept;
+
+// Larger blocks go to the general allocator.
+constexpr size_t kLargestNodeBlock = 256;
+
+// The size of a block that holds `needed` bytes and has no room beyond that of its size class, so that a block whose
+// capacity is not stored knows it from its size: the next step of the node memory, or for a larger block the next
+// quarter of a power of two, which keeps a block that grows by appending linear.
+constexpr size_t NodeBlockSize(size_t needed) {
+  const size_t step = needed <= kLargestNodeBlock ? alignof(void*) : std::bit_floor(needed) / 4;
+  return (needed + step - 1) / step * step;
+}
 
 // The base of a class of many small objects that come and go with a tree's nodes, such as its handles and the records
 // of its edits.

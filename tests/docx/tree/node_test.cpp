@@ -406,6 +406,26 @@ TEST_F(FontTableTest, WhatEntersAStrictPartBecomesStrictAndIsDeclared) {
             R"(<s:e r:id="1" ns1:a="2"><v:shape/></s:e><s:new s:val="3"/></s:fonts>)");
 }
 
+// Text between children comes in pieces, which the element keeps together and writes after them.
+TEST_F(FontTableTest, AnUnknownElementKeepsItsTextThroughReadingCopyingAndSaving) {
+  std::string read, text, children;
+  for (int piece = 0; piece < 200; ++piece) {
+    read += "piece " + std::to_string(piece) + " &amp; <x:f/>";
+    text += "piece " + std::to_string(piece) + " & ";
+    children += "<x:f/>";
+  }
+  CElementDocx& outer = Load("<x:e>" + read + "</x:e>");
+  EXPECT_EQ(static_cast<TextElement&>(outer).Text(), text);
+  OwnedElement copy = outer.Clone(&Part());
+  EXPECT_EQ(static_cast<TextElement&>(*copy).Text(), text);
+  static_cast<TextElement&>(outer).SetText("");
+  EXPECT_EQ(static_cast<TextElement&>(outer).Text(), "");
+  Part().Enfants().Insere(std::move(copy), 0);
+  std::string escaped = text;
+  for (size_t at = 0; (at = escaped.find('&', at)) != std::string::npos; at += 5) escaped.replace(at, 1, "&amp;");
+  EXPECT_EQ(Xml(), "<x:e>" + children + escaped + "</x:e><x:e>" + children + "</x:e>");
+}
+
 TEST_F(FontTableTest, TheDeepestTreeIsCopiedAndSaved) {
   std::string deep;
   for (int level = 2; level < kMaxXmlDepth; ++level) deep = "<x:e>" + (deep.empty() ? "." : deep) + "</x:e>";
