@@ -1,6 +1,8 @@
 #include "docx/editing/text_editor.h"
 
 #include <algorithm>
+#include <array>
+#include <ranges>
 #include <utility>
 
 #include "docx/editing/inline_content.h"
@@ -23,23 +25,38 @@ class CAnnulationTexte final : public IAnnulation {
   CharacterStretch text_;
 };
 
-// Undoes a cut: takes the new run out, and gives the text back the characters that it took. One record for both steps,
-// since a formatting step cuts twice and a long paragraph holds thousands of them.
+// Undoes one cut or two of a text: takes the new runs out, the last made first, and gives the text back the characters
+// that they took. One record for both steps of a cut, and for both cuts that isolate characters, since a formatting
+// step makes them and a long paragraph holds thousands of them.
+template <size_t kRuns>
 class CAnnulationCoupe final : public IAnnulation, public InNodeMemory {
  public:
-  CAnnulationCoupe(CElementDocxT& text, CharacterStretch whole, CElementDocx& new_run)
-      : text_(&text), whole_(std::move(whole)), new_run_(&new_run) {}
+  CAnnulationCoupe(CElementDocxT& text, CharacterStretch whole, std::array<CElementDocx*, kRuns> new_runs)
+      : text_(&text), whole_(std::move(whole)) {
+    std::ranges::copy(new_runs, new_runs_.begin());
+  }
 
   void Annule() override {
-    if (CElementDocx* new_run = std::exchange(new_run_, {}).get()) new_run->Detach();
+    for (NodeHandle<CElementDocx>& handle : std::views::reverse(new_runs_)) {
+      if (CElementDocx* new_run = std::exchange(handle, {}).get()) new_run->Detach();
+    }
     if (CElementDocxT* text = std::exchange(text_, {}).get()) text->SetStretch(std::move(whole_));
   }
 
  private:
   NodeHandle<CElementDocxT> text_;
   CharacterStretch whole_;
-  NodeHandle<CElementDocx> new_run_;
+  std::array<NodeHandle<CElementDocx>, kRuns> new_runs_;
 };
+
+// A run of the same format as the text's, with a copy of the text that holds those characters.
+OwnedElement TwinWith(const CElementDocxT& text, CharacterStretch characters, CElementDocxT*& new_text) {
+  OwnedElement new_run = EmptyTwinOf(RunAround(text));
+  new_text = &new_run->AppendChild<CElementDocxT>();
+  new_text->Attributes() = text.Attributes();
+  new_text->SetStretch(std::move(characters));
+  return new_run;
+}
 
 // The characters that a replacement would take.
 std::u16string_view Within(std::u16string_view text, int offset, int count) {
@@ -81,18 +98,40 @@ Ref<IAnnulation> CEditionTexteDocx::pclCoupe(int offset, IParagrapheDocx* target
   offset = std::clamp(offset, 0, whole.length);
 
   CElementDocx& run = RunAround(*text_);
-  OwnedElement new_run = EmptyTwinOf(run);
-  auto& new_text = new_run->AppendChild<CElementDocxT>();
-  new_text.Attributes() = text_->Attributes();
-  new_text.SetStretch(whole.Tail(offset));
-  Deliver(tail, &new_text);
+  CElementDocxT* new_text = nullptr;
+  OwnedElement new_run = TwinWith(*text_, whole.Tail(offset), new_text);
+  Deliver(tail, new_text);
 
   CElementDocx& next_run = target ? target->Element().Enfants().Insere(std::move(new_run), kAtEnd)
                                   : run.Parent()->Enfants().Insere(std::move(new_run), run.IndexInParent() + 1);
   text_->SetStretch(whole.Head(offset));
   TreeEdit edit;
-  edit.Add(MakeRef<CAnnulationCoupe>(*text_, whole, next_run));
+  edit.Add(MakeRef<CAnnulationCoupe<1>>(*text_, whole, std::array{&next_run}));
   if (!target) edit.MoveTail(run, text_->IndexInParent() + 1, next_run);
+  return edit.Finish();
+}
+
+Ref<IAnnulation> CEditionTexteDocx::CutAround(int start, int end, IContenuRunDocx** middle) {
+  Deliver(middle, nullptr);
+  if (!text_->IsInTree()) return nullptr;
+  const CharacterStretch whole = text_->Stretch();
+  end = std::clamp(end, 0, whole.length);
+  start = std::clamp(start, 0, end);
+
+  // As a cut at the end, then one at the start: the run of the characters goes between this run and the tail's.
+  CElementDocx& run = RunAround(*text_);
+  CNoeudDocx& parent = *run.Parent();
+  CElementDocxT* new_text = nullptr;
+  CElementDocx& tail_run =
+      parent.Enfants().Insere(TwinWith(*text_, whole.Tail(end), new_text), run.IndexInParent() + 1);
+  const CharacterStretch characters{whole.buffer, whole.start + start, end - start};
+  CElementDocx& middle_run = parent.Enfants().Insere(TwinWith(*text_, characters, new_text), run.IndexInParent() + 1);
+  Deliver(middle, new_text);
+  text_->SetStretch(whole.Head(start));
+
+  TreeEdit edit;
+  edit.Add(MakeRef<CAnnulationCoupe<2>>(*text_, whole, std::array{&tail_run, &middle_run}));
+  edit.MoveTail(run, text_->IndexInParent() + 1, tail_run);
   return edit.Finish();
 }
 

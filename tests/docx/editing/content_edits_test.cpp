@@ -123,6 +123,11 @@ TEST_F(EditTest, RunsAreCutInOrderAndKeepTheirFormat) {
   Check({
       {"text", P(Link(Bold("<t>ab</t>" + kTab) + R(kA))), [&] { return Content(0).vpclGetEdition()->pclCoupe(1); },
        P(Link(Bold(kA) + Bold(kB + kTab) + R(kA)))},
+      {"characters inside a text, and the items after it", P(Link(Bold("<t>abc</t>" + kTab) + R(kA))),
+       [&] { return Content(0).vpclGetEdition()->CutAround(1, 2); },
+       P(Link(Bold(kA) + Bold(kB) + Bold("<t>c</t>" + kTab) + R(kA)))},
+      {"characters at the end of a text", P(R("<t>ab</t>")),
+       [&] { return Content(0).vpclGetEdition()->CutAround(1, 2); }, P(R(kA) + R(kB) + R("<t/>"))},
       {"text, past its end", P(R(kA)), [&] { return Content(0).vpclGetEdition()->pclCoupe(9); }, P(R(kA) + R("<t/>"))},
       {"text, to a target", P(Bold("<t>ab</t>" + kTab)) + "<p/>",
        [&] { return Content(0).vpclGetEdition()->pclCoupe(1, &Paragraph(1)); }, P(Bold(kA + kTab)) + P(Bold(kB))},
