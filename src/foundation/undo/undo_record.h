@@ -17,19 +17,39 @@ class IAnnulation : public virtual Counted {
   virtual void Annule() = 0;
 };
 
-// The records of a change made of several steps. It undoes them last to first, and keeps them.
-class CGroupeAnnulation final : public IAnnulation {
+// The records of a change made of several steps, in the order made. It undoes them last to first, and keeps them. A
+// plain value, for an owner that is no record itself, such as a command.
+class UndoSteps {
  public:
   // A null record is ignored.
   void Ajoute(Ref<IAnnulation> record);
-  void Annule() override;
+  // Takes the other's records after its own.
+  void Append(UndoSteps other);
+  void Annule() const;
 
   bool empty() const { return records_.empty(); }
-  // This group, or null when no step changed anything.
-  Ref<IAnnulation> OrNull() { return empty() ? nullptr : this; }
 
  private:
   std::vector<Ref<IAnnulation>> records_;
+};
+
+// A record of those steps.
+class CGroupeAnnulation final : public IAnnulation {
+ public:
+  // A null record is ignored.
+  void Ajoute(Ref<IAnnulation> record) { steps_.Ajoute(std::move(record)); }
+  void Annule() override { steps_.Annule(); }
+
+  bool empty() const { return steps_.empty(); }
+  // This group, or null when no step changed anything.
+  Ref<IAnnulation> OrNull() { return empty() ? nullptr : this; }
+  // Gives its records to an owner that keeps no group.
+  UndoSteps TakeSteps() { return std::exchange(steps_, {}); }
+
+ private:
+  friend class UndoSteps;
+
+  UndoSteps steps_;
 };
 
 // Gives an old value back to a setter, at most once. The target is not counted: whoever keeps the record drops it
