@@ -12,23 +12,47 @@ void UndoSteps::Ajoute(Ref<IAnnulation> record) {
   // it still tells that a change was made.
   auto* group = dynamic_cast<CGroupeAnnulation*>(record.get());
   if (!group || &group->steps_ == this || group->ReferenceCount() != 1 || group->empty()) {
-    records_.push_back(std::move(record));
+    Push(std::move(record));
   } else {
     Append(group->TakeSteps());
   }
 }
 
 void UndoSteps::Append(UndoSteps other) {
-  if (records_.empty()) {
-    records_.swap(other.records_);
+  if (empty()) {
+    *this = std::move(other);
+    return;
+  }
+  for (Ref<IAnnulation>& record : other.first_) {
+    if (record) Push(std::move(record));
+  }
+  if (!other.rest_) return;
+  if (!rest_) {
+    rest_ = std::move(other.rest_);
   } else {
-    records_.insert(records_.end(), std::make_move_iterator(other.records_.begin()),
-                    std::make_move_iterator(other.records_.end()));
+    rest_->insert(rest_->end(), std::make_move_iterator(other.rest_->begin()),
+                  std::make_move_iterator(other.rest_->end()));
   }
 }
 
+void UndoSteps::Push(Ref<IAnnulation> record) {
+  for (Ref<IAnnulation>& place : first_) {
+    if (!place) {
+      place = std::move(record);
+      return;
+    }
+  }
+  if (!rest_) rest_ = std::make_unique<std::vector<Ref<IAnnulation>>>();
+  rest_->push_back(std::move(record));
+}
+
 void UndoSteps::Annule() const {
-  for (const Ref<IAnnulation>& record : std::views::reverse(records_)) record->Annule();
+  if (rest_) {
+    for (const Ref<IAnnulation>& record : std::views::reverse(*rest_)) record->Annule();
+  }
+  for (const Ref<IAnnulation>& record : std::views::reverse(first_)) {
+    if (record) record->Annule();
+  }
 }
 
 }  // namespace kz

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -27,10 +29,15 @@ class UndoSteps {
   void Append(UndoSteps other);
   void Annule() const;
 
-  bool empty() const { return records_.empty(); }
+  bool empty() const { return !first_.front(); }
 
  private:
-  std::vector<Ref<IAnnulation>> records_;
+  void Push(Ref<IAnnulation> record);
+
+  // Most changes are made of a step or two, and need no block for their records: the first ones stand here, and only
+  // those after them go to a vector.
+  std::array<Ref<IAnnulation>, 2> first_;
+  std::unique_ptr<std::vector<Ref<IAnnulation>>> rest_;
 };
 
 // A record of those steps.
