@@ -1,6 +1,7 @@
 #include "wordproc/setters/range_setter.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "docx/editing/run_operations.h"
@@ -57,10 +58,10 @@ void CutBefore(CMorceauPlage& piece, CGroupeAnnulation& undo) {
 }
 
 // Only the first and the last run can reach beyond the pieces. A part in the middle of one text is cut out of it in
-// one step.
-void CutAtEnds(CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
+// one step: then answers the run that holds that part alone.
+const CNoeudDocx* CutAtEnds(CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
   const auto first = std::ranges::find_if(pieces, CoversRunContent);
-  if (first == pieces.end()) return;
+  if (first == pieces.end()) return nullptr;
   CMorceauPlage& last = *std::find_if(pieces.rbegin(), pieces.rend(), CoversRunContent);
   if (&last == &*first) {
     IContenuRunDocx* content = RunContentOf(last);
@@ -70,12 +71,21 @@ void CutAtEnds(CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
       if (std::optional<CEditionTexteDocx> edition = content->vpclGetEdition()) {
         undo.Ajoute(edition->CutAround(start, end, &content));
         last.item = content;
-        return;
+        return content->Element().Parent();
       }
     }
   }
   CutAfter(last, undo);
   CutBefore(*first, undo);
+  return nullptr;
+}
+
+// The undo of the cuts that made the run takes it out whole, whatever its format is by then, and no other record of
+// them counts its children: a change of its format needs no record. (The run of a single cut is not such a one: the
+// items that followed the cut went into it, and the undo counts them to give them back.)
+void ChangeNewRun(IContenuRunDocx& content, const std::function<void(IFormatRunDocx&)>& write) {
+  EnsureRunProperties(content.Element());
+  write(*content.vpiGetFormatRun());
 }
 
 }  // namespace
@@ -117,14 +127,19 @@ Ref<IAnnulation> CModificateurFormatCaracterePlage::AppliqueSurPlage(const CFonc
   if (pieces.empty()) return nullptr;
 
   auto undo = MakeRef<CGroupeAnnulation>();
-  CutAtEnds(pieces, *undo);
+  const CNoeudDocx* new_run = CutAtEnds(pieces, *undo);
   const CNoeudDocx* last_run = nullptr;
   for (const CMorceauPlage& piece : pieces) {
     if (piece.whole_paragraph) {
       ChangeMark(*piece.paragraph, write, *undo);
     } else if (CoversRunContent(piece)) {
       const CNoeudDocx* run = piece.item->Element().Parent();
-      if (std::exchange(last_run, run) != run) ChangeRun(*RunContentOf(piece), write, *undo);
+      if (std::exchange(last_run, run) == run) continue;
+      if (run == new_run) {
+        ChangeNewRun(*RunContentOf(piece), write);
+      } else {
+        ChangeRun(*RunContentOf(piece), write, *undo);
+      }
     }
   }
   document()->Paragraphs().NoteChange();

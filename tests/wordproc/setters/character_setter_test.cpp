@@ -47,6 +47,10 @@ TEST_F(CharacterSetter, ARangeChangesWhatItCoversAndNothingElse) {
   } cases[] = {
       {"inside a text", P(R("abcdefg")), {2, 3}, P(R("ab") + R("cde", kBold) + R("fg"))},
       {"backwards", P(R("abc", kItalic)), {3, -1}, P(R("ab", kItalic) + R("c", kBold + kItalic))},
+      {"inside a formatted text followed by an item",
+       P(Run("<w:t>abcd</w:t>" + tab, kItalic)),
+       {1, 2},
+       P(Run(a, kItalic) + R("bc", kBold + kItalic) + Run("<w:t>d</w:t>" + tab, kItalic))},
       {"a whole run stays whole", P(Run(a + tab + b)), {0, 3}, P(Run(a + tab + b, kBold))},
       {"one item of a run", P(Run(a + tab + b)), {1, 1}, P(Run(a) + Run(tab, kBold) + Run(b))},
       {"from inside a text to the next item",
