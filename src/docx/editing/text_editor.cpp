@@ -1,8 +1,6 @@
 #include "docx/editing/text_editor.h"
 
 #include <algorithm>
-#include <array>
-#include <ranges>
 #include <utility>
 
 #include "docx/editing/inline_content.h"
@@ -25,28 +23,52 @@ class CAnnulationTexte final : public IAnnulation {
   CharacterStretch text_;
 };
 
-// Undoes one cut or two of a text: takes the new runs out, the last made first, and gives the text back the characters
-// that they took. One record for both steps of a cut, and for both cuts that isolate characters, since a formatting
-// step makes them and a long paragraph holds thousands of them.
-template <size_t kRuns>
+// Undoes a cut: takes the new run out, and gives the text back the characters that it took. One record for both
+// steps, since a formatting step cuts and a long paragraph holds thousands of them.
 class CAnnulationCoupe final : public IAnnulation, public InNodeMemory {
  public:
-  CAnnulationCoupe(CElementDocxT& text, CharacterStretch whole, std::array<CElementDocx*, kRuns> new_runs)
-      : text_(&text), whole_(std::move(whole)) {
-    std::ranges::copy(new_runs, new_runs_.begin());
-  }
+  CAnnulationCoupe(CElementDocxT& text, CharacterStretch whole, CElementDocx& new_run)
+      : text_(&text), whole_(std::move(whole)), new_run_(&new_run) {}
 
   void Annule() override {
-    for (NodeHandle<CElementDocx>& handle : std::views::reverse(new_runs_)) {
-      if (CElementDocx* new_run = std::exchange(handle, {}).get()) new_run->Detach();
-    }
+    if (CElementDocx* new_run = std::exchange(new_run_, {}).get()) new_run->Detach();
     if (CElementDocxT* text = std::exchange(text_, {}).get()) text->SetStretch(std::move(whole_));
   }
 
  private:
   NodeHandle<CElementDocxT> text_;
   CharacterStretch whole_;
-  std::array<NodeHandle<CElementDocx>, kRuns> new_runs_;
+  NodeHandle<CElementDocx> new_run_;
+};
+
+// Undoes the two cuts that give some characters of a text a run of their own: gives the items that followed the text
+// back to its run, takes the two new runs out, and gives the text back its characters. Until then the text is the last
+// child of its run. The record holds the run rather than the text: when a format goes over the parts of a long text
+// one after the other, the run cut next is the tail of the cut before, which has a handle already.
+class CAnnulationCoupeDouble final : public IAnnulation, public InNodeMemory {
+ public:
+  CAnnulationCoupeDouble(CElementDocx& run, CharacterStretch whole, CElementDocx& middle, CElementDocx& tail)
+      : run_(&run), middle_(&middle), tail_(&tail), whole_(std::move(whole)), moved_from_(tail.Enfants().Count()) {}
+
+  void Annule() override {
+    CElementDocx* run = std::exchange(run_, {}).get();
+    CElementDocx* middle = std::exchange(middle_, {}).get();
+    CElementDocx* tail = std::exchange(tail_, {}).get();
+    const ElementSpan children = run ? run->Children() : ElementSpan();
+    CElementDocxT* text = children.empty() ? nullptr : children.back()->As<CElementDocxT>();
+    if (run && tail && tail->Enfants().pclElement(moved_from_)) tail->Enfants().MoveTail(moved_from_, run->Enfants());
+    if (middle) middle->Detach();
+    if (tail) tail->Detach();
+    if (text) text->SetStretch(std::move(whole_));
+  }
+
+ private:
+  NodeHandle<CElementDocx> run_;
+  NodeHandle<CElementDocx> middle_;
+  NodeHandle<CElementDocx> tail_;
+  CharacterStretch whole_;
+  // The first of the items that the tail took.
+  int moved_from_;
 };
 
 // A run of the same format as the text's, with a copy of the text that holds those characters.
@@ -106,7 +128,7 @@ Ref<IAnnulation> CEditionTexteDocx::pclCoupe(int offset, IParagrapheDocx* target
                                   : run.Parent()->Enfants().Insere(std::move(new_run), run.IndexInParent() + 1);
   text_->SetStretch(whole.Head(offset));
   TreeEdit edit;
-  edit.Add(MakeRef<CAnnulationCoupe<1>>(*text_, whole, std::array{&next_run}));
+  edit.Add(MakeRef<CAnnulationCoupe>(*text_, whole, next_run));
   if (!target) edit.MoveTail(run, text_->IndexInParent() + 1, next_run);
   return edit.Finish();
 }
@@ -129,10 +151,11 @@ Ref<IAnnulation> CEditionTexteDocx::CutAround(int start, int end, IContenuRunDoc
   Deliver(middle, new_text);
   text_->SetStretch(whole.Head(start));
 
-  TreeEdit edit;
-  edit.Add(MakeRef<CAnnulationCoupe<2>>(*text_, whole, std::array{&tail_run, &middle_run}));
-  edit.MoveTail(run, text_->IndexInParent() + 1, tail_run);
-  return edit.Finish();
+  Ref<IAnnulation> record = MakeRef<CAnnulationCoupeDouble>(run, whole, middle_run, tail_run);
+  if (run.Enfants().pclElement(text_->IndexInParent() + 1)) {
+    run.Enfants().MoveTail(text_->IndexInParent() + 1, tail_run.Enfants());
+  }
+  return record;
 }
 
 Ref<IAnnulation> CEditionTexteDocx::pclAssureProprietesRun() { return EnsureRunProperties(*text_); }
