@@ -262,6 +262,19 @@ TEST_F(EditTest, ARecordOwnsWhatItTookOutUntilAnotherEditTakesItBack) {
   EXPECT_EQ(Body(), P(Bold(kB)));
 }
 
+// A cut out of the middle of a text finds the run of the characters between the two that it holds, and leaves alone
+// what stands there once that run is gone.
+TEST_F(EditTest, ACutOutOfATextIsUndoneWithoutTheRunOfItsCharacters) {
+  Load(P(R("<t>abc</t>")));
+  const Ref<IAnnulation> cut = Content(0).vpclGetEdition()->CutAround(1, 2);
+  Ref<IAnnulation> removal = pclRetireArticle(Item(1));
+  removal = nullptr;
+  for (int tab = 0; tab < 2; ++tab) Builder().pclInsereTabulationApres(&Item(0));
+  EXPECT_EQ(Body(), P(R(kA) + R(kTab) + R(kTab) + R("<t>c</t>")));
+  cut->Annule();
+  EXPECT_EQ(Body(), P(R("<t>abc</t>") + R(kTab) + R(kTab)));
+}
+
 // The halves of a cut share one buffer, and so may a copy that someone holds: an edit of one must leave the others.
 TEST_F(EditTest, TextsThatShareABufferAreEditedApart) {
   const std::string original = P(R("<t>abcdef</t>") + R("<t>gh</t>"));
