@@ -78,10 +78,15 @@ Ref<IAnnulation> IsolateInRun(CElementDocx& element) {
 }
 
 Ref<IAnnulation> EnsureRunProperties(CElementDocx& element) {
+  CNoeudDocx* run = GiveRunProperties(element);
+  return run ? MakeRef<CAnnulationProprietesRun>(*run) : nullptr;
+}
+
+CNoeudDocx* GiveRunProperties(CElementDocx& element) {
   CNoeudDocx* run = element.Ancestor(kR);
   if (!run || run->FirstChild(kRPr)) return nullptr;
   run->Enfants().Insere(CreateElement(kRPr), 0);
-  return MakeRef<CAnnulationProprietesRun>(*run);
+  return run;
 }
 
 Ref<IAnnulation> InsertTextRun(CElementDocx& neighbour, Side side, IContenuRunDocx** new_text) {

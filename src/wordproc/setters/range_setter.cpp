@@ -84,7 +84,7 @@ const CNoeudDocx* CutAtEnds(CTableauMorceaux& pieces, CGroupeAnnulation& undo) {
 // them counts its children: a change of its format needs no record. (The run of a single cut is not such a one: the
 // items that followed the cut went into it, and the undo counts them to give them back.)
 void ChangeNewRun(IContenuRunDocx& content, const std::function<void(IFormatRunDocx&)>& write) {
-  EnsureRunProperties(content.Element());
+  GiveRunProperties(content.Element());
   write(*content.vpiGetFormatRun());
 }
 
