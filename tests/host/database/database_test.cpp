@@ -26,7 +26,11 @@ class StandInDatabase : public testing::Test {
                            "CREATE INDEX BY_K ON T (K);"
                            "INSERT INTO T VALUES (3, 'b', '2024-05-01', 'one'), (NULL, 'A', '2023-12-31', 'two'),"
                            " (1, 'a', '2024-01-15T10:00', 'three'), (2, 'B', '2025-01-01', 'four');"
-                           "CREATE VIEW V AS SELECT K, X FROM T WHERE X <> 'two';",
+                           "CREATE VIEW V AS SELECT K, X FROM T WHERE X <> 'two';"
+                           "CREATE TABLE G (K INTEGER, X TEXT, Y TEXT);"
+                           "INSERT INTO G VALUES (5, 'a', 'p'), (4, 'b', 'q'), (3, 'c', 'r'), (2, 'd', 's'),"
+                           " (1, 'e', 't'), (0, 'f', 'u');"
+                           "DELETE FROM G WHERE K IN (4, 1);",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(writer);
@@ -112,6 +116,34 @@ TEST_F(StandInDatabase, ASavedStateComesBackAndASeekLeavesTheBrowsingAlone) {
   EXPECT_FALSE(database_->Seek(u"T", u"K", CXValeur(9), SeekOption::kLink));
   ASSERT_TRUE(database_->Seek(u"T", u"N", CXValeur::Text(u"a"), SeekOption::kLink));
   EXPECT_EQ(current(), "two");
+}
+
+// A column is read when it is first needed, and finds the rows of the first read wherever browsing has moved them,
+// through gaps in their rowids, and after another program has changed the table.
+TEST_F(StandInDatabase, AColumnReadLateFindsItsRows) {
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  const auto write = [&](const char* sql) {
+    EXPECT_EQ(sqlite3_exec(writer, sql, nullptr, nullptr, nullptr), SQLITE_OK);
+  };
+  ASSERT_TRUE(database_->OpenFile(u"G"));
+  const auto column = [&](const char16_t* item) {
+    std::string seen;
+    const auto described = database_->DescribeItem(u"G", item);
+    for (bool read = database_->ReadFirst(u"G", u"K", ReadOption::kPlain); read;
+         read = database_->ReadNext(u"G", u"K", ReadOption::kPlain)) {
+      CXValeur value;
+      EXPECT_TRUE(described->Read(value, kNoArrayIndex, nullptr));
+      seen += value.IsNull() ? "-" : Utf16ToUtf8(ComparisonText(value));
+    }
+    return seen;
+  };
+  // Browsing by K reads K alone and arranges the rows in its order; X comes after.
+  EXPECT_EQ(column(u"K"), "0235");
+  EXPECT_EQ(column(u"X"), "fdca");
+  write("DELETE FROM G WHERE K = 3; INSERT INTO G VALUES (-1, 'g', 'v'); UPDATE G SET Y = upper(Y) WHERE K = 0;");
+  EXPECT_EQ(column(u"Y"), "Us-p");
+  sqlite3_close(writer);
 }
 
 TEST_F(StandInDatabase, DescribesFilesAndItemsAsTheEngineAsks) {
