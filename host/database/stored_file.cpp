@@ -225,10 +225,13 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
     }
     return id;
   };
-  switch (sqlite3_column_type(statement, index)) {
+  // The column is found once, where each sqlite3_column_ call would find it again. Its value is only read here, on
+  // the one thread that steps the statement.
+  sqlite3_value* value = sqlite3_column_value(statement, index);
+  switch (sqlite3_value_type(value)) {
     case SQLITE_NULL: return 0;
     case SQLITE_INTEGER: {
-      const int64_t integer = sqlite3_column_int64(statement, index);
+      const int64_t integer = sqlite3_value_int64(value);
       return id_of(
           column.integer_ids, MixBits(static_cast<uint64_t>(integer)),
           [&](uint32_t id) { return column.raws[id].integer == integer; },
@@ -237,7 +240,7 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
           });
     }
     case SQLITE_FLOAT: {
-      const double real = sqlite3_column_double(statement, index);
+      const double real = sqlite3_value_double(value);
       const auto bits = std::bit_cast<uint64_t>(real);
       return id_of(
           column.real_ids, MixBits(bits),
@@ -247,8 +250,8 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
           });
     }
     default: {
-      const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-      const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+      const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_value_bytes(value)));
       return id_of(
           column.text_ids, HashOfBytes(text), [&](uint32_t id) { return column.raws[id].text == text; },
           [&] {
