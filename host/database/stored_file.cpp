@@ -203,16 +203,17 @@ uint32_t StoredFile::AddValue(Column& column, Raw raw) {
 }
 
 void StoredFile::IdTable::Add(uint64_t hash, uint32_t id) {
-  if (2 * (count_ + 1) > slots_.size()) {
+  if (4 * (count_ + 1) > slots_.size()) {
     std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<size_t>(64, 2 * slots_.size())));
     count_ = 0;
     for (const Slot& slot : old) {
       if (slot.id != kNone) Add(slot.hash, slot.id);
     }
   }
-  size_t place = hash & (slots_.size() - 1);
+  const auto kept = static_cast<uint32_t>(hash);
+  size_t place = kept & (slots_.size() - 1);
   while (slots_[place].id != kNone) place = (place + 1) & (slots_.size() - 1);
-  slots_[place] = {hash, id};
+  slots_[place] = {kept, id};
   ++count_;
 }
 

@@ -99,17 +99,19 @@ class StoredFile {
     std::string text;
   };
   // The ids of a column's distinct values of one storage class, found by a hash of their bits or bytes: open
-  // addressing, at most half full. Texts are looked up as they stand in SQLite's row, without a copy.
+  // addressing, at most a quarter full, so that a value is nearly always found at its first place. A slot keeps the
+  // low half of the hash, which also places it. Texts are looked up as they stand in SQLite's row, without a copy.
   class IdTable {
    public:
     // The id whose hash is `hash` and whose value `same` accepts, or else kNone.
     template <class Same>
     uint32_t Find(uint64_t hash, Same same) const {
       if (slots_.empty()) return kNone;
-      for (size_t place = hash & (slots_.size() - 1);; place = (place + 1) & (slots_.size() - 1)) {
+      const auto kept = static_cast<uint32_t>(hash);
+      for (size_t place = kept & (slots_.size() - 1);; place = (place + 1) & (slots_.size() - 1)) {
         const Slot& slot = slots_[place];
         if (slot.id == kNone) return kNone;
-        if (slot.hash == hash && same(slot.id)) return slot.id;
+        if (slot.hash == kept && same(slot.id)) return slot.id;
       }
     }
     void Add(uint64_t hash, uint32_t id);
@@ -118,7 +120,7 @@ class StoredFile {
 
    private:
     struct Slot {
-      uint64_t hash = 0;
+      uint32_t hash = 0;
       uint32_t id = kNone;
     };
     std::vector<Slot> slots_;
