@@ -30,7 +30,9 @@ class StandInDatabase : public testing::Test {
                            "CREATE TABLE G (K INTEGER, X TEXT, Y TEXT);"
                            "INSERT INTO G VALUES (5, 'a', 'p'), (4, 'b', 'q'), (3, 'c', 'r'), (2, 'd', 's'),"
                            " (1, 'e', 't'), (0, 'f', 'u');"
-                           "DELETE FROM G WHERE K IN (4, 1);",
+                           "DELETE FROM G WHERE K IN (4, 1);"
+                           "CREATE TABLE W (P TEXT PRIMARY KEY, K INTEGER, X TEXT) WITHOUT ROWID;"
+                           "INSERT INTO W VALUES ('q', 5, 'a'), ('p', 3, 'c'), ('r', 2, 'd'), ('o', 0, 'f');",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(writer);
@@ -119,31 +121,37 @@ TEST_F(StandInDatabase, ASavedStateComesBackAndASeekLeavesTheBrowsingAlone) {
 }
 
 // A column is read when it is first needed, and finds the rows of the first read wherever browsing has moved them,
-// through gaps in their rowids, and after another program has changed the table.
+// through gaps in their rowids, and after another program has changed the table. A table without rowids of its own
+// is read whole.
 TEST_F(StandInDatabase, AColumnReadLateFindsItsRows) {
-  sqlite3* writer = nullptr;
-  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
-  const auto write = [&](const char* sql) {
-    EXPECT_EQ(sqlite3_exec(writer, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-  };
-  ASSERT_TRUE(database_->OpenFile(u"G"));
-  const auto column = [&](const char16_t* item) {
+  const auto column = [&](const char16_t* file, const char16_t* item) {
     std::string seen;
-    const auto described = database_->DescribeItem(u"G", item);
-    for (bool read = database_->ReadFirst(u"G", u"K", ReadOption::kPlain); read;
-         read = database_->ReadNext(u"G", u"K", ReadOption::kPlain)) {
+    const auto described = database_->DescribeItem(file, item);
+    for (bool read = database_->ReadFirst(file, u"K", ReadOption::kPlain); read;
+         read = database_->ReadNext(file, u"K", ReadOption::kPlain)) {
       CXValeur value;
       EXPECT_TRUE(described->Read(value, kNoArrayIndex, nullptr));
       seen += value.IsNull() ? "-" : Utf16ToUtf8(ComparisonText(value));
     }
     return seen;
   };
-  // Browsing by K reads K alone and arranges the rows in its order; X comes after.
-  EXPECT_EQ(column(u"K"), "0235");
-  EXPECT_EQ(column(u"X"), "fdca");
-  write("DELETE FROM G WHERE K = 3; INSERT INTO G VALUES (-1, 'g', 'v'); UPDATE G SET Y = upper(Y) WHERE K = 0;");
-  EXPECT_EQ(column(u"Y"), "Us-p");
+  for (const char16_t* file : {u"G", u"W"}) {
+    SCOPED_TRACE(Utf16ToUtf8(file));
+    ASSERT_TRUE(database_->OpenFile(file));
+    // Browsing by K reads K alone and arranges the rows in its order; X comes after.
+    EXPECT_EQ(column(file, u"K"), "0235");
+    EXPECT_EQ(column(file, u"X"), "fdca");
+  }
+
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(writer,
+                         "DELETE FROM G WHERE K = 3; INSERT INTO G VALUES (-1, 'g', 'v');"
+                         "UPDATE G SET Y = upper(Y) WHERE K = 0;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
   sqlite3_close(writer);
+  EXPECT_EQ(column(u"G", u"Y"), "Us-p");
 }
 
 TEST_F(StandInDatabase, DescribesFilesAndItemsAsTheEngineAsks) {
