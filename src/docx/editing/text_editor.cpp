@@ -23,8 +23,8 @@ class CAnnulationTexte final : public IAnnulation {
   CharacterStretch text_;
 };
 
-// Undoes a cut: takes the new run out, and gives the text back the characters that it took. One record for both
-// steps, since a formatting step cuts and a long paragraph holds thousands of them.
+// Undoes a cut: takes the new run out, and gives the text back the characters that it took. One record for both steps,
+// since a formatting step cuts twice and a long paragraph holds thousands of them.
 class CAnnulationCoupe final : public IAnnulation, public InNodeMemory {
  public:
   CAnnulationCoupe(CElementDocxT& text, CharacterStretch whole, CElementDocx& new_run)
@@ -59,7 +59,7 @@ class CAnnulationCoupeDouble final : public IAnnulation, public InNodeMemory {
     if (run && tail) {
       if (tail->Enfants().pclElement(moved_from_)) tail->Enfants().MoveTail(moved_from_, run->Enfants());
       const int index = run->IndexInParent();
-      if (run->Parent() == tail->Parent() && tail->IndexInParent() == index + 2) {
+      if (run->Parent() && run->Parent() == tail->Parent() && tail->IndexInParent() == index + 2) {
         run->Parent()->Enfants().pclElement(index + 1)->Detach();
       }
     }
