@@ -4,7 +4,10 @@
 #include <atomic>
 #include <cstring>
 #include <limits>
+#include <map>
+#include <mutex>
 #include <new>
+#include <string>
 #include <utility>
 
 #include "docx/tree/node_memory.h"
@@ -23,6 +26,11 @@ T Load(const std::byte* position) {
   std::memcpy(&value, position, sizeof value);
   return value;
 }
+
+// A value that a property element often holds alone, such as an on-off flag, a size or a colour.
+constexpr size_t kCommonValueLength = 8;
+// The most lists of one attribute that are kept for sharing; they stay until the program ends.
+constexpr size_t kCommonListCount = 4096;
 
 bool HasLocalName(const CAttributBrutDocx& attribute, KnownName name) {
   return attribute.name.local() == name.local && attribute.name.ns() != XmlNamespace::kDeclaration;
@@ -76,6 +84,10 @@ std::optional<std::string_view> ListeAttributsBrutsDocx::Find(KnownName name) co
 }
 
 void ListeAttributsBrutsDocx::Set(KnownName name, std::string_view value) {
+  if (empty() && value.size() <= kCommonValueLength) {
+    *this = Common(name, value);
+    return;
+  }
   ListeAttributsBrutsDocx changed;
   bool replaced = false;
   for (const CAttributBrutDocx attribute : *this) {
@@ -85,6 +97,21 @@ void ListeAttributsBrutsDocx::Set(KnownName name, std::string_view value) {
   }
   if (!replaced) changed.AjouteAttributBrut(*QualifiedName::Of(name), value);
   *this = std::move(changed);
+}
+
+ListeAttributsBrutsDocx ListeAttributsBrutsDocx::Common(KnownName name, std::string_view value) {
+  // Documents on different threads share the lists, as they share the names.
+  static auto* mutex = new std::mutex;
+  static auto* lists = new std::map<std::pair<const QualifiedName*, std::string>, ListeAttributsBrutsDocx>;
+
+  const Ref<const QualifiedName> qualified = QualifiedName::Of(name);
+  const std::lock_guard lock(*mutex);
+  auto key = std::pair(qualified.get(), std::string(value));
+  if (const auto found = lists->find(key); found != lists->end()) return found->second;
+  ListeAttributsBrutsDocx list;
+  list.AjouteAttributBrut(*qualified, value);
+  if (lists->size() < kCommonListCount) lists->emplace(std::move(key), list);
+  return list;
 }
 
 void ListeAttributsBrutsDocx::Remove(KnownName name) {

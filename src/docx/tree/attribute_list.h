@@ -46,7 +46,8 @@ class ListeAttributsBrutsDocx {
 
   // The attribute of that name or, failing that, the first of that local name in any namespace.
   std::optional<std::string_view> Find(KnownName name) const;
-  // Replaces the value of the attribute of exactly that name, or appends the attribute.
+  // Replaces the value of the attribute of exactly that name, or appends the attribute. An empty list that takes a
+  // short value shares its block with the others that took the same.
   void Set(KnownName name, std::string_view value);
   // Removes what Find would find, until it finds nothing.
   void Remove(KnownName name);
@@ -59,6 +60,9 @@ class ListeAttributsBrutsDocx {
 
  private:
   struct Block;
+
+  // A list of that one attribute.
+  static ListeAttributsBrutsDocx Common(KnownName name, std::string_view value);
 
   // Adds `extra` bytes, not yet written, to the end of a block of this list's own.
   void Extend(size_t extra);

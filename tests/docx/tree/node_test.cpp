@@ -215,6 +215,17 @@ TEST(DocxAttributes, CopiesKeepTheirValuesWhicheverOfThemChanges) {
   }
   EXPECT_EQ(space->ReferenceCount(), space_count);
   EXPECT_EQ(value->ReferenceCount(), value_count);
+
+  // Lists that take the same short value share it with those that take it later too.
+  ListeAttributsBrutsDocx first, second, third;
+  first.Set(Wml("val"), "on");
+  second.Set(Wml("val"), "on");
+  second.Set(Wml("val"), "off");
+  first.AjouteAttributBrut(*space, "preserve");
+  third.Set(Wml("val"), "on");
+  EXPECT_EQ(Listed(first), "val=on xml:space=preserve ");
+  EXPECT_EQ(Listed(second), "val=off ");
+  EXPECT_EQ(Listed(third), "val=on ");
 }
 
 TEST(DocxAttributes, IntegersAreReadStrictlyAndWithinRange) {
