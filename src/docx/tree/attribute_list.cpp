@@ -45,6 +45,7 @@ struct ListeAttributsBrutsDocx::Block {
   std::atomic<uint32_t> holders;
 
   std::byte* records() { return reinterpret_cast<std::byte*>(this + 1); }
+  const std::byte* records() const { return reinterpret_cast<const std::byte*>(this + 1); }
   size_t capacity() const { return BytesFor(size) - sizeof(Block); }
 
   static size_t BytesFor(size_t size) { return NodeBlockSize(sizeof(Block) + size); }
@@ -180,6 +181,25 @@ void ListeAttributsBrutsDocx::Extend(size_t extra) {
     Block::Free(block_);
   }
   block_ = grown;
+}
+
+size_t SharedAttributeLists::Bytes::operator()(const ListeAttributsBrutsDocx& list) const {
+  const ListeAttributsBrutsDocx::Block& block = *list.block_;
+  return std::hash<std::string_view>()({reinterpret_cast<const char*>(block.records()), block.size});
+}
+
+bool SharedAttributeLists::Bytes::operator()(const ListeAttributsBrutsDocx& first,
+                                             const ListeAttributsBrutsDocx& second) const {
+  return first.block_->size == second.block_->size &&
+         std::memcmp(first.block_->records(), second.block_->records(), first.block_->size) == 0;
+}
+
+void SharedAttributeLists::Share(ListeAttributsBrutsDocx& list) {
+  // A long list is seldom met twice.
+  constexpr size_t kLongest = 64;
+  if (list.empty() || list.block_->size > kLongest) return;
+  const auto [kept, added] = lists_.insert(list);
+  if (!added) list = *kept;
 }
 
 }  // namespace kz

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "docx/tree/names.h"
@@ -32,6 +33,7 @@ class ListeAttributsBrutsDocx {
   };
 
   ListeAttributsBrutsDocx() = default;
+  friend class SharedAttributeLists;
   ListeAttributsBrutsDocx(const ListeAttributsBrutsDocx& other) noexcept;
   ListeAttributsBrutsDocx(ListeAttributsBrutsDocx&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
   ListeAttributsBrutsDocx& operator=(ListeAttributsBrutsDocx other) noexcept {
@@ -68,6 +70,22 @@ class ListeAttributsBrutsDocx {
   void Extend(size_t extra);
 
   Block* block_ = nullptr;
+};
+
+// The lists of the elements of one reading, so that equal lists share one block: most elements of a kind bear the same
+// few attributes with the same values. Names are equal only as the same object, as the names of one reading are.
+class SharedAttributeLists {
+ public:
+  // Makes the list share the block of an equal one that came before, or keeps its block for those that follow.
+  void Share(ListeAttributsBrutsDocx& list);
+
+ private:
+  struct Bytes {
+    size_t operator()(const ListeAttributsBrutsDocx& list) const;
+    bool operator()(const ListeAttributsBrutsDocx& first, const ListeAttributsBrutsDocx& second) const;
+  };
+
+  std::unordered_set<ListeAttributsBrutsDocx, Bytes, Bytes> lists_;
 };
 
 }  // namespace kz

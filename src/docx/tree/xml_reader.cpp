@@ -49,6 +49,7 @@ void CLecteurXmlDocx::FinElement() {
     open_elements_.pop_back();
     element->vFinLecture(*this);
     element->Enfants().Compact();
+    attribute_lists_.Share(element->Attributes());
     Innermost().vbAjouteEnfant(std::move(element));
   });
 }

@@ -282,6 +282,15 @@ TEST_F(FontTableTest, ADeclarationIsNotTakenForAnAttribute) {
   EXPECT_FALSE(Load(R"(<w:e xmlns:r="urn:other"/>)").Has(right));
 }
 
+// Elements read with equal attributes share them; those with other values, and one that changes, keep their own.
+TEST_F(FontTableTest, ElementsReadWithEqualAttributesKeepTheirOwnValues) {
+  Load(R"(<w:e w:a="1" w:b="x"/><w:e w:a="2" w:b="x"/><w:e w:a="1" w:b="x"/><w:e w:b="x" w:a="1"/>)");
+  Part().Children()[2]->Attributes().AjouteAttributBrut(*QualifiedName::Of(Wml("c")), "3");
+  Part().Children()[0]->Attributes().Set(Wml("a"), "4");
+  EXPECT_EQ(Xml(), R"(<w:e w:a="4" w:b="x"/><w:e w:a="2" w:b="x"/><w:e w:a="1" w:b="x" w:c="3"/>)"
+                   R"(<w:e w:b="x" w:a="1"/>)");
+}
+
 TEST_F(FontTableTest, AHandleKnowsWhenItsElementLeavesTheTreeAndWhenItIsGone) {
   CElementDocx& outer = Load("<w:outer><w:inner/></w:outer>");
   const NodeHandle<CElementDocx> inner(outer.Children().front().get());
