@@ -33,7 +33,6 @@ class ListeAttributsBrutsDocx {
   };
 
   ListeAttributsBrutsDocx() = default;
-  friend class SharedAttributeLists;
   ListeAttributsBrutsDocx(const ListeAttributsBrutsDocx& other) noexcept;
   ListeAttributsBrutsDocx(ListeAttributsBrutsDocx&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
   ListeAttributsBrutsDocx& operator=(ListeAttributsBrutsDocx other) noexcept {
@@ -61,6 +60,7 @@ class ListeAttributsBrutsDocx {
   void LibereAttributsBruts() noexcept;
 
  private:
+  friend class SharedAttributeLists;
   struct Block;
 
   // A list of that one attribute.

@@ -64,7 +64,7 @@ class CTableauEnfantsDocx {
   // Bits of the node's word for its array.
   static constexpr uint8_t kSingle = 1;         // The array holds its one child in place of a block.
   static constexpr uint8_t kKeepsRevision = 2;  // The array has a block from its first change on.
-  // The bits in which the node keeps about where the array last found a child.
+  // The width of the node's hint of where the array last found a child.
   static constexpr int kHintBits = 21;
   static constexpr uint32_t kLargestHint = (uint32_t{1} << kHintBits) - 1;
 

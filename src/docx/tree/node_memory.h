@@ -25,29 +25,10 @@ constexpr size_t NodeBlockSize(size_t needed) {
   return (needed + step - 1) / step * step;
 }
 
-// The base of a class of many small objects that come and go with a tree's nodes, such as its handles and the records
-// of its edits.
+// The base of a class of many small objects that come and go with a tree's nodes, such as the records of its edits.
 struct InNodeMemory {
   static void* operator new(size_t size) { return AllocateNodeMemory(size); }
   static void operator delete(void* block, size_t size) noexcept { FreeNodeMemory(block, size); }
-};
-
-// For the containers of a tree, such as its arrays of children.
-template <class T>
-struct NodeAllocator {
-  using value_type = T;
-
-  NodeAllocator() = default;
-  template <class U>
-  NodeAllocator(const NodeAllocator<U>&) noexcept {}  // NOLINT(google-explicit-constructor): allocators convert.
-
-  T* allocate(size_t count) { return static_cast<T*>(AllocateNodeMemory(count * sizeof(T))); }
-  void deallocate(T* block, size_t count) noexcept { FreeNodeMemory(block, count * sizeof(T)); }
-
-  template <class U>
-  bool operator==(const NodeAllocator<U>&) const noexcept {
-    return true;
-  }
 };
 
 }  // namespace kz
