@@ -39,7 +39,7 @@ bool EntryWriter::Write(std::string_view bytes, CXError& error) {
         return head_.nAjoute(bytes) == 0 || Fail(error, "Out of memory");
       }
       deflater_ = std::make_unique<ParallelDeflater>(ZipImage::kDeflateLevel, kDeflatingThreads);
-      deflater_->Add(head_.view());
+      deflater_->AddInPlace(head_.view());
       head_.Vide();
     }
     return deflater_->Add(bytes) || Fail(error, "Out of memory");

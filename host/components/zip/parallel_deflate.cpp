@@ -25,7 +25,8 @@ uint64_t DeflatedContent::CompressedSize() const {
 }
 
 struct ParallelDeflater::Block {
-  std::string input;  // The dictionary, then the block's own content.
+  std::string owned;       // What `input` views, unless it views the caller's content.
+  std::string_view input;  // The dictionary, then the block's own content.
   size_t dictionary = 0;
   bool last = false;
   std::string output;
@@ -55,12 +56,13 @@ class ParallelDeflater::Deflater {
     } catch (const std::bad_alloc&) {
       block.failed = true;
     }
-    block.input = std::string();
+    block.input = {};
+    block.owned = std::string();
   }
 
  private:
   void CompressOrFail(Block& block) {
-    const std::string_view input = std::string_view(block.input).substr(block.dictionary);
+    const std::string_view input = block.input.substr(block.dictionary);
     block.size = input.size();
     block.crc = static_cast<uint32_t>(crc32_z(0, reinterpret_cast<const Bytef*>(input.data()), input.size()));
     if (!ready_ || deflateReset(&stream_) != Z_OK) return Fail(block);
@@ -96,7 +98,9 @@ class ParallelDeflater::Deflater {
 
 ParallelDeflater::ParallelDeflater(int level, unsigned most_threads) : level_(level), most_threads_(most_threads) {}
 
-ParallelDeflater::~ParallelDeflater() {
+ParallelDeflater::~ParallelDeflater() { StopWorkers(); }
+
+void ParallelDeflater::StopWorkers() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -126,12 +130,7 @@ std::optional<DeflatedContent> ParallelDeflater::Finish() {
   try {
     // Even empty content ends the stream in a block.
     if (!failed_) Dispatch(true);
-    // After a failure, the blocks that threads still compress are let go once the threads have stopped.
-    std::unique_lock lock(mutex_);
-    while (!failed_ && !in_order_.empty()) {
-      if (!CompressOneHere(lock)) done_.wait(lock);
-      Collect();
-    }
+    WaitForAll();
   } catch (const std::bad_alloc&) {
     failed_ = true;
   }
@@ -139,16 +138,46 @@ std::optional<DeflatedContent> ParallelDeflater::Finish() {
   return std::move(output_);
 }
 
+bool ParallelDeflater::AddInPlace(std::string_view content) {
+  if (output_.size > 0) return Add(content);
+  try {
+    // Each block with more content after it is known not to be the last.
+    size_t start = 0;
+    for (; !failed_ && content.size() - start > kBlockSize; start += kBlockSize) {
+      const size_t window = std::min(start, kWindowSize);
+      auto block = std::make_unique<Block>(
+          Block{.input = content.substr(start - window, window + kBlockSize), .dictionary = window});
+      output_.size += kBlockSize;
+      Enqueue(std::move(block));
+    }
+    WaitForAll();
+    const size_t window = std::min(start, kWindowSize);
+    filling_.reserve(window + kBlockSize);
+    filling_.assign(content.substr(start - window));
+    dictionary_ = window;
+    output_.size += content.size() - start;
+  } catch (const std::bad_alloc&) {
+    failed_ = true;
+  }
+  // A block that failed to be queued may still view the content: none may outlive this call.
+  if (failed_) StopWorkers();
+  return !failed_;
+}
+
 void ParallelDeflater::Dispatch(bool last) {
-  if (!started_ && !last) StartWorkers();
-  auto block = std::make_unique<Block>(Block{.input = std::move(filling_), .dictionary = dictionary_, .last = last});
+  auto block = std::make_unique<Block>(Block{.owned = std::move(filling_), .dictionary = dictionary_, .last = last});
+  block->input = block->owned;
   if (!last) {
     // The next block is primed with the end of this one, which is at least a window long.
     filling_.reserve(kWindowSize + kBlockSize);
-    filling_.assign(block->input, block->input.size() - kWindowSize, kWindowSize);
+    filling_.assign(block->input.substr(block->input.size() - kWindowSize));
     dictionary_ = kWindowSize;
   }
+  Enqueue(std::move(block));
+}
 
+void ParallelDeflater::Enqueue(std::unique_ptr<Block> block) {
+  if (!started_ && !block->last) StartWorkers();
   std::unique_lock lock(mutex_);
   // One block waits for each thread that compresses, this one included.
   const size_t most_in_flight = workers_.size() + 1;
@@ -161,6 +190,15 @@ void ParallelDeflater::Dispatch(bool last) {
   waiting_.push_back(in_order_.back().get());
   lock.unlock();
   to_do_.notify_one();
+}
+
+void ParallelDeflater::WaitForAll() {
+  // After a failure, the blocks that threads still compress are let go once the threads have stopped.
+  std::unique_lock lock(mutex_);
+  while (!failed_ && !in_order_.empty()) {
+    if (!CompressOneHere(lock)) done_.wait(lock);
+    Collect();
+  }
 }
 
 bool ParallelDeflater::CompressOneHere(std::unique_lock<std::mutex>& lock) {

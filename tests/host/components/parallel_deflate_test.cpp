@@ -79,10 +79,13 @@ TEST(DeflateThreads, PiecesMakeTheStreamOfTheWholeContent) {
     for (const size_t piece : {content.size() + 1, size_t{65'536}, size_t{7'919}, size_t{1}}) {
       if (piece == 1 && content.size() > 1'000'000) continue;
       for (const unsigned threads : {1u, 4u}) {
+        // With four threads the first piece is added in place, so that both ways of adding are tried.
+        const bool in_place = threads > 1;
         SCOPED_TRACE(testing::Message() << name << ", pieces of " << piece << ", " << threads << " threads");
         host::ParallelDeflater deflater(6, threads);
         for (size_t at = 0; at < content.size(); at += piece) {
-          ASSERT_TRUE(deflater.Add(std::string_view(content).substr(at, piece)));
+          const std::string_view part = std::string_view(content).substr(at, piece);
+          ASSERT_TRUE(at == 0 && in_place ? deflater.AddInPlace(part) : deflater.Add(part));
         }
         const auto deflated = deflater.Finish();
         ASSERT_TRUE(deflated.has_value());
