@@ -98,9 +98,7 @@ class ParallelDeflater::Deflater {
 
 ParallelDeflater::ParallelDeflater(int level, unsigned most_threads) : level_(level), most_threads_(most_threads) {}
 
-ParallelDeflater::~ParallelDeflater() { StopWorkers(); }
-
-void ParallelDeflater::StopWorkers() {
+ParallelDeflater::~ParallelDeflater() {
   {
     const std::lock_guard lock(mutex_);
     stopping_ = true;
@@ -141,16 +139,15 @@ std::optional<DeflatedContent> ParallelDeflater::Finish() {
 bool ParallelDeflater::AddInPlace(std::string_view content) {
   if (output_.size > 0) return Add(content);
   try {
-    // Each block with more content after it is known not to be the last.
+    // On this thread alone: another would hold the state of a deflate stream beside all of the content.
     size_t start = 0;
     for (; !failed_ && content.size() - start > kBlockSize; start += kBlockSize) {
       const size_t window = std::min(start, kWindowSize);
-      auto block = std::make_unique<Block>(
-          Block{.input = content.substr(start - window, window + kBlockSize), .dictionary = window});
+      Block block{.input = content.substr(start - window, window + kBlockSize), .dictionary = window};
+      OwnDeflater().Compress(block);
+      Append(block);
       output_.size += kBlockSize;
-      Enqueue(std::move(block));
     }
-    WaitForAll();
     const size_t window = std::min(start, kWindowSize);
     filling_.reserve(window + kBlockSize);
     filling_.assign(content.substr(start - window));
@@ -159,8 +156,6 @@ bool ParallelDeflater::AddInPlace(std::string_view content) {
   } catch (const std::bad_alloc&) {
     failed_ = true;
   }
-  // A block that failed to be queued may still view the content: none may outlive this call.
-  if (failed_) StopWorkers();
   return !failed_;
 }
 
@@ -206,21 +201,28 @@ bool ParallelDeflater::CompressOneHere(std::unique_lock<std::mutex>& lock) {
   Block* const block = waiting_.front();
   waiting_.pop_front();
   lock.unlock();
-  if (!own_) own_ = std::make_unique<Deflater>(level_);
-  own_->Compress(*block);
+  OwnDeflater().Compress(*block);
   lock.lock();
   block->done = true;
   return true;
 }
 
+ParallelDeflater::Deflater& ParallelDeflater::OwnDeflater() {
+  if (!own_) own_ = std::make_unique<Deflater>(level_);
+  return *own_;
+}
+
 void ParallelDeflater::Collect() {
   while (!in_order_.empty() && in_order_.front()->done) {
-    Block& block = *in_order_.front();
-    if (block.failed) failed_ = true;
-    output_.crc = static_cast<uint32_t>(crc32_combine(output_.crc, block.crc, static_cast<z_off_t>(block.size)));
-    output_.pieces.push_back(std::move(block.output));
+    Append(*in_order_.front());
     in_order_.pop_front();
   }
+}
+
+void ParallelDeflater::Append(Block& block) {
+  if (block.failed) failed_ = true;
+  output_.crc = static_cast<uint32_t>(crc32_combine(output_.crc, block.crc, static_cast<z_off_t>(block.size)));
+  output_.pieces.push_back(std::move(block.output));
 }
 
 void ParallelDeflater::Work() {

@@ -40,8 +40,8 @@ class ParallelDeflater {
 
   // False once zlib or memory has failed; what follows is then ignored.
   bool Add(std::string_view piece);
-  // The same for the first content, which need not be copied: its blocks are compressed where they lie, before this
-  // answers, and only its last block is kept.
+  // The same for the first content, which need not be copied: its blocks are compressed where they lie, on this thread
+  // and before this answers, and only its last block is kept.
   bool AddInPlace(std::string_view content);
   // The whole stream, or nothing when zlib or memory failed. Nothing may be added after.
   std::optional<DeflatedContent> Finish();
@@ -55,11 +55,12 @@ class ParallelDeflater {
   // Waits while every thread has a block, then queues this one.
   void Enqueue(std::unique_ptr<Block> block);
   void WaitForAll();
-  void StopWorkers();
   // Compresses a block that no thread has taken yet, on this thread; false when there is none.
   bool CompressOneHere(std::unique_lock<std::mutex>& lock);
   // Moves the compressed blocks at the front into the output.
   void Collect();
+  void Append(Block& block);
+  Deflater& OwnDeflater();
   void Work();
   void StartWorkers();
 
