@@ -175,12 +175,7 @@ void ParallelDeflater::Enqueue(std::unique_ptr<Block> block) {
   if (!started_ && !block->last) StartWorkers();
   std::unique_lock lock(mutex_);
   // One block waits for each thread that compresses, this one included.
-  const size_t most_in_flight = workers_.size() + 1;
-  Collect();
-  while (in_order_.size() >= most_in_flight) {
-    if (!CompressOneHere(lock)) done_.wait(lock);
-    Collect();
-  }
+  WaitUntilNoMoreThan(lock, workers_.size());
   in_order_.push_back(std::move(block));
   waiting_.push_back(in_order_.back().get());
   lock.unlock();
@@ -190,9 +185,13 @@ void ParallelDeflater::Enqueue(std::unique_ptr<Block> block) {
 void ParallelDeflater::WaitForAll() {
   // After a failure, the blocks that threads still compress are let go once the threads have stopped.
   std::unique_lock lock(mutex_);
-  while (!failed_ && !in_order_.empty()) {
-    if (!CompressOneHere(lock)) done_.wait(lock);
-    Collect();
+  WaitUntilNoMoreThan(lock, 0);
+}
+
+void ParallelDeflater::WaitUntilNoMoreThan(std::unique_lock<std::mutex>& lock, size_t count) {
+  // A block may have been compressed since the lock was last held.
+  for (Collect(); !failed_ && in_order_.size() > count; Collect()) {
+    if (!CompressOneHere(lock)) done_.wait(lock, [&] { return in_order_.front()->done; });
   }
 }
 

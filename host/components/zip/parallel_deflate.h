@@ -55,6 +55,8 @@ class ParallelDeflater {
   // Waits while every thread has a block, then queues this one.
   void Enqueue(std::unique_ptr<Block> block);
   void WaitForAll();
+  // Collects blocks until no more than `count` are left; this thread compresses those that no thread has taken.
+  void WaitUntilNoMoreThan(std::unique_lock<std::mutex>& lock, size_t count);
   // Compresses a block that no thread has taken yet, on this thread; false when there is none.
   bool CompressOneHere(std::unique_lock<std::mutex>& lock);
   // Moves the compressed blocks at the front into the output.

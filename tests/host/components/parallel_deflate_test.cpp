@@ -1,8 +1,11 @@
 #include "host/components/zip/parallel_deflate.h"
 
 #include <gmock/gmock.h>
+#include <sched.h>
+#include <unistd.h>
 #include <zlib.h>
 
+#include <chrono>
 #include <random>
 #include <string>
 
@@ -100,6 +103,37 @@ TEST(DeflateThreads, PiecesMakeTheStreamOfTheWholeContent) {
       }
     }
   }
+}
+
+// On one processor, the thread woken for the last block may run before the one that handed it over, and be done with it
+// before that one starts to wait: the wait must not be for a block that is done already.
+TEST(DeflateThreads, TheLastBlockMayBeDoneBeforeFinishingWaitsForIt) {
+  const std::string content = Text(3 * kBlock + 30'000);
+  const auto busy = [] {
+    // Working, not sleeping, so that the other thread is the one that was waiting when it is woken.
+    const auto until = std::chrono::steady_clock::now() + std::chrono::microseconds(300);
+    while (std::chrono::steady_clock::now() < until) {
+    }
+  };
+  EXPECT_EXIT(
+      {
+        alarm(20);
+        cpu_set_t one;
+        CPU_ZERO(&one);
+        CPU_SET(sched_getcpu(), &one);
+        sched_setaffinity(0, sizeof one, &one);
+        for (int round = 0; round < 20; ++round) {
+          host::ParallelDeflater deflater(6, 2);
+          for (size_t at = 0; at < content.size(); at += 65'536) {
+            busy();
+            deflater.Add(std::string_view(content).substr(at, 65'536));
+          }
+          busy();
+          if (!deflater.Finish()) _exit(2);
+        }
+        _exit(0);
+      },
+      testing::ExitedWithCode(0), "");
 }
 
 TEST(DeflateThreads, InflatingRefusesAStreamThatDoesNotMatchItsRecord) {
