@@ -12,12 +12,12 @@ namespace kz::host {
 
 class ZipArchive;
 
-// Gathers the bytes of one entry of a ZipArchive. The first ones are held as they are, until there are as many as the
-// archive deflates in blocks; from there on they are deflated as they come, into the bytes that the archive would have
-// made of them all, so that a large entry is never whole in memory.
+// Gathers the bytes of one entry of a ZipArchive. The first ones are held as they are; from there on they are deflated
+// as they come, into the blocks that the archive makes of a large entry given whole, so that a large entry is never
+// whole in memory. A small one is stored whole, as if given whole.
 class EntryWriter final : public IEntryWriter {
  public:
-  // The head is given room for the expected size, up to where deflating starts.
+  // The first bytes are given room for the expected size, up to where deflating starts.
   EntryWriter(ZipArchive& archive, std::string name, int64_t expected_size);
   ~EntryWriter() override;
 

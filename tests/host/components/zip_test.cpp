@@ -96,7 +96,8 @@ TEST_F(ZipArchiveTest, EntriesReadBackExactly) {
   EXPECT_FALSE(archive_->bDebutEcriture(error_));
 }
 
-// An entry is deflated in blocks from 1 MiB on, and one written in pieces starts to be at that size.
+// An entry is deflated in blocks from 1 MiB on. One written in pieces is deflated so from its first 256 KiB on, and
+// inflated back when it ends below 1 MiB.
 TEST_F(ZipArchiveTest, AnEntryWrittenInPiecesMakesTheFileThatTheWholeBytesMake) {
   const Entries entries = {{u"small.xml", std::string(600'000, 'x')},
                            {u"empty", ""},
