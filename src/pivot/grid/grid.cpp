@@ -133,6 +133,16 @@ size_t CGrilleTCD::SlotOf(BlockId row, BlockId column) const {
 }
 
 void CGrilleTCD::PlaceValeurs(BlockId row, BlockId column, Cell cell) {
+  // While the table of places lags behind, a row of few cells is searched along its own cells: a total line placed
+  // after a fill that needed no table does not have to make one.
+  if (indexed_cells_ < cells_.size()) {
+    constexpr int kShortRow = 8;
+    int32_t index = row < std::ssize(last_cells_) ? last_cells_[row] : kNoCell;
+    for (int seen = 0; index != kNoCell && seen < kShortRow; ++seen, index = cells_[index].previous_in_row) {
+      if (cells_[index].column == column) return;
+    }
+    if (index == kNoCell) return AddNewCell(row, column, cell);
+  }
   if (2 * (cells_.size() + 1) > slots_.size() || indexed_cells_ < cells_.size()) {
     slots_.assign(std::bit_ceil(std::max<size_t>(64, 4 * cells_.size())), kNoCell);
     for (size_t index = 0; index < cells_.size(); ++index) {
