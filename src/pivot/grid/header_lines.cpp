@@ -363,18 +363,39 @@ int HeaderLines::CommonLevelsWithPrevious(int line) const {
 
 void HeaderLines::Number() {
   in_order_ = InOrder();
-  first_lines_.assign(paths_.size() + 1, FirstTotalLine());
-  common_with_previous_.assign(in_order_.size(), 0);
-  valued_levels_.assign(LevelCount() <= 8 ? in_order_.size() : 0, 0);
-  shown_values_.resize(in_order_.size() * LevelCount());
-  for (size_t place = 0; place < in_order_.size(); ++place) {
-    first_lines_[in_order_[place]] = static_cast<int>(place) * block_size_;
-    const CTableauValeursTCD& path = paths_[in_order_[place] - 1];
-    for (int level = 0; level < LevelCount(); ++level) shown_values_[place * LevelCount() + level] = path[level];
-    if (place > 0) common_with_previous_[place] = CommonLevelsOfBlocks(in_order_[place], in_order_[place - 1]);
+  const size_t levels = orders_.size();
+  const size_t count = in_order_.size();
+  std::vector<uint32_t> places(count + 1);
+  for (size_t place = 0; place < count; ++place) places[in_order_[place]] = static_cast<uint32_t>(place);
+
+  // The blocks are read in the order of their ids, which is where they lie, and what each gives is written at its
+  // place.
+  first_lines_.assign(count + 1, FirstTotalLine());
+  shown_values_.resize(count * levels);
+  std::vector<int32_t> numbers_in_order(count * levels);
+  auto path = paths_.cbegin();
+  for (size_t block = 1; block <= count; ++block, ++path) {
+    const size_t place = places[block];
+    first_lines_[block] = static_cast<int>(place) * block_size_;
+    const std::span<const int32_t> numbers = NumbersOfBlock(static_cast<BlockId>(block));
+    for (size_t level = 0; level < levels; ++level) {
+      shown_values_[place * levels + level] = (*path)[static_cast<int>(level)];
+      numbers_in_order[place * levels + level] = numbers[level];
+    }
+  }
+
+  common_with_previous_.assign(count, 0);
+  valued_levels_.assign(levels <= 8 ? count : 0, 0);
+  for (size_t place = 0; place < count; ++place) {
+    const int32_t* numbers = &numbers_in_order[place * levels];
+    if (place > 0) {
+      const int32_t* previous = numbers - levels;
+      size_t level = 0;
+      while (level < levels && numbers[level] != kEmptyPosition && numbers[level] == previous[level]) ++level;
+      common_with_previous_[place] = static_cast<uint8_t>(level);
+    }
     if (valued_levels_.empty()) continue;
-    const std::span<const int32_t> numbers = NumbersOfBlock(in_order_[place]);
-    for (int level = 0; level < LevelCount(); ++level) {
+    for (size_t level = 0; level < levels; ++level) {
       if (numbers[level] != kEmptyPosition) valued_levels_[place] |= static_cast<uint8_t>(1U << level);
     }
   }
