@@ -149,6 +149,14 @@ inline void CTableauLignesFait::DebutParNombres(std::span<const uint64_t> number
 }
 
 inline void CTableauLignesFait::Arrange(std::span<const uint32_t> arranged) {
+  // A small batch stays at hand wherever its rows lie, so only their order changes.
+  constexpr size_t kRowsAtHand = 1024;
+  if (arranged.size() <= kRowsAtHand) {
+    const std::vector<const CXValeur*> arrived = rows_;
+    for (size_t index = 0; index < arranged.size(); ++index) rows_[index] = arrived[arranged[index]];
+    cursor_ = 0;
+    return;
+  }
   // The rows move to their places in the order of arrival: the batch is read in sequence and written in one run per
   // group. Read in their sorted order where they lie, the rows of a large batch would each wait for memory.
   std::vector<uint32_t> place(arranged.size());
