@@ -60,6 +60,10 @@ class SqliteDatabase::Description final : public IDescriptionRubrique {
       if (error) *error = database_.last_error_;
       return false;
     }
+    if (!rows_->IsRead(column_) && !database_.ReadColumn(file_, column_)) {
+      if (error) *error = database_.last_error_;
+      return false;
+    }
     value = rows_->ValueAt(column_, *file_.cursor.current);
     return true;
   }
@@ -219,32 +223,64 @@ SqliteDatabase::File* SqliteDatabase::Loaded(TextView name) {
   File& file = *found;
   if (file.rows) return &file;
   const Table& table = *file.table;
+  std::string failure;
+  // The greatest rowid is found at once, and is seldom far from the number of rows.
+  const auto reserve = [&](StoredFile& rows) {
+    const std::string count_sql = "SELECT max(rowid) FROM " + sqlite::QuoteName(table.name);
+    std::string ignored;
+    if (const sqlite::Statement count = sqlite::Prepare(connection_.get(), count_sql, ignored);
+        count && sqlite3_step(count.get()) == SQLITE_ROW) {
+      rows.Reserve(static_cast<uint32_t>(std::clamp<int64_t>(sqlite3_column_int64(count.get(), 0), 0, 1 << 28)));
+    }
+  };
+  // A table with rowids is read a column at a time, when the column is first needed, unless a column takes the name.
+  const bool shadowed = std::ranges::any_of(table.columns, [](const ColumnInfo& column) {
+    return ascii::EqualIgnoringCase(std::string_view(column.name), std::string_view("rowid"));
+  });
+  if (!table.is_view && !shadowed &&
+      sqlite::Prepare(connection_.get(), "SELECT rowid FROM " + sqlite::QuoteName(table.name), failure)) {
+    auto rows = std::make_shared<StoredFile>(table.columns, connection_.get(), table.name);
+    reserve(*rows);
+    for (const int column : file.wanted) rows->Want(column);
+    file.rows = std::move(rows);
+    return &file;
+  }
   std::string sql = "SELECT ";
   for (const ColumnInfo& column : table.columns) {
     sql += (&column == &table.columns.front() ? "" : ",") + sqlite::QuoteName(column.name);
   }
   sql += " FROM " + sqlite::QuoteName(table.name);
-  std::string failure;
   // A table without rowid, or a view, is read in its own order.
   sqlite::Statement statement =
       sqlite::Prepare(connection_.get(), sql + (table.is_view ? "" : " ORDER BY rowid"), failure);
   if (!statement) statement = sqlite::Prepare(connection_.get(), sql, failure);
   auto rows = std::make_shared<StoredFile>(table.columns);
-  if (!table.is_view) {
-    // The greatest rowid is found at once, and is seldom far from the number of rows.
-    const std::string count_sql = "SELECT max(rowid) FROM " + sqlite::QuoteName(table.name);
-    std::string ignored;
-    if (const sqlite::Statement count = sqlite::Prepare(connection_.get(), count_sql, ignored);
-        count && sqlite3_step(count.get()) == SQLITE_ROW) {
-      rows->Reserve(static_cast<uint32_t>(std::clamp<int64_t>(sqlite3_column_int64(count.get(), 0), 0, 1 << 28)));
-    }
-  }
+  if (!table.is_view) reserve(*rows);
   if (!statement || !rows->Load(statement.get(), failure)) {
     Fail(failure);
     return nullptr;
   }
   file.rows = std::move(rows);
   return &file;
+}
+
+int SqliteDatabase::TableColumnIndex(const File& file, TextView item) {
+  if (file.rows) return file.rows->ColumnIndex(item);
+  if (!file.table) return -1;
+  const auto& columns = file.table->columns;
+  const std::string wanted = Upper(Utf16ToUtf8(item));
+  const auto named = std::ranges::find_if(columns, [&](const ColumnInfo& one) { return Upper(one.name) == wanted; });
+  return named == columns.end() ? -1 : static_cast<int>(named - columns.begin());
+}
+
+void SqliteDatabase::Want(File& file, int column) {
+  if (std::ranges::find(file.wanted, column) == file.wanted.end()) file.wanted.push_back(column);
+  if (file.rows) file.rows->Want(column);
+}
+
+bool SqliteDatabase::ReadColumn(File& file, int column) {
+  std::string failure;
+  return file.rows->Read(column, failure) || Fail(failure);
 }
 
 bool SqliteDatabase::GetFileProperty(TextView file, FileProperty property, CXValeur& value) {
@@ -298,10 +334,11 @@ void SqliteDatabase::ForgetChangedTables() {
 
 bool SqliteDatabase::HasItem(TextView file, TextView item) {
   Begin();
-  const File* found = Find(file);
+  File* found = Find(file);
   if (!found) return false;
-  if (const Table* table = found->table) return Column(table->name, Utf16ToUtf8(item)).has_value();
-  return found->rows && found->rows->ColumnIndex(item) >= 0;
+  const int column = TableColumnIndex(*found, item);
+  if (column >= 0) Want(*found, column);
+  return column >= 0;
 }
 
 Ref<IDescriptionRubrique> SqliteDatabase::DescribeItem(TextView file, TextView item) {
@@ -311,19 +348,12 @@ Ref<IDescriptionRubrique> SqliteDatabase::DescribeItem(TextView file, TextView i
     Fail("no such file: " + Utf16ToUtf8(file));
     return nullptr;
   }
-  int column = -1;
-  if (found->rows) {
-    column = found->rows->ColumnIndex(item);
-  } else {
-    const auto& columns = found->table->columns;
-    const std::string wanted = Upper(Utf16ToUtf8(item));
-    const auto named = std::ranges::find_if(columns, [&](const ColumnInfo& one) { return Upper(one.name) == wanted; });
-    column = named == columns.end() ? -1 : static_cast<int>(named - columns.begin());
-  }
+  const int column = TableColumnIndex(*found, item);
   if (column < 0) {
     Fail("no such item: " + Utf16ToUtf8(file) + "." + Utf16ToUtf8(item));
     return nullptr;
   }
+  Want(*found, column);
   ColumnInfo info = found->rows ? found->rows->Info(column) : found->table->columns[column];
   return MakeRef<Description>(*this, *found, column, std::move(info));
 }
@@ -365,10 +395,12 @@ bool SqliteDatabase::Browse(File& file, TextView key, bool from_end) {
   cursor.browsed_key = KeyOf(key);
   cursor.browsed_as = key;
   if (key.empty()) {
+    if (!ReadColumn(file, -1)) return false;
     cursor.browse = file.subset ? file.subset : file.rows->FileOrder();
   } else {
     const int column = file.rows->ColumnIndex(key);
     if (column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
+    if (!ReadColumn(file, column)) return false;
     cursor.browse = file.rows->OrderBy(column);
     if (cursor.key == cursor.browsed_key && (cursor.low || cursor.high)) {
       cursor.browse = file.rows->WithinRange(column, *cursor.browse, cursor.low, cursor.high);
@@ -552,6 +584,7 @@ bool SqliteDatabase::Seek(TextView file, TextView item, const CXValeur& value, S
   File* found = Loaded(file);
   const int column = found ? found->rows->ColumnIndex(item) : -1;
   if (column < 0) return found && Fail("no such item: " + Utf16ToUtf8(item));
+  if (!ReadColumn(*found, column)) return false;
   const auto row = found->rows->FirstEqual(column, value);
   if (!row) return false;
   found->cursor.current = row;

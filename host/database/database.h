@@ -81,6 +81,7 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   };
   struct File {
     const Table* table = nullptr;  // Null for a query.
+    std::vector<int> wanted;       // The columns described, to be read together when the rows are first needed.
     std::shared_ptr<StoredFile> rows;
     StoredFile::Rows subset;  // Of a query, the rows that it has of those; null for all.
     Cursor cursor;
@@ -103,6 +104,11 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   File* Loaded(TextView name);
   // Null when there is none. The engine names the same few files again and again.
   File* Find(TextView name);
+  // The column of that name, -1 when there is none.
+  static int TableColumnIndex(const File& file, TextView item);
+  static void Want(File& file, int column);
+  // The rows of the file, with the column read unless it is -1; false with the error raised when they cannot be read.
+  bool ReadColumn(File& file, int column);
   bool Browse(File& file, TextView key, bool from_end);
   sqlite3_stmt* CachedStatement(const std::string& sql, std::string& failure);
   // The rows of a statement; null with the reason in `failure`.

@@ -10,6 +10,7 @@
 #include "foundation/text/ascii.h"
 #include "foundation/text/encoding.h"
 #include "foundation/time/date_time.h"
+#include "host/database/sqlite_handle.h"
 
 namespace kz::host {
 namespace {
@@ -137,6 +138,14 @@ StoredFile::StoredFile(std::vector<ColumnInfo> columns) {
   }
 }
 
+StoredFile::StoredFile(std::vector<ColumnInfo> columns, sqlite3* connection, std::string table)
+    : StoredFile(std::move(columns)) {
+  connection_ = connection;
+  table_ = std::move(table);
+  rows_known_ = false;
+  for (Column& column : columns_) column.read = false;
+}
+
 int StoredFile::ColumnIndex(std::u16string_view name) const {
   const std::string wanted = Utf16ToUtf8(name);
   for (int index = 0; index < ColumnCount(); ++index) {
@@ -194,16 +203,17 @@ uint32_t StoredFile::AddValue(Column& column, Raw raw) {
 }
 
 void StoredFile::IdTable::Add(uint64_t hash, uint32_t id) {
-  if (2 * (count_ + 1) > slots_.size()) {
+  if (4 * (count_ + 1) > slots_.size()) {
     std::vector<Slot> old = std::exchange(slots_, std::vector<Slot>(std::max<size_t>(64, 2 * slots_.size())));
     count_ = 0;
     for (const Slot& slot : old) {
       if (slot.id != kNone) Add(slot.hash, slot.id);
     }
   }
-  size_t place = hash & (slots_.size() - 1);
+  const auto kept = static_cast<uint32_t>(hash);
+  size_t place = kept & (slots_.size() - 1);
   while (slots_[place].id != kNone) place = (place + 1) & (slots_.size() - 1);
-  slots_[place] = {hash, id};
+  slots_[place] = {kept, id};
   ++count_;
 }
 
@@ -216,10 +226,13 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
     }
     return id;
   };
-  switch (sqlite3_column_type(statement, index)) {
+  // The column is found once, where each sqlite3_column_ call would find it again. Its value is only read here, on
+  // the one thread that steps the statement.
+  sqlite3_value* value = sqlite3_column_value(statement, index);
+  switch (sqlite3_value_type(value)) {
     case SQLITE_NULL: return 0;
     case SQLITE_INTEGER: {
-      const int64_t integer = sqlite3_column_int64(statement, index);
+      const int64_t integer = sqlite3_value_int64(value);
       return id_of(
           column.integer_ids, MixBits(static_cast<uint64_t>(integer)),
           [&](uint32_t id) { return column.raws[id].integer == integer; },
@@ -228,7 +241,7 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
           });
     }
     case SQLITE_FLOAT: {
-      const double real = sqlite3_column_double(statement, index);
+      const double real = sqlite3_value_double(value);
       const auto bits = std::bit_cast<uint64_t>(real);
       return id_of(
           column.real_ids, MixBits(bits),
@@ -238,8 +251,8 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
           });
     }
     default: {
-      const auto* bytes = reinterpret_cast<const char*>(sqlite3_column_text(statement, index));
-      const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_column_bytes(statement, index)));
+      const auto* bytes = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      const std::string_view text(bytes ? bytes : "", static_cast<size_t>(sqlite3_value_bytes(value)));
       return id_of(
           column.text_ids, HashOfBytes(text), [&](uint32_t id) { return column.raws[id].text == text; },
           [&] {
@@ -250,7 +263,87 @@ uint32_t StoredFile::Intern(Column& column, sqlite3_stmt* statement, int index) 
 }
 
 void StoredFile::Reserve(uint32_t rows) {
-  for (Column& column : columns_) column.ids.reserve(rows);
+  expected_rows_ = rows;
+  for (Column& column : columns_) {
+    if (column.read) column.ids.reserve(rows);
+  }
+}
+
+void StoredFile::Want(int column) { columns_[column].wanted = true; }
+
+bool StoredFile::Read(int column, std::string& failure) {
+  if (rows_known_ && (column < 0 || columns_[column].read)) return true;
+  std::vector<int> unread;
+  for (int index = 0; index < ColumnCount(); ++index) {
+    const Column& one = columns_[index];
+    if (!one.read && (one.wanted || index == column)) unread.push_back(index);
+  }
+  return ReadColumns(unread, failure);
+}
+
+bool StoredFile::ReadColumns(const std::vector<int>& columns, std::string& failure) {
+  std::string sql = "SELECT rowid";
+  for (const int index : columns) sql += "," + sqlite::QuoteName(columns_[index].info.name);
+  sql += " FROM " + sqlite::QuoteName(table_) + " ORDER BY rowid";
+  const sqlite::Statement prepared = sqlite::Prepare(connection_, sql, failure);
+  if (!prepared) return false;
+  sqlite3_stmt* statement = prepared.get();
+  const bool first = !rows_known_;
+  std::vector<std::vector<uint32_t>> ids(columns.size());
+  for (std::vector<uint32_t>& one : ids) {
+    if (first) {
+      one.reserve(expected_rows_);
+    } else {
+      one.assign(row_count_, 0);
+    }
+  }
+  // Committed only once every row is read, so that a failed read leaves the file as it was.
+  std::vector<RowidRun> runs = first ? std::vector<RowidRun>() : rowid_runs_;
+  uint32_t rows = first ? 0 : row_count_;
+  uint32_t row = 0;
+  int64_t previous = 0;
+  size_t run = 0;
+  const auto rowid_of = [&](uint32_t wanted_row) {
+    while (run + 1 < runs.size() && runs[run + 1].first_row <= wanted_row) ++run;
+    return runs[run].first_rowid + (wanted_row - runs[run].first_row);
+  };
+  int status;
+  while ((status = sqlite3_step(statement)) == SQLITE_ROW) {
+    const int64_t rowid = sqlite3_column_int64(statement, 0);
+    uint32_t place = row;
+    if (first) {
+      if (runs.empty() || rowid != previous + 1) runs.push_back({row, rowid});
+      previous = rowid;
+      ++rows;
+    } else {
+      while (row < rows && rowid_of(row) < rowid) ++row;
+      if (row == rows) break;
+      if (rowid_of(row) != rowid) continue;
+      place = arranged_ ? (*file_order_)[row] : row;
+    }
+    for (size_t index = 0; index < columns.size(); ++index) {
+      const uint32_t id = Intern(columns_[columns[index]], statement, static_cast<int>(index) + 1);
+      if (first) {
+        ids[index].push_back(id);
+      } else {
+        ids[index][place] = id;
+      }
+    }
+    ++row;
+  }
+  if (status != SQLITE_DONE && status != SQLITE_ROW) {
+    failure = sqlite3_errmsg(connection_);
+    return false;
+  }
+  for (size_t index = 0; index < columns.size(); ++index) {
+    Column& column = columns_[columns[index]];
+    column.ids = std::move(ids[index]);
+    column.read = true;
+  }
+  row_count_ = rows;
+  rowid_runs_ = std::move(runs);
+  rows_known_ = true;
+  return true;
 }
 
 bool StoredFile::Load(sqlite3_stmt* statement, std::string& failure) {
@@ -331,6 +424,7 @@ StoredFile::Rows StoredFile::OrderBy(int column) {
     auto place = std::make_shared<std::vector<uint32_t>>(row_count_);
     for (uint32_t row = 0; row < row_count_; ++row) (*place)[row] = starts[rank[stored.ids[row]]]++;
     for (Column& one : columns_) {
+      if (!one.read) continue;
       std::vector<uint32_t> ids(row_count_);
       for (uint32_t row = 0; row < row_count_; ++row) ids[(*place)[row]] = one.ids[row];
       one.ids = std::move(ids);

@@ -44,14 +44,28 @@ using Bound = std::optional<CXValeur>;
 
 // The rows of a table, a view or a query, read once and kept in memory in the order that they were read. Each column
 // keeps every distinct value once.
+//
+// The rows of a table with rowids may be read column by column instead, each column when it is first needed, so that
+// columns that no one reads cost nothing. The rows are those of the first read; a later read finds each of them by
+// its rowid, so that a row that another program has removed since is null there and a row that it has added is not
+// one of the file's.
 class StoredFile {
  public:
   explicit StoredFile(std::vector<ColumnInfo> columns);
+  // Reads nothing yet: the table's columns are read by Read.
+  StoredFile(std::vector<ColumnInfo> columns, sqlite3* connection, std::string table);
 
   // Makes room for that many rows, when they are known beforehand.
   void Reserve(uint32_t rows);
   // Appends every row of the statement, whose columns are those of the file, in order.
   bool Load(sqlite3_stmt* statement, std::string& failure);
+
+  // The column is read with the next column that is read.
+  void Want(int column);
+  bool IsRead(int column) const { return columns_[column].read; }
+  // Reads the column, and every column wanted that is not read yet, in one pass over the table; with -1 only the
+  // rows, when nothing has been read yet. Nothing to do for a file read whole.
+  bool Read(int column, std::string& failure);
 
   int ColumnCount() const { return static_cast<int>(columns_.size()); }
   // -1 when there is none; case does not count.
@@ -60,6 +74,7 @@ class StoredFile {
 
   using Rows = std::shared_ptr<const std::vector<uint32_t>>;
 
+  // Of a column that is read.
   const CXValeur& ValueAt(int column, uint32_t row) const;
   // The rows in the order in which they were read.
   Rows FileOrder();
@@ -84,17 +99,19 @@ class StoredFile {
     std::string text;
   };
   // The ids of a column's distinct values of one storage class, found by a hash of their bits or bytes: open
-  // addressing, at most half full. Texts are looked up as they stand in SQLite's row, without a copy.
+  // addressing, at most a quarter full, so that a value is nearly always found at its first place. A slot keeps the
+  // low half of the hash, which also places it. Texts are looked up as they stand in SQLite's row, without a copy.
   class IdTable {
    public:
     // The id whose hash is `hash` and whose value `same` accepts, or else kNone.
     template <class Same>
     uint32_t Find(uint64_t hash, Same same) const {
       if (slots_.empty()) return kNone;
-      for (size_t place = hash & (slots_.size() - 1);; place = (place + 1) & (slots_.size() - 1)) {
+      const auto kept = static_cast<uint32_t>(hash);
+      for (size_t place = kept & (slots_.size() - 1);; place = (place + 1) & (slots_.size() - 1)) {
         const Slot& slot = slots_[place];
         if (slot.id == kNone) return kNone;
-        if (slot.hash == hash && same(slot.id)) return slot.id;
+        if (slot.hash == kept && same(slot.id)) return slot.id;
       }
     }
     void Add(uint64_t hash, uint32_t id);
@@ -103,7 +120,7 @@ class StoredFile {
 
    private:
     struct Slot {
-      uint64_t hash = 0;
+      uint32_t hash = 0;
       uint32_t id = kNone;
     };
     std::vector<Slot> slots_;
@@ -111,6 +128,8 @@ class StoredFile {
   };
   struct Column {
     ColumnInfo info;
+    bool read = true;
+    bool wanted = false;
     std::vector<uint32_t> ids;  // Of each row, into the values.
     std::vector<CXValeur> values;
     std::vector<Raw> raws;
@@ -123,6 +142,14 @@ class StoredFile {
     std::vector<std::vector<uint32_t>> rows_of_values;        // By value, in the order of the file.
   };
 
+  // From `first_row` on, the rows have the rowids that follow `first_rowid` one by one.
+  struct RowidRun {
+    uint32_t first_row;
+    int64_t first_rowid;
+  };
+
+  // Reads the columns of the table in one pass; the first read also gives the rows.
+  bool ReadColumns(const std::vector<int>& columns, std::string& failure);
   uint32_t Intern(Column& column, sqlite3_stmt* statement, int index);
   uint32_t AddValue(Column& column, Raw raw);
   int CompareRaw(const Column& column, const Raw& left, const Raw& right) const;
@@ -132,6 +159,12 @@ class StoredFile {
 
   std::vector<Column> columns_;
   uint32_t row_count_ = 0;
+  uint32_t expected_rows_ = 0;
+  // Of a table read column by column: where it is, whether its rows are known yet, and their rowids in file order.
+  sqlite3* connection_ = nullptr;
+  std::string table_;
+  bool rows_known_ = true;
+  std::vector<RowidRun> rowid_runs_;
   Rows file_order_;
   bool arranged_ = false;
 };

@@ -38,6 +38,15 @@ TEST_F(DocumentEditsTest, ReplacementsFindTextAcrossFormatsAndUndoRestoresIt) {
   EXPECT_EQ(Output({"doc", "text", "b.docx"}), "Dear Grace,\n[Thanks].\n");
 }
 
+TEST_F(DocumentEditsTest, UndoingTheBoldGivesBackTheSameFile) {
+  WriteFile("a.rtf", kLetter);
+  Output({"doc", "save", "a.rtf", "-o", "plain.docx"});
+  Output({"doc", "save", "a.rtf", "-o", "bold.docx", "--bold", "a", "--bold", "me"});
+  Output({"doc", "save", "a.rtf", "-o", "undone.docx", "--bold", "a", "--bold", "me", "--undo"});
+  EXPECT_NE(ReadFile("bold.docx"), ReadFile("plain.docx"));
+  EXPECT_EQ(ReadFile("undone.docx"), ReadFile("plain.docx"));
+}
+
 TEST_F(DocumentEditsTest, AppendedDocumentsStartParagraphsOfTheirOwn) {
   WriteFile("a.rtf", kLetter);
   WriteFile("b.rtf", R"({\rtf1 P.S.\par See you.})");

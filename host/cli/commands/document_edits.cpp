@@ -17,6 +17,8 @@ constexpr uint32_t kText = 53;
 constexpr uint32_t kFind = 54;
 constexpr uint32_t kReplaceAll = 57;
 constexpr uint32_t kSave = 60;
+constexpr uint32_t kOpenGroup = 61;
+constexpr uint32_t kCloseGroup = 62;
 constexpr uint32_t kOpen = 64;
 constexpr uint32_t kUndo = 65;
 constexpr uint32_t kUndoCount = 66;
@@ -132,18 +134,21 @@ std::pair<Value, std::vector<std::pair<int, int>>> FindOccurrences(Library& libr
 
 // Through the style of a DocFragment over each occurrence in turn. Making text bold moves no position, so the
 // occurrences stay where the search found them; and one fragment moved from each to the next keeps one range live
-// where the search's answer keeps one for every occurrence until the last is bold.
+// where the search's answer keeps one for every occurrence until the last is bold. As a replacement of every
+// occurrence, making every occurrence bold is one step to undo.
 void MakeEachBold(Session& session, DocumentControl& control, const SaveOptions& options) {
   Library& library = session.library;
   for (const std::string& text : options.bold) {
     const auto [fragment, spans] = FindOccurrences(library, control, text);
     if (spans.empty()) continue;
     const Value style = library.Get(fragment, kFragmentStyle);
+    library.Call(kOpenGroup, {&control});
     for (const auto& [start, end] : spans) {
       library.Set(fragment, kFragmentStart, start);
       library.Set(fragment, kFragmentEnd, end);
       library.Set(style, kBold, 1);
     }
+    library.Call(kCloseGroup, {&control});
   }
 }
 

@@ -2,6 +2,7 @@
 
 #include "docx/editing/inline_content.h"
 #include "docx/editing/section_breaks.h"
+#include "docx/tree/handle.h"
 
 namespace kz {
 namespace {
@@ -25,6 +26,21 @@ Ref<IAnnulation> InsertRunBeside(CElementDocx& neighbour, Side side, Interface**
   Deliver(new_element, &InsertRunWith<T>(edit, *RunAround(*run_child).Parent(), index));
   return edit.Finish();
 }
+
+// Takes back the properties that a run was given. It finds them from the run, which an edit of its format has often
+// cut and so has a handle to already.
+class CAnnulationProprietesRun final : public IAnnulation, public InNodeMemory {
+ public:
+  explicit CAnnulationProprietesRun(CNoeudDocx& run) : run_(&run) {}
+
+  void Annule() override {
+    CNoeudDocx* run = std::exchange(run_, {}).get();
+    if (CElementDocx* properties = run ? run->FirstChild(kRPr) : nullptr) properties->Detach();
+  }
+
+ private:
+  NodeHandle<CNoeudDocx> run_;
+};
 
 }  // namespace
 
@@ -62,10 +78,15 @@ Ref<IAnnulation> IsolateInRun(CElementDocx& element) {
 }
 
 Ref<IAnnulation> EnsureRunProperties(CElementDocx& element) {
+  CNoeudDocx* run = GiveRunProperties(element);
+  return run ? MakeRef<CAnnulationProprietesRun>(*run) : nullptr;
+}
+
+CNoeudDocx* GiveRunProperties(CElementDocx& element) {
   CNoeudDocx* run = element.Ancestor(kR);
-  TreeEdit edit;
-  if (run && !run->FirstChild(kRPr)) edit.Insert(CreateElement(kRPr), *run, 0);
-  return edit.Finish();
+  if (!run || run->FirstChild(kRPr)) return nullptr;
+  run->Enfants().Insere(CreateElement(kRPr), 0);
+  return run;
 }
 
 Ref<IAnnulation> InsertTextRun(CElementDocx& neighbour, Side side, IContenuRunDocx** new_text) {

@@ -21,6 +21,9 @@ Ref<IAnnulation> SplitRun(CElementDocx& element, Side side);
 Ref<IAnnulation> IsolateInRun(CElementDocx& element);
 // Gives the run of an element properties of its own, without which the setters of its format do nothing.
 Ref<IAnnulation> EnsureRunProperties(CElementDocx& element);
+// The same without a record, for a run that an edit has just made and whose undo takes it out whole. Answers the run
+// when it had none.
+CNoeudDocx* GiveRunProperties(CElementDocx& element);
 
 // A new run with an empty text, right beside any element of a run, such as a field mark.
 Ref<IAnnulation> InsertTextRun(CElementDocx& neighbour, Side side, IContenuRunDocx** new_text = nullptr);

@@ -41,6 +41,49 @@ class CAnnulationCoupe final : public IAnnulation, public InNodeMemory {
   NodeHandle<CElementDocx> new_run_;
 };
 
+// Undoes the two cuts that give some characters of a text a run of their own: gives the items that followed the text
+// back to its run, takes the two new runs out, and gives the text back its characters. Until then the text is the last
+// child of its run, and the run of the characters is the one between it and the tail's. The record holds the two runs
+// that it finds the others from: when a format goes over the parts of a long text one after the other, the run cut
+// next is the tail of the cut before, and one handle serves both records.
+class CAnnulationCoupeDouble final : public IAnnulation, public InNodeMemory {
+ public:
+  CAnnulationCoupeDouble(CElementDocx& run, CharacterStretch whole, CElementDocx& tail)
+      : run_(&run), tail_(&tail), whole_(std::move(whole)), moved_from_(tail.Enfants().Count()) {}
+
+  void Annule() override {
+    CElementDocx* run = std::exchange(run_, {}).get();
+    CElementDocx* tail = std::exchange(tail_, {}).get();
+    const ElementSpan children = run ? run->Children() : ElementSpan();
+    CElementDocxT* text = children.empty() ? nullptr : children.back()->As<CElementDocxT>();
+    if (run && tail) {
+      if (tail->Enfants().pclElement(moved_from_)) tail->Enfants().MoveTail(moved_from_, run->Enfants());
+      const int index = run->IndexInParent();
+      if (run->Parent() && run->Parent() == tail->Parent() && tail->IndexInParent() == index + 2) {
+        run->Parent()->Enfants().pclElement(index + 1)->Detach();
+      }
+    }
+    if (tail) tail->Detach();
+    if (text) text->SetStretch(std::move(whole_));
+  }
+
+ private:
+  NodeHandle<CElementDocx> run_;
+  NodeHandle<CElementDocx> tail_;
+  CharacterStretch whole_;
+  // The first of the items that the tail took.
+  int moved_from_;
+};
+
+// A run of the same format as the text's, with a copy of the text that holds those characters.
+OwnedElement TwinWith(const CElementDocxT& text, CharacterStretch characters, CElementDocxT*& new_text) {
+  OwnedElement new_run = EmptyTwinOf(RunAround(text));
+  new_text = &new_run->AppendChild<CElementDocxT>();
+  new_text->Attributes() = text.Attributes();
+  new_text->SetStretch(std::move(characters));
+  return new_run;
+}
+
 // The characters that a replacement would take.
 std::u16string_view Within(std::u16string_view text, int offset, int count) {
   const size_t start = std::min<size_t>(std::max(offset, 0), text.size());
@@ -81,11 +124,9 @@ Ref<IAnnulation> CEditionTexteDocx::pclCoupe(int offset, IParagrapheDocx* target
   offset = std::clamp(offset, 0, whole.length);
 
   CElementDocx& run = RunAround(*text_);
-  OwnedElement new_run = EmptyTwinOf(run);
-  auto& new_text = new_run->AppendChild<CElementDocxT>();
-  new_text.Attributes() = text_->Attributes();
-  new_text.SetStretch(whole.Tail(offset));
-  Deliver(tail, &new_text);
+  CElementDocxT* new_text = nullptr;
+  OwnedElement new_run = TwinWith(*text_, whole.Tail(offset), new_text);
+  Deliver(tail, new_text);
 
   CElementDocx& next_run = target ? target->Element().Enfants().Insere(std::move(new_run), kAtEnd)
                                   : run.Parent()->Enfants().Insere(std::move(new_run), run.IndexInParent() + 1);
@@ -94,6 +135,31 @@ Ref<IAnnulation> CEditionTexteDocx::pclCoupe(int offset, IParagrapheDocx* target
   edit.Add(MakeRef<CAnnulationCoupe>(*text_, whole, next_run));
   if (!target) edit.MoveTail(run, text_->IndexInParent() + 1, next_run);
   return edit.Finish();
+}
+
+Ref<IAnnulation> CEditionTexteDocx::CutAround(int start, int end, IContenuRunDocx** middle) {
+  Deliver(middle, nullptr);
+  if (!text_->IsInTree()) return nullptr;
+  const CharacterStretch whole = text_->Stretch();
+  end = std::clamp(end, 0, whole.length);
+  start = std::clamp(start, 0, end);
+
+  // As a cut at the end, then one at the start: the run of the characters goes between this run and the tail's.
+  CElementDocx& run = RunAround(*text_);
+  CNoeudDocx& parent = *run.Parent();
+  CElementDocxT* new_text = nullptr;
+  CElementDocx& tail_run =
+      parent.Enfants().Insere(TwinWith(*text_, whole.Tail(end), new_text), run.IndexInParent() + 1);
+  const CharacterStretch characters{whole.buffer, whole.start + start, end - start};
+  parent.Enfants().Insere(TwinWith(*text_, characters, new_text), run.IndexInParent() + 1);
+  Deliver(middle, new_text);
+  text_->SetStretch(whole.Head(start));
+
+  Ref<IAnnulation> record = MakeRef<CAnnulationCoupeDouble>(run, whole, tail_run);
+  if (run.Enfants().pclElement(text_->IndexInParent() + 1)) {
+    run.Enfants().MoveTail(text_->IndexInParent() + 1, tail_run.Enfants());
+  }
+  return record;
 }
 
 Ref<IAnnulation> CEditionTexteDocx::pclAssureProprietesRun() { return EnsureRunProperties(*text_); }

@@ -19,6 +19,9 @@ class CEditionTexteDocx {
   // goes at the end of the target. Without one it follows this run, in the same hyperlink or field, and also takes the
   // items that followed this text.
   Ref<IAnnulation> pclCoupe(int offset, IParagrapheDocx* target = nullptr, IContenuRunDocx** tail = nullptr);
+  // Gives the characters from `start` to `end` a run of their own, between this run and a run of the characters after
+  // them, as a cut at the end and then one at the start would; `middle` receives their text. One record undoes both.
+  Ref<IAnnulation> CutAround(int start, int end, IContenuRunDocx** middle = nullptr);
   // Gives the run properties of its own; null when it has them.
   Ref<IAnnulation> pclAssureProprietesRun();
 

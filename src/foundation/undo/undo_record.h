@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+#include <memory>
 #include <type_traits>
 #include <utility>
 #include <vector>
@@ -17,19 +19,44 @@ class IAnnulation : public virtual Counted {
   virtual void Annule() = 0;
 };
 
-// The records of a change made of several steps. It undoes them last to first, and keeps them.
-class CGroupeAnnulation final : public IAnnulation {
+// The records of a change made of several steps, in the order made. It undoes them last to first, and keeps them. A
+// plain value, for an owner that is no record itself, such as a command.
+class UndoSteps {
  public:
   // A null record is ignored.
   void Ajoute(Ref<IAnnulation> record);
-  void Annule() override;
+  // Takes the other's records after its own.
+  void Append(UndoSteps other);
+  void Annule() const;
 
-  bool empty() const { return records_.empty(); }
-  // This group, or null when no step changed anything.
-  Ref<IAnnulation> OrNull() { return empty() ? nullptr : this; }
+  bool empty() const { return !first_.front(); }
 
  private:
-  std::vector<Ref<IAnnulation>> records_;
+  void Push(Ref<IAnnulation> record);
+
+  // Most changes are made of a step or two, and need no block for their records: the first ones stand here, and only
+  // those after them go to a vector.
+  std::array<Ref<IAnnulation>, 2> first_;
+  std::unique_ptr<std::vector<Ref<IAnnulation>>> rest_;
+};
+
+// A record of those steps.
+class CGroupeAnnulation final : public IAnnulation {
+ public:
+  // A null record is ignored.
+  void Ajoute(Ref<IAnnulation> record) { steps_.Ajoute(std::move(record)); }
+  void Annule() override { steps_.Annule(); }
+
+  bool empty() const { return steps_.empty(); }
+  // This group, or null when no step changed anything.
+  Ref<IAnnulation> OrNull() { return empty() ? nullptr : this; }
+  // Gives its records to an owner that keeps no group.
+  UndoSteps TakeSteps() { return std::exchange(steps_, {}); }
+
+ private:
+  friend class UndoSteps;
+
+  UndoSteps steps_;
 };
 
 // Gives an old value back to a setter, at most once. The target is not counted: whoever keeps the record drops it

@@ -16,19 +16,13 @@ bool RecordingCommand::vbExecute() {
   } rollback;
 
   if (!Apply(*rollback.steps)) return false;
-  undo_ = std::move(rollback.steps);
+  steps_ = std::exchange(rollback.steps, nullptr)->TakeSteps();
   return true;
 }
 
-void RecordingCommand::vAnnule() {
-  if (const Ref<CGroupeAnnulation> steps = std::move(undo_)) steps->Annule();
-}
+void RecordingCommand::vAnnule() { std::exchange(steps_, {}).Annule(); }
 
-void RecordingCommand::TakeRecordsOf(RecordingCommand& newer) {
-  // After a redo that found nothing to do there are no records of its own.
-  if (!undo_) undo_ = MakeRef<CGroupeAnnulation>();
-  undo_->Ajoute(std::move(newer.undo_));
-}
+void RecordingCommand::TakeRecordsOf(RecordingCommand& newer) { steps_.Append(std::exchange(newer.steps_, {})); }
 
 void CCommandeGroupe::vAnnule() {
   for (auto& member : std::views::reverse(members_)) {

@@ -45,7 +45,8 @@ class RecordingCommand : public CCommande {
   void TakeRecordsOf(RecordingCommand& newer);
 
  private:
-  Ref<CGroupeAnnulation> undo_;
+  // Held here rather than in a group of their own: a long edit makes thousands of commands.
+  UndoSteps steps_;
 };
 
 // The commands that ran while a group was open.

@@ -21,35 +21,42 @@ class CCommandePropriete : public RecordingCommand {
   }
 };
 
+// The setter and the value of a write.
+template <auto kWrite>
+struct WriteOf;
+template <class S, class A, Ref<IAnnulation> (S::*kWrite)(A)>
+struct WriteOf<kWrite> {
+  using Setter = S;
+  using Value = std::remove_cvref_t<A>;
+};
+
 // Every kind of property command: a write and its value. It keeps the setter's place and not the setter, so a redo
-// finds the elements that earlier redos have made anew, and the history holds no live range.
-template <class Setter, class Argument>
+// finds the elements that earlier redos have made anew, and the history holds no live range. The write is part of its
+// type, since a long edit makes thousands of commands.
+template <auto kWrite>
 class SetterCommand final : public CCommandePropriete {
  public:
-  using Write = Ref<IAnnulation> (Setter::*)(Argument);
-  using Value = std::remove_cvref_t<Argument>;
+  using Setter = typename WriteOf<kWrite>::Setter;
+  using Value = typename WriteOf<kWrite>::Value;
 
-  SetterCommand(SetterLocator<Setter> locate, Write write, Value value)
-      : locate_(std::move(locate)), write_(write), value_(std::move(value)) {}
+  SetterCommand(SetterLocator<Setter> locate, Value value) : locate_(std::move(locate)), value_(std::move(value)) {}
 
  private:
-  Ref<IAnnulation> vpiApplique() override { return (locate_().get()->*write_)(value_); }
+  Ref<IAnnulation> vpiApplique() override { return (locate_().get()->*kWrite)(value_); }
 
   const SetterLocator<Setter> locate_;
-  const Write write_;
   const Value value_;
 };
 
 // Makes a write of a setter a step of its document's history. False when that changed nothing.
 //
-//   ChangeProperty(*layout, &CModificateurFormat::vpiSetRetraitGauche, 12500);
-template <class Setter, class Argument>
-bool ChangeProperty(const std::type_identity_t<Setter>& setter, Ref<IAnnulation> (Setter::*write)(Argument),
-                    std::remove_cvref_t<Argument> value) {
+//   ChangeProperty<&CModificateurFormat::vpiSetRetraitGauche>(*layout, 12500);
+template <auto kWrite>
+bool ChangeProperty(const typename WriteOf<kWrite>::Setter& setter, typename WriteOf<kWrite>::Value value) {
   IContexteDocument* document = setter.document();
   const CVerrouDocument lock(document);
-  SetterLocator<Setter> locate = setter.Locator();
-  return locate && document->History().Run<SetterCommand<Setter, Argument>>(std::move(locate), write, std::move(value));
+  SetterLocator<typename WriteOf<kWrite>::Setter> locate = setter.Locator();
+  return locate && document->History().Run<SetterCommand<kWrite>>(std::move(locate), std::move(value));
 }
 
 }  // namespace kz

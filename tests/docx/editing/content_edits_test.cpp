@@ -123,6 +123,11 @@ TEST_F(EditTest, RunsAreCutInOrderAndKeepTheirFormat) {
   Check({
       {"text", P(Link(Bold("<t>ab</t>" + kTab) + R(kA))), [&] { return Content(0).vpclGetEdition()->pclCoupe(1); },
        P(Link(Bold(kA) + Bold(kB + kTab) + R(kA)))},
+      {"characters inside a text, and the items after it", P(Link(Bold("<t>abc</t>" + kTab) + R(kA))),
+       [&] { return Content(0).vpclGetEdition()->CutAround(1, 2); },
+       P(Link(Bold(kA) + Bold(kB) + Bold("<t>c</t>" + kTab) + R(kA)))},
+      {"characters at the end of a text", P(R("<t>ab</t>")),
+       [&] { return Content(0).vpclGetEdition()->CutAround(1, 2); }, P(R(kA) + R(kB) + R("<t/>"))},
       {"text, past its end", P(R(kA)), [&] { return Content(0).vpclGetEdition()->pclCoupe(9); }, P(R(kA) + R("<t/>"))},
       {"text, to a target", P(Bold("<t>ab</t>" + kTab)) + "<p/>",
        [&] { return Content(0).vpclGetEdition()->pclCoupe(1, &Paragraph(1)); }, P(Bold(kA + kTab)) + P(Bold(kB))},
@@ -255,6 +260,19 @@ TEST_F(EditTest, ARecordOwnsWhatItTookOutUntilAnotherEditTakesItBack) {
   EXPECT_FALSE(dropped);
   adoption->Annule();
   EXPECT_EQ(Body(), P(Bold(kB)));
+}
+
+// A cut out of the middle of a text finds the run of the characters between the two that it holds, and leaves alone
+// what stands there once that run is gone.
+TEST_F(EditTest, ACutOutOfATextIsUndoneWithoutTheRunOfItsCharacters) {
+  Load(P(R("<t>abc</t>")));
+  const Ref<IAnnulation> cut = Content(0).vpclGetEdition()->CutAround(1, 2);
+  Ref<IAnnulation> removal = pclRetireArticle(Item(1));
+  removal = nullptr;
+  for (int tab = 0; tab < 2; ++tab) Builder().pclInsereTabulationApres(&Item(0));
+  EXPECT_EQ(Body(), P(R(kA) + R(kTab) + R(kTab) + R("<t>c</t>")));
+  cut->Annule();
+  EXPECT_EQ(Body(), P(R("<t>abc</t>") + R(kTab) + R(kTab)));
 }
 
 // The halves of a cut share one buffer, and so may a copy that someone holds: an edit of one must leave the others.

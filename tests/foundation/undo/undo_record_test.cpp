@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 
 namespace kz {
 namespace {
@@ -31,6 +32,25 @@ TEST(UndoGroup, UndoesNestedGroupsInReverseOrder) {
   outer->Ajoute(nullptr);
   outer->Annule();
   EXPECT_EQ(log, "gfedcba");
+}
+
+// Steps joined after steps undo last to first, however many each side holds.
+TEST(UndoSteps, JoinedStepsUndoLastToFirst) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"", "abc"}, {"a", ""}, {"a", "b"}, {"a", "bcd"}, {"ab", "c"}, {"abc", "de"}, {"abcd", "efgh"},
+  };
+  for (const auto& [earlier, later] : cases) {
+    std::string log;
+    UndoSteps steps;
+    for (const char mark : earlier) steps.Ajoute(Writes(log, mark));
+    UndoSteps more;
+    for (const char mark : later) more.Ajoute(Writes(log, mark));
+    steps.Append(std::move(more));
+    EXPECT_EQ(steps.empty(), earlier.empty() && later.empty());
+    steps.Annule();
+    const std::string all = earlier + later;
+    EXPECT_EQ(log, std::string(all.rbegin(), all.rend())) << earlier << " + " << later;
+  }
 }
 
 // An empty group still tells that something changed.

@@ -26,7 +26,13 @@ class StandInDatabase : public testing::Test {
                            "CREATE INDEX BY_K ON T (K);"
                            "INSERT INTO T VALUES (3, 'b', '2024-05-01', 'one'), (NULL, 'A', '2023-12-31', 'two'),"
                            " (1, 'a', '2024-01-15T10:00', 'three'), (2, 'B', '2025-01-01', 'four');"
-                           "CREATE VIEW V AS SELECT K, X FROM T WHERE X <> 'two';",
+                           "CREATE VIEW V AS SELECT K, X FROM T WHERE X <> 'two';"
+                           "CREATE TABLE G (K INTEGER, X TEXT, Y TEXT);"
+                           "INSERT INTO G VALUES (5, 'a', 'p'), (4, 'b', 'q'), (3, 'c', 'r'), (2, 'd', 's'),"
+                           " (1, 'e', 't'), (0, 'f', 'u');"
+                           "DELETE FROM G WHERE K IN (4, 1);"
+                           "CREATE TABLE W (P TEXT PRIMARY KEY, K INTEGER, X TEXT) WITHOUT ROWID;"
+                           "INSERT INTO W VALUES ('q', 5, 'a'), ('p', 3, 'c'), ('r', 2, 'd'), ('o', 0, 'f');",
                            nullptr, nullptr, nullptr),
               SQLITE_OK);
     sqlite3_close(writer);
@@ -112,6 +118,40 @@ TEST_F(StandInDatabase, ASavedStateComesBackAndASeekLeavesTheBrowsingAlone) {
   EXPECT_FALSE(database_->Seek(u"T", u"K", CXValeur(9), SeekOption::kLink));
   ASSERT_TRUE(database_->Seek(u"T", u"N", CXValeur::Text(u"a"), SeekOption::kLink));
   EXPECT_EQ(current(), "two");
+}
+
+// A column is read when it is first needed, and finds the rows of the first read wherever browsing has moved them,
+// through gaps in their rowids, and after another program has changed the table. A table without rowids of its own
+// is read whole.
+TEST_F(StandInDatabase, AColumnReadLateFindsItsRows) {
+  const auto column = [&](const char16_t* file, const char16_t* item) {
+    std::string seen;
+    const auto described = database_->DescribeItem(file, item);
+    for (bool read = database_->ReadFirst(file, u"K", ReadOption::kPlain); read;
+         read = database_->ReadNext(file, u"K", ReadOption::kPlain)) {
+      CXValeur value;
+      EXPECT_TRUE(described->Read(value, kNoArrayIndex, nullptr));
+      seen += value.IsNull() ? "-" : Utf16ToUtf8(ComparisonText(value));
+    }
+    return seen;
+  };
+  for (const char16_t* file : {u"G", u"W"}) {
+    SCOPED_TRACE(Utf16ToUtf8(file));
+    ASSERT_TRUE(database_->OpenFile(file));
+    // Browsing by K reads K alone and arranges the rows in its order; X comes after.
+    EXPECT_EQ(column(file, u"K"), "0235");
+    EXPECT_EQ(column(file, u"X"), "fdca");
+  }
+
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(writer,
+                         "DELETE FROM G WHERE K = 3; INSERT INTO G VALUES (-1, 'g', 'v');"
+                         "UPDATE G SET Y = upper(Y) WHERE K = 0;",
+                         nullptr, nullptr, nullptr),
+            SQLITE_OK);
+  sqlite3_close(writer);
+  EXPECT_EQ(column(u"G", u"Y"), "Us-p");
 }
 
 TEST_F(StandInDatabase, DescribesFilesAndItemsAsTheEngineAsks) {

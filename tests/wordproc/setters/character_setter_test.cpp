@@ -25,7 +25,7 @@ class CharacterSetter : public SetterTest {
     return MakeRef<CModificateurFormatCaractereTexte>(document_.get(), FirstRunContentOf(Paragraph(paragraph)));
   }
   static bool Embolden(const Ref<Setter>& setter, int32_t on = 1) {
-    return ChangeProperty(*setter, &Setter::vpiSetGras, on);
+    return ChangeProperty<&Setter::vpiSetGras>(*setter, on);
   }
 
   // A run of any content.
@@ -47,6 +47,10 @@ TEST_F(CharacterSetter, ARangeChangesWhatItCoversAndNothingElse) {
   } cases[] = {
       {"inside a text", P(R("abcdefg")), {2, 3}, P(R("ab") + R("cde", kBold) + R("fg"))},
       {"backwards", P(R("abc", kItalic)), {3, -1}, P(R("ab", kItalic) + R("c", kBold + kItalic))},
+      {"inside a formatted text followed by an item",
+       P(Run("<w:t>abcd</w:t>" + tab, kItalic)),
+       {1, 2},
+       P(Run(a, kItalic) + R("bc", kBold + kItalic) + Run("<w:t>d</w:t>" + tab, kItalic))},
       {"a whole run stays whole", P(Run(a + tab + b)), {0, 3}, P(Run(a + tab + b, kBold))},
       {"one item of a run", P(Run(a + tab + b)), {1, 1}, P(Run(a) + Run(tab, kBold) + Run(b))},
       {"from inside a text to the next item",
@@ -84,35 +88,40 @@ TEST_F(CharacterSetter, EachPropertyReadsBackOrAsMixedOrAsUnbound) {
     const Ref<Setter> whole = Range(0, 2), mark = Mark(0), item = FirstItem(1);
     for (const Ref<Setter>& setter : {Range(0, 1), mark, item}) {
       EXPECT_NE(std::invoke(get, *setter), value);
-      EXPECT_TRUE(ChangeProperty(*setter, set, value));
+      EXPECT_TRUE(ChangeProperty<decltype(set)::value>(*setter, value));
       EXPECT_EQ(std::invoke(get, *setter), value);
     }
     EXPECT_THAT(Body(), HasSubstr(markup));
     EXPECT_EQ(std::invoke(get, *whole), mixed);
-    EXPECT_FALSE(ChangeProperty(*mark, set, value));
-    EXPECT_TRUE(ChangeProperty(*item, set, value));
+    EXPECT_FALSE(ChangeProperty<decltype(set)::value>(*mark, value));
+    EXPECT_TRUE(ChangeProperty<decltype(set)::value>(*item, value));
     ExpectUndoesTo(original);
 
     LoadBody(P(R("ab")));
     EXPECT_EQ(std::invoke(get, *whole), mixed);
     EXPECT_EQ(std::invoke(get, *mark), unbound);
-    for (const Ref<Setter>& setter : {whole, mark, item}) EXPECT_FALSE(ChangeProperty(*setter, set, value));
+    for (const Ref<Setter>& setter : {whole, mark, item})
+      EXPECT_FALSE(ChangeProperty<decltype(set)::value>(*setter, value));
   };
   const auto none = UnderlineStyle::kNone;
   const auto baseline = VerticalPosition::kBaseline;
   const Color red = 0x0000FF, automatic = kAutomaticColor;
-  check(&Setter::vnGetGras, &Setter::vpiSetGras, 1, 2, 0, kBold.c_str());
-  check(&Setter::vnGetItalique, &Setter::vpiSetItalique, 1, 2, 0, R"(<w:i w:val="1"/>)");
-  check(&Setter::vnGetBarre, &Setter::vpiSetBarre, 1, 2, 0, R"(<w:strike w:val="1"/>)");
-  check(&Setter::vGetPolice, &Setter::vpiSetPolice, CXChaine(u"Mono"), CXChaine(), CXChaine(), R"(w:ascii="Mono")");
-  check(&Setter::vdGetTaille, &Setter::vpiSetTaille, 11.5, 0.0, 0.0, R"(<w:sz w:val="23"/>)");
-  check(&Setter::vGetCouleur, &Setter::vpiSetCouleur, red, automatic, kBlack, R"(<w:color w:val="FF0000"/>)");
-  check(&Setter::vnGetSoulignement, &Setter::vpiSetSoulignement, UnderlineStyle::kDotDash, none, none, "dotDash");
-  check(&Setter::vGetCouleurSoulignement, &Setter::vpiSetCouleurSoulignement, red, automatic, automatic,
+  check(&Setter::vnGetGras, Writing<&Setter::vpiSetGras>(), 1, 2, 0, kBold.c_str());
+  check(&Setter::vnGetItalique, Writing<&Setter::vpiSetItalique>(), 1, 2, 0, R"(<w:i w:val="1"/>)");
+  check(&Setter::vnGetBarre, Writing<&Setter::vpiSetBarre>(), 1, 2, 0, R"(<w:strike w:val="1"/>)");
+  check(&Setter::vGetPolice, Writing<&Setter::vpiSetPolice>(), CXChaine(u"Mono"), CXChaine(), CXChaine(),
+        R"(w:ascii="Mono")");
+  check(&Setter::vdGetTaille, Writing<&Setter::vpiSetTaille>(), 11.5, 0.0, 0.0, R"(<w:sz w:val="23"/>)");
+  check(&Setter::vGetCouleur, Writing<&Setter::vpiSetCouleur>(), red, automatic, kBlack,
+        R"(<w:color w:val="FF0000"/>)");
+  check(&Setter::vnGetSoulignement, Writing<&Setter::vpiSetSoulignement>(), UnderlineStyle::kDotDash, none, none,
+        "dotDash");
+  check(&Setter::vGetCouleurSoulignement, Writing<&Setter::vpiSetCouleurSoulignement>(), red, automatic, automatic,
         R"(w:color="FF0000")");
-  check(&Setter::vGetSurlignage, &Setter::vpiSetSurlignage, red, automatic, automatic, R"(<w:highlight w:val="red"/>)");
-  check(&Setter::vnGetPositionVerticale, &Setter::vpiSetPositionVerticale, VerticalPosition::kSubscript, baseline,
-        baseline, "subscript");
+  check(&Setter::vGetSurlignage, Writing<&Setter::vpiSetSurlignage>(), red, automatic, automatic,
+        R"(<w:highlight w:val="red"/>)");
+  check(&Setter::vnGetPositionVerticale, Writing<&Setter::vpiSetPositionVerticale>(), VerticalPosition::kSubscript,
+        baseline, baseline, "subscript");
 }
 
 TEST_F(CharacterSetter, UndoKeepsThemeValuesAndPinsNothingInherited) {
@@ -122,15 +131,15 @@ TEST_F(CharacterSetter, UndoKeepsThemeValuesAndPinsNothingInherited) {
   const ZipEntries original = Stored();
   const Ref<Setter> all = Range(0, 2);
   Embolden(all, 0);
-  ChangeProperty(*all, &Setter::vpiSetPolice, CXChaine(u"Mono"));
-  ChangeProperty(*all, &Setter::vpiSetCouleur, 0xFF);
+  ChangeProperty<&Setter::vpiSetPolice>(*all, CXChaine(u"Mono"));
+  ChangeProperty<&Setter::vpiSetCouleur>(*all, 0xFF);
   EXPECT_EQ(all->vnGetGras(), 0);
   ExpectUndoesTo(original);
 }
 
 TEST_F(CharacterSetter, AMarkIgnoresAFontThatDiffersOnlyInCaseAndSpaces) {
   LoadBody(P(R("a"), R"(<w:rPr><w:rFonts w:ascii="Mono"/></w:rPr>)"));
-  EXPECT_FALSE(ChangeProperty(*Mark(0), &Setter::vpiSetPolice, CXChaine(u" mono ")));
+  EXPECT_FALSE(ChangeProperty<&Setter::vpiSetPolice>(*Mark(0), CXChaine(u" mono ")));
   EXPECT_EQ(Steps(), 0);
 }
 

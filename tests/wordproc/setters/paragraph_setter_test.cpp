@@ -20,8 +20,8 @@ TEST_F(ParagraphSetter, EachPropertyIsWrittenOnceAndUndoneExactly) {
     const ZipEntries original = Stored();
     const Ref<Layout> layouts[] = {SetterOf<Layout>(0), SetterOf<Layout>(1)};
     for (const Ref<Layout>& layout : layouts) {
-      EXPECT_FALSE(ChangeProperty(*layout, set, std::invoke(get, *layout)));
-      EXPECT_TRUE(ChangeProperty(*layout, set, value));
+      EXPECT_FALSE(ChangeProperty<decltype(set)::value>(*layout, std::invoke(get, *layout)));
+      EXPECT_TRUE(ChangeProperty<decltype(set)::value>(*layout, value));
       EXPECT_EQ(std::invoke(get, *layout), read_back);
     }
     EXPECT_THAT(Body(), HasSubstr(markup));
@@ -30,33 +30,37 @@ TEST_F(ParagraphSetter, EachPropertyIsWrittenOnceAndUndoneExactly) {
 
     LoadBody(P(R("a")));
     EXPECT_EQ(std::invoke(get, *layouts[0]), decltype(value){});
-    EXPECT_FALSE(ChangeProperty(*layouts[0], set, value));
+    EXPECT_FALSE(ChangeProperty<decltype(set)::value>(*layouts[0], value));
   };
   const auto centred = ParagraphAlignment::kCenter;
-  check(&Layout::vnGetRetraitGauche, &Layout::vpiSetRetraitGauche, 12346, 12346, R"(<w:ind w:left="700"/>)");
-  check(&Layout::vnGetRetraitPremiereLigne, &Layout::vpiSetRetraitPremiereLigne, -5000, -4991, R"(w:hanging="283")");
-  check(&Layout::vnGetRetraitDroit, &Layout::vpiSetRetraitDroit, 25400, 25397, R"(<w:ind w:right="1440"/>)");
-  check(&Layout::vnGetEspaceAvant, &Layout::vpiSetEspaceAvant, 10000, 10000, R"(<w:spacing w:before="567"/>)");
-  check(&Layout::vnGetEspaceApres, &Layout::vpiSetEspaceApres, 10000, 10000, R"(<w:spacing w:after="567"/>)");
-  check(&Layout::vnGetRegleInterligne, &Layout::vpiSetRegleInterligne, LineRule::kAtLeast, LineRule::kAtLeast,
-        R"(w:line="276" w:lineRule="atLeast")");
-  check(&Layout::vnGetInterligne, &Layout::vpiSetInterligne, 2000, 2000, R"(<w:spacing w:line="480"/>)");
-  check(&Layout::vnGetInterligne, &Layout::vpiSetInterligne, 1150, 1149, R"(<w:spacing w:line="276"/></w:pPr>)");
-  check(&Layout::vnGetAlignement, &Layout::vpiSetAlignement, centred, centred, R"(<w:jc w:val="center"/>)");
+  check(&Layout::vnGetRetraitGauche, Writing<&Layout::vpiSetRetraitGauche>(), 12346, 12346, R"(<w:ind w:left="700"/>)");
+  check(&Layout::vnGetRetraitPremiereLigne, Writing<&Layout::vpiSetRetraitPremiereLigne>(), -5000, -4991,
+        R"(w:hanging="283")");
+  check(&Layout::vnGetRetraitDroit, Writing<&Layout::vpiSetRetraitDroit>(), 25400, 25397, R"(<w:ind w:right="1440"/>)");
+  check(&Layout::vnGetEspaceAvant, Writing<&Layout::vpiSetEspaceAvant>(), 10000, 10000,
+        R"(<w:spacing w:before="567"/>)");
+  check(&Layout::vnGetEspaceApres, Writing<&Layout::vpiSetEspaceApres>(), 10000, 10000,
+        R"(<w:spacing w:after="567"/>)");
+  check(&Layout::vnGetRegleInterligne, Writing<&Layout::vpiSetRegleInterligne>(), LineRule::kAtLeast,
+        LineRule::kAtLeast, R"(w:line="276" w:lineRule="atLeast")");
+  check(&Layout::vnGetInterligne, Writing<&Layout::vpiSetInterligne>(), 2000, 2000, R"(<w:spacing w:line="480"/>)");
+  check(&Layout::vnGetInterligne, Writing<&Layout::vpiSetInterligne>(), 1150, 1149,
+        R"(<w:spacing w:line="276"/></w:pPr>)");
+  check(&Layout::vnGetAlignement, Writing<&Layout::vpiSetAlignement>(), centred, centred, R"(<w:jc w:val="center"/>)");
 }
 
 TEST_F(ParagraphSetter, OneSpacingValueLeavesTheInheritedOthers) {
   const Ref<Layout> layout = SetterOf<Layout>(0);
-  for (const auto set : {&Layout::vpiSetEspaceAvant, &Layout::vpiSetEspaceApres, &Layout::vpiSetInterligne}) {
-    EXPECT_FALSE(ChangeProperty(*layout, set, -1));
-  }
-  ChangeProperty(*layout, &Layout::vpiSetEspaceAvant, 10000);
+  EXPECT_FALSE(ChangeProperty<&Layout::vpiSetEspaceAvant>(*layout, -1));
+  EXPECT_FALSE(ChangeProperty<&Layout::vpiSetEspaceApres>(*layout, -1));
+  EXPECT_FALSE(ChangeProperty<&Layout::vpiSetInterligne>(*layout, -1));
+  ChangeProperty<&Layout::vpiSetEspaceAvant>(*layout, 10000);
   EXPECT_EQ(layout->vnGetEspaceApres(), 2822);
   EXPECT_EQ(layout->vnGetInterligne(), 1079);
 
-  ChangeProperty(*layout, &Layout::vpiSetRegleInterligne, LineRule::kExact);
+  ChangeProperty<&Layout::vpiSetRegleInterligne>(*layout, LineRule::kExact);
   EXPECT_EQ(layout->vnGetInterligne(), TwipsToMicrometres(259));
-  ChangeProperty(*layout, &Layout::vpiSetInterligne, 10000);
+  ChangeProperty<&Layout::vpiSetInterligne>(*layout, 10000);
   EXPECT_THAT(Body(), HasSubstr(R"(w:line="567")"));
 }
 
@@ -70,9 +74,9 @@ TEST_F(ParagraphSetter, ABackgroundGoesToTheParagraphAndNotToItsStyle) {
   EXPECT_EQ(background->Colour()->Rgb(), 0xFF0000u);
   EXPECT_EQ(SetterOf<Layout>(2)->vGetCouleurFond(), kNoColor);
 
-  EXPECT_FALSE(ChangeProperty(*layout, &Layout::vpiSetCouleurFond, 0x0000FF));
-  EXPECT_TRUE(ChangeProperty(*layout, &Layout::vpiSetCouleurFond, 0x00FF00));
-  EXPECT_TRUE(ChangeProperty(*SetterOf<Layout>(2), &Layout::vpiSetFond, background.get()));
+  EXPECT_FALSE(ChangeProperty<&Layout::vpiSetCouleurFond>(*layout, 0x0000FF));
+  EXPECT_TRUE(ChangeProperty<&Layout::vpiSetCouleurFond>(*layout, 0x00FF00));
+  EXPECT_TRUE(ChangeProperty<&Layout::vpiSetFond>(*SetterOf<Layout>(2), background.get()));
   EXPECT_THAT(Body(), testing::ContainsRegex(R"(<w:shd w:val="clear"[^>]*w:fill="00FF00")"));
   EXPECT_EQ(SetterOf<Layout>(1)->vGetCouleurFond(), 0x0000FFu);
   ExpectUndoesTo(original);
@@ -102,13 +106,13 @@ TEST_F(ParagraphSetter, BordersKeepWhatTheFrameDidNotChange) {
     const Ref<Layout> layout = SetterOf<Layout>(0);
     CCadre frame(&call_);
     layout->vLitBordures(frame);
-    EXPECT_TRUE(ChangeProperty(*layout, &Layout::vpiSetBordures, BorderLinesOf(frame)));
+    EXPECT_TRUE(ChangeProperty<&Layout::vpiSetBordures>(*layout, BorderLinesOf(frame)));
     EXPECT_EQ(Stored(), original);
 
     frame.Border(kTop)->Colour()->SetRgb(0xFF);
     frame.Border(kLeft)->SetStyle(ITraitHote::kStyleDotted);
     frame.Border(kLeft)->SetThickness(1);
-    ChangeProperty(*layout, &Layout::vpiSetBordures, BorderLinesOf(frame));
+    ChangeProperty<&Layout::vpiSetBordures>(*layout, BorderLinesOf(frame));
     EXPECT_EQ(ContentOf(Body(), "w:pBdr"),
               R"(<w:top w:val="wave" w:sz="4" w:color="FF0000"/><w:left w:val="dotted" w:color="auto" w:sz="22"/>)");
     frame.Initialise();
@@ -125,11 +129,11 @@ TEST_F(ParagraphSetter, AnInheritedTabStopIsCopiedBeforeItChanges) {
   const Ref<Layout> layout = SetterOf<Layout>(0);
   EXPECT_EQ(layout->TabStopCount(), 2);
 
-  EXPECT_TRUE(ChangeProperty(*stop, &TabStop::vpiSetGenre, TabKind::kRight));
-  ChangeProperty(*stop, &TabStop::vpiSetGenre, TabKind::kCenter);
-  ChangeProperty(*stop, &TabStop::vpiSetPointilles, TabLeader::kUnderscore);
-  ChangeProperty(*stop, &TabStop::vpiSetPosition, 25400);
-  EXPECT_FALSE(ChangeProperty(*SetterOf<TabStop>(0, 2), &TabStop::vpiSetPosition, 1));
+  EXPECT_TRUE(ChangeProperty<&TabStop::vpiSetGenre>(*stop, TabKind::kRight));
+  ChangeProperty<&TabStop::vpiSetGenre>(*stop, TabKind::kCenter);
+  ChangeProperty<&TabStop::vpiSetPointilles>(*stop, TabLeader::kUnderscore);
+  ChangeProperty<&TabStop::vpiSetPosition>(*stop, 25400);
+  EXPECT_FALSE(ChangeProperty<&TabStop::vpiSetPosition>(*SetterOf<TabStop>(0, 2), 1));
   EXPECT_EQ(ContentOf(Body(), "w:tabs"),
             R"(<w:tab w:val="left" w:pos="567"/><w:tab w:val="center" w:leader="underscore" w:pos="1440"/>)");
   EXPECT_EQ(std::tuple(other->vnGetGenre(), other->vnGetPointilles(), other->vnGetPosition()),

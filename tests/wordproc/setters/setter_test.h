@@ -3,11 +3,16 @@
 #include <gmock/gmock.h>
 
 #include <string>
+#include <type_traits>
 
 #include "tests/wordproc/support/document_test.h"
 #include "wordproc/setters/property_command.h"
 
 namespace kz {
+
+// A write of a setter, for a check that is given one write after another.
+template <auto kWrite>
+using Writing = std::integral_constant<decltype(kWrite), kWrite>;
 
 class SetterTest : public DocumentTest {
  protected:

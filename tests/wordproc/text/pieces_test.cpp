@@ -85,7 +85,7 @@ TEST_F(PiecesTest, AWalkFromWhereAnEarlierOnePassedAgreesWithACountFromTheStart)
       case 1: {
         const auto setter =
             MakeRef<CModificateurFormatCaracterePlage>(*document_, TextSpan{start, 1 + int(random() % 8)});
-        ChangeProperty<CModificateurFormatCaractere>(*setter, &CModificateurFormatCaractere::vpiSetGras, random() % 2);
+        ChangeProperty<&CModificateurFormatCaractere::vpiSetGras>(*setter, random() % 2);
         break;
       }
       case 2:

@@ -54,7 +54,7 @@ void CCadreMiseEnPage::Adopt(const CCadre& other) {
 }
 
 void CCadreMiseEnPage::vModifie() {
-  if (notifying_) ChangeProperty(*setter_, &Setter::vpiSetBordures, BorderLinesOf(*this));
+  if (notifying_) ChangeProperty<&Setter::vpiSetBordures>(*setter_, BorderLinesOf(*this));
 }
 
 void CDocMiseEnPage::Lie(IContexteDocument* document, IParagrapheDocx* paragraph) {
@@ -77,7 +77,7 @@ auto CDocMiseEnPage::Read() const {
 
 template <auto kWrite, class Value>
 void CDocMiseEnPage::Write(Value value) {
-  if (Setter* setter = Bound()) ChangeProperty(*setter, kWrite, value);
+  if (Setter* setter = Bound()) ChangeProperty<kWrite>(*setter, value);
 }
 
 template <auto kWrite>
@@ -165,7 +165,7 @@ int32_t CDocTabulation::nGetType() const { return Bound() ? static_cast<int32_t>
 void CDocTabulation::SetType(int32_t kind) {
   // A stop is saved with its kind, so a kind that has no name would be lost with the file.
   if (kind < static_cast<int32_t>(TabKind::kClear) || kind > static_cast<int32_t>(TabKind::kNum)) return;
-  if (Bound()) ChangeProperty(*setter_, &CModificateurProprietes3::vpiSetGenre, static_cast<TabKind>(kind));
+  if (Bound()) ChangeProperty<&CModificateurProprietes3::vpiSetGenre>(*setter_, static_cast<TabKind>(kind));
 }
 
 CXChaine CDocTabulation::sGetPointilles() const {
@@ -183,14 +183,14 @@ void CDocTabulation::SetPointilles(const CXChaine& text) {
   for (const auto& [known, character] : kLeaders) {
     if (text.view() == std::u16string_view(&character, 1)) leader = known;
   }
-  ChangeProperty(*setter_, &CModificateurProprietes3::vpiSetPointilles, leader);
+  ChangeProperty<&CModificateurProprietes3::vpiSetPointilles>(*setter_, leader);
 }
 
 double CDocTabulation::dGetPosition() const { return Bound() ? Millimetres(Bound()->vnGetPosition()) : 0.0; }
 
 void CDocTabulation::SetPosition(double millimetres) {
   const std::optional<int32_t> position = Micrometres(millimetres);
-  if (Bound() && position) ChangeProperty(*setter_, &CModificateurProprietes3::vpiSetPosition, *position);
+  if (Bound() && position) ChangeProperty<&CModificateurProprietes3::vpiSetPosition>(*setter_, *position);
 }
 
 }  // namespace kz

@@ -83,7 +83,7 @@ void CDocStyle::Write(const Value& value) {
   if (!document || !target_) return;
   const CVerrouDocument lock(document);
   if (!target_->vbEstCurseur()) {
-    ChangeProperty(*target_, kWrite, value);
+    ChangeProperty<kWrite>(*target_, value);
     return;
   }
   // At a caret the value waits for the text that is typed there, and no step is recorded.
@@ -105,7 +105,7 @@ void CDocStyle::SetTaille(double points) {
   if (!std::isfinite(points) || !document || !target_) return;
   const CVerrouDocument lock(document);
   if (!target_->vbEstCurseur()) {
-    ChangeProperty(*target_, &Setter::vpiSetTaille, points);
+    ChangeProperty<&Setter::vpiSetTaille>(*target_, points);
     return;
   }
   // The typing format keeps the size as the run would store it, and a size that this changes is announced.
