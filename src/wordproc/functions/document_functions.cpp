@@ -9,6 +9,7 @@
 #include "wordproc/api/document_control.h"
 #include "wordproc/document/document.h"
 #include "wordproc/editing/editor.h"
+#include "wordproc/positions/range.h"
 #include "wordproc/positions/registry.h"
 #include "wordproc/search/text_search.h"
 #include "wordproc/types/objects/fragment_object.h"
@@ -73,7 +74,13 @@ Ref<ITableauVM> CProxyFonctionsDocument::Search(IDocumentTexte* document, const 
   const CVerrouDocument lock(engine);
   const std::vector<TextSpan> found = Occurrences(*engine, text, options);
   return CreateArray(proxy_.Context(), ghTypeDocFragment, static_cast<int32_t>(found.size()), Error(),
-                     [&](int32_t index) { return CDocFragment::Over(*engine, found[index]); });
+                     [&](int32_t index) {
+                       auto fragment = CDocFragment::Over(*engine, found[index]);
+                       // A match finds what it covers again when it is used; until then those lists only hold
+                       // memory, for every match of the document at once.
+                       if (CPlageTexte* range = fragment->Range()) range->Invalide();
+                       return fragment;
+                     });
 }
 
 Ref<ITableauVM> CProxyFonctionsDocument::pclRechercheDocument(CDocument* document, const CXChaine& text,
