@@ -41,9 +41,25 @@ namespace {
 // otherwise grow three times. An edit inserts one child at a time, and its arrays grow by what they hold.
 constexpr size_t kUsualCount = 5;
 
+// The hint holds an index exactly up to here, and beyond rounded down to a multiple of 2^kCoarseBits, so that the
+// search from it stays short in the largest arrays too.
+constexpr uint32_t kExactHints = uint32_t{1} << 20;
+constexpr int kCoarseBits = 11;
+
 }  // namespace
 
 CTableauEnfantsDocx::~CTableauEnfantsDocx() { Clear(); }
+
+uint32_t CTableauEnfantsDocx::HintFor(int index) {
+  static_assert(kExactHints + ((uint32_t{INT32_MAX} - kExactHints) >> kCoarseBits) <= kLargestHint,
+                "every index has a hint");
+  const auto exact = static_cast<uint32_t>(index);
+  return exact < kExactHints ? exact : kExactHints + ((exact - kExactHints) >> kCoarseBits);
+}
+
+int CTableauEnfantsDocx::HintedIndex(uint32_t hint) {
+  return static_cast<int>(hint < kExactHints ? hint : kExactHints + ((hint - kExactHints) << kCoarseBits));
+}
 
 CNoeudDocx& CTableauEnfantsDocx::Owner() const {
   return static_cast<CNoeudDocx&>(*reinterpret_cast<NodeChildren*>(const_cast<CTableauEnfantsDocx*>(this)));
@@ -86,11 +102,10 @@ int CTableauEnfantsDocx::nIndiceDe(const CElementDocx* element) const {
   const ElementSpan elements = Elements();
   CNoeudDocx& owner = Owner();
   const auto found = [&owner](int index) {
-    // Only a hint, so one that its bits cannot hold stays at the largest that they can.
-    owner.last_found_child_ = std::min<uint32_t>(index, kLargestHint);
+    owner.last_found_child_ = HintFor(index);
     return index;
   };
-  const int start = std::min(static_cast<int>(owner.last_found_child_), count);
+  const int start = std::min(HintedIndex(owner.last_found_child_), count);
   for (int after = start, before = after - 1; after < count || before >= 0; ++after, --before) {
     if (after < count && elements[after].get() == element) return found(after);
     if (before >= 0 && elements[before].get() == element) return found(before);

@@ -67,6 +67,9 @@ class CTableauEnfantsDocx {
   // The width of the node's hint of where the array last found a child.
   static constexpr int kHintBits = 21;
   static constexpr uint32_t kLargestHint = (uint32_t{1} << kHintBits) - 1;
+  // The hint for an index, and the index that a hint stands for, which is the same or somewhat before it.
+  static uint32_t HintFor(int index);
+  static int HintedIndex(uint32_t hint);
 
   CTableauEnfantsDocx() : block_(nullptr) {}
   ~CTableauEnfantsDocx();

@@ -172,6 +172,29 @@ TEST(DocxChildren, EditsKeepOrderParentsAndRevisionsAsAPlainListWould) {
   }
 }
 
+// The last index found is kept only roughly past the first million children: lookups there still answer each child's
+// own index, as they move by a detach, and whichever place they start from.
+TEST(DocxChildren, ChildrenPastTheExactHintsAreFoundAtTheirIndex) {
+  constexpr int kCount = (1 << 21) + 5000;
+  Properties node;
+  std::vector<const CElementDocx*> children;
+  children.reserve(kCount);
+  for (int index = 0; index < kCount; ++index) {
+    OwnedElement child = CreateElement(kValue);
+    children.push_back(child.get());
+    node.Enfants().nAjoute(std::move(child));
+  }
+  for (const int index : {kCount - 1, 0, (1 << 20) - 1, 1 << 20, (1 << 20) + 2047, (1 << 20) + 2048, (1 << 21) - 1,
+                          1 << 21, (1 << 21) + 1, kCount - 2, 7}) {
+    EXPECT_EQ(children[index]->IndexInParent(), index) << index;
+  }
+  const int gone = (1 << 21) + 3;
+  EXPECT_EQ(node.Enfants().Detache(gone).get(), children[gone]);
+  EXPECT_EQ(children[gone + 1]->IndexInParent(), gone);
+  EXPECT_EQ(children[gone - 1]->IndexInParent(), gone - 1);
+  EXPECT_EQ(children[kCount - 1]->IndexInParent(), kCount - 2);
+}
+
 std::string Listed(const ListeAttributsBrutsDocx& attributes) {
   std::string listed;
   for (const CAttributBrutDocx attribute : attributes) {
