@@ -154,6 +154,37 @@ TEST_F(StandInDatabase, AColumnReadLateFindsItsRows) {
   EXPECT_EQ(column(u"G", u"Y"), "Us-p");
 }
 
+// One statement holds no more columns than the file allows a table to have, so a table as wide as that, every column
+// of it asked for, is read in more than one pass.
+TEST_F(StandInDatabase, EveryColumnOfTheWidestTableIsRead) {
+  constexpr int kWidest = 2000;
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_limit(writer, SQLITE_LIMIT_COLUMN, -1), kWidest);
+  std::string sql = "CREATE TABLE WIDE (C0";
+  for (int index = 1; index < kWidest; ++index) sql += ",C" + std::to_string(index);
+  sql += "); INSERT INTO WIDE (C0, C1000, C1999) VALUES (2, 'b', 'y'), (1, 'a', 'x');";
+  EXPECT_EQ(sqlite3_exec(writer, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  std::string failure;
+  database_ = SqliteDatabase::Open(path_, {.every_column_is_key = true}, failure);
+  ASSERT_TRUE(database_) << failure;
+
+  ASSERT_TRUE(database_->OpenFile(u"WIDE"));
+  for (int index = 0; index < kWidest; ++index) {
+    ASSERT_TRUE(database_->HasItem(u"WIDE", Utf8ToUtf16("C" + std::to_string(index))));
+  }
+  ASSERT_TRUE(database_->ReadFirst(u"WIDE", u"C1999", ReadOption::kPlain))
+      << Utf16ToUtf8(database_->LastError().Message());
+  std::string seen;
+  for (const char16_t* item : {u"C0", u"C1000", u"C1999", u"C1998"}) {
+    CXValeur value;
+    ASSERT_TRUE(database_->DescribeItem(u"WIDE", item)->Read(value, kNoArrayIndex, nullptr));
+    seen += value.IsNull() ? "-" : Utf16ToUtf8(ComparisonText(value));
+  }
+  EXPECT_EQ(seen, "1ax-");
+}
+
 TEST_F(StandInDatabase, DescribesFilesAndItemsAsTheEngineAsks) {
   CXValeur kind;
   ASSERT_TRUE(database_->GetFileProperty(u"t", FileProperty::kKind, kind));
