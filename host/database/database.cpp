@@ -392,15 +392,15 @@ bool SqliteDatabase::SetKeyRange(TextView file, TextView key, const CXValeur& lo
 
 bool SqliteDatabase::Browse(File& file, TextView key, bool from_end) {
   Cursor& cursor = file.cursor;
+  // A browse that cannot start leaves the cursor as it was: a next read by that key starts it again.
+  const int column = key.empty() ? -1 : file.rows->ColumnIndex(key);
+  if (!key.empty() && column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
+  if (!ReadColumn(file, column)) return false;
   cursor.browsed_key = KeyOf(key);
   cursor.browsed_as = key;
   if (key.empty()) {
-    if (!ReadColumn(file, -1)) return false;
     cursor.browse = file.subset ? file.subset : file.rows->FileOrder();
   } else {
-    const int column = file.rows->ColumnIndex(key);
-    if (column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
-    if (!ReadColumn(file, column)) return false;
     cursor.browse = file.rows->OrderBy(column);
     if (cursor.key == cursor.browsed_key && (cursor.low || cursor.high)) {
       cursor.browse = file.rows->WithinRange(column, *cursor.browse, cursor.low, cursor.high);

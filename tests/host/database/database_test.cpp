@@ -154,6 +154,38 @@ TEST_F(StandInDatabase, AColumnReadLateFindsItsRows) {
   EXPECT_EQ(column(u"G", u"Y"), "Us-p");
 }
 
+// While another program holds the file, what has not been read yet cannot be: the read fails and says why, a browse
+// that failed to start hands back no record of an earlier one, and everything is read once the file is free.
+TEST_F(StandInDatabase, ALockedFileFailsAReadUntilItIsFree) {
+  const auto read = [&](const char16_t* item) {
+    CXValeur value;
+    CXError error;
+    if (!database_->DescribeItem(u"G", item)->Read(value, kNoArrayIndex, &error)) {
+      return error.Level() == ErrorLevel::kError ? std::string("error") : std::string("?");
+    }
+    return Utf16ToUtf8(ComparisonText(value));
+  };
+  const auto failed = [&] { return database_->LastError().Level() == ErrorLevel::kError; };
+  ASSERT_TRUE(database_->OpenFile(u"G"));
+  ASSERT_TRUE(database_->ReadFirst(u"G", u"K", ReadOption::kPlain));
+  EXPECT_EQ(read(u"K"), "0");
+
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; UPDATE G SET Y = 'w';", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(read(u"Y"), "error");
+  EXPECT_FALSE(database_->ReadFirst(u"G", u"X", ReadOption::kPlain));
+  EXPECT_TRUE(failed());
+  EXPECT_FALSE(database_->ReadNext(u"G", u"X", ReadOption::kPlain));
+  EXPECT_TRUE(failed());
+
+  ASSERT_EQ(sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  ASSERT_TRUE(database_->ReadNext(u"G", u"X", ReadOption::kPlain));
+  EXPECT_EQ(read(u"X") + read(u"Y") + read(u"K"), "ap5");
+  EXPECT_FALSE(database_->LastError().IsRaised());
+}
+
 // One statement holds no more columns than the file allows a table to have, so a table as wide as that, every column
 // of it asked for, is read in more than one pass.
 TEST_F(StandInDatabase, EveryColumnOfTheWidestTableIsRead) {
