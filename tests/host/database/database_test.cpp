@@ -61,8 +61,8 @@ class StandInDatabase : public testing::Test {
     return seen;
   }
 
-  void Range(const char16_t* key, const CXValeur& low, const CXValeur& high) {
-    ASSERT_TRUE(database_->SetKeyRange(u"T", key, low, high));
+  void Range(const char16_t* key, const CXValeur& low, const CXValeur& high, const char16_t* file = u"T") {
+    ASSERT_TRUE(database_->SetKeyRange(file, key, low, high));
   }
 
   static CXValeur OpenHigh() { return CXValeur::Text(std::u16string(1, char16_t{0xFFFF})); }
@@ -152,6 +152,31 @@ TEST_F(StandInDatabase, AColumnReadLateFindsItsRows) {
             SQLITE_OK);
   sqlite3_close(writer);
   EXPECT_EQ(column(u"G", u"Y"), "Us-p");
+}
+
+// A state saved before the rows were read again, after another program changed the file, holds places in rows that
+// are gone: it comes back without a current record, keeping its range, and the browse fails to go on until it starts
+// again.
+TEST_F(StandInDatabase, AStateSavedBeforeTheFileChangedComesBackWithoutARecord) {
+  ASSERT_TRUE(database_->OpenFile(u"G"));
+  Range(u"K", CXValeur(1), OpenHigh(), u"G");
+  ASSERT_TRUE(database_->ReadFirst(u"G", u"K", ReadOption::kPlain));
+  int32_t handle = 0;
+  ASSERT_TRUE(database_->SaveState(u"G", u"K", handle));
+
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(writer, "DELETE FROM G WHERE K IN (2, 3);", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  ASSERT_TRUE(database_->OpenFile(u"G"));
+  ASSERT_TRUE(database_->RestoreState(handle, RestoreOption::kAfterLookUp));
+
+  bool out = false;
+  EXPECT_TRUE(database_->IsOutOfFile(u"G", out) && out);
+  EXPECT_EQ(database_->CurrentRecord(u"G"), 0);
+  EXPECT_FALSE(database_->ReadNext(u"G", u"K", ReadOption::kPlain));
+  EXPECT_EQ(database_->LastError().Level(), ErrorLevel::kError);
+  EXPECT_EQ(Browse(u"K", u"G"), "a");
 }
 
 // While another program holds the file, what has not been read yet cannot be: the read fails and says why, a browse
