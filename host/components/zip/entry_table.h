@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -10,13 +11,16 @@
 #include <vector>
 
 #include "foundation/text/byte_string.h"
+#include "host/components/zip/parallel_deflate.h"
 
 namespace kz::host {
 
+// The entry's index in the image it comes from, or the bytes stored since, as they are or deflated already.
+using EntryContent = std::variant<uint64_t, CXChaineAnsi, std::shared_ptr<const DeflatedContent>>;
+
 struct ZipEntry {
   std::string name;  // In UTF-8, with slashes.
-  // The entry's index in the image it comes from, or the bytes stored since.
-  std::variant<uint64_t, CXChaineAnsi> content;
+  EntryContent content;
 };
 
 // The entries of an archive, in order. Names may use either separator.

@@ -7,6 +7,7 @@
 #include "foundation/streams/file_stream.h"
 #include "foundation/streams/files.h"
 #include "foundation/text/encoding.h"
+#include "host/components/zip/entry_writer.h"
 
 namespace kz::host {
 
@@ -78,6 +79,9 @@ bool ZipArchive::bLitEntree(CXError& error, std::u16string_view name, CXChaineAn
     bytes = *stored;
     return true;
   }
+  if (const auto* const deflated = std::get_if<std::shared_ptr<const DeflatedContent>>(&entry->content)) {
+    return Inflate(**deflated, bytes) || Fail(error, MessageId::kReadFailed, utf8_name + ": Out of memory");
+  }
   std::string reason;
   return image_->Read(std::get<uint64_t>(entry->content), bytes, reason) ||
          Fail(error, MessageId::kReadFailed, utf8_name + ": " + reason);
@@ -86,11 +90,24 @@ bool ZipArchive::bLitEntree(CXError& error, std::u16string_view name, CXChaineAn
 bool ZipArchive::bEcritEntree(const CXChaineAnsi& bytes, std::u16string_view name, CXError& error) {
   if (!CheckWritable(error)) return false;
   if (name.empty()) return Fail(error, MessageId::kWriteFailed, "An entry has no name");
-  std::string utf8_name = Utf16ToUtf8(name);
+  return Store(Utf16ToUtf8(name), bytes, error);
+}
+
+Ref<IEntryWriter> ZipArchive::BeginEntry(std::u16string_view name, int64_t expected_size, CXError& error) {
+  if (!CheckWritable(error)) return nullptr;
+  if (name.empty()) {
+    Fail(error, MessageId::kWriteFailed, "An entry has no name");
+    return nullptr;
+  }
+  return MakeRef<EntryWriter>(*this, Utf16ToUtf8(name), expected_size);
+}
+
+bool ZipArchive::Store(std::string utf8_name, EntryContent content, CXError& error) {
+  if (!CheckWritable(error)) return false;
   if (ZipEntry* const entry = table_.Find(utf8_name)) {
-    entry->content = bytes;
+    entry->content = std::move(content);
   } else {
-    table_.Add({std::move(utf8_name), bytes});
+    table_.Add({std::move(utf8_name), std::move(content)});
   }
   return true;
 }

@@ -28,8 +28,12 @@ class ZipArchive final : public IArchiveZipHote {
   // An archive without entries is refused. A stream takes one commit only.
   bool bValide(CXError& error) override;
   void Ferme() override;
+  Ref<IEntryWriter> BeginEntry(std::u16string_view name, int64_t expected_size, CXError& error) override;
 
  private:
+  friend class EntryWriter;
+
+  bool Store(std::string utf8_name, EntryContent content, CXError& error);
   bool Load(CXError& error, CXFlux& stream);
   bool CheckWritable(CXError& error);
   bool WriteFile(CXError& error, ZipImage& image);

@@ -12,27 +12,17 @@
 namespace kz::host {
 namespace {
 
-constexpr uint32_t kDeflateLevel = 6;
 // 1 January 1980, for every entry: the same content always gives the same file.
 constexpr uint16_t kEntryDate = 1 << 5 | 1;
 constexpr size_t kCopyBlock = size_t{256} << 10;
-// Below this, an entry deflates in less time than threads take to start.
-constexpr size_t kParallelDeflateSize = size_t{1} << 20;
 constexpr const char* kOutOfMemory = "Out of memory";
-
-// Deflating a PNG, a JPEG, a GIF or another zip takes long and gains nothing.
-bool IsCompressedAlready(std::string_view bytes) {
-  constexpr std::string_view kSignatures[] = {"\x89PNG", "\xFF\xD8\xFF", "GIF8", "PK\x03\x04"};
-  return std::any_of(std::begin(kSignatures), std::end(kSignatures),
-                     [&](std::string_view signature) { return bytes.starts_with(signature); });
-}
 
 // Serves libzip an entry that is deflated already, so that it stores the bytes as they are.
 class DeflatedSource {
  public:
-  explicit DeflatedSource(DeflatedContent content) : content_(std::move(content)) {}
+  explicit DeflatedSource(std::shared_ptr<const DeflatedContent> content) : content_(std::move(content)) {}
 
-  static zip_source_t* Create(zip* archive, DeflatedContent content) {
+  static zip_source_t* Create(zip* archive, std::shared_ptr<const DeflatedContent> content) {
     auto* source = new DeflatedSource(std::move(content));
     zip_source_t* created = zip_source_function(archive, Callback, source);
     if (!created) delete source;
@@ -40,24 +30,40 @@ class DeflatedSource {
   }
 
  private:
+  // Copies what the next read asks for, across the pieces of the content.
+  zip_int64_t Read(void* data, size_t length) {
+    auto* out = static_cast<char*>(data);
+    size_t count = 0;
+    while (count < length && piece_ < content_->pieces.size()) {
+      const std::string& piece = content_->pieces[piece_];
+      const size_t taken = std::min(length - count, piece.size() - offset_);
+      std::memcpy(out + count, piece.data() + offset_, taken);
+      count += taken;
+      offset_ += taken;
+      if (offset_ == piece.size()) {
+        ++piece_;
+        offset_ = 0;
+      }
+    }
+    return static_cast<zip_int64_t>(count);
+  }
+
   static zip_int64_t Callback(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command) {
     auto* source = static_cast<DeflatedSource*>(state);
     switch (command) {
-      case ZIP_SOURCE_OPEN: source->offset_ = 0; return 0;
-      case ZIP_SOURCE_READ: {
-        const size_t count = std::min<size_t>(length, source->content_.data.size() - source->offset_);
-        std::memcpy(data, source->content_.data.data() + source->offset_, count);
-        source->offset_ += count;
-        return static_cast<zip_int64_t>(count);
-      }
+      case ZIP_SOURCE_OPEN:
+        source->piece_ = 0;
+        source->offset_ = 0;
+        return 0;
+      case ZIP_SOURCE_READ: return source->Read(data, length);
       case ZIP_SOURCE_CLOSE: return 0;
       case ZIP_SOURCE_STAT: {
         if (length < sizeof(zip_stat_t)) return -1;
         auto* status = static_cast<zip_stat_t*>(data);
         zip_stat_init(status);
-        status->size = source->content_.size;
-        status->comp_size = source->content_.data.size();
-        status->crc = source->content_.crc;
+        status->size = source->content_->size;
+        status->comp_size = source->content_->CompressedSize();
+        status->crc = source->content_->crc;
         status->comp_method = ZIP_CM_DEFLATE;
         status->encryption_method = ZIP_EM_NONE;
         status->valid =
@@ -73,16 +79,17 @@ class DeflatedSource {
     }
   }
 
-  DeflatedContent content_;
+  const std::shared_ptr<const DeflatedContent> content_;
+  size_t piece_ = 0;
   size_t offset_ = 0;
   zip_error_t error_{};
 };
 
 // The source of an entry's bytes. A large entry that is worth deflating is deflated here, on several threads.
 zip_source_t* SourceOf(zip* archive, const CXChaineAnsi& bytes, bool stored) {
-  if (!stored && bytes.size() >= kParallelDeflateSize) {
-    if (auto deflated = DeflateInParallel(bytes.view(), kDeflateLevel)) {
-      return DeflatedSource::Create(archive, std::move(*deflated));
+  if (!stored && bytes.size() >= ZipImage::kParallelDeflateSize) {
+    if (auto deflated = DeflateInParallel(bytes.view(), ZipImage::kDeflateLevel)) {
+      return DeflatedSource::Create(archive, std::make_shared<const DeflatedContent>(std::move(*deflated)));
     }
   }
   return zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
@@ -94,6 +101,12 @@ bool Fail(std::string& reason, const char* text) {
 }
 
 }  // namespace
+
+bool ZipImage::IsCompressedAlready(std::string_view bytes) {
+  constexpr std::string_view kSignatures[] = {"\x89PNG", "\xFF\xD8\xFF", "GIF8", "PK\x03\x04"};
+  return std::any_of(std::begin(kSignatures), std::end(kSignatures),
+                     [&](std::string_view signature) { return bytes.starts_with(signature); });
+}
 
 void ZipImage::Free::operator()(zip* archive) const { zip_discard(archive); }
 void ZipImage::Free::operator()(zip_source* source) const { zip_source_free(source); }
@@ -135,19 +148,22 @@ std::unique_ptr<ZipImage> ZipImage::Build(const EntryTable& table, const ZipImag
 
 bool ZipImage::AddEntry(zip* archive, const ZipEntry& entry, const ZipImage* origin) {
   const auto* const bytes = std::get_if<CXChaineAnsi>(&entry.content);
+  const auto* const deflated = std::get_if<std::shared_ptr<const DeflatedContent>>(&entry.content);
+  const auto* const kept_index = std::get_if<uint64_t>(&entry.content);
   zip_stat_t kept;
-  const bool stored = bytes
-                          ? IsCompressedAlready(*bytes)
-                          : zip_stat_index(origin->archive_.get(), std::get<uint64_t>(entry.content), 0, &kept) == 0 &&
-                                kept.comp_method == ZIP_CM_STORE;
-  Source source(bytes ? SourceOf(archive, *bytes, stored)
-                      : zip_source_zip(archive, origin->archive_.get(), std::get<uint64_t>(entry.content), 0, 0, -1));
+  const bool stored = bytes        ? IsCompressedAlready(*bytes)
+                      : kept_index ? zip_stat_index(origin->archive_.get(), *kept_index, 0, &kept) == 0 &&
+                                         kept.comp_method == ZIP_CM_STORE
+                                   : false;
+  Source source(bytes      ? SourceOf(archive, *bytes, stored)
+                : deflated ? DeflatedSource::Create(archive, *deflated)
+                           : zip_source_zip(archive, origin->archive_.get(), *kept_index, 0, 0, -1));
   const zip_int64_t index = source ? zip_file_add(archive, entry.name.c_str(), source.get(), ZIP_FL_ENC_UTF_8) : -1;
   if (index < 0) return false;
   std::ignore = source.release();  // The archive owns it now.
 
-  const int32_t method = stored ? ZIP_CM_STORE : bytes ? ZIP_CM_DEFLATE : ZIP_CM_DEFAULT;
-  return zip_set_file_compression(archive, index, method, kDeflateLevel) == 0 &&
+  const int32_t method = stored ? ZIP_CM_STORE : kept_index ? ZIP_CM_DEFAULT : ZIP_CM_DEFLATE;
+  return zip_set_file_compression(archive, index, method, static_cast<zip_uint32_t>(kDeflateLevel)) == 0 &&
          zip_file_set_dostime(archive, index, 0, kEntryDate, 0) == 0;
 }
 

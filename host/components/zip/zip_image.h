@@ -5,6 +5,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "foundation/text/byte_string.h"
@@ -23,6 +24,13 @@ class ZipImage {
   // the image. No real document is near that, and a zip bomb is far beyond.
   static constexpr uint64_t kInflationAllowance = uint64_t{256} << 20;
   static constexpr uint64_t kInflationRatio = 100;
+  // Entries are deflated at this level. One of this size or more is deflated on several threads, in blocks
+  // (ParallelDeflater); below it, an entry deflates in less time than threads take to start.
+  static constexpr int kDeflateLevel = 6;
+  static constexpr size_t kParallelDeflateSize = size_t{1} << 20;
+
+  // Deflating a PNG, a JPEG, a GIF or another zip takes long and gains nothing: such an entry is stored as it is.
+  static bool IsCompressedAlready(std::string_view bytes);
 
   static std::unique_ptr<ZipImage> Open(CXChaineAnsi bytes, std::string& reason);
   // A new image of these entries. Those that come from `origin` are copied without being inflated.

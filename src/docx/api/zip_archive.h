@@ -14,6 +14,16 @@ class CXFlux;
 // The name under which the host's component manager answers an IFabriqueArchivesHote.
 inline constexpr std::u16string_view kZipComponentName = u"MainZip";
 
+// An entry of an archive whose bytes are given in pieces, so that they need never be whole in memory. The archive holds
+// the entry once Finish has answered true; a writer let go before that leaves the archive as it was. An operation that
+// answers false has recorded why in the error, and the entry is then lost.
+class IEntryWriter : public virtual Counted {
+ public:
+  virtual bool Write(std::string_view bytes, CXError& error) = 0;
+  // Stores the entry as bEcritEntree would store all the bytes at once.
+  virtual bool Finish(CXError& error) = 0;
+};
+
 // A zip archive of the host. An operation that answers false has recorded why in the error.
 //
 // Entry names separate their folders by backslashes and have no leading separator. A name is looked up exactly, then
@@ -47,6 +57,10 @@ class IArchiveZipHote : public virtual Counted {
   virtual bool bValide(CXError& error) = 0;
   // Closes. Entries that were not committed complete a stream, and never reach a file.
   virtual void Ferme() = 0;
+
+  // Stores an entry as bEcritEntree does, from bytes that come in pieces. A good guess at their size, or 0, spares them
+  // from being moved as they gather. Null when the archive cannot start the entry.
+  virtual Ref<IEntryWriter> BeginEntry(std::u16string_view name, int64_t expected_size, CXError& error) = 0;
 };
 
 class IFabriqueArchivesHote : public virtual Counted {

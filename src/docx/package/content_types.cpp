@@ -105,7 +105,7 @@ CElementDocxTypeContenu* CPartieDocxContentTypes::Lookup(const Index& index, std
   return found != index.end() ? found->second : nullptr;
 }
 
-bool CPartieDocxContentTypes::vbSauve(CXChaineAnsi& bytes, PackageOutput& output) {
+bool CPartieDocxContentTypes::vbSauve(PackageOutput& output) {
   // Every other part is in the archive by now.
   for (const OwnedElement& child : Children()) {
     auto* entry = child->As<CElementDocxTypeContenu>();
@@ -113,7 +113,7 @@ bool CPartieDocxContentTypes::vbSauve(CXChaineAnsi& bytes, PackageOutput& output
     const std::u16string path = entry->Subject();
     entry->names_absent_part_ = !output.stored_keys.contains(PartKey(path)) && !output.archive.bEntreeExiste(path);
   }
-  return CPartieDocx::vbSauve(bytes, output);
+  return CPartieDocx::vbSauve(output);
 }
 
 }  // namespace kz

@@ -57,7 +57,7 @@ class CPartieDocxContentTypes final : public TypedPart<ETypeNoeudDocx::kContentT
   void AddDefault(std::string_view extension, std::string_view content_type);
   CElementDocxTypeContenu* Lookup(const Index& index, std::u16string_view subject) const;
   // Leaves out the Overrides of parts that the archive does not hold.
-  bool vbSauve(CXChaineAnsi& bytes, PackageOutput& output) override;
+  bool vbSauve(PackageOutput& output) override;
 
   mutable Index overrides_;
   mutable Index defaults_;

@@ -1,6 +1,7 @@
 #include "docx/package/part.h"
 
 #include <algorithm>
+#include <optional>
 #include <utility>
 
 #include "docx/package/package.h"
@@ -13,6 +14,24 @@
 #include "foundation/text/encoding.h"
 
 namespace kz {
+namespace {
+
+// Hands what the XML writer produces to an entry of the archive, piece by piece.
+class EntrySink final : public IPuitsXmlHote {
+ public:
+  EntrySink(Ref<IEntryWriter> entry, CXError& error) : entry_(std::move(entry)), error_(error) {}
+
+  int64_t nEcrit(std::string_view bytes) override {
+    return entry_->Write(bytes, error_) ? static_cast<int64_t>(bytes.size()) : -1;
+  }
+  bool Finish() { return entry_->Finish(error_); }
+
+ private:
+  const Ref<IEntryWriter> entry_;
+  CXError& error_;
+};
+
+}  // namespace
 
 CPartieDocx::CPartieDocx(PackageDocx& package, ETypeNoeudDocx type)
     : XmlRoot(type), package_(package), content_type_(TraitsOf(type).content_type) {}
@@ -152,15 +171,22 @@ bool CPartieDocx::bEcritDansArchive(PackageOutput& output) {
   if (relations_ && !(relations_->StoreTargets(output) && relations_->bEcritDansArchive(output))) return false;
   if (!MustBeStored(output)) return true;
 
-  CXChaineAnsi bytes;
-  if (vbSauve(bytes, output) && output.archive.bEcritEntree(bytes, path_, output.error)) return true;
+  if (vbSauve(output)) return true;
   output.error.AjouteErreur(ErrorId::kEntryNotStored, path_);
   return false;
 }
 
-bool CPartieDocx::vbSauve(CXChaineAnsi& bytes, PackageOutput& output) {
-  const int room_for_edits = std::min(size_as_read_ / 8, kStringLengthLimit - size_as_read_);
-  return WriteXml(bytes, output.error, size_as_read_ + room_for_edits);
+bool CPartieDocx::vbSauve(PackageOutput& output) {
+  // Room for what edits added.
+  const int64_t expected_size = int64_t{size_as_read_} + size_as_read_ / 8;
+  std::optional<EntrySink> sink;
+  const auto open = [&]() -> IPuitsXmlHote* {
+    // An entry that is not finished leaves nothing in the archive.
+    sink.reset();
+    Ref<IEntryWriter> entry = output.archive.BeginEntry(path_, expected_size, output.error);
+    return entry ? &sink.emplace(std::move(entry), output.error) : nullptr;
+  };
+  return WriteXml(open, output.error) && sink->Finish();
 }
 
 void CPartieDocx::AttribueNomFichier(const CPartieDocxRelationships* relations) {

@@ -70,8 +70,8 @@ class CPartieDocx : public XmlRoot, public Counted {
   bool ParseEntry(PackageInput& input);
   // Whether the archive needs the entry.
   virtual bool MustBeStored(PackageOutput&) const { return true; }
-  // Produces the bytes of the entry.
-  virtual bool vbSauve(CXChaineAnsi& bytes, PackageOutput& output);
+  // Stores the entry: the XML of the part, written into the archive as it is produced.
+  virtual bool vbSauve(PackageOutput& output);
   // The extension of a new part's name, with its dot.
   virtual std::u16string_view FileExtension() const { return u".xml"; }
   void SetContentType(std::string_view content_type) { content_type_ = content_type; }

@@ -11,10 +11,8 @@ bool RawPart::vbCharge(PackageInput& input) { return LoadRelations(input) && Rea
 // The bytes never change, and a new part never takes the name of an entry of the held file.
 bool RawPart::MustBeStored(PackageOutput& output) const { return !output.archive.bEntreeExiste(Path()); }
 
-bool RawPart::vbSauve(CXChaineAnsi& bytes, PackageOutput&) {
-  bytes = bytes_;
-  return true;
-}
+// The archive shares the bytes.
+bool RawPart::vbSauve(PackageOutput& output) { return output.archive.bEcritEntree(bytes_, Path(), output.error); }
 
 void RawPart::FinishCopy(const CNoeudDocx& source, CXError&, IRappelCopieDocx*) {
   bytes_ = static_cast<const RawPart&>(source).bytes_;

@@ -17,7 +17,7 @@ class RawPart : public CPartieDocx {
 
  protected:
   bool MustBeStored(PackageOutput& output) const override;
-  bool vbSauve(CXChaineAnsi& bytes, PackageOutput& output) override;
+  bool vbSauve(PackageOutput& output) override;
   void FinishCopy(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback) override;
 
   CXChaineAnsi bytes_;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <optional>
 #include <string_view>
+#include <unordered_set>
 #include <utility>
 
 #include "docx/tree/names.h"
@@ -16,7 +17,8 @@ struct CAttributBrutDocx {
   std::string_view value;
 };
 
-// The attributes of one element, as text and in the order they came, packed in a single block.
+// The attributes of one element, as text and in the order they came, packed in a single block. A copy shares the
+// block until one of them changes.
 class ListeAttributsBrutsDocx {
  public:
   class Iterator {
@@ -31,7 +33,7 @@ class ListeAttributsBrutsDocx {
   };
 
   ListeAttributsBrutsDocx() = default;
-  ListeAttributsBrutsDocx(const ListeAttributsBrutsDocx& other) { CopieAttributsBruts(other); }
+  ListeAttributsBrutsDocx(const ListeAttributsBrutsDocx& other) noexcept;
   ListeAttributsBrutsDocx(ListeAttributsBrutsDocx&& other) noexcept : block_(std::exchange(other.block_, nullptr)) {}
   ListeAttributsBrutsDocx& operator=(ListeAttributsBrutsDocx other) noexcept {
     std::swap(block_, other.block_);
@@ -45,7 +47,8 @@ class ListeAttributsBrutsDocx {
 
   // The attribute of that name or, failing that, the first of that local name in any namespace.
   std::optional<std::string_view> Find(KnownName name) const;
-  // Replaces the value of the attribute of exactly that name, or appends the attribute.
+  // Replaces the value of the attribute of exactly that name, or appends the attribute. An empty list that takes a
+  // short value shares its block with the others that took the same.
   void Set(KnownName name, std::string_view value);
   // Removes what Find would find, until it finds nothing.
   void Remove(KnownName name);
@@ -57,11 +60,32 @@ class ListeAttributsBrutsDocx {
   void LibereAttributsBruts() noexcept;
 
  private:
+  friend class SharedAttributeLists;
   struct Block;
 
-  void Reserve(size_t extra);
+  // A list of that one attribute.
+  static ListeAttributsBrutsDocx Common(KnownName name, std::string_view value);
+
+  // Adds `extra` bytes, not yet written, to the end of a block of this list's own.
+  void Extend(size_t extra);
 
   Block* block_ = nullptr;
+};
+
+// The lists of the elements of one reading, so that equal lists share one block: most elements of a kind bear the same
+// few attributes with the same values. Names are equal only as the same object, as the names of one reading are.
+class SharedAttributeLists {
+ public:
+  // Makes the list share the block of an equal one that came before, or keeps its block for those that follow.
+  void Share(ListeAttributsBrutsDocx& list);
+
+ private:
+  struct Bytes {
+    size_t operator()(const ListeAttributsBrutsDocx& list) const;
+    bool operator()(const ListeAttributsBrutsDocx& first, const ListeAttributsBrutsDocx& second) const;
+  };
+
+  std::unordered_set<ListeAttributsBrutsDocx, Bytes, Bytes> lists_;
 };
 
 }  // namespace kz

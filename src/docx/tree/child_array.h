@@ -3,9 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <span>
-#include <vector>
 
-#include "docx/tree/node_memory.h"
 #include "docx/tree/node_type.h"
 
 namespace kz {
@@ -18,19 +16,20 @@ using OwnedElement = std::unique_ptr<CElementDocx>;
 using ElementSpan = std::span<const OwnedElement>;
 
 // The children of a node, which it owns. Inserting an element makes the node its parent; detaching leaves it none.
+//
+// Each node holds its array in place. A node without children pays one pointer for it, and so does one with a single
+// child, which the array holds in that pointer's place; more children take a single block that holds their slots after
+// their count. An array keeps a block, and its revision, once the revision has been asked for.
 class CTableauEnfantsDocx {
  public:
   static constexpr int kNoIndex = -1;
 
-  explicit CTableauEnfantsDocx(CNoeudDocx& owner);
-  ~CTableauEnfantsDocx();
+  CTableauEnfantsDocx(const CTableauEnfantsDocx&) = delete;
+  CTableauEnfantsDocx& operator=(const CTableauEnfantsDocx&) = delete;
 
-  static void* operator new(size_t size) { return AllocateNodeMemory(size); }
-  static void operator delete(void* array, size_t size) noexcept { FreeNodeMemory(array, size); }
-
-  CNoeudDocx& Owner() const { return owner_; }
-  ElementSpan Elements() const { return elements_; }
-  int Count() const { return static_cast<int>(elements_.size()); }
+  CNoeudDocx& Owner() const;
+  ElementSpan Elements() const;
+  int Count() const;
   // Null outside the array.
   CElementDocx* pclElement(int index) const;
   // kNoIndex when the element is not here.
@@ -51,17 +50,54 @@ class CTableauEnfantsDocx {
   void SupprimeInconnus();
   // Puts the elements in the order of their ranks, one for each. Equal ranks keep their order.
   void SortByRank(std::span<const int> ranks);
+  // Gives back the room that the array does not use, as a reader does once an element is complete.
+  void Compact();
 
   // Changes whenever the array does, so that an index over it can tell that it is stale. Never 0 after a change.
-  uint64_t Revision() const { return revision_; }
+  uint64_t Revision() const;
 
  private:
-  CNoeudDocx& owner_;
-  using ElementVector = std::vector<OwnedElement, NodeAllocator<OwnedElement>>;
+  friend class CNoeudDocx;
+  friend struct NodeChildren;
+  struct Block;
 
-  ElementVector elements_;
-  uint64_t revision_ = 0;
-  mutable int last_found_ = 0;
+  // Bits of the node's word for its array.
+  static constexpr uint8_t kSingle = 1;         // The array holds its one child in place of a block.
+  static constexpr uint8_t kKeepsRevision = 2;  // The array has a block from its first change on.
+  // The width of the node's hint of where the array last found a child.
+  static constexpr int kHintBits = 21;
+  static constexpr uint32_t kLargestHint = (uint32_t{1} << kHintBits) - 1;
+
+  CTableauEnfantsDocx() : block_(nullptr) {}
+  ~CTableauEnfantsDocx();
+
+  uint8_t Flags() const;
+  void SetFlag(uint8_t flag, bool on) const;
+  bool IsSingle() const { return (Flags() & kSingle) != 0; }
+  OwnedElement* Slots() const;
+  size_t Capacity() const;
+  // Room for at least `capacity` slots in a block; the block keeps its revision.
+  void Reserve(size_t capacity);
+  // A block of exactly `capacity` slots, at least as many as the array holds.
+  void Reallocate(size_t capacity);
+  // Room for one more, growing geometrically.
+  void MakeRoom();
+  // Holds an element in place of a block, in an array that holds nothing.
+  void HoldSingle(OwnedElement element);
+  // Marks a change, making a block for the revision when one is kept.
+  void Changed();
+  // Destroys the elements, first to last, after the array has let them go.
+  void Clear() noexcept;
+
+  union {
+    Block* block_;
+    OwnedElement single_;
+  };
+};
+
+// The base through which a node holds its array, so that the array can tell its node.
+struct NodeChildren {
+  CTableauEnfantsDocx child_array;
 };
 
 }  // namespace kz

@@ -7,10 +7,10 @@
 namespace kz {
 
 int CElementDocx::IndexInParent() const {
-  return held_by_parent_ ? parent_->children_->nIndiceDe(this) : CTableauEnfantsDocx::kNoIndex;
+  return held_by_parent_ ? parent_->Enfants().nIndiceDe(this) : CTableauEnfantsDocx::kNoIndex;
 }
 
-OwnedElement CElementDocx::Detach() { return held_by_parent_ ? parent_->children_->Detache(IndexInParent()) : nullptr; }
+OwnedElement CElementDocx::Detach() { return held_by_parent_ ? parent_->Enfants().Detache(IndexInParent()) : nullptr; }
 
 OwnedElement CElementDocx::vpclClone(CNoeudDocx* parent, CXError& error, IRappelCopieDocx* callback) const {
   auto& source = const_cast<CElementDocx&>(*this);

@@ -19,8 +19,18 @@ bool IsKnownAs(const CElementDocx& element, std::string_view name) {
 
 }  // namespace
 
+// A part's array keeps its revision from the start: the parts are those that index their children.
+CNoeudDocx::CNoeudDocx(ETypeNoeudDocx type)
+    : type_(type), children_flags_(IsPartType(type) ? CTableauEnfantsDocx::kKeepsRevision : 0) {}
+
 CNoeudDocx::~CNoeudDocx() {
-  if (tracker_) tracker_->node = nullptr;
+  if (tracker_) {
+    NodeTracker& tracker = NodeTracker::Numbered(std::exchange(tracker_, 0));
+    tracker.node = nullptr;
+    tracker.Release();
+  }
+  // While this is still a node, for the children that look up.
+  child_array.Clear();
 }
 
 std::string_view CNoeudDocx::vpszGetNom() const {
@@ -47,14 +57,7 @@ bool CNoeudDocx::IsInTree() const {
   return IsPartType(node->type_);
 }
 
-CTableauEnfantsDocx& CNoeudDocx::Enfants() {
-  if (!children_) children_ = std::make_unique<CTableauEnfantsDocx>(*this);
-  return *children_;
-}
-
-CElementDocx* CNoeudDocx::FirstChild(ETypeNoeudDocx type) const {
-  return children_ ? children_->pclChercheType(type) : nullptr;
-}
+CElementDocx* CNoeudDocx::FirstChild(ETypeNoeudDocx type) const { return child_array.pclChercheType(type); }
 
 CElementDocx* CNoeudDocx::LastChild(ETypeNoeudDocx type) const {
   for (const OwnedElement& child : std::views::reverse(Children())) {
@@ -107,7 +110,7 @@ int CNoeudDocx::PlaceFor(const CElementDocx& child) const {
 
 void CNoeudDocx::RemoveChildren(std::string_view name) {
   for (int index = static_cast<int>(Children().size()) - 1; index >= 0; --index) {
-    if (IsKnownAs(*Children()[index], name)) children_->Supprime(index);
+    if (IsKnownAs(*Children()[index], name)) child_array.Supprime(index);
   }
 }
 
@@ -119,7 +122,7 @@ void CNoeudDocx::SortChildren() {
     const int rank = RankOf(*child);
     ranks.push_back(rank == kNoIndex && !ranks.empty() ? ranks.back() : rank);
   }
-  if (!std::ranges::is_sorted(ranks)) children_->SortByRank(ranks);
+  if (!std::ranges::is_sorted(ranks)) child_array.SortByRank(ranks);
 }
 
 OwnedElement CNoeudDocx::vpclCreeEnfant(const QualifiedName& name) {
@@ -149,17 +152,15 @@ WalkStep CNoeudDocx::VisitChildRelationships(IRelationshipVisitor& visitor) cons
 }
 
 Ref<NodeTracker> CNoeudDocx::Tracker() const {
-  if (!tracker_) {
-    tracker_ = MakeRef<NodeTracker>();
-    tracker_->node = const_cast<CNoeudDocx*>(this);
-  }
-  return tracker_;
+  if (!tracker_) tracker_ = NodeTracker::Make(const_cast<CNoeudDocx*>(this)).Number();
+  return &NodeTracker::Numbered(tracker_);
 }
 
 void CNoeudDocx::TakeOver(NodeTracker& tracker) {
   if (tracker.node || tracker_) return;
   tracker.node = this;
-  tracker_ = &tracker;
+  tracker.AddRef();
+  tracker_ = tracker.Number();
 }
 
 void CNoeudDocx::CopieDe(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <span>
@@ -10,6 +11,7 @@
 #include "docx/tree/child_array.h"
 #include "docx/tree/names.h"
 #include "docx/tree/node_memory.h"
+#include "docx/tree/node_tracker.h"
 #include "docx/tree/node_type.h"
 #include "docx/tree/walk.h"
 #include "foundation/core/ref.h"
@@ -32,17 +34,12 @@ struct ChildRule {
 };
 using ChildRules = std::span<const ChildRule>;
 
-// What the handles to one node share. The node clears it as it goes.
-struct NodeTracker : Counted, InNodeMemory {
-  CNoeudDocx* node = nullptr;
-};
-
 // A part or an element. Every node keeps its name, all its attributes as text and all its children in order, whether
 // its class knows them or not, and is read, written and copied from those alone. A class therefore holds no second copy
 // of a value: it lists its children in ChildSchema, and its accessors go through Get and Set.
 //
 // Constness is shallow: a const node lends its children and its parent as they are.
-class CNoeudDocx {
+class CNoeudDocx : private NodeChildren {
  public:
   CNoeudDocx(const CNoeudDocx&) = delete;
   CNoeudDocx& operator=(const CNoeudDocx&) = delete;
@@ -116,9 +113,9 @@ class CNoeudDocx {
   }
 
   // Children: to read them, and to change them.
-  ElementSpan Children() const { return children_ ? children_->Elements() : ElementSpan(); }
-  uint64_t ChildrenRevision() const { return children_ ? children_->Revision() : 0; }
-  CTableauEnfantsDocx& Enfants();
+  ElementSpan Children() const { return child_array.Elements(); }
+  uint64_t ChildrenRevision() const { return child_array.Revision(); }
+  CTableauEnfantsDocx& Enfants() { return child_array; }
 
   CElementDocx* FirstChild(ETypeNoeudDocx type) const;
   CElementDocx* LastChild(ETypeNoeudDocx type) const;
@@ -190,7 +187,7 @@ class CNoeudDocx {
   void TakeOver(NodeTracker& tracker);
 
  protected:
-  explicit CNoeudDocx(ETypeNoeudDocx type) : type_(type) {}
+  explicit CNoeudDocx(ETypeNoeudDocx type);
 
   // Takes the source's name and attributes, and a copy of each child that the callback allows; then calls FinishCopy.
   void CopieDe(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback);
@@ -207,14 +204,17 @@ class CNoeudDocx {
   // The index of the child's rule, or kNoIndex.
   int RankOf(const CElementDocx& child) const;
 
+  // Together, in one word.
+  const ETypeNoeudDocx type_;
+  bool held_by_parent_ : 1 = false;
+  // How the array of children holds them, and about where it last found one.
+  uint32_t children_flags_ : 2;
+  uint32_t last_found_child_ : CTableauEnfantsDocx::kHintBits = 0;
+  // The number of the tracker, which the node holds a reference to; 0 while it has no handle.
+  mutable uint32_t tracker_ = 0;
   CNoeudDocx* parent_ = nullptr;
   Ref<const QualifiedName> name_;
   ListeAttributsBrutsDocx attributes_;
-  // Most elements have no child and no handle, and pay one pointer for each.
-  std::unique_ptr<CTableauEnfantsDocx> children_;
-  mutable Ref<NodeTracker> tracker_;
-  const ETypeNoeudDocx type_;
-  bool held_by_parent_ = false;
 };
 
 }  // namespace kz

@@ -23,8 +23,7 @@ constexpr bool kPooled = true;
 // multiple of the largest alignment can hold a type that needs it: those blocks, and only those, are carved on it.
 constexpr size_t kGranule = alignof(void*);
 constexpr size_t kLargestAlignment = alignof(std::max_align_t);
-// Larger blocks are few, and go to the general allocator.
-constexpr size_t kLargestPooled = 256;
+constexpr size_t kLargestPooled = kLargestNodeBlock;
 constexpr size_t kClassCount = kLargestPooled / kGranule;
 
 struct FreeBlock {

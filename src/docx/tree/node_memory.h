@@ -1,5 +1,6 @@
 #pragma once
 
+#include <bit>
 #include <cstddef>
 
 namespace kz {
@@ -13,29 +14,21 @@ namespace kz {
 void* AllocateNodeMemory(size_t size);
 void FreeNodeMemory(void* block, size_t size) noexcept;
 
-// The base of a class of many small objects that come and go with a tree's nodes, such as its handles and the records
-// of its edits.
+// Larger blocks go to the general allocator.
+constexpr size_t kLargestNodeBlock = 256;
+
+// The size of a block that holds `needed` bytes and has no room beyond that of its size class, so that a block whose
+// capacity is not stored knows it from its size: the next step of the node memory, or for a larger block the next
+// quarter of a power of two, which keeps a block that grows by appending linear.
+constexpr size_t NodeBlockSize(size_t needed) {
+  const size_t step = needed <= kLargestNodeBlock ? alignof(void*) : std::bit_floor(needed) / 4;
+  return (needed + step - 1) / step * step;
+}
+
+// The base of a class of many small objects that come and go with a tree's nodes, such as the records of its edits.
 struct InNodeMemory {
   static void* operator new(size_t size) { return AllocateNodeMemory(size); }
   static void operator delete(void* block, size_t size) noexcept { FreeNodeMemory(block, size); }
-};
-
-// For the containers of a tree, such as its arrays of children.
-template <class T>
-struct NodeAllocator {
-  using value_type = T;
-
-  NodeAllocator() = default;
-  template <class U>
-  NodeAllocator(const NodeAllocator<U>&) noexcept {}  // NOLINT(google-explicit-constructor): allocators convert.
-
-  T* allocate(size_t count) { return static_cast<T*>(AllocateNodeMemory(count * sizeof(T))); }
-  void deallocate(T* block, size_t count) noexcept { FreeNodeMemory(block, count * sizeof(T)); }
-
-  template <class U>
-  bool operator==(const NodeAllocator<U>&) const noexcept {
-    return true;
-  }
 };
 
 }  // namespace kz

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <string>
 #include <string_view>
 
 #include "docx/tree/element.h"
@@ -11,18 +10,22 @@ namespace kz {
 class TextElement : public CElementDocx {
  public:
   using CElementDocx::CElementDocx;
+  ~TextElement() override;
 
-  std::string_view Text() const { return text_; }
-  void SetText(std::string_view text) { text_ = text; }
+  std::string_view Text() const;
+  void SetText(std::string_view text);
 
-  void vAjouteTexte(std::string_view text) override { text_ += text; }
+  void vAjouteTexte(std::string_view text) override;
   bool vbEcritContenu(CContexteEcritureXml& context) const override;
 
  protected:
   void FinishCopy(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback) override;
 
  private:
-  std::string text_;
+  // The length, then the characters, in one block of the node memory; none while the text is empty.
+  struct Characters;
+
+  Characters* text_ = nullptr;
 };
 
 // An element that no class claims. Everything inside it is unknown too, and no visitor sees it.

@@ -48,6 +48,8 @@ void CLecteurXmlDocx::FinElement() {
     OwnedElement element = std::move(open_elements_.back());
     open_elements_.pop_back();
     element->vFinLecture(*this);
+    element->Enfants().Compact();
+    attribute_lists_.Share(element->Attributes());
     Innermost().vbAjouteEnfant(std::move(element));
   });
 }

@@ -76,6 +76,7 @@ class CLecteurXmlDocx final : private IRappelXmlHote {
   std::unordered_set<Ref<const QualifiedName>, NameKey, NameKey> names_;
   // A document uses few names, and most are found here without hashing them.
   std::array<const QualifiedName*, 256> recent_names_{};
+  SharedAttributeLists attribute_lists_;
   std::string failure_;
   bool root_started_ = false;
 };

@@ -3,30 +3,13 @@
 #include "docx/tree/host_services.h"
 #include "docx/tree/prefix_scope.h"
 #include "docx/tree/xml_writer.h"
-#include "foundation/text/byte_string.h"
 
 namespace kz {
 namespace {
 
-class StringSink final : public IPuitsXmlHote {
- public:
-  explicit StringSink(CXChaineAnsi& bytes) : bytes_(bytes) {}
-
-  int64_t nEcrit(std::string_view block) override {
-    return bytes_.nAjoute(block) == 0 ? static_cast<int64_t>(block.size()) : -1;
-  }
-
- private:
-  CXChaineAnsi& bytes_;
-};
-
-bool WriteOnce(const XmlRoot& root, PrefixScope& scope, CXChaineAnsi& bytes, CXError& error, int expected_size) {
-  bytes.Vide();
-  // Only a hint: writing finds out whether memory is short.
-  if (expected_size > 0) bytes.nReserve(expected_size);
-  StringSink sink(bytes);
-  const auto component = RequestXmlComponent(error);
-  const auto writer = component ? component->piCreeEcrivain(sink) : nullptr;
+bool WriteOnce(const XmlRoot& root, PrefixScope& scope, IPuitsXmlHote* sink, CXError& error) {
+  const auto component = sink ? RequestXmlComponent(error) : nullptr;
+  const auto writer = component ? component->piCreeEcrivain(*sink) : nullptr;
   if (!writer) return false;
 
   CContexteEcritureXml context(*writer, scope, error);
@@ -67,11 +50,11 @@ void XmlRoot::CopieDeclarationsEspaceNoms(NamespaceDeclarations& target) const {
   for (const auto& entry : declarations_.Entries()) target.Declare(entry.prefix, entry.uri);
 }
 
-bool XmlRoot::WriteXml(CXChaineAnsi& bytes, CXError& error, int expected_size) const {
+bool XmlRoot::WriteXml(const std::function<IPuitsXmlHote*()>& open, CXError& error) const {
   // A namespace is rarely missing, and writing twice then costs less than always searching the tree first.
   PrefixScope scope(declarations_, IsStrict());
-  if (!WriteOnce(*this, scope, bytes, error, expected_size)) return false;
-  return !scope.DeclareMissing() || WriteOnce(*this, scope, bytes, error, expected_size);
+  if (!WriteOnce(*this, scope, open(), error)) return false;
+  return !scope.DeclareMissing() || WriteOnce(*this, scope, open(), error);
 }
 
 }  // namespace kz

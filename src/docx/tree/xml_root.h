@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string_view>
 
 #include "docx/tree/declarations.h"
@@ -8,7 +9,7 @@
 
 namespace kz {
 
-class CXChaineAnsi;
+class IPuitsXmlHote;
 
 // The root element of an XML document, which holds the document's namespace declarations. A namespace that is used and
 // not declared needs no care: writing declares it under a free prefix.
@@ -32,8 +33,10 @@ class XmlRoot : public CNoeudDocx {
   void AjouteDeclarationsEspaceNoms(const NamespaceDeclarations& others);
   void CopieDeclarationsEspaceNoms(NamespaceDeclarations& target) const;
 
-  // Writes the whole document, in UTF-8. A good guess at its size spares a large one from being moved as it grows.
-  bool WriteXml(CXChaineAnsi& bytes, CXError& error, int expected_size = 0) const;
+  // Writes the whole document, in UTF-8, into the sink that `open` answers; null fails. When a namespace that is used
+  // has no declaration, the root is given one and the document is written again, into a sink that `open` answers
+  // anew: what the first one took is then worth nothing.
+  bool WriteXml(const std::function<IPuitsXmlHote*()>& open, CXError& error) const;
 
  protected:
   using CNoeudDocx::CNoeudDocx;

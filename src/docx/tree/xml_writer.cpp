@@ -2,10 +2,44 @@
 
 #include "docx/tree/element.h"
 #include "docx/tree/prefix_scope.h"
+#include "foundation/text/encoding.h"
 
 namespace kz {
+namespace {
 
 using Use = PrefixScope::Use;
+
+// The writer gathers a text's escaped bytes before it sends them on, and converts a text of UTF-16 whole: a long text
+// goes to it in slices, so that what it holds does not grow with the longest text.
+constexpr size_t kTextSlice = size_t{16} << 10;
+
+bool IsTrailByte(char byte) { return (static_cast<unsigned char>(byte) & 0xC0) == 0x80; }
+
+// Where the first slice ends: between two characters, so that each slice is written as it would be in the whole.
+size_t SliceLength(std::string_view text) {
+  if (text.size() <= kTextSlice) return text.size();
+  // A character has at most three bytes after its first. The fourth of a row belongs to none, and may start a slice.
+  size_t end = kTextSlice;
+  while (end > kTextSlice - 3 && IsTrailByte(text[end])) --end;
+  return IsTrailByte(text[end]) ? kTextSlice : end;
+}
+
+size_t SliceLength(std::u16string_view text) {
+  if (text.size() <= kTextSlice) return text.size();
+  return IsHighSurrogate(text[kTextSlice - 1]) && IsLowSurrogate(text[kTextSlice]) ? kTextSlice - 1 : kTextSlice;
+}
+
+template <class View, class Write>
+bool WriteInSlices(View text, Write write) {
+  while (!text.empty()) {
+    const size_t length = SliceLength(text);
+    if (!write(text.substr(0, length))) return false;
+    text.remove_prefix(length);
+  }
+  return true;
+}
+
+}  // namespace
 
 bool CContexteEcritureXml::bDebutElement(const CNoeudDocx& node) {
   OpenTag tag{.name = node.LocalName(), .outer_bindings = scope_.BindingCount()};
@@ -69,11 +103,11 @@ bool CContexteEcritureXml::bEcritTout(const CNoeudDocx& node) {
 }
 
 bool CContexteEcritureXml::bEcritTexte(std::string_view text) {
-  return text.empty() || writer_.bEcritTexte(text, error_);
+  return WriteInSlices(text, [&](std::string_view slice) { return writer_.bEcritTexte(slice, error_); });
 }
 
 bool CContexteEcritureXml::bEcritTexteUnicode(std::u16string_view text) {
-  return text.empty() || writer_.bEcritTexteUnicode(text, error_);
+  return WriteInSlices(text, [&](std::u16string_view slice) { return writer_.bEcritTexteUnicode(slice, error_); });
 }
 
 }  // namespace kz

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cstdint>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "pivot/containers/value_table.h"
@@ -35,12 +37,18 @@ class CTableauLignesFait {
   // share, and `order` (negative, zero or positive) then sorts one row of each group.
   template <class Hash, class Order>
   void DebutParGroupes(Hash hash, Order order);
+  // The same order again, for a batch whose keys the caller has packed, row by row in order of arrival, into numbers
+  // that compare as the rows do.
+  void DebutParNombres(std::span<const uint64_t> numbers);
   bool bSuivant() {
     if (cursor_ + 1 >= rows_.size()) return false;
     ++cursor_;
     return true;
   }
   std::span<const CXValeur> pCourant() const { return {rows_[cursor_], table_.width()}; }
+  size_t size() const { return rows_.size(); }
+  // A row of the batch, before Debut: by arrival.
+  const CXValeur* Row(size_t index) const { return rows_[index]; }
 
   void Vide() {
     rows_.clear();
@@ -55,6 +63,9 @@ class CTableauLignesFait {
   ValueTable sorted_;
   std::vector<const CXValeur*> rows_;
   size_t cursor_ = 0;
+
+  // Moves the rows to their sorted places, given their arrivals in sorted order.
+  void Arrange(std::span<const uint32_t> arranged);
 };
 
 template <class Hash, class Order>
@@ -111,6 +122,40 @@ void CTableauLignesFait::DebutParGroupes(Hash hash, Order order) {
     if (end - start > 1) std::ranges::sort(members);
     arranged.insert(arranged.end(), members.begin(), members.end());
     start = end;
+  }
+  Arrange(arranged);
+}
+
+inline void CTableauLignesFait::DebutParNombres(std::span<const uint64_t> numbers) {
+  // A stable sort by the numbers, a byte at a time from the lowest, of only the bytes in which they differ.
+  std::vector<std::pair<uint64_t, uint32_t>> keyed(numbers.size());
+  uint64_t differing = 0;
+  for (uint32_t arrival = 0; arrival < keyed.size(); ++arrival) {
+    keyed[arrival] = {numbers[arrival], arrival};
+    differing |= numbers[arrival] ^ numbers[0];
+  }
+  std::vector<std::pair<uint64_t, uint32_t>> other(keyed.size());
+  for (int shift = 0; shift < 64; shift += 8) {
+    if (((differing >> shift) & 0xFF) == 0) continue;
+    std::array<uint32_t, 257> starts{};
+    for (const auto& entry : keyed) ++starts[((entry.first >> shift) & 0xFF) + 1];
+    for (size_t digit = 1; digit < starts.size(); ++digit) starts[digit] += starts[digit - 1];
+    for (const auto& entry : keyed) other[starts[(entry.first >> shift) & 0xFF]++] = entry;
+    keyed.swap(other);
+  }
+  std::vector<uint32_t> arranged(keyed.size());
+  for (size_t index = 0; index < keyed.size(); ++index) arranged[index] = keyed[index].second;
+  Arrange(arranged);
+}
+
+inline void CTableauLignesFait::Arrange(std::span<const uint32_t> arranged) {
+  // A small batch stays at hand wherever its rows lie, so only their order changes.
+  constexpr size_t kRowsAtHand = 1024;
+  if (arranged.size() <= kRowsAtHand) {
+    const std::vector<const CXValeur*> arrived = rows_;
+    for (size_t index = 0; index < arranged.size(); ++index) rows_[index] = arrived[arranged[index]];
+    cursor_ = 0;
+    return;
   }
   // The rows move to their places in the order of arrival: the batch is read in sequence and written in one run per
   // group. Read in their sorted order where they lie, the rows of a large batch would each wait for memory.

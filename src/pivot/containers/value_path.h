@@ -12,22 +12,22 @@ namespace kz {
 class CTupleValeursTCD {
  public:
   CTupleValeursTCD() = default;
-  explicit CTupleValeursTCD(int size) : values_(size) {}
+  explicit CTupleValeursTCD(int size);
   // A copy owns all its values.
   CTupleValeursTCD(const CTupleValeursTCD& other);
   CTupleValeursTCD& operator=(const CTupleValeursTCD& other) { return *this = CTupleValeursTCD(other); }
-  CTupleValeursTCD(CTupleValeursTCD&&) noexcept = default;
-  CTupleValeursTCD& operator=(CTupleValeursTCD&&) noexcept = default;
+  CTupleValeursTCD(CTupleValeursTCD&& other) noexcept;
+  CTupleValeursTCD& operator=(CTupleValeursTCD&& other) noexcept;
 
-  int size() const { return static_cast<int>(values_.size()); }
+  int size() const { return size_; }
   // Null for an empty position, and past the end.
-  const CXValeur* operator[](int position) const { return position < size() ? values_[position] : nullptr; }
+  const CXValeur* operator[](int position) const { return position < size() ? Values()[position] : nullptr; }
   bool HasValue() const;
   // Whether the value at the position is the path's own, which goes with the path.
   bool Owns(int position) const { return position < std::ssize(owned_) && owned_[position] != nullptr; }
 
   // The value, which may be null, must outlive its use through this path.
-  void Borrow(int position, const CXValeur* value) { values_[position] = value; }
+  void Borrow(int position, const CXValeur* value) { Values()[position] = value; }
   void FixeValeur(int position, CXValeur value);
 
   // The stored values, without their count.
@@ -35,7 +35,15 @@ class CTupleValeursTCD {
   bool bLit(CXBufferBinaire& buffer, uint32_t count);
 
  private:
-  std::vector<const CXValeur*> values_;
+  // A grid keeps a path for each of its lines, so a short one lies within the path.
+  static constexpr int kInlineSize = 3;
+
+  const CXValeur** Values() { return size_ <= kInlineSize ? inline_ : outside_.get(); }
+  const CXValeur* const* Values() const { return size_ <= kInlineSize ? inline_ : outside_.get(); }
+
+  int size_ = 0;
+  const CXValeur* inline_[kInlineSize] = {};
+  std::unique_ptr<const CXValeur*[]> outside_;    // For a longer path.
   std::vector<std::unique_ptr<CXValeur>> owned_;  // By position; empty while all is borrowed.
 };
 

@@ -41,6 +41,7 @@ class KeyOrder {
   }
   // Whether the module compares the values itself, so that values of the same type and bytes are equal.
   bool IsInModule() const { return !through_host_; }
+  bool IsDescending() const { return sign_ < 0; }
 
  private:
   int CompareThroughHost(const CXValeur& left, const CXValeur& right) const;

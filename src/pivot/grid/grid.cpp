@@ -133,6 +133,16 @@ size_t CGrilleTCD::SlotOf(BlockId row, BlockId column) const {
 }
 
 void CGrilleTCD::PlaceValeurs(BlockId row, BlockId column, Cell cell) {
+  // While the table of places lags behind, a row of few cells is searched along its own cells: a total line placed
+  // after a fill that needed no table does not have to make one.
+  if (indexed_cells_ < cells_.size()) {
+    constexpr int kShortRow = 8;
+    int32_t index = row < std::ssize(last_cells_) ? last_cells_[row] : kNoCell;
+    for (int seen = 0; index != kNoCell && seen < kShortRow; ++seen, index = cells_[index].previous_in_row) {
+      if (cells_[index].column == column) return;
+    }
+    if (index == kNoCell) return AddNewCell(row, column, cell);
+  }
   if (2 * (cells_.size() + 1) > slots_.size() || indexed_cells_ < cells_.size()) {
     slots_.assign(std::bit_ceil(std::max<size_t>(64, 4 * cells_.size())), kNoCell);
     for (size_t index = 0; index < cells_.size(); ++index) {
@@ -164,11 +174,30 @@ CXValeur CGrilleTCD::ValueOf(int shown_measure, Cell cell) const {
   return cell.empty() ? measures.ValueOfNoRows(index) : measures.FinalValue(index, cell);
 }
 
+int32_t CGrilleTCD::LastCellOf(int row) const {
+  if (row >= nGetNombreLignes()) return kNoCell;
+  const BlockId block = rows_.Lines().BlockOf(row);
+  return block < std::ssize(last_cells_) ? last_cells_[block] : kNoCell;
+}
+
+void CGrilleTCD::PrefetchRowsAfter(int row) const {
+  // Rows are mostly read one after another, and their cells lie in the order of the result. Each step fetches what the
+  // next needs a few rows on: where a row's last cell is named, that cell, then its figures.
+  constexpr int kAhead = 4;
+  if (row + 4 * kAhead < nGetNombreLignes()) {
+    const BlockId block = rows_.Lines().BlockOf(row + 4 * kAhead);
+    if (block < std::ssize(last_cells_)) __builtin_prefetch(&last_cells_[block]);
+  }
+  if (const int32_t index = LastCellOf(row + 2 * kAhead); index != kNoCell) __builtin_prefetch(&cells_[index]);
+  if (const int32_t index = LastCellOf(row + kAhead); index != kNoCell) __builtin_prefetch(cells_[index].cell.data());
+}
+
 void CGrilleTCD::GetValeursLigne(int row, std::span<CXValeur> values) const {
   std::ranges::fill(values, EmptyCell());
   const BlockId block = rows_.Lines().BlockOf(row);
   if (row < 0 || row >= nGetNombreLignes() || block >= std::ssize(last_cells_) || result_measures_.empty()) return;
 
+  PrefetchRowsAfter(row);
   const int first_measure = rows_.Lines().IndexInBlock(row);
   const int measure_count = source_.measure_axis == AxisRole::kRows ? 1 : static_cast<int>(result_measures_.size());
   for (int32_t index = last_cells_[block]; index != kNoCell; index = cells_[index].previous_in_row) {

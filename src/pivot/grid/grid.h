@@ -51,6 +51,9 @@ class CGrilleTCD final : public IGrilleTCD {
   size_t SlotOf(BlockId row, BlockId column) const;
   bool IsWithin(GridLimits limits, CXError* error) const;
   CXValeur ValueOf(int shown_measure, Cell cell) const;
+  // The last cell of a row's block, or kNoCell.
+  int32_t LastCellOf(int row) const;
+  void PrefetchRowsAfter(int row) const;
 
   GridSource source_;
   std::vector<int> result_measures_;  // Of each shown measure; -1 for one that the result lacks.

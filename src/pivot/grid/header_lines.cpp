@@ -57,10 +57,18 @@ size_t HeaderLines::PlainNumbers::PlaceOf(uint8_t type, uint64_t bits) const {
   return place;
 }
 
-int32_t HeaderLines::PlainNumbers::Find(uint8_t type, uint64_t bits) const {
+int32_t HeaderLines::PlainNumbers::Find(uint8_t type, uint64_t bits, const CXValeur*& shown) const {
+  shown = nullptr;
   if (entries_.empty()) return kUnknown;
   const Entry& entry = entries_[PlaceOf(type, bits)];
+  shown = entry.shown;
   return entry.type == 0 ? kUnknown : entry.number;
+}
+
+void HeaderLines::PlainNumbers::Show(uint8_t type, uint64_t bits, const CXValeur* value) {
+  if (entries_.empty()) return;
+  Entry& entry = entries_[PlaceOf(type, bits)];
+  if (entry.type != 0 && !entry.shown) entry.shown = value;
 }
 
 void HeaderLines::PlainNumbers::Add(uint8_t type, uint64_t bits, int32_t number) {
@@ -68,12 +76,17 @@ void HeaderLines::PlainNumbers::Add(uint8_t type, uint64_t bits, int32_t number)
     std::vector<Entry> old = std::exchange(entries_, std::vector<Entry>(std::max<size_t>(64, 2 * entries_.size())));
     count_ = 0;
     for (const Entry& entry : old) {
-      if (entry.type != 0) Add(entry.type, entry.bits, entry.number);
+      if (entry.type == 0) continue;
+      entries_[PlaceOf(entry.type, entry.bits)] = entry;
+      ++count_;
     }
   }
   Entry& entry = entries_[PlaceOf(type, bits)];
-  if (entry.type == 0) ++count_;
-  entry = {bits, type, number};
+  if (entry.type == 0) {
+    ++count_;
+    entry = {bits, type, number};
+  }
+  entry.number = number;
 }
 
 HeaderLines::HeaderLines(ElementSpan axis, int block_size)
@@ -81,7 +94,8 @@ HeaderLines::HeaderLines(ElementSpan axis, int block_size)
       block_size_(block_size),
       total_path_(static_cast<int>(axis.size())) {
   values_.reserve(orders_.size());
-  last_values_.resize(orders_.size(), {nullptr, kEmptyPosition});
+  last_values_.resize(orders_.size(), {nullptr, kEmptyPosition, nullptr});
+  shown_probe_.resize(orders_.size());
   for (const KeyOrder& order : orders_) values_.emplace_back(ValueLess{&order});
   if (std::ranges::all_of(orders_, &KeyOrder::IsInModule)) plain_numbers_.resize(orders_.size());
 }
@@ -97,22 +111,26 @@ bool HeaderLines::NumbersOf(const CTableauValeursTCD& path, bool add, std::vecto
   bool known = true;
   for (int level = 0; level < LevelCount(); ++level) {
     const CXValeur* value = path[level];
+    shown_probe_[level] = nullptr;
     if (!value) {
       numbers[level] = kEmptyPosition;
       continue;
     }
     // The lines of one group borrow the same value from the result, one after another, and what a path borrows
     // outlives the header.
-    if (value == last_values_[level].first) {
-      numbers[level] = last_values_[level].second;
+    if (value == last_values_[level].value) {
+      numbers[level] = last_values_[level].number;
+      shown_probe_[level] = last_values_[level].shown;
       continue;
     }
     const auto plain = plain_numbers_.empty() ? std::nullopt : PlainBitsOf(*value);
     if (plain) {
-      if (const int32_t number = plain_numbers_[level].Find(plain->first, plain->second);
+      const CXValeur* shown = nullptr;
+      if (const int32_t number = plain_numbers_[level].Find(plain->first, plain->second, shown);
           number != PlainNumbers::kUnknown) {
         numbers[level] = number;
-        if (!path.Owns(level)) last_values_[level] = {value, number};
+        shown_probe_[level] = shown;
+        if (!path.Owns(level)) last_values_[level] = {value, number, shown};
         continue;
       }
     }
@@ -129,7 +147,7 @@ bool HeaderLines::NumbersOf(const CTableauValeursTCD& path, bool add, std::vecto
     }
     if (plain) plain_numbers_[level].Add(plain->first, plain->second, number);
     numbers[level] = number;
-    if (!path.Owns(level)) last_values_[level] = {value, number};
+    if (!path.Owns(level)) last_values_[level] = {value, number, nullptr};
   }
   return known;
 }
@@ -198,10 +216,25 @@ void HeaderLines::Index(BlockId block, size_t hash, std::optional<size_t> slot) 
   slots_[*slot] = block;
 }
 
+void HeaderLines::ShareValues(CTableauValeursTCD& path) {
+  if (plain_numbers_.empty()) return;
+  for (int level = 0; level < LevelCount(); ++level) {
+    const CXValeur* value = path[level];
+    if (!value || path.Owns(level) || value->flags() != 0) continue;
+    if (const CXValeur* shown = shown_probe_[level]) {
+      path.Borrow(level, shown);
+    } else if (const auto plain = PlainBitsOf(*value)) {
+      plain_numbers_[level].Show(plain->first, plain->second, value);
+      if (last_values_[level].value == value) last_values_[level].shown = value;
+    }
+  }
+}
+
 HeaderLines::BlockId HeaderLines::AddNewPath(CTableauValeursTCD path) {
   if (path.size() == 0) return *ExistingOrTotals(path);
   std::vector<int32_t> numbers = std::move(probe_);
   NumbersOf(path, true, numbers);
+  ShareValues(path);
   paths_.push_back(std::move(path));
   numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
   sorted_is_current_ = false;
@@ -224,6 +257,7 @@ HeaderLines::BlockId HeaderLines::nAjouteLignes(CTableauValeursTCD path) {
     }
     free_slot = slot;
   }
+  ShareValues(path);
   paths_.push_back(std::move(path));
   numbers_.insert(numbers_.end(), numbers.begin(), numbers.end());
   const auto block = static_cast<BlockId>(paths_.size());
@@ -329,18 +363,39 @@ int HeaderLines::CommonLevelsWithPrevious(int line) const {
 
 void HeaderLines::Number() {
   in_order_ = InOrder();
-  first_lines_.assign(paths_.size() + 1, FirstTotalLine());
-  common_with_previous_.assign(in_order_.size(), 0);
-  valued_levels_.assign(LevelCount() <= 8 ? in_order_.size() : 0, 0);
-  shown_values_.resize(in_order_.size() * LevelCount());
-  for (size_t place = 0; place < in_order_.size(); ++place) {
-    first_lines_[in_order_[place]] = static_cast<int>(place) * block_size_;
-    const CTableauValeursTCD& path = paths_[in_order_[place] - 1];
-    for (int level = 0; level < LevelCount(); ++level) shown_values_[place * LevelCount() + level] = path[level];
-    if (place > 0) common_with_previous_[place] = CommonLevelsOfBlocks(in_order_[place], in_order_[place - 1]);
+  const size_t levels = orders_.size();
+  const size_t count = in_order_.size();
+  std::vector<uint32_t> places(count + 1);
+  for (size_t place = 0; place < count; ++place) places[in_order_[place]] = static_cast<uint32_t>(place);
+
+  // The blocks are read in the order of their ids, which is where they lie, and what each gives is written at its
+  // place.
+  first_lines_.assign(count + 1, FirstTotalLine());
+  shown_values_.resize(count * levels);
+  std::vector<int32_t> numbers_in_order(count * levels);
+  auto path = paths_.cbegin();
+  for (size_t block = 1; block <= count; ++block, ++path) {
+    const size_t place = places[block];
+    first_lines_[block] = static_cast<int>(place) * block_size_;
+    const std::span<const int32_t> numbers = NumbersOfBlock(static_cast<BlockId>(block));
+    for (size_t level = 0; level < levels; ++level) {
+      shown_values_[place * levels + level] = (*path)[static_cast<int>(level)];
+      numbers_in_order[place * levels + level] = numbers[level];
+    }
+  }
+
+  common_with_previous_.assign(count, 0);
+  valued_levels_.assign(levels <= 8 ? count : 0, 0);
+  for (size_t place = 0; place < count; ++place) {
+    const int32_t* numbers = &numbers_in_order[place * levels];
+    if (place > 0) {
+      const int32_t* previous = numbers - levels;
+      size_t level = 0;
+      while (level < levels && numbers[level] != kEmptyPosition && numbers[level] == previous[level]) ++level;
+      common_with_previous_[place] = static_cast<uint8_t>(level);
+    }
     if (valued_levels_.empty()) continue;
-    const std::span<const int32_t> numbers = NumbersOfBlock(in_order_[place]);
-    for (int level = 0; level < LevelCount(); ++level) {
+    for (size_t level = 0; level < levels; ++level) {
       if (numbers[level] != kEmptyPosition) valued_levels_[place] |= static_cast<uint8_t>(1U << level);
     }
   }

@@ -114,22 +114,37 @@ class HeaderLines {
   class PlainNumbers {
    public:
     static constexpr int32_t kUnknown = -1;
-    int32_t Find(uint8_t type, uint64_t bits) const;
+    // Also gives the value that the lines show for these bits, or null.
+    int32_t Find(uint8_t type, uint64_t bits, const CXValeur*& shown) const;
     void Add(uint8_t type, uint64_t bits, int32_t number);
+    // The first value with these bits that a line kept; it must have no flags.
+    void Show(uint8_t type, uint64_t bits, const CXValeur* value);
 
    private:
     struct Entry {
       uint64_t bits = 0;
       uint8_t type = 0;  // 0 marks a free entry.
       int32_t number = kUnknown;
+      const CXValeur* shown = nullptr;
     };
     size_t PlaceOf(uint8_t type, uint64_t bits) const;
     std::vector<Entry> entries_;
     size_t count_ = 0;
   };
   std::vector<PlainNumbers> plain_numbers_;  // By level; empty when the host compares.
-  // By level, the value last numbered and its number. A value that the lines borrow keeps its address.
-  std::vector<std::pair<const CXValeur*, int32_t>> last_values_;
+  // By level, the value last numbered, its number and the value shown for it. A value that the lines borrow keeps its
+  // address.
+  struct LastValue {
+    const CXValeur* value;
+    int32_t number;
+    const CXValeur* shown;
+  };
+  std::vector<LastValue> last_values_;
+  // By level, the shown value that NumbersOf found last, or null.
+  std::vector<const CXValeur*> shown_probe_;
+  // Has a new line borrow, for each value of plain bits, the first such value that a line kept. The lines of a large
+  // grid then show a few values that stay at hand rather than as many copies scattered over the result.
+  void ShareValues(CTableauValeursTCD& path);
 
   // The blocks in display order: as sorted last, and as numbered last.
   mutable std::vector<BlockId> sorted_;

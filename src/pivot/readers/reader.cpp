@@ -63,7 +63,70 @@ uint64_t HashOfKey(const CXValeur& value) {
   }
 }
 
+// How many bits a key of this type packs into, in its own order; 0 for a type whose keys do not pack.
+int PackedWidthOf(ValueType type) {
+  switch (type) {
+    case ValueType::kInt32: return 32;
+    case ValueType::kInt64: return 64;
+    case ValueType::kDateText: return 56;
+    default: return 0;
+  }
+}
+
+// A key that is not null, of a type that packs, as a number that orders as CompareKeys does; false when it has none.
+bool PackKey(const CXValeur& value, uint64_t& packed) {
+  switch (value.type()) {
+    case ValueType::kInt32: packed = uint64_t{value.payload().As<uint32_t>() ^ 0x8000'0000U}; return true;
+    case ValueType::kInt64: packed = value.payload().As<uint64_t>() ^ (uint64_t{1} << 63); return true;
+    case ValueType::kDateText: {
+      // Up to eight characters of ASCII, seven bits each, a shorter text padded with zeros.
+      const char16_t* unit = &value.payload().InPlace<char16_t>();
+      packed = 0;
+      int place = 0;
+      for (; place < 8 && unit[place] != 0; ++place) {
+        if (unit[place] >= 0x80) return false;
+        packed = packed << 7 | unit[place];
+      }
+      if (place == 8 && unit[place] != 0) return false;
+      packed <<= 7 * (8 - place);
+      return true;
+    }
+    default: return false;
+  }
+}
+
 }  // namespace
+
+bool CLecteurTableFait::PackBatchKeys(size_t first) {
+  packed_.clear();
+  if (rows_.empty()) return false;
+  // Every row's key at a level has the first row's type, and the levels' numbers fit side by side in one.
+  std::vector<int> widths;
+  const CXValeur* front = rows_.Row(0);
+  int bits = 0;
+  for (size_t index = first; index < orders_.size(); ++index) {
+    if (!orders_[index].IsInModule() || front[index].IsNull()) return false;
+    widths.push_back(PackedWidthOf(front[index].type()));
+    bits += widths.back();
+    if (widths.back() == 0 || bits > 64) return false;
+  }
+  packed_.reserve(rows_.size());
+  for (size_t arrival = 0; arrival < rows_.size(); ++arrival) {
+    const CXValeur* row = rows_.Row(arrival);
+    uint64_t combined = 0;
+    for (size_t index = first; index < orders_.size(); ++index) {
+      const CXValeur& key = row[index];
+      uint64_t packed = 0;
+      if (key.type() != front[index].type() || key.IsNull() || !PackKey(key, packed)) return false;
+      const int width = widths[index - first];
+      const uint64_t mask = width == 64 ? ~uint64_t{0} : (uint64_t{1} << width) - 1;
+      if (orders_[index].IsDescending()) packed = ~packed & mask;
+      combined = width == 64 ? packed : combined << width | packed;
+    }
+    packed_.push_back(combined);
+  }
+  return true;
+}
 
 bool CLecteurTableFait::StartBatch() {
   // Rows that come in the driving order share their first key within a batch.
@@ -81,7 +144,11 @@ bool CLecteurTableFait::StartBatch() {
     }
     return combined;
   };
-  rows_.DebutParGroupes(hash, order);
+  if (PackBatchKeys(first)) {
+    rows_.DebutParNombres(packed_);
+  } else {
+    rows_.DebutParGroupes(hash, order);
+  }
   return !rows_.empty();
 }
 

@@ -61,6 +61,8 @@ class CLecteurTableFait : public virtual Counted, public ParameterSource {
   void BindLists(ElementSpan elements, MeasureSpan measures, size_t extra_values = 0);
   // Sorts the batch and puts the cursor on its first row; false when it is empty.
   bool StartBatch();
+  // Packs the keys of the batch from `first` on into packed_, when they all pack.
+  bool PackBatchKeys(size_t first);
 
   bool HasElementFilters() const { return !filtered_.empty(); }
   // Whether no element's filter leaves out a row with these keys.
@@ -77,6 +79,7 @@ class CLecteurTableFait : public virtual Counted, public ParameterSource {
   std::vector<bool> hashed_;   // Whether a key's text or number tells its equals: not when the host compares it.
   std::vector<int> filtered_;  // The elements that have a filter.
   CTupleValeursTCD row_path_;
+  std::vector<uint64_t> packed_;  // The keys of the batch's rows, by arrival, as one number each.
 };
 
 // Makes the reader for a setup, which outlives it, and a list of related elements that is not empty.

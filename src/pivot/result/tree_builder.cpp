@@ -133,6 +133,7 @@ int32_t TreeBuilder::CombineCells(std::span<const int32_t> cells, CXError& error
 }
 
 int32_t TreeBuilder::FusionneSousArbres(std::span<const int32_t> nodes, int level, CXError& error) {
+  if (tree_.IsLastLevel(level) && shares_cells_) return MergeCells(nodes, level, error);
   const KeyOrder& order = tree_.Order(level);
   KeyMap<std::vector<int32_t>> groups(KeyLess{&order});
   // Each node's children are in order, so they are merged in one pass along the groups made so far.
@@ -151,6 +152,47 @@ int32_t TreeBuilder::FusionneSousArbres(std::span<const int32_t> nodes, int leve
   for (const auto& [key, targets] : groups) {
     children.push_back({key, Combine(targets, level, error)});
     if (children.back().target == kNone) return kNone;
+  }
+  const int32_t merged = tree_.AddNode();
+  tree_.NodeAt(merged).children = std::move(children);
+  return MakeTotal(merged, level, error) ? merged : kNone;
+}
+
+int32_t TreeBuilder::MergeCells(std::span<const int32_t> nodes, int level, CXError& error) {
+  struct Group {
+    int32_t first;
+    int count = 0;
+    int32_t total = kNone;
+  };
+  const KeyOrder& order = tree_.Order(level);
+  KeyMap<Group> groups(KeyLess{&order});
+  std::vector<Group*> group_of_cell;  // In the order of the nodes and their children.
+  for (const int32_t node : nodes) {
+    auto group = groups.begin();
+    for (const auto& [key, target] : tree_.NodeAt(node).children) {
+      int found = 1;
+      while (group != groups.end() && (found = order(group->first, key)) < 0) ++group;
+      if (group == groups.end() || found > 0) group = groups.emplace_hint(group, key, Group{target});
+      ++group->second.count;
+      group_of_cell.push_back(&group->second);
+    }
+  }
+  // The totals are made in the order of their keys, and the cells are added in the order in which they lie; each
+  // total still takes its cells in the order of the nodes.
+  std::vector<ResultTree::Entry> children;
+  children.reserve(groups.size());
+  for (auto& [key, group] : groups) {
+    group.total = group.count == 1 ? group.first : NewTarget(level);
+    children.push_back({key, group.total});
+  }
+  auto group = group_of_cell.begin();
+  for (const int32_t node : nodes) {
+    for (const auto& child : tree_.NodeAt(node).children) {
+      const Group& into = **group++;
+      if (into.count > 1 && !measures_.bCumule(tree_.CellAt(into.total), tree_.CellAt(child.target), &error)) {
+        return kNone;
+      }
+    }
   }
   const int32_t merged = tree_.AddNode();
   tree_.NodeAt(merged).children = std::move(children);

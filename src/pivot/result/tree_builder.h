@@ -53,6 +53,8 @@ class TreeBuilder {
   int32_t Combine(std::span<const int32_t> targets, int level, CXError& error);
   int32_t CombineCells(std::span<const int32_t> cells, CXError& error);
   int32_t FusionneSousArbres(std::span<const int32_t> nodes, int level, CXError& error);
+  // The same for nodes whose children are cells that their totals may share.
+  int32_t MergeCells(std::span<const int32_t> nodes, int level, CXError& error);
 
   ResultTree& tree_;
   const MeasureLayout& measures_;

@@ -163,8 +163,8 @@ TEST_F(DocumentTest, AFailedSaveSaysSoAndLeavesTheOldFile) {
   EXPECT_THAT(folder_.Names(), ElementsAre("a.docx"));
 }
 
-// Counts the writes of a save, whether XML output, an entry stored or the commit, and fails the one chosen. A write
-// may also kill the process.
+// Counts the writes of a save, whether XML output, an entry stored or finished or the commit, and fails the one chosen.
+// A write may also kill the process.
 struct Writes {
   bool Next(CXError& error) {
     if (count++ != failing) return true;
@@ -177,6 +177,18 @@ struct Writes {
   int count = 0;
   int failing = -1;
   bool kill = false;
+};
+
+class CountingEntry final : public IEntryWriter {
+ public:
+  CountingEntry(Ref<IEntryWriter> entry, Writes& writes) : entry_(std::move(entry)), writes_(writes) {}
+
+  bool Write(std::string_view bytes, CXError& error) override { return entry_->Write(bytes, error); }
+  bool Finish(CXError& error) override { return writes_.Next(error) && entry_->Finish(error); }
+
+ private:
+  const Ref<IEntryWriter> entry_;
+  Writes& writes_;
 };
 
 class CountingArchive final : public IArchiveZipHote {
@@ -200,6 +212,10 @@ class CountingArchive final : public IArchiveZipHote {
   int32_t nNombreEntrees() override { return archive_->nNombreEntrees(); }
   bool bValide(CXError& error) override { return writes_.Next(error) && archive_->bValide(error); }
   void Ferme() override { archive_->Ferme(); }
+  Ref<IEntryWriter> BeginEntry(std::u16string_view name, int64_t expected_size, CXError& error) override {
+    auto entry = archive_->BeginEntry(name, expected_size, error);
+    return entry ? MakeRef<CountingEntry>(std::move(entry), writes_) : nullptr;
+  }
 
  private:
   const Ref<IArchiveZipHote> archive_;

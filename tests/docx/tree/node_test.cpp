@@ -1,5 +1,9 @@
+#include <atomic>
 #include <limits>
+#include <random>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "docx/package/relationships.h"
 #include "docx/tree/copy_callback.h"
@@ -83,6 +87,147 @@ TEST(DocxChildren, MovingChangesParentsAndRevisions) {
   EXPECT_EQ(Names(target), "bca");
 }
 
+// Inserts, detaches, moves, clears and compacts against a plain list: in arrays that stay small and in arrays that grow
+// past the sizes at which their storage moves, and in arrays whose revision is watched at every step and never.
+TEST(DocxChildren, EditsKeepOrderParentsAndRevisionsAsAPlainListWould) {
+  const struct {
+    std::string_view steps;  // Insert, detach, move the tail, clear, remove the unknown ones, compact.
+    unsigned rarity;         // One in how many of the moves, clears and removals is made.
+  } kinds[] = {{"iiiiidmcuk", 20}, {"iiiddmcuk", 1}};
+  for (const auto& [steps, rarity] : kinds) {
+    for (const bool watched : {true, false}) {
+      std::mt19937 random(7);
+      Properties node, other;
+      std::vector<const CElementDocx*> expected;
+      std::vector<OwnedElement> loose;
+      uint64_t revision = watched ? node.ChildrenRevision() : 0;
+      auto changed = [&](const char* step) {
+        if (!watched) return;
+        EXPECT_GT(node.ChildrenRevision(), revision) << step;
+        revision = node.ChildrenRevision();
+      };
+      for (int step = 0; step < 3000; ++step) {
+        CTableauEnfantsDocx& children = node.Enfants();
+        const int count = children.Count();
+        const int index = static_cast<int>(random() % (count + 2)) - 1;
+        const int place = index >= 0 && index < count ? index : count;
+        switch (steps[random() % steps.size()]) {
+          case 'i': {
+            OwnedElement element =
+                loose.empty() ? CreateElement(step % 3 ? kUnknown : kValue) : std::move(loose.back());
+            if (!loose.empty()) loose.pop_back();
+            expected.insert(expected.begin() + place, element.get());
+            EXPECT_EQ(&children.Insere(std::move(element), index), expected[place]);
+            changed("insert");
+            break;
+          }
+          case 'd':
+            if (OwnedElement element = children.Detache(index)) {
+              EXPECT_EQ(element.get(), expected[index]);
+              EXPECT_EQ(element->Parent(), nullptr);
+              expected.erase(expected.begin() + index);
+              loose.push_back(std::move(element));
+              changed("detach");
+            }
+            break;
+          case 'm':
+            if (index >= 0 && index < count && random() % rarity == 0) {
+              children.MoveTail(index, other.Enfants());
+              ASSERT_EQ(other.Children().size(), expected.size() - index);
+              EXPECT_EQ(other.Children().back().get(), expected.back());
+              expected.resize(index);
+              changed("move");
+              while (!other.Children().empty()) loose.push_back(other.Enfants().Detache(0));
+            }
+            break;
+          case 'c':
+            if (random() % rarity == 0) {
+              children.SupprimeTout();
+              expected.clear();
+              changed("clear");
+            }
+            break;
+          case 'k': children.Compact(); break;
+          default:
+            if (random() % rarity == 0) {
+              std::erase_if(expected, [](const CElementDocx* element) { return element->vnGetType() == kUnknown; });
+              children.SupprimeInconnus();
+              changed("remove unknown");
+            }
+        }
+        ASSERT_EQ(node.Children().size(), expected.size()) << step;
+        for (size_t at = 0; at < expected.size(); ++at) {
+          ASSERT_EQ(node.Children()[at].get(), expected[at]) << step;
+          ASSERT_EQ(expected[at]->Parent(), &node) << step;
+        }
+        if (!expected.empty()) {
+          const int looked_up = place % static_cast<int>(expected.size());
+          EXPECT_EQ(expected[looked_up]->IndexInParent(), looked_up);
+        }
+      }
+      if (!watched) {
+        EXPECT_NE(node.ChildrenRevision(), 0u);
+      }
+    }
+  }
+}
+
+std::string Listed(const ListeAttributsBrutsDocx& attributes) {
+  std::string listed;
+  for (const CAttributBrutDocx attribute : attributes) {
+    listed += std::string(attribute.name.qualified()) + "=" + std::string(attribute.value) + " ";
+  }
+  return listed;
+}
+
+// Copies share their block: whichever changes, the others keep what they had, and every name is let go once.
+TEST(DocxAttributes, CopiesKeepTheirValuesWhicheverOfThemChanges) {
+  const Ref<const QualifiedName> space = MakeRef<QualifiedName>(XmlName{"space", "xml"});
+  const Ref<const QualifiedName> value = QualifiedName::Of(Wml("val"));
+  const int32_t space_count = space->ReferenceCount(), value_count = value->ReferenceCount();
+  {
+    ListeAttributsBrutsDocx original;
+    original.AjouteAttributBrut(*space, "preserve");
+    ListeAttributsBrutsDocx copy = original, second(copy), appended, combined;
+    copy.Set(Wml("val"), "1");
+    second.AjouteAttributBrut(*value, std::string(300, 'x'));
+    appended.CopieAttributsBruts(original);
+    appended.CopieAttributsBruts(appended);
+    combined.AjouteAttributBrut(*value, "2");
+    combined.CopieAttributsBruts(original);
+    ListeAttributsBrutsDocx emptied = original;
+    emptied.Remove(Unprefixed("space"));
+
+    EXPECT_EQ(Listed(original), "xml:space=preserve ");
+    EXPECT_EQ(Listed(copy), "xml:space=preserve val=1 ");
+    EXPECT_EQ(Listed(second), "xml:space=preserve val=" + std::string(300, 'x') + " ");
+    EXPECT_EQ(Listed(appended), "xml:space=preserve xml:space=preserve ");
+    EXPECT_EQ(Listed(combined), "val=2 xml:space=preserve ");
+    EXPECT_TRUE(emptied.empty());
+    // Appending to a list that holds its block alone, and then past the sizes that round to the small steps.
+    std::string expected = Listed(second);
+    for (int count = 0; count < 40; ++count) {
+      second.AjouteAttributBrut(*value, std::to_string(count));
+      expected += "val=" + std::to_string(count) + " ";
+    }
+    EXPECT_EQ(Listed(second), expected);
+    EXPECT_EQ(Listed(original), "xml:space=preserve ");
+  }
+  EXPECT_EQ(space->ReferenceCount(), space_count);
+  EXPECT_EQ(value->ReferenceCount(), value_count);
+
+  // Lists that take the same short value share it with those that take it later too.
+  ListeAttributsBrutsDocx first, second, third;
+  first.Set(Wml("val"), "on");
+  second.Set(Wml("val"), "on");
+  second.Set(Wml("val"), "off");
+  first.AjouteAttributBrut(*space, "preserve");
+  third.Set(Wml("val"), "on");
+  EXPECT_EQ(Listed(first), "val=on xml:space=preserve ");
+  EXPECT_EQ(Listed(second), "val=off ");
+  EXPECT_EQ(Listed(third), "val=on ");
+}
+
 TEST(DocxAttributes, IntegersAreReadStrictlyAndWithinRange) {
   const std::pair<std::string_view, std::optional<int32_t>> cases[] = {
       {"12", 12},
@@ -137,6 +282,15 @@ TEST_F(FontTableTest, ADeclarationIsNotTakenForAnAttribute) {
   EXPECT_FALSE(Load(R"(<w:e xmlns:r="urn:other"/>)").Has(right));
 }
 
+// Elements read with equal attributes share them; those with other values, and one that changes, keep their own.
+TEST_F(FontTableTest, ElementsReadWithEqualAttributesKeepTheirOwnValues) {
+  Load(R"(<w:e w:a="1" w:b="x"/><w:e w:a="2" w:b="x"/><w:e w:a="1" w:b="x"/><w:e w:b="x" w:a="1"/>)");
+  Part().Children()[2]->Attributes().AjouteAttributBrut(*QualifiedName::Of(Wml("c")), "3");
+  Part().Children()[0]->Attributes().Set(Wml("a"), "4");
+  EXPECT_EQ(Xml(), R"(<w:e w:a="4" w:b="x"/><w:e w:a="2" w:b="x"/><w:e w:a="1" w:b="x" w:c="3"/>)"
+                   R"(<w:e w:b="x" w:a="1"/>)");
+}
+
 TEST_F(FontTableTest, AHandleKnowsWhenItsElementLeavesTheTreeAndWhenItIsGone) {
   CElementDocx& outer = Load("<w:outer><w:inner/></w:outer>");
   const NodeHandle<CElementDocx> inner(outer.Children().front().get());
@@ -153,6 +307,34 @@ TEST_F(FontTableTest, AHandleKnowsWhenItsElementLeavesTheTreeAndWhenItIsGone) {
   EXPECT_NE(inner.InTree(), nullptr);
   document_->Ferme();
   EXPECT_FALSE(inner);
+}
+
+// Handles come and go on several threads at once, by more than a chunk of the trackers' table each, and each
+// follows its own node whatever number its tracker had before.
+TEST(NodeHandles, EachFollowsItsNodeWhileOthersComeAndGoOnOtherThreads) {
+  constexpr int kNodes = 20000;
+  std::vector<std::thread> threads;
+  std::atomic<int> wrong = 0;
+  for (int thread = 0; thread < 4; ++thread) {
+    threads.emplace_back([&wrong] {
+      for (int round = 0; round < 3; ++round) {
+        std::vector<OwnedElement> nodes;
+        std::vector<NodeHandle<CElementDocx>> handles, more;
+        for (int index = 0; index < kNodes; ++index) {
+          nodes.push_back(CreateElement(kUnknown));
+          handles.emplace_back(nodes.back().get());
+          if (index % 3 == 0) more.emplace_back(nodes.back().get());
+        }
+        for (int index = 0; index < kNodes; index += 2) nodes[index].reset();
+        more.clear();
+        for (int index = 0; index < kNodes; ++index) {
+          if (handles[index].get() != nodes[index].get()) ++wrong;
+        }
+      }
+    });
+  }
+  for (std::thread& thread : threads) thread.join();
+  EXPECT_EQ(wrong, 0);
 }
 
 TEST_F(FontTableTest, ACopyLeavesOutWhatTheCallbackRefuses) {
@@ -242,6 +424,26 @@ TEST_F(FontTableTest, WhatEntersAStrictPartBecomesStrictAndIsDeclared) {
             R"( xmlns:r="http://purl.oclc.org/ooxml/officeDocument/relationships" xmlns:ns1="urn:extension")"
             R"( xmlns:v="urn:schemas-microsoft-com:vml">)"
             R"(<s:e r:id="1" ns1:a="2"><v:shape/></s:e><s:new s:val="3"/></s:fonts>)");
+}
+
+// Text between children comes in pieces, which the element keeps together and writes after them.
+TEST_F(FontTableTest, AnUnknownElementKeepsItsTextThroughReadingCopyingAndSaving) {
+  std::string read, text, children;
+  for (int piece = 0; piece < 200; ++piece) {
+    read += "piece " + std::to_string(piece) + " &amp; <x:f/>";
+    text += "piece " + std::to_string(piece) + " & ";
+    children += "<x:f/>";
+  }
+  CElementDocx& outer = Load("<x:e>" + read + "</x:e>");
+  EXPECT_EQ(static_cast<TextElement&>(outer).Text(), text);
+  OwnedElement copy = outer.Clone(&Part());
+  EXPECT_EQ(static_cast<TextElement&>(*copy).Text(), text);
+  static_cast<TextElement&>(outer).SetText("");
+  EXPECT_EQ(static_cast<TextElement&>(outer).Text(), "");
+  Part().Enfants().Insere(std::move(copy), 0);
+  std::string escaped = text;
+  for (size_t at = 0; (at = escaped.find('&', at)) != std::string::npos; at += 5) escaped.replace(at, 1, "&amp;");
+  EXPECT_EQ(Xml(), "<x:e>" + children + escaped + "</x:e><x:e>" + children + "</x:e>");
 }
 
 TEST_F(FontTableTest, TheDeepestTreeIsCopiedAndSaved) {

@@ -96,6 +96,64 @@ TEST_F(ZipArchiveTest, EntriesReadBackExactly) {
   EXPECT_FALSE(archive_->bDebutEcriture(error_));
 }
 
+// An entry is deflated in blocks from 1 MiB on. One written in pieces is deflated so from its first 256 KiB on, and
+// inflated back when it ends below 1 MiB.
+TEST_F(ZipArchiveTest, AnEntryWrittenInPiecesMakesTheFileThatTheWholeBytesMake) {
+  const Entries entries = {{u"small.xml", std::string(600'000, 'x')},
+                           {u"empty", ""},
+                           {u"just below", LongText().substr(0, (1 << 20) - 1)},
+                           {u"from there", LongText().substr(0, 1 << 20)},
+                           {u"long.xml", LongText()},
+                           {u"long noise.bin", Noise(1'500'000)},
+                           {u"picture.png", "\x89PNG" + Noise(1'200'000)}};
+  const std::string whole = Save(entries);
+
+  for (const int64_t expected_size : {0, 800'000, 4'000'000}) {
+    ASSERT_TRUE(archive_->bCreeFichier(error_, path_));
+    for (const auto& [name, bytes] : entries) {
+      const Ref<IEntryWriter> entry = archive_->BeginEntry(name, expected_size, error_);
+      ASSERT_TRUE(entry);
+      for (size_t at = 0; at < bytes.size(); at += 65'536) {
+        ASSERT_TRUE(entry->Write(std::string_view(bytes).substr(at, 65'536), error_));
+      }
+      EXPECT_FALSE(archive_->bEntreeExiste(name));
+      ASSERT_TRUE(entry->Finish(error_));
+      EXPECT_FALSE(entry->Write("more", error_));
+      EXPECT_TRUE(Read(name) == bytes) << Utf16ToUtf8(name);
+    }
+    ASSERT_TRUE(archive_->bValide(error_));
+    archive_->Ferme();
+    EXPECT_TRUE(folder_.Read("a.zip") == whole) << expected_size;
+  }
+}
+
+TEST_F(ZipArchiveTest, AnEntryLeftUnfinishedLeavesTheArchiveAsItWas) {
+  Save({{u"a", "old"}});
+  ASSERT_TRUE(archive_->bOuvreFichier(error_, path_, false));
+  EXPECT_FALSE(archive_->BeginEntry(u"a", 0, error_));
+  EXPECT_TRUE(error_.IsRaised());
+
+  error_.Efface();
+  ASSERT_TRUE(archive_->bOuvreFichier(error_, path_, true));
+  ASSERT_TRUE(archive_->bDebutEcriture(error_));
+  EXPECT_FALSE(archive_->BeginEntry(u"", 0, error_));
+  for (const std::u16string name : {u"a", u"new"}) {
+    for (const size_t size : {size_t{10}, size_t{3'000'000}}) {
+      const Ref<IEntryWriter> entry = archive_->BeginEntry(name, 0, error_);
+      ASSERT_TRUE(entry);
+      ASSERT_TRUE(entry->Write(Noise(size), error_));
+    }
+  }
+  EXPECT_EQ(archive_->nNombreEntrees(), 1);
+  EXPECT_FALSE(archive_->bEntreeExiste(u"new"));
+  ASSERT_TRUE(archive_->bValide(error_));
+  archive_->Ferme();
+
+  ASSERT_TRUE(archive_->bOuvreFichier(error_, path_, false));
+  EXPECT_EQ(archive_->nNombreEntrees(), 1);
+  EXPECT_EQ(Read(u"a"), "old");
+}
+
 TEST_F(ZipArchiveTest, NamesMatchExactlyThenByCaseThenDecoded) {
   // Storing cannot make two names that differ only in case, so one is changed in the file.
   std::string zip = Save({{u"d\\one", "lower"}, {u"d\\TWO", "upper"}, {u"a b", "space"}, {u"%C3%A9", "encoded"}});
