@@ -363,7 +363,7 @@ bool SqliteDatabase::SaveState(TextView file, TextView, int32_t& handle) {
   File* found = Find(file);
   if (!found) return Fail("no such file: " + Utf16ToUtf8(file));
   handle = next_handle_++;
-  saved_.emplace(handle, std::pair(found, found->cursor));
+  saved_.emplace(handle, SavedState{found, found->cursor, found->rows});
   return true;
 }
 
@@ -371,7 +371,19 @@ bool SqliteDatabase::RestoreState(int32_t handle, RestoreOption) {
   Begin();
   const auto found = saved_.find(handle);
   if (found == saved_.end()) return Fail("no such saved state");
-  found->second.first->cursor = std::move(found->second.second);
+  SavedState& saved = found->second;
+  const bool same_rows = !saved.rows.owner_before(saved.file->rows) && !saved.file->rows.owner_before(saved.rows);
+  if (same_rows) {
+    saved.file->cursor = std::move(saved.cursor);
+  } else {
+    // The rows were read again since, or replaced by a new run of the query: the places are of rows that are gone.
+    saved.file->cursor = {.key = std::move(saved.cursor.key),
+                          .low = std::move(saved.cursor.low),
+                          .high = std::move(saved.cursor.high),
+                          .browsed_key = std::move(saved.cursor.browsed_key),
+                          .browsed_as = std::move(saved.cursor.browsed_as),
+                          .lost = saved.cursor.browse != nullptr};
+  }
   saved_.erase(found);
   return true;
 }
@@ -392,15 +404,16 @@ bool SqliteDatabase::SetKeyRange(TextView file, TextView key, const CXValeur& lo
 
 bool SqliteDatabase::Browse(File& file, TextView key, bool from_end) {
   Cursor& cursor = file.cursor;
+  // A browse that cannot start leaves the cursor as it was: a next read by that key starts it again.
+  const int column = key.empty() ? -1 : file.rows->ColumnIndex(key);
+  if (!key.empty() && column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
+  if (!ReadColumn(file, column)) return false;
   cursor.browsed_key = KeyOf(key);
   cursor.browsed_as = key;
+  cursor.lost = false;
   if (key.empty()) {
-    if (!ReadColumn(file, -1)) return false;
     cursor.browse = file.subset ? file.subset : file.rows->FileOrder();
   } else {
-    const int column = file.rows->ColumnIndex(key);
-    if (column < 0) return Fail("no such key: " + Utf16ToUtf8(key));
-    if (!ReadColumn(file, column)) return false;
     cursor.browse = file.rows->OrderBy(column);
     if (cursor.key == cursor.browsed_key && (cursor.low || cursor.high)) {
       cursor.browse = file.rows->WithinRange(column, *cursor.browse, cursor.low, cursor.high);
@@ -433,6 +446,7 @@ bool SqliteDatabase::ReadNext(TextView file, TextView key, ReadOption) {
   if (key != std::u16string_view(cursor.browsed_as) && cursor.browsed_key != KeyOf(key)) {
     return Browse(*found, key, false);
   }
+  if (cursor.lost) return Fail("the file " + Utf16ToUtf8(file) + " has changed since its browse was saved");
   if (cursor.out || !cursor.browse || ++cursor.position >= cursor.browse->size()) {
     cursor.out = true;
     cursor.current.reset();

@@ -78,6 +78,8 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
     size_t position = 0;
     bool out = true;
     std::optional<uint32_t> current;
+    // Restored from a state saved on rows that have been read again since: the browse cannot go on.
+    bool lost = false;
   };
   struct File {
     const Table* table = nullptr;  // Null for a query.
@@ -122,7 +124,12 @@ class SqliteDatabase final : public IContexteNXDB, private Schema {
   std::vector<std::unique_ptr<Table>> tables_;
   std::unordered_map<std::string, std::unique_ptr<File>> files_;   // By name in upper case.
   std::unordered_map<std::string, sqlite::Statement> statements_;  // By their SQL.
-  std::unordered_map<int32_t, std::pair<File*, Cursor>> saved_;
+  struct SavedState {
+    File* file;
+    Cursor cursor;
+    std::weak_ptr<StoredFile> rows;  // Those that the cursor's places are in.
+  };
+  std::unordered_map<int32_t, SavedState> saved_;
   int32_t next_handle_ = 1;
   int64_t data_version_ = -1;
   // The rows of the last statement that was run without its last equality, and what it was run with.

@@ -273,10 +273,14 @@ void StoredFile::Want(int column) { columns_[column].wanted = true; }
 
 bool StoredFile::Read(int column, std::string& failure) {
   if (rows_known_ && (column < 0 || columns_[column].read)) return true;
+  // A statement holds no more columns than a table may have, and the rowid takes one: the column asked for comes
+  // first, and the wanted columns that do not fit wait for a later pass.
+  const auto room = static_cast<size_t>(std::max(1, sqlite3_limit(connection_, SQLITE_LIMIT_COLUMN, -1) - 1));
   std::vector<int> unread;
-  for (int index = 0; index < ColumnCount(); ++index) {
+  if (column >= 0 && !columns_[column].read) unread.push_back(column);
+  for (int index = 0; index < ColumnCount() && unread.size() < room; ++index) {
     const Column& one = columns_[index];
-    if (!one.read && (one.wanted || index == column)) unread.push_back(index);
+    if (!one.read && one.wanted && index != column) unread.push_back(index);
   }
   return ReadColumns(unread, failure);
 }

@@ -43,32 +43,32 @@ class CAnnulationCoupe final : public IAnnulation, public InNodeMemory {
 
 // Undoes the two cuts that give some characters of a text a run of their own: gives the items that followed the text
 // back to its run, takes the two new runs out, and gives the text back its characters. Until then the text is the last
-// child of its run, and the run of the characters is the one between it and the tail's. The record holds the two runs
-// that it finds the others from: when a format goes over the parts of a long text one after the other, the run cut
-// next is the tail of the cut before, and one handle serves both records.
+// child of its run. The record holds the three runs: when a format goes over the parts of a long text one after the
+// other, the run cut next is the tail of the cut before, and one handle serves both records. The run of the characters
+// is held too, since a change that was not recorded may have put something beside it or moved it to another paragraph,
+// and it must not stay as a second copy of them.
 class CAnnulationCoupeDouble final : public IAnnulation, public InNodeMemory {
  public:
-  CAnnulationCoupeDouble(CElementDocx& run, CharacterStretch whole, CElementDocx& tail)
-      : run_(&run), tail_(&tail), whole_(std::move(whole)), moved_from_(tail.Enfants().Count()) {}
+  CAnnulationCoupeDouble(CElementDocx& run, CharacterStretch whole, CElementDocx& middle, CElementDocx& tail)
+      : run_(&run), middle_(&middle), tail_(&tail), whole_(std::move(whole)), moved_from_(tail.Enfants().Count()) {}
 
   void Annule() override {
     CElementDocx* run = std::exchange(run_, {}).get();
+    CElementDocx* middle = std::exchange(middle_, {}).get();
     CElementDocx* tail = std::exchange(tail_, {}).get();
     const ElementSpan children = run ? run->Children() : ElementSpan();
     CElementDocxT* text = children.empty() ? nullptr : children.back()->As<CElementDocxT>();
-    if (run && tail) {
-      if (tail->Enfants().pclElement(moved_from_)) tail->Enfants().MoveTail(moved_from_, run->Enfants());
-      const int index = run->IndexInParent();
-      if (run->Parent() && run->Parent() == tail->Parent() && tail->IndexInParent() == index + 2) {
-        run->Parent()->Enfants().pclElement(index + 1)->Detach();
-      }
+    if (run && tail && tail->Enfants().pclElement(moved_from_)) {
+      tail->Enfants().MoveTail(moved_from_, run->Enfants());
     }
+    if (middle) middle->Detach();
     if (tail) tail->Detach();
     if (text) text->SetStretch(std::move(whole_));
   }
 
  private:
   NodeHandle<CElementDocx> run_;
+  NodeHandle<CElementDocx> middle_;
   NodeHandle<CElementDocx> tail_;
   CharacterStretch whole_;
   // The first of the items that the tail took.
@@ -151,11 +151,11 @@ Ref<IAnnulation> CEditionTexteDocx::CutAround(int start, int end, IContenuRunDoc
   CElementDocx& tail_run =
       parent.Enfants().Insere(TwinWith(*text_, whole.Tail(end), new_text), run.IndexInParent() + 1);
   const CharacterStretch characters{whole.buffer, whole.start + start, end - start};
-  parent.Enfants().Insere(TwinWith(*text_, characters, new_text), run.IndexInParent() + 1);
+  CElementDocx& middle_run = parent.Enfants().Insere(TwinWith(*text_, characters, new_text), run.IndexInParent() + 1);
   Deliver(middle, new_text);
   text_->SetStretch(whole.Head(start));
 
-  Ref<IAnnulation> record = MakeRef<CAnnulationCoupeDouble>(run, whole, tail_run);
+  Ref<IAnnulation> record = MakeRef<CAnnulationCoupeDouble>(run, whole, middle_run, tail_run);
   if (run.Enfants().pclElement(text_->IndexInParent() + 1)) {
     run.Enfants().MoveTail(text_->IndexInParent() + 1, tail_run.Enfants());
   }

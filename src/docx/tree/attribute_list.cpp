@@ -29,7 +29,7 @@ T Load(const std::byte* position) {
 
 // A value that a property element often holds alone, such as an on-off flag, a size or a colour.
 constexpr size_t kCommonValueLength = 8;
-// The most lists of one attribute that are kept for sharing; they stay until the program ends.
+// The most lists of one attribute that are kept for sharing; they stay until the library goes.
 constexpr size_t kCommonListCount = 4096;
 
 bool HasLocalName(const CAttributBrutDocx& attribute, KnownName name) {
@@ -102,16 +102,18 @@ void ListeAttributsBrutsDocx::Set(KnownName name, std::string_view value) {
 
 ListeAttributsBrutsDocx ListeAttributsBrutsDocx::Common(KnownName name, std::string_view value) {
   // Documents on different threads share the lists, as they share the names.
-  static auto* mutex = new std::mutex;
-  static auto* lists = new std::map<std::pair<const QualifiedName*, std::string>, ListeAttributsBrutsDocx>;
-
+  // The name first, so that the table of names outlives these lists; they go with the library, and a list still in a
+  // document keeps its own hold on the block.
   const Ref<const QualifiedName> qualified = QualifiedName::Of(name);
-  const std::lock_guard lock(*mutex);
+  static std::mutex mutex;
+  static std::map<std::pair<const QualifiedName*, std::string>, ListeAttributsBrutsDocx> lists;
+
+  const std::lock_guard lock(mutex);
   auto key = std::pair(qualified.get(), std::string(value));
-  if (const auto found = lists->find(key); found != lists->end()) return found->second;
+  if (const auto found = lists.find(key); found != lists.end()) return found->second;
   ListeAttributsBrutsDocx list;
   list.AjouteAttributBrut(*qualified, value);
-  if (lists->size() < kCommonListCount) lists->emplace(std::move(key), list);
+  if (lists.size() < kCommonListCount) lists.emplace(std::move(key), list);
   return list;
 }
 

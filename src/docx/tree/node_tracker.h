@@ -34,7 +34,8 @@ class NodeTracker final {
   NodeTracker() = default;
 
   mutable std::atomic<int32_t> count_{0};
-  uint32_t number_ = 0;
+  // While the tracker is not in use, the number of the next one that is not.
+  mutable uint32_t number_ = 0;
 };
 
 }  // namespace kz

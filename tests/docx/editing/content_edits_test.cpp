@@ -275,6 +275,28 @@ TEST_F(EditTest, ACutOutOfATextIsUndoneWithoutTheRunOfItsCharacters) {
   EXPECT_EQ(Body(), P(R("<t>abc</t>") + R(kTab) + R(kTab)));
 }
 
+// Its undo takes the run of the characters out wherever a change that it did not see has left it, so that they do not
+// stay as a second copy beside the text that has them back.
+TEST_F(EditTest, ACutOutOfATextTakesBackTheRunOfItsCharactersWhereverItStands) {
+  const struct {
+    const char* name;
+    std::function<void()> change;
+    std::string after;
+  } cases[] = {
+      {"an item before it", [&] { Builder().pclInsereTabulationApres(&Item(0)); }, P(R("<t>abc</t>") + R(kTab))},
+      {"an item after it", [&] { Builder().pclInsereTabulationApres(&Item(1)); }, P(R("<t>abc</t>") + R(kTab))},
+      {"in the next paragraph", [&] { Builder().pclCoupeAvant(&Item(1)); }, P(R("<t>abc</t>")) + "<p/>"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(P(R("<t>abc</t>")));
+    const Ref<IAnnulation> cut = Content(0).vpclGetEdition()->CutAround(1, 2);
+    c.change();
+    cut->Annule();
+    EXPECT_EQ(Body(), c.after);
+  }
+}
+
 // The halves of a cut share one buffer, and so may a copy that someone holds: an edit of one must leave the others.
 TEST_F(EditTest, TextsThatShareABufferAreEditedApart) {
   const std::string original = P(R("<t>abcdef</t>") + R("<t>gh</t>"));

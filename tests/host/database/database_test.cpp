@@ -61,8 +61,8 @@ class StandInDatabase : public testing::Test {
     return seen;
   }
 
-  void Range(const char16_t* key, const CXValeur& low, const CXValeur& high) {
-    ASSERT_TRUE(database_->SetKeyRange(u"T", key, low, high));
+  void Range(const char16_t* key, const CXValeur& low, const CXValeur& high, const char16_t* file = u"T") {
+    ASSERT_TRUE(database_->SetKeyRange(file, key, low, high));
   }
 
   static CXValeur OpenHigh() { return CXValeur::Text(std::u16string(1, char16_t{0xFFFF})); }
@@ -152,6 +152,94 @@ TEST_F(StandInDatabase, AColumnReadLateFindsItsRows) {
             SQLITE_OK);
   sqlite3_close(writer);
   EXPECT_EQ(column(u"G", u"Y"), "Us-p");
+}
+
+// A state saved before the rows were read again, after another program changed the file, holds places in rows that
+// are gone: it comes back without a current record, keeping its range, and the browse fails to go on until it starts
+// again.
+TEST_F(StandInDatabase, AStateSavedBeforeTheFileChangedComesBackWithoutARecord) {
+  ASSERT_TRUE(database_->OpenFile(u"G"));
+  Range(u"K", CXValeur(1), OpenHigh(), u"G");
+  ASSERT_TRUE(database_->ReadFirst(u"G", u"K", ReadOption::kPlain));
+  int32_t handle = 0;
+  ASSERT_TRUE(database_->SaveState(u"G", u"K", handle));
+
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  EXPECT_EQ(sqlite3_exec(writer, "DELETE FROM G WHERE K IN (2, 3);", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  ASSERT_TRUE(database_->OpenFile(u"G"));
+  ASSERT_TRUE(database_->RestoreState(handle, RestoreOption::kAfterLookUp));
+
+  bool out = false;
+  EXPECT_TRUE(database_->IsOutOfFile(u"G", out) && out);
+  EXPECT_EQ(database_->CurrentRecord(u"G"), 0);
+  EXPECT_FALSE(database_->ReadNext(u"G", u"K", ReadOption::kPlain));
+  EXPECT_EQ(database_->LastError().Level(), ErrorLevel::kError);
+  EXPECT_EQ(Browse(u"K", u"G"), "a");
+}
+
+// While another program holds the file, what has not been read yet cannot be: the read fails and says why, a browse
+// that failed to start hands back no record of an earlier one, and everything is read once the file is free.
+TEST_F(StandInDatabase, ALockedFileFailsAReadUntilItIsFree) {
+  const auto read = [&](const char16_t* item) {
+    CXValeur value;
+    CXError error;
+    if (!database_->DescribeItem(u"G", item)->Read(value, kNoArrayIndex, &error)) {
+      return error.Level() == ErrorLevel::kError ? std::string("error") : std::string("?");
+    }
+    return Utf16ToUtf8(ComparisonText(value));
+  };
+  const auto failed = [&] { return database_->LastError().Level() == ErrorLevel::kError; };
+  ASSERT_TRUE(database_->OpenFile(u"G"));
+  ASSERT_TRUE(database_->ReadFirst(u"G", u"K", ReadOption::kPlain));
+  EXPECT_EQ(read(u"K"), "0");
+
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(writer, "BEGIN EXCLUSIVE; UPDATE G SET Y = 'w';", nullptr, nullptr, nullptr), SQLITE_OK);
+  EXPECT_EQ(read(u"Y"), "error");
+  EXPECT_FALSE(database_->ReadFirst(u"G", u"X", ReadOption::kPlain));
+  EXPECT_TRUE(failed());
+  EXPECT_FALSE(database_->ReadNext(u"G", u"X", ReadOption::kPlain));
+  EXPECT_TRUE(failed());
+
+  ASSERT_EQ(sqlite3_exec(writer, "ROLLBACK;", nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  ASSERT_TRUE(database_->ReadNext(u"G", u"X", ReadOption::kPlain));
+  EXPECT_EQ(read(u"X") + read(u"Y") + read(u"K"), "ap5");
+  EXPECT_FALSE(database_->LastError().IsRaised());
+}
+
+// One statement holds no more columns than the file allows a table to have, so a table as wide as that, every column
+// of it asked for, is read in more than one pass.
+TEST_F(StandInDatabase, EveryColumnOfTheWidestTableIsRead) {
+  constexpr int kWidest = 2000;
+  sqlite3* writer = nullptr;
+  ASSERT_EQ(sqlite3_open(path_.c_str(), &writer), SQLITE_OK);
+  ASSERT_EQ(sqlite3_limit(writer, SQLITE_LIMIT_COLUMN, -1), kWidest);
+  std::string sql = "CREATE TABLE WIDE (C0";
+  for (int index = 1; index < kWidest; ++index) sql += ",C" + std::to_string(index);
+  sql += "); INSERT INTO WIDE (C0, C1000, C1999) VALUES (2, 'b', 'y'), (1, 'a', 'x');";
+  EXPECT_EQ(sqlite3_exec(writer, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK);
+  sqlite3_close(writer);
+  std::string failure;
+  database_ = SqliteDatabase::Open(path_, {.every_column_is_key = true}, failure);
+  ASSERT_TRUE(database_) << failure;
+
+  ASSERT_TRUE(database_->OpenFile(u"WIDE"));
+  for (int index = 0; index < kWidest; ++index) {
+    ASSERT_TRUE(database_->HasItem(u"WIDE", Utf8ToUtf16("C" + std::to_string(index))));
+  }
+  ASSERT_TRUE(database_->ReadFirst(u"WIDE", u"C1999", ReadOption::kPlain))
+      << Utf16ToUtf8(database_->LastError().Message());
+  std::string seen;
+  for (const char16_t* item : {u"C0", u"C1000", u"C1999", u"C1998"}) {
+    CXValeur value;
+    ASSERT_TRUE(database_->DescribeItem(u"WIDE", item)->Read(value, kNoArrayIndex, nullptr));
+    seen += value.IsNull() ? "-" : Utf16ToUtf8(ComparisonText(value));
+  }
+  EXPECT_EQ(seen, "1ax-");
 }
 
 TEST_F(StandInDatabase, DescribesFilesAndItemsAsTheEngineAsks) {

@@ -1,5 +1,7 @@
 #include <algorithm>
 #include <random>
+#include <string>
+#include <tuple>
 
 #include "tests/pivot/support/memory_cube.h"
 #include "tests/support/fake_clock.h"
@@ -102,6 +104,33 @@ TEST_F(PivotCalculation, EveryCellAndTotalIsRightWhateverTheOrderOfTheRowsAndAft
     const CXValeur start = Text(u"202403");
     ASSERT_TRUE(engine_->bRecalculeDepuis(&start, &error_));
     ExpectEveryCellAndTotal();
+  }
+}
+
+// Reals add up to figures that depend on their order: a total adds its cells in the order of the keys that it totals,
+// whichever axis the keys lie on and in whatever order the rows come.
+TEST_F(PivotCalculation, ATotalAddsItsCellsInTheOrderOfTheKeys) {
+  for (const bool years_on_rows : {true, false}) {
+    for (const bool unsorted : {false, true}) {
+      SCOPED_TRACE(std::to_string(years_on_rows) + std::to_string(unsorted));
+      source_ = {.unsorted = unsorted, .key = unsorted ? u"D" : u""};
+      for (const auto& [date, city, amount] : {std::tuple{u"20250115", u"Lyon", -1e16},
+                                               {u"20240115", u"Lyon", 1e16},
+                                               {u"20240115", u"Paris", 5.0},
+                                               {u"20230115", u"Lyon", 1.0},
+                                               {u"20250220", u"Paris", 2.0}}) {
+        source_.records.push_back({{u"D", Date(date)}, {u"CITY", Text(city)}, {u"AMT", CXValeur(amount)}});
+      }
+      if (years_on_rows) {
+        Define({city_}, {year_, month_});
+      } else {
+        Define({year_, month_}, {city_});
+      }
+      ASSERT_TRUE(engine_->bCalcule(&error_));
+      // From 2023 on, 1 + 1e16 loses the 1; the other way, -1e16 + 1e16 would lose nothing.
+      EXPECT_EQ(Cell({{u"city", Text(u"Lyon")}}), "0");
+      EXPECT_EQ(Cell({{u"city", Text(u"Paris")}}), "7");
+    }
   }
 }
 

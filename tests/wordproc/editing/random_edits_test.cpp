@@ -7,6 +7,8 @@
 #include "tests/docx/support/test_image.h"
 #include "tests/wordproc/support/document_test.h"
 #include "wordproc/search/text_search.h"
+#include "wordproc/setters/property_command.h"
+#include "wordproc/setters/range_setter.h"
 
 namespace kz {
 namespace {
@@ -135,6 +137,20 @@ class RandomEditsTest : public DocumentTest {
     }
   }
 
+  // Gives a random range a format, bold or a size.
+  void Format() {
+    const int length = static_cast<int>(Outline().size());
+    const int start = Below(length + 1);
+    const int count = Below(3) ? 1 + Below(4) : Below(30) - 10;
+    const auto setter = MakeRef<CModificateurFormatCaracterePlage>(
+        document_.get(), MakeRef<CPlageTexte>(*document_, TextSpan{start, count}));
+    if (Below(2)) {
+      ChangeProperty<&CModificateurFormatCaractere::vpiSetGras>(*setter, Below(2));
+    } else {
+      ChangeProperty<&CModificateurFormatCaractere::vpiSetTaille>(*setter, 9.5);
+    }
+  }
+
   void UndoAll() {
     while (Editor().vnNombreAnnulations() > 0) Editor().Annule();
   }
@@ -155,6 +171,24 @@ class RandomEditsTest : public DocumentTest {
         P("", "<w:sectPr/>") + P("", Numbered()) + P(R("EF"), Numbered() + "<w:sectPr/>") + P(R("GH")) +
         P(mark("begin") + R"(<w:r><w:instrText>DATE \@ "yyyy"</w:instrText></w:r>)" + mark("separate") + R("1999") +
           mark("end") + R"(<w:fldSimple w:instr="DATE \@ yyyy">)" + R("77") + "</w:fldSimple>"));
+    return package.Image("image", "a.png", TestImage(1, 1));
+  }
+
+  // Texts long enough to be cut on both sides, beside items of their run, in a link, a cell and fields.
+  static TestPackage LongTexts() {
+    const auto mark = [](const std::string& type) {
+      return R"(<w:r><w:fldChar w:fldCharType=")" + type + R"("/></w:r>)";
+    };
+    TestPackage package;
+    package.Body(P(R("abcdefghij") +
+                   R"(<w:r><w:rPr><w:i/><w:sz w:val="30"/></w:rPr><w:t xml:space="preserve"> klmno pq </w:t>)" +
+                   "<w:tab/><w:t>rstuvw</w:t><w:br/><w:t>xyzab</w:t></w:r>") +
+                 P("<w:hyperlink>" + R("jklmnopq") + "<w:r><w:t>abcdef</w:t>" + Picture("image") + "</w:r>" +
+                   R("lmnopq") + "</w:hyperlink>") +
+                 "<w:tbl><w:tr><w:tc>" + P(R("cellular text")) + "</w:tc></w:tr></w:tbl>" +
+                 P(mark("begin") + R"(<w:r><w:instrText>DATE \@ "yyyy"</w:instrText></w:r>)" + mark("separate") +
+                   R("199999") + mark("end") + R"(<w:fldSimple w:instr="DATE \@ yyyy">)" + R("777777") +
+                   "</w:fldSimple>" + R("tail end")));
     return package.Image("image", "a.png", TestImage(1, 1));
   }
 
@@ -243,6 +277,46 @@ TEST_F(RandomEditsTest, StaySoundWhenSomeAreNotRecorded) {
       ASSERT_EQ(document_->Paragraphs().Length(), std::ssize(Outline()));
     }
     Saved(document_->Model());
+  }
+}
+
+// Formats of ranges among other commands: every undo and redo gives back the saved bytes of the state it returns to.
+TEST_F(RandomEditsTest, FormatsAmongEditsUndoAndRedoToEachState) {
+  for (const TestPackage& package : {Sample(), LongTexts()}) {
+    for (unsigned seed = 0; seed < 100 && !HasFailure(); ++seed) {
+      SCOPED_TRACE(seed);
+      random_.seed(seed);
+      Load(package);
+      // The saved file for each number of steps.
+      std::vector<ZipEntries> states{WithoutDrawingIds(Saved(document_->Model()))};
+      for (int move = 0; move < 30 && !HasFailure(); ++move) {
+        SCOPED_TRACE(move);
+        const int choice = Below(10);
+        if (choice < 2) {
+          Editor().Annule();
+        } else if (choice < 3) {
+          Editor().Refait();
+        } else if (choice < 5) {
+          Editor().FinFusion();
+          SCOPED_TRACE(RunCommand(Below(9)));
+        } else {
+          Format();
+        }
+        const int steps = Editor().vnNombreAnnulations();
+        const ZipEntries now = WithoutDrawingIds(Saved(document_->Model()));
+        if (choice < 3) {
+          ASSERT_LT(steps, std::ssize(states));
+          EXPECT_EQ(FirstDifference(states[steps], now), "");
+          continue;
+        }
+        // A command that recorded nothing keeps what can be redone; one that merged replaces its step.
+        if (Editor().vnNombreRetablissements() == 0) states.resize(steps + 1);
+        states.resize(std::max<size_t>(states.size(), steps + 1));
+        states[steps] = now;
+      }
+      UndoAll();
+      EXPECT_EQ(FirstDifference(states.front(), WithoutDrawingIds(Saved(document_->Model()))), "");
+    }
   }
 }
 
