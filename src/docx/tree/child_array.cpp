@@ -32,8 +32,6 @@ struct CTableauEnfantsDocx::Block {
 };
 
 static_assert(alignof(OwnedElement) <= alignof(uint64_t), "the slots are aligned as the header");
-// The array is the first member of the node's base, and so shares its address.
-static_assert(std::is_standard_layout_v<NodeChildren>);
 
 namespace {
 
@@ -62,7 +60,8 @@ int CTableauEnfantsDocx::HintedIndex(uint32_t hint) {
 }
 
 CNoeudDocx& CTableauEnfantsDocx::Owner() const {
-  return static_cast<CNoeudDocx&>(*reinterpret_cast<NodeChildren*>(const_cast<CTableauEnfantsDocx*>(this)));
+  // Every array is the base of a node's.
+  return static_cast<CNoeudDocx&>(static_cast<NodeChildren&>(const_cast<CTableauEnfantsDocx&>(*this)));
 }
 
 uint8_t CTableauEnfantsDocx::Flags() const { return static_cast<uint8_t>(Owner().children_flags_); }

@@ -99,8 +99,9 @@ class CTableauEnfantsDocx {
 };
 
 // The base through which a node holds its array, so that the array can tell its node.
-struct NodeChildren {
-  CTableauEnfantsDocx child_array;
+struct NodeChildren : CTableauEnfantsDocx {
+  CTableauEnfantsDocx& ChildArray() { return *this; }
+  const CTableauEnfantsDocx& ChildArray() const { return *this; }
 };
 
 }  // namespace kz

@@ -11,8 +11,6 @@
 namespace kz {
 namespace {
 
-constexpr int kNoIndex = CTableauEnfantsDocx::kNoIndex;
-
 bool IsKnownAs(const CElementDocx& element, std::string_view name) {
   return element.vnGetType() != ETypeNoeudDocx::kUnknown && element.LocalName() == name;
 }
@@ -30,7 +28,7 @@ CNoeudDocx::~CNoeudDocx() {
     tracker.Release();
   }
   // While this is still a node, for the children that look up.
-  child_array.Clear();
+  ChildArray().Clear();
 }
 
 std::string_view CNoeudDocx::vpszGetNom() const {
@@ -57,7 +55,7 @@ bool CNoeudDocx::IsInTree() const {
   return IsPartType(node->type_);
 }
 
-CElementDocx* CNoeudDocx::FirstChild(ETypeNoeudDocx type) const { return child_array.pclChercheType(type); }
+CElementDocx* CNoeudDocx::FirstChild(ETypeNoeudDocx type) const { return ChildArray().pclChercheType(type); }
 
 CElementDocx* CNoeudDocx::LastChild(ETypeNoeudDocx type) const {
   for (const OwnedElement& child : std::views::reverse(Children())) {
@@ -110,7 +108,7 @@ int CNoeudDocx::PlaceFor(const CElementDocx& child) const {
 
 void CNoeudDocx::RemoveChildren(std::string_view name) {
   for (int index = static_cast<int>(Children().size()) - 1; index >= 0; --index) {
-    if (IsKnownAs(*Children()[index], name)) child_array.Supprime(index);
+    if (IsKnownAs(*Children()[index], name)) ChildArray().Supprime(index);
   }
 }
 
@@ -122,7 +120,7 @@ void CNoeudDocx::SortChildren() {
     const int rank = RankOf(*child);
     ranks.push_back(rank == kNoIndex && !ranks.empty() ? ranks.back() : rank);
   }
-  if (!std::ranges::is_sorted(ranks)) child_array.SortByRank(ranks);
+  if (!std::ranges::is_sorted(ranks)) ChildArray().SortByRank(ranks);
 }
 
 OwnedElement CNoeudDocx::vpclCreeEnfant(const QualifiedName& name) {

@@ -39,7 +39,7 @@ using ChildRules = std::span<const ChildRule>;
 // of a value: it lists its children in ChildSchema, and its accessors go through Get and Set.
 //
 // Constness is shallow: a const node lends its children and its parent as they are.
-class CNoeudDocx : private NodeChildren {
+class CNoeudDocx : protected NodeChildren {
  public:
   CNoeudDocx(const CNoeudDocx&) = delete;
   CNoeudDocx& operator=(const CNoeudDocx&) = delete;
@@ -113,9 +113,9 @@ class CNoeudDocx : private NodeChildren {
   }
 
   // Children: to read them, and to change them.
-  ElementSpan Children() const { return child_array.Elements(); }
-  uint64_t ChildrenRevision() const { return child_array.Revision(); }
-  CTableauEnfantsDocx& Enfants() { return child_array; }
+  ElementSpan Children() const { return ChildArray().Elements(); }
+  uint64_t ChildrenRevision() const { return ChildArray().Revision(); }
+  CTableauEnfantsDocx& Enfants() { return ChildArray(); }
 
   CElementDocx* FirstChild(ETypeNoeudDocx type) const;
   CElementDocx* LastChild(ETypeNoeudDocx type) const;
