@@ -56,7 +56,8 @@ def figures(folder):
     for totals in (False, True):
         script = folder / f"many_cells_{totals}.sql"
         script.write_text(MANY_CELLS + (MANY_CELLS_TOTAL if totals else ""))
-        ours, peer = costs_of(many_cells(small, totals), ["sh", "-c", f'sqlite3 "{small}" < "{script}"'])
+        # A round of either swings by a third with the machine's load; the least of more rounds is what each costs.
+        ours, peer = costs_of(many_cells(small, totals), ["sh", "-c", f'sqlite3 "{small}" < "{script}"'], rounds=7)
         name = "Amount by day, a count in each of 900,000 cells" + (", with the total" if totals else "")
         yield time_figure(name, ours, "sqlite3 GROUP BY", peer, limit=1.0)
         yield Figure(name, "MiB", ours.mebibytes, "the goal", MEMORY_GOAL, limit=1.0)
