@@ -11,6 +11,7 @@
 #include "host/cli/conventions/tsv.h"
 #include "host/controls/pivot_control.h"
 #include "host/database/database.h"
+#include "host/vm/values/number.h"
 
 namespace kz::host {
 namespace {
@@ -198,20 +199,7 @@ void AppendValue(std::string& line, const CXValeur& value, std::string& scratch)
     char digits[24];
     line.append(digits, std::to_chars(std::begin(digits), std::end(digits), integer).ptr);
   };
-  switch (value.type()) {
-    case ValueType::kBoolean: return decimal(int{payload.As<uint32_t>() != 0});
-    case ValueType::kUInt8: return decimal(payload.As<uint8_t>());
-    case ValueType::kUInt16: return decimal(payload.As<uint16_t>());
-    case ValueType::kUInt32: return decimal(payload.As<uint32_t>());
-    case ValueType::kUInt64: return decimal(payload.As<uint64_t>());
-    case ValueType::kInt8: return decimal(payload.As<int8_t>());
-    case ValueType::kInt16: return decimal(payload.As<int16_t>());
-    case ValueType::kInt32:
-    case ValueType::kType14: return decimal(payload.As<int32_t>());
-    case ValueType::kInt64:
-    case ValueType::kDuration: return decimal(payload.As<int64_t>());
-    default: return AppendTsvField(line, TextOfValue(value));
-  }
+  if (!VisitInteger(payload, value.type(), decimal)) AppendTsvField(line, TextOfValue(value));
 }
 
 // The keys of a header line but its measures, as TSV fields; answers how many there are.

@@ -44,18 +44,9 @@ std::optional<Number> ParseReal(std::string_view digits, bool negative) {
 }  // namespace
 
 std::optional<Number> Number::Read(const ValuePayload& payload, ValueType type) {
+  std::optional<Number> integer;
+  if (VisitInteger(payload, type, [&integer](auto value) { integer = Integer(value); })) return integer;
   switch (type) {
-    case ValueType::kBoolean: return Integer(payload.As<uint32_t>() != 0);
-    case ValueType::kUInt8: return Integer(payload.As<uint8_t>());
-    case ValueType::kUInt16: return Integer(payload.As<uint16_t>());
-    case ValueType::kUInt32: return Integer(payload.As<uint32_t>());
-    case ValueType::kUInt64: return Integer(payload.As<uint64_t>());
-    case ValueType::kInt8: return Integer(payload.As<int8_t>());
-    case ValueType::kInt16: return Integer(payload.As<int16_t>());
-    case ValueType::kInt32:
-    case ValueType::kType14: return Integer(payload.As<int32_t>());
-    case ValueType::kInt64:
-    case ValueType::kDuration: return Integer(payload.As<int64_t>());
     case ValueType::kDecimal: return Millionths(payload.As<Decimal>().Millionths());
     case ValueType::kFloat: return Real(payload.As<float>());
     case ValueType::kReal: return Real(payload.As<double>());

@@ -12,6 +12,26 @@
 
 namespace kz::host {
 
+// Calls `use` with the integer that a value of an integer type holds, as that type's own C++ integer (a boolean is 0
+// or 1, a duration counts milliseconds), and answers true; answers false for any other type.
+template <class Use>
+bool VisitInteger(const ValuePayload& payload, ValueType type, Use&& use) {
+  switch (type) {
+    case ValueType::kBoolean: use(int{payload.As<uint32_t>() != 0}); return true;
+    case ValueType::kUInt8: use(payload.As<uint8_t>()); return true;
+    case ValueType::kUInt16: use(payload.As<uint16_t>()); return true;
+    case ValueType::kUInt32: use(payload.As<uint32_t>()); return true;
+    case ValueType::kUInt64: use(payload.As<uint64_t>()); return true;
+    case ValueType::kInt8: use(payload.As<int8_t>()); return true;
+    case ValueType::kInt16: use(payload.As<int16_t>()); return true;
+    case ValueType::kInt32:
+    case ValueType::kType14: use(payload.As<int32_t>()); return true;
+    case ValueType::kInt64:
+    case ValueType::kDuration: use(payload.As<int64_t>()); return true;
+    default: return false;
+  }
+}
+
 // A number of any of the VM's types. Integers and decimals stay exact.
 class Number {
  public:
