@@ -307,9 +307,9 @@ class PangoText final : public ITextObject {
                       CharacterCount() - 1);
   }
 
-  // The glyphs of a run that a face has, from x on, in their clusters. Glyphs of one cluster follow each other and
-  // share the start of its text; its text ends where the next cluster of the run begins, in the order of the text.
-  // A cluster whose glyphs are all missing keeps its text.
+  // The glyphs of a run, from x on, in their clusters. Glyphs of one cluster follow each other and share the start of
+  // its text; its text ends where the next cluster of the run begins, in the order of the text. A cluster of no glyph
+  // (a character that shows nothing) keeps its text.
   ShapedRun Shape(const PangoGlyphItem& run, double& x) const {
     cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
     ShapedRun shaped{font ? cairo_scaled_font_reference(font) : nullptr, {}, {}, {}};
@@ -324,9 +324,10 @@ class PangoText final : public ITextObject {
       cairo_text_cluster_t cluster{end - start, 0};
       for (; glyph < glyphs.num_glyphs && glyphs.log_clusters[glyph] == start; ++glyph) {
         const PangoGlyphInfo& info = glyphs.glyphs[glyph];
-        if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
-          shaped.glyphs.push_back(
-              {info.glyph, x + FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset)});
+        if (info.glyph != PANGO_GLYPH_EMPTY) {
+          // A character that no face has shows the face's own missing-glyph box, its glyph 0.
+          const unsigned long index = info.glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : info.glyph;
+          shaped.glyphs.push_back({index, x + FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset)});
           ++cluster.num_glyphs;
         }
         x += FromPango(info.geometry.width);

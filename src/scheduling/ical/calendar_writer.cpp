@@ -126,10 +126,20 @@ void CICalTamponEcriture::ICalEcritParticipants(TextView attendees) {
   while (!attendees.empty()) WritePerson("ATTENDEE", ical::TakeField(attendees, ical::kWideLineEnd));
 }
 
+// Written so that reading the line gives back a text that is written the same: a reader takes a name only from a
+// parameter that is not empty, and takes one "mailto:" off the address.
 void CICalTamponEcriture::WritePerson(std::string_view name, std::u16string_view person) {
-  if (person.find(u'\t') == person.npos) return ICalEcritLigne(name, person);
-  const std::pair<std::string_view, std::u16string_view> common_name[] = {{"CN", ical::TakeField(person, u"\t")}};
-  ICalEcritLigneParametre(name, std::u16string(ical::kMailto).append(ical::TakeField(person, u"\t")), common_name);
+  std::u16string_view common_name;
+  if (person.find(u'\t') != person.npos) {
+    common_name = ical::TakeField(person, u"\t");
+    person = ical::TakeField(person, u"\t");
+  }
+  if (common_name.empty()) {
+    if (ical::MailtoLength(person) == 0) return ICalEcritLigne(name, person);
+    return ICalEcritLigne(name, std::u16string(ical::kMailto).append(person));
+  }
+  const std::pair<std::string_view, std::u16string_view> parameters[] = {{"CN", common_name}};
+  ICalEcritLigneParametre(name, std::u16string(ical::kMailto).append(person), parameters);
 }
 
 }  // namespace kz

@@ -57,7 +57,7 @@ TEST_F(LayoutTest, EachSpacingIsTheOneInForce) {
 
   layout->SetEspaceAvant(10);
   EXPECT_EQ(values(), std::tuple(10.0, 0.0, 2, 1.079));
-  EXPECT_THAT(Body(), HasSubstr(R"(<w:spacing w:after="0" w:before="567"/>)"));
+  EXPECT_THAT(Body(), HasSubstr(R"(<w:spacing w:before="567"/>)"));
 }
 
 TEST_F(LayoutTest, LineSpacingComesBackAsItWasStored) {
