@@ -14,6 +14,9 @@
 namespace kz {
 namespace {
 
+// Each break carries at least one item to a line of its own; far more than a paragraph's last line holds.
+constexpr int kMaxBreaks = 10000;
+
 double Pixels(int32_t micrometres) { return MicrometreVersPixel(micrometres); }
 
 // A border that draws a line; null for one that is absent or draws nothing.
@@ -427,8 +430,9 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   state_.section_mark_ended = false;
   ResoudTabulation();
   const double limit = state_.dLimiteDroite();
-  if (TextPassesLimit(limit) && bCoupeLigne(limit)) {
-    // A tab carried to the new line goes to its stop from where it is now.
+  // A tab carried to the new line goes to its stop from where it is now, which may take what follows it past the
+  // edge again.
+  for (int breaks = 0; breaks < kMaxBreaks && TextPassesLimit(limit) && bCoupeLigne(limit); ++breaks) {
     ResoudTabulation();
     ControleFinPage();
   }
