@@ -698,6 +698,21 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
 }
 
+TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
+  // The picture comes after the text, at the paragraph's top left: the mark goes right of it, the text stays aligned.
+  const struct {
+    const char* alignment;
+    double x;
+  } cases[] = {{"right", 516}, {"center", 258}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    LayoutBody(P(R("abcd efgh") + Floating("paragraph"), std::string(R"(<w:jc w:val=")") + c.alignment + R"("/>)"));
+    ASSERT_FALSE(Lines().empty());
+    EXPECT_EQ(Lines().front(), (Line{c.x, 0, 0}));
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
+}
+
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
   // The body begins 94 pixels from the page's left and top edges, and is 606 by 934.
   const auto position = [](const char* axis, const char* base, const char* value) {
