@@ -194,8 +194,9 @@ void CVisiteurMiseEnPage::PasseEntete() {
   page.header.rectangle.width = page.dGetLargeurCorps();
   page.header.rectangle.height = height;
   page.body.rectangle.x = 0;
-  page.body.rectangle.y = height;
-  page.header_extent = height;
+  // Under a negative top margin the body keeps its place, over the header where that is taller.
+  if (!page.HasFixedTop()) page.header_extent = height;
+  page.body.rectangle.y = page.header_extent;
 }
 
 void CVisiteurMiseEnPage::PassePied() {
@@ -213,6 +214,10 @@ void CVisiteurMiseEnPage::PassePied() {
         picture->Placement()->nGetOrigineVerticale() == VerticalOrigin::kPage) {
       box->rectangle.y -= room;
     }
+  }
+  if (page.HasFixedBottom()) {
+    page.body.rectangle.height = page.dGetHauteurEntreDistances() - page.footer_extent - page.body.rectangle.y;
+    return;
   }
   page.body.rectangle.height = room - page.body.rectangle.y;
   page.footer_extent = std::max(page.footer_extent, footer.height);
