@@ -633,7 +633,8 @@ TEST_F(PageLayout, EachPageTakesTheHeaderAndFooterOfItsKind) {
   } cases[] = {
       // The second section begins on the fourth page, an even one.
       {"first, even and default", even_and_odd, title_page, "12 23 34 12 34 23 "},
-      {"no first page", even_and_odd, "", "34 23 34 34 34 23 "},
+      {"no first page", even_and_odd, "", "34 23 34 23 34 23 "},
+      {"a first page turned off", even_and_odd, R"(<w:titlePg w:val="0"/>)", "34 23 34 23 34 23 "},
       {"no even pages", "", title_page, "12 34 34 12 34 34 "},
       {"default only", "", "", "34 34 34 34 34 34 "},
   };
@@ -696,6 +697,21 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
+}
+
+TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
+  // The picture comes after the text, at the paragraph's top left: the mark goes right of it, the text stays aligned.
+  const struct {
+    const char* alignment;
+    double x;
+  } cases[] = {{"right", 516}, {"center", 258}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    LayoutBody(P(R("abcd efgh") + Floating("paragraph"), std::string(R"(<w:jc w:val=")") + c.alignment + R"("/>)"));
+    ASSERT_FALSE(Lines().empty());
+    EXPECT_EQ(Lines().front(), (Line{c.x, 0, 0}));
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
 }
 
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
