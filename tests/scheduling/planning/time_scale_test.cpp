@@ -63,6 +63,17 @@ TEST_F(TimeScale, TheOriginDecidesWhetherADateIsAligned) {
   EXPECT_EQ(Displayed(), "04-10 07:00/20:00");
 }
 
+TEST_F(TimeScale, TheCustomRangeCoversTheDatedAppointments) {
+  model_->vnAjouteDonnees(NewEntry("", "2030-01-01").get(), 0, nullptr);
+  planning_.vDefinitUnite(kCustomRange, {}, 0);
+  model_->vnAjouteDonnees(NewEntry("03-04 09:00", "03-20 10:00").get(), 0, nullptr);
+  EXPECT_TRUE(planning_.vbAjustePlage());
+  EXPECT_EQ(Displayed(), "03-04 07:00/03-20 20:00");
+  model_->vnAjouteDonnees(NewEntry("03-25 09:00", "").get(), 0, nullptr);
+  EXPECT_TRUE(planning_.vbAjustePlage());
+  EXPECT_EQ(Displayed(), "03-04 07:00/03-25 20:00");
+}
+
 TEST_F(TimeScale, TheZoomWidensTheScale) {
   planning_.vDefinitUnite(kDay, At("02-18"), 0);
   control_.View().zoom = {40, 600};
