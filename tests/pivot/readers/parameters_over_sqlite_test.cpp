@@ -29,9 +29,10 @@ class ParametersOverSqlite : public ValueTest {
     int calls = 0;                             // Of the measure's procedure.
   };
 
-  // The rows of one level, with a measure that sums what its procedure answers for `parameter`; or, with
-  // `rows_parameter`, the rows' value procedure takes that one and the measure sums the amounts.
-  Ref<IMoteurTCD> Engine(TextView description, int level, TextView parameter, TextView rows_parameter = {}) {
+  // The rows of one level, with a measure for each parameter that sums what its procedure answers; or, without
+  // any, the rows' value procedure takes `rows_parameter` and the measure sums the amounts.
+  Ref<IMoteurTCD> Engine(TextView description, int level, std::initializer_list<TextView> parameters,
+                         TextView rows_parameter = {}) {
     const auto definition = MakeRef<CDefinitionTCD>();
     definition->SetSource(u"SALES");
     const auto dimension = MakeRef<CDimensionTCD>();
@@ -40,10 +41,13 @@ class ParametersOverSqlite : public ValueTest {
     element->SetTexte(u"rows");
     definition->piGetAxe2()->InsereElement(*element, 0);
     if (rows_parameter.empty()) {
-      const auto measure = Measure(u"", kSum);
-      measure->pclBlocSource()->SetNom(u"Figure");
-      measure->pclBlocSource()->piAjouteParametre()->bSetTexte(parameter);
-      definition->MeasureSet().SetMeasures({measure});
+      MeasureList measures;
+      for (const TextView parameter : parameters) {
+        measures.push_back(Measure(u"", kSum));
+        measures.back()->pclBlocSource()->SetNom(u"Figure");
+        measures.back()->pclBlocSource()->piAjouteParametre()->bSetTexte(parameter);
+      }
+      definition->MeasureSet().SetMeasures(std::move(measures));
     } else {
       CParamProcTCD& procedure = *element->pclGetElement()->pclGetProcedureValeur();
       procedure.SetNom(u"Same");
@@ -170,6 +174,9 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
       {"a file that no level reaches", u"SALES.CITY.", 0, kCategory,
        u"SELECT SALES.CITY,CUSTOMER.CAT FROM SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND CITY=0", "SALES.CITY",
        "K.CAT", kCustomers},
+      {"file names in another case", u"SALES.CITY.", 0, u"sales.CUST\tcustomer.ID.CAT",
+       u"SELECT SALES.CITY,customer.CAT FROM SALES, customer WHERE customer.ID=SALES.CUST AND CITY=0", "SALES.CITY",
+       "K.CAT", kCustomers},
       {"two links away", u"SALES.CITY.", 0, kCountryName,
        u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
        u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0",
@@ -186,7 +193,7 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     error_.Efface();
-    const auto engine = Engine(c.rows, c.level, c.parameter);
+    const auto engine = Engine(c.rows, c.level, {c.parameter});
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
     const Figures expected = Grouped(c.key, c.value, c.joins);
@@ -215,6 +222,31 @@ TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinks
     EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
     EXPECT_EQ(figures.calls, expected.calls);
     EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
+// The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
+TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
+  const auto engine = Engine(
+      u"SALES.CITY.", 0,
+      {kCategory, u"SALES.PAYER\tCUSTOMER.ID.CAT", kCountryName, u"SALES.PAYER\tCUSTOMER.LAND.ID\tCOUNTRY.ID.NAME"});
+  ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+  const char* values[] = {"K.CAT", "P.CAT", "L.NAME = 'France'", "M.NAME = 'France'"};
+  const std::string joins =
+      std::string(kCountries) + " JOIN CUSTOMER P ON P.ID = SALES.PAYER JOIN COUNTRY M ON M.ID = P.LAND";
+  EXPECT_THAT(Statements(*engine),
+              testing::ElementsAre(
+                  u"SELECT SALES.CITY,CUSTOMER.CAT,ALIAS_CUSTOMER_1.CAT AS ALIAS_CAT_1,COUNTRY.NAME,"
+                  u"ALIAS_COUNTRY_1.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER, CUSTOMER AS ALIAS_CUSTOMER_1, COUNTRY, "
+                  u"COUNTRY AS ALIAS_COUNTRY_1 WHERE CUSTOMER.ID=SALES.CUST AND ALIAS_CUSTOMER_1.ID=SALES.PAYER AND "
+                  u"COUNTRY.ID=CUSTOMER.LAND AND ALIAS_COUNTRY_1.ID=ALIAS_CUSTOMER_1.LAND AND CITY=0"));
+  ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  ElementTexts names;
+  for (int index = 0; index < 4; ++index) {
+    SCOPED_TRACE(values[index]);
+    const Figures expected = Grouped("SALES.CITY", values[index], joins);
+    EXPECT_EQ(Shown(engine->pclValeurCellule(*engine->piNouvellePosition(&names), names, index)),
+              expected.cells.at("*"));
   }
 }
 
