@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -227,6 +228,7 @@ class PangoText final : public ITextObject {
     layout_ = pango_layout_new(SharedContext());
     pango_layout_set_font_description(layout_, static_cast<ShapingFont&>(*font_).Pango());
     pango_layout_set_text(layout_, utf8_.data(), static_cast<int>(utf8_.size()));
+    FitMissingGlyphs();
     PangoRectangle logical;
     pango_layout_get_extents(layout_, nullptr, &logical);
     const FontMetrics metrics = font_->Metrics(nullptr);
@@ -305,6 +307,36 @@ class PangoText final : public ITextObject {
     const auto last = std::ranges::upper_bound(offsets_, byte) - 1;
     return std::clamp(static_cast<int>(std::ranges::lower_bound(offsets_, *last) - offsets_.begin()), 0,
                       CharacterCount() - 1);
+  }
+
+  // A character that no face has takes the room of the box that shows it, its face's glyph 0, rather than that of the
+  // wider box of figures that the shaping gives it. The line is then measured anew whenever it is asked.
+  void FitMissingGlyphs() {
+    const auto missing = [](const PangoGlyphItem& run) {
+      return std::ranges::any_of(std::span(run.glyphs->glyphs, run.glyphs->num_glyphs),
+                                 [](const PangoGlyphInfo& info) { return info.glyph & PANGO_GLYPH_UNKNOWN_FLAG; });
+    };
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, 0);
+    bool any = false;
+    for (GSList* item = line ? line->runs : nullptr; item && !any; item = item->next) {
+      any = missing(*static_cast<const PangoGlyphItem*>(item->data));
+    }
+    if (!any) return;
+    line = pango_layout_get_line(layout_, 0);
+    for (GSList* item = line->runs; item; item = item->next) {
+      const PangoGlyphItem& run = *static_cast<const PangoGlyphItem*>(item->data);
+      if (!missing(run)) continue;
+      cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
+      if (!font) continue;
+      const cairo_glyph_t box{0, 0, 0};
+      cairo_text_extents_t extents;
+      cairo_scaled_font_glyph_extents(font, &box, 1, &extents);
+      const int width = static_cast<int>(std::lround(extents.x_advance * PANGO_SCALE));
+      if (width <= 0) continue;
+      for (PangoGlyphInfo& info : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
+        if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) info.geometry.width = width;
+      }
+    }
   }
 
   // The glyphs of a run, from x on, in their clusters. Glyphs of one cluster follow each other and share the start of

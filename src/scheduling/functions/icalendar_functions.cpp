@@ -23,12 +23,15 @@ IElementPlanifie* AsAppointment(IValeurObjetVM* value, const CXBlocParametres& c
   return value && value->bConvertit(object, ghTypeRendezVous, &call, error) ? object->piElementPlanifie() : nullptr;
 }
 
-// An entry, or an occurrence, as an event that happens once.
-Ref<IDonneesRendezVous> AsSingleEvent(const IDonneesRendezVous& entry) {
-  Ref<IDonneesRendezVous> single = entry.pclClone();
-  if (entry.bDebutHorsRegle()) entry.CalculeEtendue(single->start, single->end, nullptr);
-  single->Rule().Efface();
-  return single;
+// An entry as it goes out: at the dates that the model computes for it, so a task ends after its working time, and,
+// when `once`, as an event that happens once.
+Ref<IDonneesRendezVous> AsExported(IDonneesRendezVous& entry, ICalculateurTempsTravail* calculator, bool once) {
+  const bool computed = calculator && entry.bADuree();
+  if (!computed && !once) return &entry;
+  Ref<IDonneesRendezVous> exported = entry.pclClone();
+  if (computed || entry.bDebutHorsRegle()) entry.CalculeEtendue(exported->start, exported->end, calculator);
+  if (once) exported->Rule().Efface();
+  return exported;
 }
 
 // Without dates, every entry. From a date, the entries and the whole series that reach it. Between two dates, each
@@ -49,8 +52,9 @@ EntryList EntriesToExport(IModeleAgenda& model, const char16_t* resource, const 
     if (last.TimeOfDay() < kMillisecondsPerSecond) last.FixeFinDeJour();
     model.vListeOccurrences(resource, CXHorodatage(*from), last, entries,
                             listing::kOccurrences | listing::kOccurrencesInPeriodOnly);
-    for (Ref<IDonneesRendezVous>& entry : entries) entry = AsSingleEvent(*entry);
   }
+  ICalculateurTempsTravail* const calculator = model.vpiContexteDates();
+  for (Ref<IDonneesRendezVous>& entry : entries) entry = AsExported(*entry, calculator, from && to);
   return entries;
 }
 

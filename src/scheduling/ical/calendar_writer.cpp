@@ -78,14 +78,28 @@ CXChaineAnsi CICalTamponEcriture::ICalEcritCalendrier(size_t count,
 
 void CICalTamponEcriture::ICalEcritEvenement(const IElementPlanifie& item) {
   ICalEcritLigne("BEGIN", u"VEVENT");
-  const CXDateHeure start = item.GetDebut();
-  const CXDateHeure end = item.GetFin();
-  WriteDate("DTSTART", start, item.bGetJourneeEntiere());
-  WriteDate("DTEND", end == CXDateHeure() ? start : end, item.bGetJourneeEntiere());
+  const IDonneesRendezVous& entry = *item.pclGetDonnees();
+  const bool all_day = item.bGetJourneeEntiere();
+  CXDateHeure start = item.GetDebut();
+  CXDateHeure end = item.GetFin();
+  // A reader takes DTSTART for the first occurrence, so a series whose start is no match of its rule goes out at the
+  // first match, as the model lists it.
+  if (entry.bDebutHorsRegle()) {
+    CXHorodatage first_start, first_end;
+    entry.CalculeEtendue(first_start, first_end, nullptr);
+    start = first_start;
+    end = first_end;
+  }
+  WriteDate("DTSTART", start, all_day);
+  WriteDate("DTEND", end == CXDateHeure() ? start : end, all_day);
   if (item.bGetRepetitionActive()) {
     CICalTableRegle rule;
-    const IDonneesRendezVous& entry = *item.pclGetDonnees();
     rule.ICalMotifVersRegle(entry.Rule(), entry.start);
+    if (all_day && rule.end_mode == RecurrenceEnd::kByDate) {
+      // The UNTIL of a series of days is a day too: the last one on which an occurrence may start.
+      if (rule.until.TimeOfDay() < entry.start.TimeOfDay()) rule.until.bAjouteJours(-1);
+      rule.until.bDateSeule = true;
+    }
     ICalEcritLigne("RRULE", rule.ICalMotifVersRRule());
   }
   for (const ical::TextProperty& property : ical::kTextProperties)

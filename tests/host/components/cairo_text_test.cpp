@@ -153,8 +153,8 @@ TEST(CairoText, APdfGivesBackTheWordsThatItShows) {
 }
 
 // Every character of a text is seen and found: a script that an installed face covers shows its glyphs, whatever face
-// the document asked for, and a character that no face has shows the missing-glyph box; either way a reader of the
-// PDF gets the character back.
+// the document asked for, and a character that no face has shows the missing-glyph box, which fills the room it
+// takes; either way a reader of the PDF gets the character back.
 TEST(CairoText, EveryCharacterIsDrawnAndKeptInThePdf) {
   const std::pair<std::u16string_view, std::u16string_view> cases[] = {
       {u"SimSun", u"\u4E2D\u534E\u4EBA\u6C11\uFF0C\u56FD\u5BB6\u3002"},     // Chinese
@@ -163,6 +163,7 @@ TEST(CairoText, EveryCharacterIsDrawnAndKeptInThePdf) {
       {u"Liberation Sans", u"x\U00012000\U00012001y"},                      // Cuneiform: no face has it
       {u"Liberation Serif", u"a\uA000\uA001b"},                             // Yi: nor this
   };
+  const auto boxed = [](char16_t c) { return IsHighSurrogate(c) || (c >= 0xA000 && c < 0xA490); };
   const TemporaryFolder folder;
   std::string found = TextOfPdf(PdfOf(folder, {std::begin(cases), std::end(cases)}));
   std::erase_if(found, [](char c) { return c == ' ' || c == '\n'; });
@@ -170,7 +171,6 @@ TEST(CairoText, EveryCharacterIsDrawnAndKeptInThePdf) {
     SCOPED_TRACE(Utf16ToUtf8(face));
     EXPECT_NE(found.find(Utf16ToUtf8(text)), std::string::npos) << Utf16ToUtf8(text) << " in " << found;
 
-    // Each character's own room holds ink.
     constexpr int kWidth = 300;
     constexpr int kHeight = 30;
     cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
@@ -186,17 +186,25 @@ TEST(CairoText, EveryCharacterIsDrawnAndKeptInThePdf) {
     cairo_destroy(context);
     cairo_surface_flush(pixels);
     ASSERT_LT(measured->Extent().width, kWidth);
+    // Each character's own room holds ink; a box, in at least half of its columns.
     for (int offset = 0; offset < static_cast<int>(text.size()); ++offset) {
       if (IsLowSurrogate(text[offset])) continue;
       const int left = static_cast<int>(std::ceil(measured->XOfOffset(offset)));
       const int right = static_cast<int>(std::floor(measured->XOfOffset(offset + 1 + IsHighSurrogate(text[offset]))));
-      int ink = 0;
-      for (int y = 0; y < kHeight; ++y) {
-        const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pixels) +
-                                                            y * cairo_image_surface_get_stride(pixels));
-        for (int x = left; x < right; ++x) ink += (row[x] >> 24) > 0x80;
+      int inked = 0;
+      for (int x = left; x < right; ++x) {
+        bool ink = false;
+        for (int y = 0; y < kHeight && !ink; ++y) {
+          const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pixels) +
+                                                              y * cairo_image_surface_get_stride(pixels));
+          ink = (row[x] >> 24) > 0x80;
+        }
+        inked += ink;
       }
-      EXPECT_GT(ink, 0) << "character " << offset << " between " << left << " and " << right;
+      EXPECT_GT(inked, 0) << "character " << offset << " between " << left << " and " << right;
+      if (boxed(text[offset])) {
+        EXPECT_GE(2 * inked, right - left) << "character " << offset << " between " << left << " and " << right;
+      }
     }
     cairo_surface_destroy(pixels);
   }

@@ -558,6 +558,45 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   EXPECT_EQ(pages_.size(), 3u);
 }
 
+TEST_F(PageLayout, ANegativeMarginPlacesTheBodyWhateverTheHeaderOrFooter) {
+  // A header and a footer of three lines each, 60 pixels, below distances of 47 pixels; 1530 twips are 102 pixels.
+  const auto layout = [&](int top, int bottom) {
+    const std::string three = P(R("a")) + P(R("b")) + P(R("c"));
+    Load(TestPackage()
+             .Part(ETypeNoeudDocx::kHeaderPart, three, "head")
+             .Part(ETypeNoeudDocx::kFooterPart, three, "foot")
+             .Body(P(R("x")) +
+                   R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/>)"
+                   R"(<w:footerReference w:type="default" r:id="foot"/><w:pgMar w:top=")" +
+                   std::to_string(top) + R"(" w:bottom=")" + std::to_string(bottom) +
+                   R"(" w:left="1417" w:right="1417" w:header="708" w:footer="708"/></w:sectPr>)"));
+    Layout();
+  };
+  const struct {
+    int top, bottom;
+    double body_y, body_height, header_extent, footer_extent;
+  } cases[] = {
+      {1530, 1530, 60, 908, 60, 60},
+      {-1530, 1530, 55, 913, 55, 60},
+      {1530, -1530, 60, 913, 60, 55},
+      {-1530, -1530, 55, 918, 55, 55},
+      // Nearer the edge than the header's distance, the body begins above the header.
+      {-300, 1417, -27, 995, -27, 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.bottom));
+    layout(c.top, c.bottom);
+    const CBoitePage& page = *pages_.at(0);
+    EXPECT_EQ(page.body.rectangle.y, c.body_y);
+    EXPECT_EQ(page.body.rectangle.height, c.body_height);
+    EXPECT_EQ(page.header_extent, c.header_extent);
+    EXPECT_EQ(page.footer_extent, c.footer_extent);
+    EXPECT_EQ(page.dGetHauteurCorps(), c.body_height);
+    EXPECT_EQ(page.header.rectangle.height, 60);
+    EXPECT_EQ(page.footer.rectangle, (SRectangleReel{0, 968, 606, 60}));
+  }
+}
+
 TEST_F(PageLayout, EachPageTakesTheHeaderAndFooterOfItsKind) {
   // First, even and default headers of one, two and three letters, and footers of one letter more; two sections of
   // three pages each. The first page of a section asks for its first header, which is the default one without a
@@ -594,7 +633,8 @@ TEST_F(PageLayout, EachPageTakesTheHeaderAndFooterOfItsKind) {
   } cases[] = {
       // The second section begins on the fourth page, an even one.
       {"first, even and default", even_and_odd, title_page, "12 23 34 12 34 23 "},
-      {"no first page", even_and_odd, "", "34 23 34 34 34 23 "},
+      {"no first page", even_and_odd, "", "34 23 34 23 34 23 "},
+      {"a first page turned off", even_and_odd, R"(<w:titlePg w:val="0"/>)", "34 23 34 23 34 23 "},
       {"no even pages", "", title_page, "12 34 34 12 34 34 "},
       {"default only", "", "", "34 34 34 34 34 34 "},
   };
@@ -657,6 +697,21 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
+}
+
+TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
+  // The picture comes after the text, at the paragraph's top left: the mark goes right of it, the text stays aligned.
+  const struct {
+    const char* alignment;
+    double x;
+  } cases[] = {{"right", 516}, {"center", 258}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    LayoutBody(P(R("abcd efgh") + Floating("paragraph"), std::string(R"(<w:jc w:val=")") + c.alignment + R"("/>)"));
+    ASSERT_FALSE(Lines().empty());
+    EXPECT_EQ(Lines().front(), (Line{c.x, 0, 0}));
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
 }
 
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {

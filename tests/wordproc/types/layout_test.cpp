@@ -251,6 +251,8 @@ TEST_F(LayoutTest, AnEmptiedDocumentLeavesItsObjectsUnbound) {
   EXPECT_EQ(layout->dGetRetraitGauche(), 0.0);
   EXPECT_EQ(section->dGetLargeurPage(), 0.0);
   EXPECT_EQ(tabs->Count(), -1);
+  EXPECT_EQ(layout->pclGetTabulations(), nullptr);
+  EXPECT_EQ(CDocMiseEnPage::pclCreeDocMiseEnPage()->pclGetTabulations(), nullptr);
   EXPECT_EQ(fragment->sGetTexte(), u"");
   // A range that touches nothing has no one value.
   EXPECT_EQ(style->bGetGras(), CModificateurFormatCaractere::kMixed);

@@ -484,21 +484,26 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
   std::erase_if(boxes, IsFloating);
   if (boxes.empty()) return;
 
+  // The line ends where its last text does. A mark that a float moved aside, or below it, is no end of the line.
   const double untrimmed = boxes.back()->rectangle.right();
   double end = untrimmed;
   bool word_seen = false;
   for (auto box = boxes.rbegin(); box != boxes.rend() && !word_seen; ++box) {
     if (!pclEnParagraphe(*box)) {
       word_seen = true;
+      end = (*box)->rectangle.right();
       break;
     }
+    double right = (*box)->rectangle.right();
     const std::span<CLigneTexte> items = (*box)->Items();
     for (auto& item : std::views::reverse(items)) {
       if (item.kind == LineItemKind::kWord) {
         word_seen = true;
+        end = right;
         break;
       }
       end -= item.MeasuredExtent().width;
+      right -= item.MeasuredExtent().width;
     }
   }
   if (!word_seen && alignment != ParagraphAlignment::kRight) end = untrimmed;
