@@ -174,6 +174,9 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
       {"a file that no level reaches", u"SALES.CITY.", 0, kCategory,
        u"SELECT SALES.CITY,CUSTOMER.CAT FROM SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND CITY=0", "SALES.CITY",
        "K.CAT", kCustomers},
+      {"file names in another case", u"SALES.CITY.", 0, u"sales.CUST\tcustomer.ID.CAT",
+       u"SELECT SALES.CITY,customer.CAT FROM SALES, customer WHERE customer.ID=SALES.CUST AND CITY=0", "SALES.CITY",
+       "K.CAT", kCustomers},
       {"two links away", u"SALES.CITY.", 0, kCountryName,
        u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
        u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0",
@@ -202,18 +205,31 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
 }
 
 // The rows' own value procedure takes a country's name, which the driving record, a customer, also has an item for.
-// The path may begin at the fact file or at the rows' file.
+// The path may begin at the fact file or at the rows' file, and the rows may lie in the fact file.
 TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinksOfItsPath) {
-  for (const char16_t* parameter : {kCountryName, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME"}) {
-    SCOPED_TRACE(Utf16ToUtf8(parameter));
+  struct Case {
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    std::u16string_view statement;
+  };
+  const std::u16string_view by_customer =
+      u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
+      u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0";
+  const Case cases[] = {
+      {kByCustomer, 1, kCountryName, by_customer},
+      {kByCustomer, 1, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", by_customer},
+      // Rows in the fact file itself still take a statement to reach the countries.
+      {u"SALES.CITY.", 0, kCountryName,
+       u"SELECT SALES.CITY,SALES.AMT,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
+       u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
     error_.Efface();
-    const auto engine = Engine(kByCustomer, 1, {}, parameter);
+    const auto engine = Engine(c.rows, c.level, {}, c.parameter);
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
-    EXPECT_THAT(
-        Statements(*engine),
-        testing::ElementsAre(u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, "
-                             u"COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
-                             u"COUNTRY.ID=CUSTOMER.LAND AND NAME=0"));
+    EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
     const Figures expected = Grouped("L.NAME", "AMT", kCountries);
     const Figures figures = Calculated(*engine, expected);
     EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
@@ -244,6 +260,32 @@ TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
     const Figures expected = Grouped("SALES.CITY", values[index], joins);
     EXPECT_EQ(Shown(engine->pclValeurCellule(*engine->piNouvellePosition(&names), names, index)),
               expected.cells.at("*"));
+  }
+}
+
+// Only sales to French customers count, whether the rows or the columns select them. The rows drive the reading,
+// and their records hold no country: the statement's rows do.
+TEST_F(ParametersOverSqlite, ASelectionThroughLinksJudgesTheRowsOfTheStatement) {
+  for (const bool by_rows : {false, true}) {
+    SCOPED_TRACE(by_rows ? "the rows select" : "the columns select");
+    error_.Efface();
+    const auto definition = MakeRef<CDefinitionTCD>();
+    definition->SetSource(u"SALES");
+    const auto customer = Dimension(kByCustomer, database_.get())->piCreeElementAxe(1);
+    customer->SetTexte(u"rows");
+    const auto city = Dimension(u"SALES.CITY.", database_.get())->piCreeElementAxe(0);
+    city->SetTexte(u"city");
+    CParamProcTCD& selection = *(by_rows ? customer : city)->pclGetElement()->pclGetProcedureSelection();
+    selection.SetNom(u"Figure");
+    selection.piAjouteParametre()->bSetTexte(kCountryName);
+    definition->piGetAxe2()->InsereElement(*customer, 0);
+    definition->piGetAxe1()->InsereElement(*city, 0);
+    definition->MeasureSet().SetMeasures({Measure(u"AMT", kSum)});
+    const auto engine = definition->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    ASSERT_TRUE(engine && engine->bLieProcedures(&procedures_, &error_)) << Utf16ToUtf8(error_.Message());
+    const Figures expected = Grouped("K.NAME", "AMT", std::string(kCountries) + " WHERE L.NAME = 'France'");
+    EXPECT_EQ(Calculated(*engine, expected).cells, expected.cells);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
   }
 }
 

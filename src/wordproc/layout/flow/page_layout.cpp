@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "docx/codecs/one_value.h"
 #include "docx/document/document.h"
 #include "docx/sections/section_geometry.h"
 #include "docx/text/paragraph.h"
@@ -170,9 +171,12 @@ void CVisiteurMiseEnPage::NouvellePage(bool first_of_section) {
 
 namespace {
 
-// The header or footer that a page asks its section for: the first of the section, an even page number, any other.
-PageKind KindOfPage(const CBoitePage& page) {
-  return page.IsFirstOfSection() ? PageKind::kFirst : page.Index() % 2 == 1 ? PageKind::kEven : PageKind::kOther;
+// The header or footer that a page asks its section for: the first of the section, an even page number, any other. The
+// first page of a section that asks for no title page is an even or odd page like the others.
+PageKind KindOfPage(const CBoitePage& page, IGeometrieSectionDocx& section) {
+  constexpr ChildValue kTitlePage{"titlePg", kOnOffVal};
+  if (page.IsFirstOfSection() && kTitlePage.Get(&section.Element())) return PageKind::kFirst;
+  return page.Index() % 2 == 1 ? PageKind::kEven : PageKind::kOther;
 }
 
 }  // namespace
@@ -184,7 +188,7 @@ void CVisiteurMiseEnPage::PasseEnteteEtPied() {
 
 void CVisiteurMiseEnPage::PasseEntete() {
   CBoitePage& page = *state_.page;
-  IReferenceEnTetePiedDocx* part = state_.section->vpiGetEntete(KindOfPage(page));
+  IReferenceEnTetePiedDocx* part = state_.section->vpiGetEntete(KindOfPage(page, *state_.section));
   if (!part) {
     page.body.rectangle.x = 0;
     page.body.rectangle.y = page.header_extent;
@@ -201,7 +205,7 @@ void CVisiteurMiseEnPage::PasseEntete() {
 
 void CVisiteurMiseEnPage::PassePied() {
   CBoitePage& page = *state_.page;
-  IReferenceEnTetePiedDocx* part = state_.section->vpiGetPied(KindOfPage(page));
+  IReferenceEnTetePiedDocx* part = state_.section->vpiGetPied(KindOfPage(page, *state_.section));
   if (!part) return;
   PassePartie(*part, Role::kFooter);
   const SRectangleReel footer = page.footer.rectangle;
@@ -308,8 +312,10 @@ double CVisiteurMiseEnPage::dEspaceAvant(IParagrapheDocx* previous, IParagrapheD
   const IFormatParagrapheDocx& format = *current.vpiGetFormatParagraphe();
   const double after = previous ? dEspaceApres(*previous, &current) : 0;
   const double before = previous && !format.vbGetEspaceAvantAuto() ? Pixels(format.vnGetEspaceAvant()) : 0;
+  // A line value gives the distance from the line before, and the story's first line has none above it.
   const LineRule rule = format.vnGetRegleInterligne();
-  const double line = rule == LineRule::kExact || rule == LineRule::kAtLeast ? Pixels(format.vnGetInterligne()) : 0;
+  const double line =
+      previous && (rule == LineRule::kExact || rule == LineRule::kAtLeast) ? Pixels(format.vnGetInterligne()) : 0;
   // The space after the previous paragraph is already below it: the two overlap.
   return std::max(std::max(after, state_.font_height + before), line) - after;
 }
@@ -317,8 +323,7 @@ double CVisiteurMiseEnPage::dEspaceAvant(IParagrapheDocx* previous, IParagrapheD
 double CVisiteurMiseEnPage::dEspaceApres(IParagrapheDocx& paragraph, IParagrapheDocx* next) const {
   const IFormatParagrapheDocx& format = *paragraph.vpiGetFormatParagraphe();
   const double font_height = state_.font_height;
-  const double base =
-      format.vnGetRegleInterligne() == LineRule::kAuto ? font_height * format.vfGetInterligneMultiple() : font_height;
+  const double base = format.vnGetRegleInterligne() == LineRule::kAuto ? font_height * LinesOf(format) : font_height;
   constexpr double kAutomaticSpace = 19;
   double space = Pixels(format.vnGetEspaceApres());
   if (format.vbGetEspaceApresAuto()) {
