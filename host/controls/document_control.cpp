@@ -144,11 +144,17 @@ void DocumentControl::PressKey(Key key, KeyModifiers modifiers) {
     case Key::kBackspace: return editor->vSupprime(1);
     case Key::kDelete: return editor->vSupprime(-1);
     case Key::kTab: return editor->vTabulation(1);
-    case Key::kEnter: return editor->vSaisit(u"\r\n");
+    case Key::kEnter: return BreakParagraph(*editor, *caret);
     default: break;
   }
   editor->FinFusion();
   Move(*caret, key, modifiers);
+}
+
+void DocumentControl::BreakParagraph(IEditeurDocument& editor, IPositionCurseur& caret) {
+  // A break typed as text would give the second half no properties: it would lose its list and its alignment.
+  if (caret.nGetLongueur() != 0) editor.vSupprime(1);
+  editor.vInsereParagraphe(caret.nGetPosition());
 }
 
 void DocumentControl::Move(IPositionCurseur& caret, Key key, KeyModifiers modifiers) {

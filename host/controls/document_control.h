@@ -95,6 +95,8 @@ class DocumentControl : public IDocumentControl {
   // The caret, placed at the start when it has not been yet; null without a document.
   IPositionCurseur* Caret();
   void Move(IPositionCurseur& caret, Key key, KeyModifiers modifiers);
+  // Over the selection: the second half has the properties of the first.
+  void BreakParagraph(IEditeurDocument& editor, IPositionCurseur& caret);
 
   CXChaine name_;
   Ref<IDocumentTexte> document_;

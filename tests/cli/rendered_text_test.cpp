@@ -94,5 +94,16 @@ TEST_F(RenderedTextTest, APageGivesBackItsWordsAndItsBullet) {
   }
 }
 
+// Text in a script that the document's face lacks comes back whole, over several lines, whether another face draws it
+// or none does.
+TEST_F(RenderedTextTest, APageGivesBackTextThatItsFaceHasNoGlyphsFor) {
+  std::string words;
+  for (int repeat = 0; repeat < 12; ++repeat) words += "\u4E2D\u6587\u6BB5\u843D\u3001\u3072\u3089\uD55C\uAE00";
+  words += "\U00012000\U00012001\uA000";
+  std::string text = TextOfRendering(ListDocument("Symbol", "\uF0B7", words));
+  std::erase_if(text, [](char c) { return c == ' ' || c == '\n'; });
+  EXPECT_THAT(text, HasSubstr(words));
+}
+
 }  // namespace
 }  // namespace kz

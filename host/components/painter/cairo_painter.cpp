@@ -7,6 +7,7 @@
 #include <cmath>
 #include <map>
 #include <mutex>
+#include <span>
 #include <string>
 #include <tuple>
 #include <vector>
@@ -227,6 +228,7 @@ class PangoText final : public ITextObject {
     layout_ = pango_layout_new(SharedContext());
     pango_layout_set_font_description(layout_, static_cast<ShapingFont&>(*font_).Pango());
     pango_layout_set_text(layout_, utf8_.data(), static_cast<int>(utf8_.size()));
+    FitMissingGlyphs();
     PangoRectangle logical;
     pango_layout_get_extents(layout_, nullptr, &logical);
     const FontMetrics metrics = font_->Metrics(nullptr);
@@ -307,9 +309,39 @@ class PangoText final : public ITextObject {
                       CharacterCount() - 1);
   }
 
-  // The glyphs of a run that a face has, from x on, in their clusters. Glyphs of one cluster follow each other and
-  // share the start of its text; its text ends where the next cluster of the run begins, in the order of the text.
-  // A cluster whose glyphs are all missing keeps its text.
+  // A character that no face has takes the room of the box that shows it, its face's glyph 0, rather than that of the
+  // wider box of figures that the shaping gives it. The line is then measured anew whenever it is asked.
+  void FitMissingGlyphs() {
+    const auto missing = [](const PangoGlyphItem& run) {
+      return std::ranges::any_of(std::span(run.glyphs->glyphs, run.glyphs->num_glyphs),
+                                 [](const PangoGlyphInfo& info) { return info.glyph & PANGO_GLYPH_UNKNOWN_FLAG; });
+    };
+    PangoLayoutLine* line = pango_layout_get_line_readonly(layout_, 0);
+    bool any = false;
+    for (GSList* item = line ? line->runs : nullptr; item && !any; item = item->next) {
+      any = missing(*static_cast<const PangoGlyphItem*>(item->data));
+    }
+    if (!any) return;
+    line = pango_layout_get_line(layout_, 0);
+    for (GSList* item = line->runs; item; item = item->next) {
+      const PangoGlyphItem& run = *static_cast<const PangoGlyphItem*>(item->data);
+      if (!missing(run)) continue;
+      cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
+      if (!font) continue;
+      const cairo_glyph_t box{0, 0, 0};
+      cairo_text_extents_t extents;
+      cairo_scaled_font_glyph_extents(font, &box, 1, &extents);
+      const int width = static_cast<int>(std::lround(extents.x_advance * PANGO_SCALE));
+      if (width <= 0) continue;
+      for (PangoGlyphInfo& info : std::span(run.glyphs->glyphs, run.glyphs->num_glyphs)) {
+        if (info.glyph & PANGO_GLYPH_UNKNOWN_FLAG) info.geometry.width = width;
+      }
+    }
+  }
+
+  // The glyphs of a run, from x on, in their clusters. Glyphs of one cluster follow each other and share the start of
+  // its text; its text ends where the next cluster of the run begins, in the order of the text. A cluster of no glyph
+  // (a character that shows nothing) keeps its text.
   ShapedRun Shape(const PangoGlyphItem& run, double& x) const {
     cairo_scaled_font_t* font = pango_cairo_font_get_scaled_font(PANGO_CAIRO_FONT(run.item->analysis.font));
     ShapedRun shaped{font ? cairo_scaled_font_reference(font) : nullptr, {}, {}, {}};
@@ -324,9 +356,10 @@ class PangoText final : public ITextObject {
       cairo_text_cluster_t cluster{end - start, 0};
       for (; glyph < glyphs.num_glyphs && glyphs.log_clusters[glyph] == start; ++glyph) {
         const PangoGlyphInfo& info = glyphs.glyphs[glyph];
-        if (info.glyph != PANGO_GLYPH_EMPTY && !(info.glyph & PANGO_GLYPH_UNKNOWN_FLAG)) {
-          shaped.glyphs.push_back(
-              {info.glyph, x + FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset)});
+        if (info.glyph != PANGO_GLYPH_EMPTY) {
+          // A character that no face has shows the face's own missing-glyph box, its glyph 0.
+          const unsigned long index = info.glyph & PANGO_GLYPH_UNKNOWN_FLAG ? 0 : info.glyph;
+          shaped.glyphs.push_back({index, x + FromPango(info.geometry.x_offset), FromPango(info.geometry.y_offset)});
           ++cluster.num_glyphs;
         }
         x += FromPango(info.geometry.width);

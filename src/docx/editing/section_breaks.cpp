@@ -49,7 +49,14 @@ bool SettleBreaksOfJoin(TreeEdit& edit, CElementDocxP& kept, CElementDocxP& othe
   const bool has_own_break = kept.SectionBreak() != nullptr;
   const ElementSpan between = parent.Children().subspan(first, second - first);
   if (std::ranges::count_if(between, StartsSection) > has_own_break) return false;
-  if (has_own_break) return true;
+
+  // The text in front of a break that goes takes the section behind it, with its page and its headers. The marks
+  // need no step: the first section's mark answers the break that took its place, the second's answers nothing.
+  if (has_own_break) {
+    edit.Remove(*kept.SectionBreak());
+    MoveSectionBreak(edit, other, kept);
+    return true;
+  }
 
   // What lay between the two paragraphs now follows the break, so the next section starts earlier.
   CElementDocx* next = parent.Enfants().pclElement(second + 1);

@@ -32,9 +32,9 @@ Ref<IAnnulation> SaveParagraphProperties(const CElementDocx& paragraph, std::ini
 // All of OwnRunProperties.
 Ref<IAnnulation> SaveRunProperties(const CElementDocx& element);
 
-// Gives the paragraph a copy of the spacing, tab stops or borders that it inherits from the nearest element that has
-// them. Tab stops and borders are inherited as a whole, so the copy lets one of their values change while the others
-// stay. Does nothing when the paragraph has the group already, inherits none, or has no properties of its own.
+// Gives the paragraph a copy of the tab stops or borders that it inherits from the nearest element that has them. Tab
+// stops and borders are inherited as a whole, so the copy lets one of their values change while the others stay. Does
+// nothing when the paragraph has the group already, inherits none, or has no properties of its own.
 void CopyInheritedGroup(CElementDocx& paragraph, EProprieteParagrapheDocx group);
 
 }  // namespace kz

@@ -29,16 +29,22 @@ void SetOwn(const IFormatParagrapheDocx& format, void (CElementDocxPPr::*set)(Va
   if (CElementDocxPPr* own = OwnParagraphProperties(*format.vpclGetElement())) (own->*set)(values...);
 }
 
-template <class Value>
-void SetOwnSpacing(const IFormatParagrapheDocx& format, void (CElementDocxPPr::*set)(Value), Value value) {
-  CopyInheritedGroup(*format.vpclGetElement(), kSpacing);
-  SetOwn(format, set, value);
+// The space before, the space after and the line spacing are each read where they are stated, so a setter writes its
+// own value only: the others stay inherited, and follow later changes of the style.
+// An automatic space in force would override the length in other readers, which inherit the flag apart from it.
+void SetOwnSpacing(const IFormatParagrapheDocx& format, SpacingPart part, void (CElementDocxPPr::*set)(int32_t),
+                   int32_t space) {
+  CElementDocxPPr* own = OwnParagraphProperties(*format.vpclGetElement());
+  if (!own) return;
+  const CElementDocxPPr& in_force = InForce(format, part);
+  const bool automatic = part == SpacingPart::kBefore ? in_force.bGetEspaceAvantAuto() : in_force.bGetEspaceApresAuto();
+  (own->*set)(space);
+  if (automatic) own->StateNotAutomatic(part);
 }
 
-// A line spacing is read with its rule, so the one that is not written keeps the value in force.
+// A line spacing is read with its rule, which gives its unit, so the one that is not written keeps the value in force.
 template <class Value>
 void SetOwnLineSpacing(const IFormatParagrapheDocx& format, void (CElementDocxPPr::*set)(Value), Value value) {
-  CopyInheritedGroup(*format.vpclGetElement(), kSpacing);
   CElementDocxPPr* own = OwnParagraphProperties(*format.vpclGetElement());
   if (own && !own->StatesSpacing(SpacingPart::kLine)) own->CopyLineSpacing(InForce(format, SpacingPart::kLine));
   SetOwn(format, set, value);
@@ -71,7 +77,7 @@ int32_t IFormatParagrapheDocx::vnGetEspaceAvant() const {
 }
 
 void IFormatParagrapheDocx::vSetEspaceAvant(int32_t space) {
-  SetOwnSpacing(*this, &CElementDocxPPr::SetEspaceAvant, space);
+  SetOwnSpacing(*this, SpacingPart::kBefore, &CElementDocxPPr::SetEspaceAvant, space);
 }
 
 int32_t IFormatParagrapheDocx::vnGetEspaceApres() const {
@@ -79,7 +85,7 @@ int32_t IFormatParagrapheDocx::vnGetEspaceApres() const {
 }
 
 void IFormatParagrapheDocx::vSetEspaceApres(int32_t space) {
-  SetOwnSpacing(*this, &CElementDocxPPr::SetEspaceApres, space);
+  SetOwnSpacing(*this, SpacingPart::kAfter, &CElementDocxPPr::SetEspaceApres, space);
 }
 
 bool IFormatParagrapheDocx::vbGetEspaceAvantAuto() const {

@@ -228,6 +228,11 @@ float CElementDocxPPr::fGetInterligneMultiple() const {
 
 void CElementDocxPPr::SetInterligneMultiple(float lines) { kLine.Set(*this, TruncateToInt32(lines * kPartsPerLine)); }
 
+void CElementDocxPPr::StateNotAutomatic(SpacingPart part) {
+  if (part == SpacingPart::kBefore) kAutomaticBefore.Set(*this, false);
+  if (part == SpacingPart::kAfter) kAutomaticAfter.Set(*this, false);
+}
+
 void CElementDocxPPr::CopyLineSpacing(const CElementDocxPPr& source) {
   if (const auto line = kLine.Find(&source)) kLine.Set(*this, *line);
   if (const auto rule = kLineRule.Find(&source)) kLineRule.Set(*this, *rule);

@@ -69,6 +69,8 @@ class CElementDocxPPr final : public TypedElement<ETypeNoeudDocx::kPPr, CElement
   void SetInterligneMultiple(float lines);
   // Takes the line spacing and the rule that `source` states, as they are stored.
   void CopyLineSpacing(const CElementDocxPPr& source);
+  // States that the space before or after is not automatic, for a space set here over one that is.
+  void StateNotAutomatic(SpacingPart part);
 
   ParagraphAlignment nGetAlignement() const;
   void SetAlignement(ParagraphAlignment alignment);

@@ -12,8 +12,9 @@ constexpr AttributeRule kBreakType{Wml("type"), NameListCodec(BreakType::kPage, 
 constexpr std::string_view kClearNames[] = {"none", "left", "right", "all"};
 constexpr AttributeRule kBreakClear{Wml("clear"), NameListCodec(BreakClear::kNone, kClearNames), BreakClear::kNone};
 
-// Files number the characters of a symbol font from here, in the private use area.
+// Files number the characters of a symbol font from here, in the private use area, or by their code in the font alone.
 constexpr uint16_t kFirstSymbol = 0xF000;
+constexpr uint16_t kSymbolsInFont = 0x100;
 constexpr AttributeRule kSymbolCode{Wml("char"), HexadecimalCodec<uint16_t>{}, kFirstSymbol};
 constexpr AttributeRule kSymbolFont{Wml("font"), Utf16Codec{}};
 
@@ -44,7 +45,12 @@ BreakType CElementDocxBr::vnGetTypeSaut() const { return Get(kBreakType); }
 void CElementDocxBr::SetType(BreakType type) { Set(kBreakType, type); }
 BreakClear CElementDocxBr::Clear() const { return Get(kBreakClear); }
 
-char16_t CElementDocxSym::SymbolCharacter() const { return static_cast<char16_t>(Get(kSymbolCode) - kFirstSymbol); }
+// The character in the symbol font, whichever way the file numbers it. Any other code is a character of its own.
+char16_t CElementDocxSym::SymbolCharacter() const {
+  const uint16_t code = Get(kSymbolCode);
+  const bool in_private_range = code >= kFirstSymbol && code < kFirstSymbol + kSymbolsInFont;
+  return static_cast<char16_t>(in_private_range ? code - kFirstSymbol : code);
+}
 CXChaine CElementDocxSym::SymbolFont() const { return Get(kSymbolFont); }
 
 std::optional<SPositionTabulation> CElementDocxPTab::PositionedTab() const {

@@ -30,6 +30,7 @@ class CXTableauDyn : public ArrayBase<T> {
   }
 
   // Stores at `index`, first lengthening the array with fillers if it ends before. A negative index does nothing.
+  // At the end, it appends and grows as Ajoute does.
   void FixeElement(int index, T element, T filler) {
     if (index > size()) {
       if (index >= capacity_) this->GrowTo(index + grow_step_);
@@ -39,7 +40,8 @@ class CXTableauDyn : public ArrayBase<T> {
   }
   void FixeElement(int index, T element) {
     if (index < 0) return;
-    if (index >= size()) {
+    if (index == size()) return Ajoute(std::move(element));
+    if (index > size()) {
       if (index >= capacity_) this->GrowTo(index + grow_step_);
       items_.resize(index + 1);
     }

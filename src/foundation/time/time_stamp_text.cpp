@@ -3,6 +3,11 @@
 namespace kz {
 
 const char16_t* CXHorodatageTexte::pszDate() const {
+  // Eight zeros would read as every day.
+  if (bEstVide()) {
+    text_ = CXChaine();
+    return text_.c_str();
+  }
   text_.nAffecte(Formate17().data(), kDateTextLength);
   return text_.c_str();
 }

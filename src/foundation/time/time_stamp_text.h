@@ -18,7 +18,7 @@ class CXHorodatageTexte : public CXHorodatage {
     return *this;
   }
 
-  // "YYYYMMDD".
+  // "YYYYMMDD", or the empty text for the empty stamp.
   const char16_t* pszDate() const;
   // "hhmm".
   const CXChaine& pclHeureHHMM() const;

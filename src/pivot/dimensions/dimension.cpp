@@ -245,12 +245,12 @@ CNiveauDateTCD& CDimensionTCD::InsertDatePart(int index, DatePart part) {
 Ref<IElementAxeTCD> CDimensionTCD::piCreeElementAxeDate(DatePart part) {
   if (!bEstDate(0) || part < DatePart::kYear || part > DatePart::kProcedure) return nullptr;
   if (part == DatePart::kDay) return piCreeElementAxe(0);
+  // The date's parts run up to the first level that is none, which may be the next item level.
   int index = 1;
   for (; index < nGetNbNiveaux(); ++index) {
     const auto present = DatePartAt(index);
-    if (!present) return nullptr;
     if (present == part) return piCreeElementAxe(index);
-    if (present < part) break;
+    if (!present || present < part) break;
   }
   InsertDatePart(index, part);
   return piCreeElementAxe(index);

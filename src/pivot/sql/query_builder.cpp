@@ -64,6 +64,9 @@ void CGenerateurRequeteTCD::Reset() {
   from_names_.clear();
   join_clauses_.clear();
   join_conditions_.clear();
+  outer_conditions_.clear();
+  path_tables_.clear();
+  parameter_columns_.clear();
   met_tables_.clear();
   select_.clear();
   from_.clear();
@@ -85,25 +88,41 @@ std::u16string CGenerateurRequeteTCD::RouteTo(std::u16string_view table, const C
   return dimension ? dimension->ConstruitCheminJointure(table) : std::u16string();
 }
 
-const std::u16string* CGenerateurRequeteTCD::FindTableName(std::u16string_view table,
-                                                           const CDimensionTCD* dimension) const {
+bool CGenerateurRequeteTCD::IsPlainUse(std::u16string_view table, const CDimensionTCD* dimension,
+                                       std::u16string_view source) {
+  return !dimension || ascii::EqualIgnoringCase(table, source);
+}
+
+std::optional<std::u16string> CGenerateurRequeteTCD::FindTableName(std::u16string_view table,
+                                                                   const CDimensionTCD* dimension) const {
+  if (IsPlainUse(table, dimension, setup_.source.view())) return std::u16string(table);
   const auto list = tables_.find(UpperCase(table));
-  if (list == tables_.end()) return nullptr;
-  const bool plain = !dimension || ascii::EqualIgnoringCase(table, setup_.source.view());
-  const std::u16string route = plain ? std::u16string() : RouteTo(table, dimension);
-  const auto found = std::ranges::find(list->second, route, &Named::route);
-  return found == list->second.end() ? nullptr : &found->name;
+  if (list == tables_.end()) return std::nullopt;
+  const auto found = std::ranges::find(list->second, RouteTo(table, dimension), &Named::route);
+  return found == list->second.end() ? std::nullopt : std::optional(found->name);
 }
 
 std::u16string CGenerateurRequeteTCD::TableName(std::u16string_view table, const CDimensionTCD* dimension) {
-  if (const std::u16string* found = FindTableName(table, dimension)) return *found;
-  const bool plain = !dimension || ascii::EqualIgnoringCase(table, setup_.source.view());
+  if (IsPlainUse(table, dimension, setup_.source.view())) return std::u16string(table);
+  return TableNameByRoute(table, RouteTo(table, dimension));
+}
+
+std::u16string CGenerateurRequeteTCD::TableNameByRoute(std::u16string_view table, const std::u16string& route) {
   const std::u16string key = UpperCase(table);
+  std::vector<Named>& list = tables_[key];
+  if (const auto found = std::ranges::find(list, route, &Named::route); found != list.end()) return found->name;
   int& count = table_counts_[key];
   std::u16string name = count == 0 ? std::u16string(table) : Format(u"ALIAS_%s_%d", table, count);
   ++count;
-  tables_[key].push_back({name, nullptr, plain ? std::u16string() : RouteTo(table, dimension)});
+  list.push_back({name, nullptr, route});
   return name;
+}
+
+std::u16string CGenerateurRequeteTCD::RouteOf(std::u16string_view table, std::u16string_view name) const {
+  const auto list = tables_.find(UpperCase(table));
+  if (list == tables_.end()) return {};
+  const auto found = std::ranges::find(list->second, name, &Named::name);
+  return found == list->second.end() ? std::u16string() : found->route;
 }
 
 std::u16string CGenerateurRequeteTCD::RegisterTable(std::u16string_view table, const CDimensionTCD* dimension,
@@ -116,19 +135,25 @@ std::u16string CGenerateurRequeteTCD::RegisterTable(std::u16string_view table, c
 
 void CGenerateurRequeteTCD::AddTable(std::u16string_view table, const CDimensionTCD* dimension) {
   if (table.empty()) return;
-  std::u16string alias;
-  const std::u16string entry = RegisterTable(table, dimension, alias);
+  AddTableEntry(table, TableName(table, dimension));
+}
+
+void CGenerateurRequeteTCD::AddTableEntry(std::u16string_view table, const std::u16string& alias) {
+  Check(table, table);
+  if (std::ranges::find(met_tables_, table) == met_tables_.end()) met_tables_.emplace_back(table);
   if (!from_names_.insert(alias).second) return;
   if (!from_.empty()) from_ += u", ";
-  from_ += entry;
+  from_ += alias == table ? std::u16string(table) : Format(u"%s AS %s", table, alias);
 }
 
 const CGenerateurRequeteTCD::Named* CGenerateurRequeteTCD::FindColumn(std::u16string_view file,
                                                                       std::u16string_view item,
-                                                                      const CElementAxeTCD* element) const {
+                                                                      const CElementAxeTCD* element,
+                                                                      const std::u16string* table) const {
   const auto list = columns_.find(Format(u"%s.%s", file, item));
   if (list == columns_.end()) return nullptr;
   const auto found = std::ranges::find_if(list->second, [&](const Named& named) {
+    if (table && named.route != *table) return false;
     if (!element) return named.element == nullptr;
     return named.element && named.element->bEgalElements(*element, ElementMatch::kSameDateItem);
   });
@@ -136,12 +161,13 @@ const CGenerateurRequeteTCD::Named* CGenerateurRequeteTCD::FindColumn(std::u16st
 }
 
 std::u16string CGenerateurRequeteTCD::ColumnNameFor(std::u16string_view file, std::u16string_view item,
-                                                    const CElementAxeTCD* element) {
-  if (const Named* found = FindColumn(file, item, element)) return found->name;
+                                                    const CElementAxeTCD* element, std::u16string_view table) {
+  const std::u16string table_name(table);
+  if (const Named* found = FindColumn(file, item, element, &table_name)) return found->name;
   int& count = column_counts_[std::u16string(item)];
   std::u16string name = count == 0 ? std::u16string(item) : Format(u"ALIAS_%s_%d", item, count);
   ++count;
-  columns_[Format(u"%s.%s", file, item)].push_back({name, element, {}});
+  columns_[Format(u"%s.%s", file, item)].push_back({name, element, table_name});
   return name;
 }
 
@@ -156,17 +182,25 @@ std::u16string CGenerateurRequeteTCD::MeasureColumn(const CMesureTCD& measure) c
   return name.empty() ? std::u16string() : ColumnName(setup_.source.view(), name, nullptr);
 }
 
-void CGenerateurRequeteTCD::AddColumn(std::u16string_view file, std::u16string_view item,
-                                      const CElementAxeTCD* element) {
+std::u16string CGenerateurRequeteTCD::ParameterColumn(const CParametreProcTCD& parameter,
+                                                      const CElementAxeTCD* element) const {
+  const auto found = parameter_columns_.find({&parameter, element});
+  return found == parameter_columns_.end() ? std::u16string(parameter.Item()) : found->second;
+}
+
+std::u16string CGenerateurRequeteTCD::AddColumn(std::u16string_view file, std::u16string_view item,
+                                                const CElementAxeTCD* element, const std::u16string* table) {
   Check(file, file);
   Check(item, file);
-  const std::u16string name = ColumnNameFor(file, item, element);
-  if (!selected_.insert(name).second) return;
   // The prefix is the name that the column's table has in this statement, which may be an alias.
-  const std::u16string* table = FindTableName(file, element ? element->Dimension() : nullptr);
-  const std::u16string_view prefix = table ? std::u16string_view(*table) : file;
+  std::optional<std::u16string> found;
+  if (!table) found = FindTableName(file, element ? element->Dimension() : nullptr);
+  const std::u16string prefix = table ? *table : found ? *found : std::u16string(file);
+  const std::u16string name = ColumnNameFor(file, item, element, prefix);
+  if (!selected_.insert(name).second) return name;
   if (!select_.empty()) select_ += u',';
   select_ += item == name ? Format(u"%s.%s", prefix, item) : Format(u"%s.%s AS %s", prefix, item, name);
+  return name;
 }
 
 void CGenerateurRequeteTCD::AddWhere(std::u16string_view condition) {
@@ -193,6 +227,7 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
     const std::u16string clause = Format(u" %s LEFT OUTER JOIN %s ON (%s.%s=%s.%s)", entry, upper_entry, alias,
                                          link->key_item, upper_alias, link->upper_link_item);
     if (!join_clauses_.insert(clause).second) return;
+    outer_conditions_.insert(Format(u"%s.%s=%s.%s", alias, link->key_item, upper_alias, link->upper_link_item));
     if (!from_.empty()) from_ += u',';
     from_ += clause;
     for (const auto& listed : {entry, upper_entry}) {
@@ -225,6 +260,46 @@ void CGenerateurRequeteTCD::AddCondition(const CElementAxeTCD& element, std::u16
   AddWhere(column + std::u16string(comparison) + *literal);
 }
 
+void CGenerateurRequeteTCD::AddPathTables(const CParametreProcTCD& parameter, const CElementAxeTCD* element) {
+  const auto& path = parameter.Path();
+  if (path.size() < 2) return;
+  const CDimensionTCD* dimension = element ? element->Dimension() : nullptr;
+  std::vector<std::u16string>& names = path_tables_[{&parameter, element}];
+  names.clear();
+  std::u16string route;
+  for (size_t field = 0; field < path.size(); ++field) {
+    const std::u16string_view file = path[field].file.view();
+    const bool linked = field > 0 && !path[field].second_link_item.empty() && !path[field - 1].first_link_item.empty();
+    if (linked) {
+      route += Format(u"%s.%s=%s.%s;", path[field - 1].file, path[field - 1].first_link_item, file,
+                      path[field].second_link_item);
+      names.push_back(TableNameByRoute(file, route));
+    } else {
+      // A field that names no link is where the dimension, or the statement, has the file.
+      names.push_back(TableName(file, dimension));
+      route = RouteOf(file, names.back());
+    }
+    if (!file.empty()) AddTableEntry(file, names.back());
+  }
+}
+
+void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, const CElementAxeTCD* element) {
+  const auto tables = path_tables_.find({&parameter, element});
+  if (tables == path_tables_.end()) return;
+  const auto& path = parameter.Path();
+  for (size_t field = 1; field < path.size(); ++field) {
+    const CXTexte& key = path[field].second_link_item;
+    const CXTexte& link = path[field - 1].first_link_item;
+    if (key.empty() || link.empty() || path[field].file.empty() || path[field - 1].file.empty()) continue;
+    Check(key, path[field].file);
+    Check(link, path[field - 1].file);
+    const std::u16string condition =
+        Format(u"%s.%s=%s.%s", tables->second[field], key, tables->second[field - 1], link);
+    if (outer_conditions_.contains(condition) || !join_conditions_.insert(condition).second) continue;
+    AddWhere(condition);
+  }
+}
+
 template <class Visit>
 void CGenerateurRequeteTCD::ForEachProcedure(Visit visit) const {
   for (const auto& element : elements_) {
@@ -244,12 +319,7 @@ bool CGenerateurRequeteTCD::Build(const CXValeur& driving_value, std::u16string&
   for (const auto& element : elements_) AddTable(element->pszGetFichierNiveau(), element->Dimension());
   AddTable(source, nullptr);
   ForEachProcedure([&](const CParamProcTCD& block, const CElementAxeTCD* element) {
-    for (const auto& parameter : block.Parameters()) {
-      const auto& path = parameter->Path();
-      for (size_t field = 1; field < path.size(); ++field) {
-        AddTable(path[field].file.view(), element ? element->Dimension() : nullptr);
-      }
-    }
+    for (const auto& parameter : block.Parameters()) AddPathTables(*parameter, element);
   });
 
   for (const auto& element : elements_) {
@@ -261,9 +331,12 @@ bool CGenerateurRequeteTCD::Build(const CXValeur& driving_value, std::u16string&
   for (const auto& [file, item] : setup_.filter_items) AddColumn(file.view(), item.view(), nullptr);
   ForEachProcedure([&](const CParamProcTCD& block, const CElementAxeTCD* element) {
     for (const auto& parameter : block.Parameters()) {
-      if (const auto& path = parameter->Path(); !path.empty()) {
-        AddColumn(path.back().file.view(), path.back().value_item.view(), element);
-      }
+      const auto& path = parameter->Path();
+      if (path.empty()) continue;
+      const auto tables = path_tables_.find({parameter.get(), element});
+      const std::u16string* table = tables == path_tables_.end() ? nullptr : &tables->second.back();
+      parameter_columns_[{parameter.get(), element}] =
+          AddColumn(path.back().file.view(), path.back().value_item.view(), element, table);
     }
   });
 
@@ -276,6 +349,9 @@ bool CGenerateurRequeteTCD::Build(const CXValeur& driving_value, std::u16string&
       if (!dimension->bNEstPasRubrique(index)) AddJoin(CElementAxeTCD(dimension, index));
     }
   }
+  ForEachProcedure([&](const CParamProcTCD& block, const CElementAxeTCD* element) {
+    for (const auto& parameter : block.Parameters()) AddPathJoins(*parameter, element);
+  });
 
   for (const auto& element : elements_) {
     if (driving_ && element->bEgalElements(*driving_, ElementMatch::kSameDateItem)) continue;

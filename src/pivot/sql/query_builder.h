@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <optional>
 #include <string>
 #include <unordered_map>
 #include <unordered_set>
@@ -32,27 +34,45 @@ class CGenerateurRequeteTCD {
   std::u16string ColumnName(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element) const;
   // Empty for a measure without a name.
   std::u16string MeasureColumn(const CMesureTCD& measure) const;
+  // The column that gives the item at the end of a parameter's path, for the element that the parameter is read for;
+  // the item's own name when the parameter has no path or the last statement did not hold it.
+  std::u16string ParameterColumn(const CParametreProcTCD& parameter, const CElementAxeTCD* element) const;
 
  private:
   struct Named {
     std::u16string name;
     const CElementAxeTCD* element = nullptr;  // Of a column.
-    std::u16string route;                     // Of a table: how it is reached from the source.
+    std::u16string route;                     // Of a table: how it is reached. Of a column: the name of its table.
   };
+  using ParameterUse = std::pair<const CParametreProcTCD*, const CElementAxeTCD*>;
 
   void Reset();
   // A table is told from another use of its file by the links that lead to it.
   std::u16string RouteTo(std::u16string_view table, const CDimensionTCD* dimension) const;
+  // A use without a dimension, and any use of the source, is the table itself.
+  static bool IsPlainUse(std::u16string_view table, const CDimensionTCD* dimension, std::u16string_view source);
   std::u16string TableName(std::u16string_view table, const CDimensionTCD* dimension);
-  std::u16string ColumnNameFor(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element);
-  const std::u16string* FindTableName(std::u16string_view table, const CDimensionTCD* dimension) const;
-  const Named* FindColumn(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element) const;
+  std::u16string TableNameByRoute(std::u16string_view table, const std::u16string& route);
+  // How the table of that name is reached; empty for a name that no route registered.
+  std::u16string RouteOf(std::u16string_view table, std::u16string_view name) const;
+  std::u16string ColumnNameFor(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element,
+                               std::u16string_view table);
+  std::optional<std::u16string> FindTableName(std::u16string_view table, const CDimensionTCD* dimension) const;
+  // With `table`, only a column read from the table of that name matches.
+  const Named* FindColumn(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element,
+                          const std::u16string* table = nullptr) const;
 
   // Each answers the table entry or the name, and remembers the first name that is no plain identifier.
   std::u16string RegisterTable(std::u16string_view table, const CDimensionTCD* dimension, std::u16string& alias);
   void AddTable(std::u16string_view table, const CDimensionTCD* dimension);
-  void AddColumn(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element);
+  void AddTableEntry(std::u16string_view table, const std::u16string& alias);
+  std::u16string AddColumn(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element,
+                           const std::u16string* table = nullptr);
   void AddJoin(const CElementAxeTCD& element);
+  // The names of the tables along a parameter's path, one for each field. Each file is reached from the one before
+  // it by their link items, so a file that a dimension reaches the same way has the dimension's table.
+  void AddPathTables(const CParametreProcTCD& parameter, const CElementAxeTCD* element);
+  void AddPathJoins(const CParametreProcTCD& parameter, const CElementAxeTCD* element);
   void AddNonEmptyCondition(std::u16string_view alias, std::u16string_view item, int type_code);
   void AddCondition(const CElementAxeTCD& element, std::u16string_view comparison, const CXValeur& value);
   void AddWhere(std::u16string_view condition);
@@ -74,6 +94,10 @@ class CGenerateurRequeteTCD {
   std::unordered_set<std::u16string> from_names_;
   std::unordered_set<std::u16string> join_clauses_;
   std::unordered_set<std::u16string> join_conditions_;
+  // The conditions of the outer joins, which a path that takes the same way must not write again.
+  std::unordered_set<std::u16string> outer_conditions_;
+  std::map<ParameterUse, std::vector<std::u16string>> path_tables_;
+  std::map<ParameterUse, std::u16string> parameter_columns_;
   std::vector<std::u16string> met_tables_;
   std::u16string select_;
   std::u16string from_;

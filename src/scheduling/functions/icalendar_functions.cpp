@@ -23,12 +23,15 @@ IElementPlanifie* AsAppointment(IValeurObjetVM* value, const CXBlocParametres& c
   return value && value->bConvertit(object, ghTypeRendezVous, &call, error) ? object->piElementPlanifie() : nullptr;
 }
 
-// An entry, or an occurrence, as an event that happens once.
-Ref<IDonneesRendezVous> AsSingleEvent(const IDonneesRendezVous& entry) {
-  Ref<IDonneesRendezVous> single = entry.pclClone();
-  if (entry.bDebutHorsRegle()) entry.CalculeEtendue(single->start, single->end, nullptr);
-  single->Rule().Efface();
-  return single;
+// An entry as it goes out: at the dates that the model computes for it, so a task ends after its working time, and,
+// when `once`, as an event that happens once.
+Ref<IDonneesRendezVous> AsExported(IDonneesRendezVous& entry, ICalculateurTempsTravail* calculator, bool once) {
+  const bool computed = calculator && entry.bADuree();
+  if (!computed && !once) return &entry;
+  Ref<IDonneesRendezVous> exported = entry.pclClone();
+  if (computed || entry.bDebutHorsRegle()) entry.CalculeEtendue(exported->start, exported->end, calculator);
+  if (once) exported->Rule().Efface();
+  return exported;
 }
 
 // Without dates, every entry. From a date, the entries and the whole series that reach it. Between two dates, each
@@ -42,7 +45,9 @@ bool EntriesToExport(IModeleAgenda& model, const char16_t* resource, const CXDat
       if (!resource || entry.bMemeRessource(resource)) AjouteDonnees(entries, entry);
     }
   } else if (!to) {
-    return model.vListeOccurrences(resource, CXHorodatage(*from), kEndOfTime, entries, listing::kSeriesInPeriod);
+    if (!model.vListeOccurrences(resource, CXHorodatage(*from), kEndOfTime, entries, listing::kSeriesInPeriod)) {
+      return false;
+    }
   } else {
     CXHorodatage last(*to);
     if (last.TimeOfDay() < kMillisecondsPerSecond) last.FixeFinDeJour();
@@ -50,8 +55,9 @@ bool EntriesToExport(IModeleAgenda& model, const char16_t* resource, const CXDat
                                  listing::kOccurrences | listing::kOccurrencesInPeriodOnly)) {
       return false;
     }
-    for (Ref<IDonneesRendezVous>& entry : entries) entry = AsSingleEvent(*entry);
   }
+  ICalculateurTempsTravail* const calculator = model.vpiContexteDates();
+  for (Ref<IDonneesRendezVous>& entry : entries) entry = AsExported(*entry, calculator, from && to);
   return true;
 }
 

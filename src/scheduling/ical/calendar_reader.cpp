@@ -26,11 +26,7 @@ CDateHeureICal DateOf(const CLigneICal& line) {
 // The address, after the name and a tab when there is a name.
 std::u16string PersonOf(const CLigneICal& line) {
   const std::u16string value = Utf8ToUtf16(line.value);
-  std::u16string_view address = value;
-  const size_t scheme = std::min(address.find_first_not_of(u' '), address.size());
-  if (ascii::EqualIgnoringCase(address.substr(scheme, ical::kMailto.size()), ical::kMailto)) {
-    address.remove_prefix(scheme + ical::kMailto.size());
-  }
+  const std::u16string_view address = std::u16string_view(value).substr(ical::MailtoLength(value));
   std::u16string person = Utf8ToUtf16(line.parameters.Find("CN"));
   if (!person.empty()) person += u'\t';
   return person.append(address);

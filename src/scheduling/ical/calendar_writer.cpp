@@ -78,14 +78,28 @@ CXChaineAnsi CICalTamponEcriture::ICalEcritCalendrier(size_t count,
 
 void CICalTamponEcriture::ICalEcritEvenement(const IElementPlanifie& item) {
   ICalEcritLigne("BEGIN", u"VEVENT");
-  const CXDateHeure start = item.GetDebut();
-  const CXDateHeure end = item.GetFin();
-  WriteDate("DTSTART", start, item.bGetJourneeEntiere());
-  WriteDate("DTEND", end == CXDateHeure() ? start : end, item.bGetJourneeEntiere());
+  const IDonneesRendezVous& entry = *item.pclGetDonnees();
+  const bool all_day = item.bGetJourneeEntiere();
+  CXDateHeure start = item.GetDebut();
+  CXDateHeure end = item.GetFin();
+  // A reader takes DTSTART for the first occurrence, so a series whose start is no match of its rule goes out at the
+  // first match, as the model lists it.
+  if (entry.bDebutHorsRegle()) {
+    CXHorodatage first_start, first_end;
+    entry.CalculeEtendue(first_start, first_end, nullptr);
+    start = first_start;
+    end = first_end;
+  }
+  WriteDate("DTSTART", start, all_day);
+  WriteDate("DTEND", end == CXDateHeure() ? start : end, all_day);
   if (item.bGetRepetitionActive()) {
     CICalTableRegle rule;
-    const IDonneesRendezVous& entry = *item.pclGetDonnees();
     rule.ICalMotifVersRegle(entry.Rule(), entry.start);
+    if (all_day && rule.end_mode == RecurrenceEnd::kByDate) {
+      // The UNTIL of a series of days is a day too: the last one on which an occurrence may start.
+      if (rule.until.TimeOfDay() < entry.start.TimeOfDay()) rule.until.bAjouteJours(-1);
+      rule.until.bDateSeule = true;
+    }
     ICalEcritLigne("RRULE", rule.ICalMotifVersRRule());
   }
   for (const ical::TextProperty& property : ical::kTextProperties)
@@ -126,10 +140,20 @@ void CICalTamponEcriture::ICalEcritParticipants(TextView attendees) {
   while (!attendees.empty()) WritePerson("ATTENDEE", ical::TakeField(attendees, ical::kWideLineEnd));
 }
 
+// Written so that reading the line gives back a text that is written the same: a reader takes a name only from a
+// parameter that is not empty, and takes one "mailto:" off the address.
 void CICalTamponEcriture::WritePerson(std::string_view name, std::u16string_view person) {
-  if (person.find(u'\t') == person.npos) return ICalEcritLigne(name, person);
-  const std::pair<std::string_view, std::u16string_view> common_name[] = {{"CN", ical::TakeField(person, u"\t")}};
-  ICalEcritLigneParametre(name, std::u16string(ical::kMailto).append(ical::TakeField(person, u"\t")), common_name);
+  std::u16string_view common_name;
+  if (person.find(u'\t') != person.npos) {
+    common_name = ical::TakeField(person, u"\t");
+    person = ical::TakeField(person, u"\t");
+  }
+  if (common_name.empty()) {
+    if (ical::MailtoLength(person) == 0) return ICalEcritLigne(name, person);
+    return ICalEcritLigne(name, std::u16string(ical::kMailto).append(person));
+  }
+  const std::pair<std::string_view, std::u16string_view> parameters[] = {{"CN", common_name}};
+  ICalEcritLigneParametre(name, std::u16string(ical::kMailto).append(person), parameters);
 }
 
 }  // namespace kz

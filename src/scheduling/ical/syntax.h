@@ -26,6 +26,12 @@ constexpr bool IsKeyword(std::u16string_view text, std::u16string_view keyword) 
   return ascii::EqualIgnoringCase(TrimSpaces(text), keyword);
 }
 
+// The length of the "mailto:" that a reader takes off the front of an address, after its spaces; 0 when there is none.
+constexpr size_t MailtoLength(std::u16string_view address) {
+  const size_t scheme = std::min(address.find_first_not_of(u' '), address.size());
+  return ascii::EqualIgnoringCase(address.substr(scheme, kMailto.size()), kMailto) ? scheme + kMailto.size() : 0;
+}
+
 // Answers what stands before the first separator, or all of `text` without one, and leaves what follows it in `text`.
 constexpr std::u16string_view TakeField(std::u16string_view& text, std::u16string_view separator) {
   const std::u16string_view field = text.substr(0, text.find(separator));

@@ -5,6 +5,7 @@
 #include "docx/editing/paragraph_operations.h"
 #include "docx/editing/text_editor.h"
 #include "docx/pictures/placement.h"
+#include "wordproc/positions/adjustment.h"
 
 namespace kz {
 
@@ -15,7 +16,9 @@ std::optional<InsertionPoint> InsertionPoint::At(ParagraphIndex& index, int posi
     pieces = CollectPieces(index, {position, 0});
   }
   if (pieces.empty() || !pieces.front().paragraph) return std::nullopt;
-  return InsertionPoint(pieces.front(), undo);
+  InsertionPoint point(pieces.front(), undo);
+  point.asked_ = std::clamp(position, pieces.front().paragraph_start, point.start_);
+  return point;
 }
 
 InsertionPoint::InsertionPoint(const CMorceauPlage& piece, CGroupeAnnulation& undo)
@@ -26,10 +29,11 @@ InsertionPoint::InsertionPoint(const CMorceauPlage& piece, CGroupeAnnulation& un
       side_(piece.item ? Side::kBefore : Side::kAfter),
       at_paragraph_start_(piece.Position() == piece.paragraph_start + LabelLength(*piece.paragraph)),
       at_paragraph_end_(piece.Position() == piece.paragraph_end),
-      start_(piece.Position()) {}
+      start_(piece.Position()),
+      asked_(start_) {}
 
 InsertionPoint::InsertionPoint(CElementDocxT& text, int offset, int position, CGroupeAnnulation& undo)
-    : undo_(&undo), paragraph_(ParagraphOf(text)), item_(&text), offset_(offset), start_(position) {}
+    : undo_(&undo), paragraph_(ParagraphOf(text)), item_(&text), offset_(offset), start_(position), asked_(position) {}
 
 void InsertionPoint::InsertText(std::u16string_view text) {
   if (text.empty()) return;
@@ -122,6 +126,16 @@ void InsertionPoint::StandAfter(IParagraphItem* added, Place place) {
   if (place.side == Side::kBefore) return;
   item_ = added;
   side_ = Side::kAfter;
+}
+
+void AdjustPositionsFor(IContexteDocument& document, const InsertionPoint& point, bool label_moves,
+                        CGroupeAnnulation& undo) {
+  if (label_moves || point.Asked() == point.Start()) {
+    undo.Ajoute(AdjustPositions(document, IntervalEdit::Insertion(point.Asked(), point.Inserted())));
+  } else {
+    undo.Ajoute(
+        AdjustPositionsAfterLabel(document, IntervalEdit::Insertion(point.Start(), point.Inserted()), point.Asked()));
+  }
 }
 
 }  // namespace kz

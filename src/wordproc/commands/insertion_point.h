@@ -5,6 +5,7 @@
 
 #include "docx/editing/paragraph_builder.h"
 #include "foundation/undo/undo_record.h"
+#include "wordproc/context/document_context.h"
 #include "wordproc/text/pieces.h"
 
 namespace kz {
@@ -20,6 +21,8 @@ class InsertionPoint {
 
   // Where the additions start, and how many positions they take.
   int Start() const { return start_; }
+  // The position asked for: the label's, when the additions go after a label, else Start().
+  int Asked() const { return asked_; }
   int Inserted() const { return inserted_; }
   IParagrapheDocx& Paragraph() const { return *paragraph_; }
 
@@ -57,7 +60,14 @@ class InsertionPoint {
   bool at_paragraph_start_ = false;
   bool at_paragraph_end_ = false;
   int start_;
+  int asked_;
   int inserted_ = 0;
 };
+
+// Moves the live positions along with what the point added, and puts the record in the group. With `label_moves`, what
+// was asked at a label takes the label along, as a paragraph break does, and so does whatever stands there. Else the
+// additions went after the label, which stays where it was, and only the caret on it moves behind them.
+void AdjustPositionsFor(IContexteDocument& document, const InsertionPoint& point, bool label_moves,
+                        CGroupeAnnulation& undo);
 
 }  // namespace kz

@@ -8,20 +8,12 @@
 #include "wordproc/positions/adjustment.h"
 
 namespace kz {
-namespace {
-
-Ref<IAnnulation> AdjustFor(IContexteDocument& document, const InsertionPoint& point) {
-  return AdjustPositions(document, IntervalEdit::Insertion(point.Start(), point.Inserted()));
-}
-
-}  // namespace
-
 bool CCommandeSautParagraphe::Apply(CGroupeAnnulation& undo) {
   auto point = InsertionPoint::At(document_.Paragraphs(), position_, undo);
   if (!point) return false;
   point->BreakParagraph(InsertionPoint::Properties::kCopied);
   mark_position_ = point->Start();
-  undo.Ajoute(AdjustFor(document_, *point));
+  AdjustPositionsFor(document_, *point, true, undo);
   return true;
 }
 
@@ -34,7 +26,7 @@ CCommandeInsertionElement::CCommandeInsertionElement(IContexteDocument& document
 bool CCommandeInsertionElement::Apply(CGroupeAnnulation& undo) {
   auto point = InsertionPoint::At(document_.Paragraphs(), position_, undo);
   if (!point || !point->InsertPictureCopy(*picture_)) return false;
-  undo.Ajoute(AdjustFor(document_, *point));
+  AdjustPositionsFor(document_, *point, false, undo);
   return true;
 }
 

@@ -97,7 +97,7 @@ bool CCommandeRemplacement::Insert(CGroupeAnnulation& undo) {
   Write(*point);
   inserted_ = {point->Start(), point->Inserted()};
   shift_ = inserted_.length;
-  undo.Ajoute(AdjustPositions(document_, IntervalEdit::Insertion(inserted_.start, inserted_.length)));
+  AdjustPositionsFor(document_, *point, false, undo);
   return true;
 }
 

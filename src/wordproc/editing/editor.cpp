@@ -192,7 +192,7 @@ class CEditeurDocument::CVisiteurSaisie {
     std::optional<TextSpan> gap = selection;
     if (selection.length != 0) gap = editor_.Replace({}, selection).value_or(TextSpan{selection.Normalized().start, 0});
     const auto typed = gap ? editor_.Replace(text_, {gap->start, 0}) : std::nullopt;
-    // A caret on a label, or a selection of what cannot be deleted, does not get there by itself.
+    // A selection of what cannot be deleted, a label or the last mark, does not get there by itself.
     if (typed && !text_.empty() && !position.IsFixed()) position.MoveTo({typed->end(), 0});
     return false;
   }

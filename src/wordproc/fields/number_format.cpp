@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "docx/codecs/units.h"
 #include "foundation/text/numbers.h"
@@ -34,7 +35,10 @@ bool WriteWords(ResultWriter& result, int64_t number, NumberWords form) {
   if (number < 0 || number > std::numeric_limits<int32_t>::max()) return false;
   const Ref<ILanguageFormatter> formatter = result.Formatter();
   if (!formatter) return false;
-  result.AddValue(formatter->NumberText(static_cast<int32_t>(number), form, result.nCasseNoms()));
+  // Words that the host cannot give leave the old result, as any number that cannot be written does.
+  CXChaine words = formatter->NumberText(static_cast<int32_t>(number), form, result.nCasseNoms());
+  if (words.empty()) return false;
+  result.AddValue(std::move(words));
   return true;
 }
 

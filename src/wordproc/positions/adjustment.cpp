@@ -66,15 +66,19 @@ class CAnnulationPositions final : public IAnnulation, private IVisiteurPosition
 
 class CAjustementPositions final : public IVisiteurPositions {
  public:
-  CAjustementPositions(IContexteDocument& context, IntervalEdit edit)
-      : layout_(context.ExistingLayout()), edit_(edit), record_(MakeRef<CAnnulationPositions>(context, edit)) {}
+  CAjustementPositions(IContexteDocument& context, IntervalEdit edit, std::optional<int> label)
+      : layout_(context.ExistingLayout()),
+        edit_(edit),
+        label_(label),
+        record_(MakeRef<CAnnulationPositions>(context, edit)) {}
 
   Ref<IAnnulation> pclGetAnnulation() const { return record_; }
 
   bool VisitePosition(CPositionCurseur& position) override {
     if (position.IsFixed()) return false;
     record_->RememberCaret(position.Span());
-    const TextSpan moved = DecaleIntervalle(position.Span(), edit_);
+    const bool on_label = label_ && position.Span() == TextSpan{*label_, 0};
+    const TextSpan moved = DecaleIntervalle(on_label ? TextSpan{edit_.start, 0} : position.Span(), edit_);
     if (moved == position.Span()) return false;
 
     // The pages are stale now, and the layout that follows the edit places the caret.
@@ -95,12 +99,14 @@ class CAjustementPositions final : public IVisiteurPositions {
  private:
   ILayoutEngine* layout_;
   const IntervalEdit edit_;
+  const std::optional<int> label_;
   const Ref<CAnnulationPositions> record_;
 };
 
-Ref<IAnnulation> MoveLivePositions(IContexteDocument& context, IntervalEdit edit) {
+Ref<IAnnulation> MoveLivePositions(IContexteDocument& context, IntervalEdit edit,
+                                   std::optional<int> label = std::nullopt) {
   if (edit.shift == 0) return nullptr;
-  CAjustementPositions adjustment(context, edit);
+  CAjustementPositions adjustment(context, edit, label);
   context.pclGetPositions().ParcoursPositions(adjustment);
   return adjustment.pclGetAnnulation();
 }
@@ -131,6 +137,12 @@ Ref<IAnnulation> AdjustPositions(IContexteDocument& context, IntervalEdit edit) 
   edit = Normalized(edit);
   context.Paragraphs().NoteChangeFrom(edit.start);
   return MoveLivePositions(context, edit);
+}
+
+Ref<IAnnulation> AdjustPositionsAfterLabel(IContexteDocument& context, IntervalEdit edit, int label) {
+  edit = Normalized(edit);
+  context.Paragraphs().NoteChangeFrom(edit.start);
+  return MoveLivePositions(context, edit, label);
 }
 
 Ref<IAnnulation> AdjustPositionsInText(IContexteDocument& context, IntervalEdit edit) {

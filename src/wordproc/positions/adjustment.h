@@ -22,6 +22,9 @@ TextSpan DecaleIntervalle(TextSpan span, IntervalEdit edit);
 // To call once the tree has changed: tells the story's index, and moves its caret and its ranges along with their text.
 // The record, which is null for a shift of 0, puts them back.
 Ref<IAnnulation> AdjustPositions(IContexteDocument& context, IntervalEdit edit);
+// The same for content that went after the label at `label`: the caret that stood on the label moves behind the
+// content, as one at its place would. What else stands on the label stays with it.
+Ref<IAnnulation> AdjustPositionsAfterLabel(IContexteDocument& context, IntervalEdit edit, int label);
 // The same for an edit of the characters of one text, which leaves every paragraph and label where it was.
 Ref<IAnnulation> AdjustPositionsInText(IContexteDocument& context, IntervalEdit edit);
 

@@ -12,6 +12,12 @@ namespace {
 
 using ParagraphFormat = IFormatParagrapheDocx;
 
+// A shading keeps "no fill" as the automatic colour, whichever way it was said.
+bool IsSameFill(Color stored, Color fill) {
+  const auto is_none = [](Color color) { return color == kAutomaticColor || bCouleurAucune(color); };
+  return stored == fill || (is_none(stored) && is_none(fill));
+}
+
 constexpr int32_t kThousandthsPerLine = 1000;
 
 int32_t LineSpacingOf(const ParagraphFormat& format) {
@@ -136,7 +142,9 @@ Color CModificateurFormat::vGetCouleurFond() const {
 Ref<IAnnulation> CModificateurFormat::vpiSetCouleurFond(Color fill) {
   CElementDocxP* paragraph = Target();
   if (!paragraph) return nullptr;
-  if (const IOmbrageDocx* shading = ShadingOf(*paragraph); shading && shading->vnGetFond() == fill) return nullptr;
+  if (const IOmbrageDocx* shading = ShadingOf(*paragraph); shading && IsSameFill(shading->vnGetFond(), fill)) {
+    return nullptr;
+  }
 
   Ref<IAnnulation> undo = PrepareParagraphWrite(*paragraph, "shd");
   paragraph->vSetOmbrage(true);

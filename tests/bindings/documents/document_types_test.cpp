@@ -232,6 +232,7 @@ TEST_F(DocumentTypesTest, ObjectsOfAnEmptiedDocumentReadAsUnbound) {
   EXPECT_EQ(library_.Get(layout, id::kLeftIndent).AsReal(), 0.0);
   EXPECT_EQ(library_.Get(section, id::kTopMargin).AsReal(), 0.0);
   EXPECT_EQ(tabs->Count(), -1);
+  EXPECT_EQ(library_.Member(layout, id::kTabStops), nullptr);
   EXPECT_EQ(library_.Get(fragment, id::kText).AsText(), u"");
   EXPECT_EQ(library_.Get(numbering, id::kLevel).AsInt(), 0);
   const int steps = library_.Call(66, {document}).AsInt();

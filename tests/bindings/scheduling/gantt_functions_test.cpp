@@ -1,3 +1,5 @@
+#include <sstream>
+
 #include "host/controls/gantt_control.h"
 #include "tests/bindings/scheduling/agenda_fixture.h"
 
@@ -65,6 +67,32 @@ TEST_F(GanttFunctions, APlanIsAddedLinkedAndRecalculated) {
   Call(41, {u"C", u"A"});
   Call(41, {link});
   EXPECT_EQ(Gantt().vnNombreLiens(), 1);
+}
+
+// Each task goes out with the end that the chart shows, and a period takes the tasks whose working time meets it.
+TEST_F(GanttFunctions, AnExportWritesTheEndsOfTheChart) {
+  Call(43, {Task(u"A", "03-08 08:00", 16)});
+  Call(43, {Task(u"B", "03-08 08:00", 8)});
+  Call(43, {Task(u"F", "03-08 08:00", 1)});
+  Call(39, {u"A", u"B"});
+  Call(39, {u"A", u"F", 2});
+  Call(31);
+  const auto dates = [](const Value& calendar) {
+    Texts lines;
+    std::istringstream text(calendar.AsUtf8());
+    for (std::string line; std::getline(text, line);) {
+      if (line.starts_with("DTSTART") || line.starts_with("DTEND")) lines.push_back(line.substr(0, line.size() - 1));
+    }
+    return lines;
+  };
+  // A, then B after it, then F, which must end with A.
+  const Texts a_and_f = {"DTSTART:20240308T080000", "DTEND:20240311T120000"};
+  const Texts b = {"DTSTART:20240311T120000", "DTEND:20240311T200000"};
+  const Texts chart = {a_and_f[0], a_and_f[1], b[0], b[1], a_and_f[0], a_and_f[1]};
+  EXPECT_EQ(dates(Call(50)), chart);
+  EXPECT_EQ(dates(Call(50, {At("03-08")})), chart);
+  EXPECT_EQ(dates(Call(50, {At("03-11"), At("03-11 11:00")})), (Texts{a_and_f[0], a_and_f[1], a_and_f[0], a_and_f[1]}));
+  EXPECT_EQ(dates(Call(50, {At("03-11 12:30"), At("03-12")})), b);
 }
 
 TEST_F(GanttFunctions, TasksAreFoundByIdAndChangedInPlace) {

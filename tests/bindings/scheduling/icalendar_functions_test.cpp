@@ -49,7 +49,8 @@ std::string Stamp(const CXDateHeure& moment) {
 }
 
 // For each line "START RRULE", the starts of the series from `first` to `last`, both included, as python-dateutil
-// reads the rule. Debian's own Python sees the python3-dateutil package.
+// reads the rule, and with the start itself, which a reader takes for the first occurrence even where the rule does
+// not give it. Debian's own Python sees the python3-dateutil package.
 std::vector<Texts> ExpandedByDateutil(const Texts& series, const CXDateHeure& first, const CXDateHeure& last) {
   constexpr std::string_view kScript =
       "import sys\n"
@@ -59,7 +60,9 @@ std::vector<Texts> ExpandedByDateutil(const Texts& series, const CXDateHeure& fi
       "first, last = (datetime.strptime(text, STAMP) for text in sys.argv[2:4])\n"
       "for line in open(sys.argv[1]):\n"
       "    start, rule = line.split()\n"
-      "    dates = rrulestr(rule, dtstart=datetime.strptime(start, STAMP)).between(first, last, inc=True)\n"
+      "    dtstart = datetime.strptime(start, STAMP)\n"
+      "    dates = rrulestr(rule, dtstart=dtstart).between(first, last, inc=True)\n"
+      "    if first <= dtstart <= last and dtstart not in dates: dates.insert(0, dtstart)\n"
       "    print(' '.join(date.strftime(STAMP) for date in dates), flush=True)\n";
   const TemporaryFolder folder;
   std::string lines;
@@ -81,14 +84,16 @@ std::vector<Texts> ExpandedByDateutil(const Texts& series, const CXDateHeure& fi
   return expanded;
 }
 
-// What follows "RRULE:" in a calendar, or nothing.
-std::string RRuleOf(std::string calendar) {
+// The value of the first such property of a calendar, or nothing.
+std::string PropertyOf(std::string calendar, const std::string& name) {
   for (size_t fold; (fold = calendar.find("\r\n ")) != calendar.npos;) calendar.erase(fold, 3);
-  const size_t start = calendar.find("\r\nRRULE:");
+  const size_t start = calendar.find("\r\n" + name + ":");
   if (start == calendar.npos) return "";
-  const size_t value = start + 8;
+  const size_t value = start + name.size() + 3;
   return calendar.substr(value, calendar.find("\r\n", value) - value);
 }
+
+std::string RRuleOf(const std::string& calendar) { return PropertyOf(calendar, "RRULE"); }
 
 // A series made by the language steps by whole days, weeks, months or years from its start, whatever pattern texts
 // it still holds; a month or a year on, a day that the month lacks is cut, and stays cut. Each exported rule must give
@@ -166,6 +171,43 @@ TEST_F(ICalendarFunctionsTest, ExportedRulesGiveTheModelsDates) {
   }
 }
 
+// A reader counts DTSTART as the first occurrence, so an exported series starts where the model's first one does.
+TEST_F(ICalendarFunctionsTest, ASeriesOffItsRuleGoesOutAtItsFirstOccurrence) {
+  const CXDateHeure first = At("01-01"), last = At("12-31 23:59:59");
+  const std::string events[] = {
+      Series("20240304", "FREQ=WEEKLY;COUNT=3;BYDAY=WE"),
+      Series("20240303", "FREQ=WEEKLY;BYDAY=MO,FR;UNTIL=20240315T235959"),
+      Series("20240304", "FREQ=DAILY;BYHOUR=8,15;BYMINUTE=30;COUNT=5"),
+      "DTSTART:20240304\r\nDTEND:20240305\r\nRRULE:FREQ=WEEKLY;BYDAY=TH;UNTIL=20240328",
+      "DTSTART:20240307\r\nRRULE:FREQ=MONTHLY;BYMONTHDAY=1,15;UNTIL=20240601T120000",
+  };
+  Texts series;
+  std::vector<Texts> models;
+  for (const std::string& event : events) {
+    Call(6);
+    Call(49, {Calendar({event})});
+    Texts model;
+    for (const Value& item : Call(8, {first, last}).Items())
+      model.push_back(Stamp(library_.Get(item, kStart).AsDate()));
+    for (const Value& calendar : {Call(50), Call(50, {At("01-01")}), library_.Call(47, {Call(8).Items().at(0)})}) {
+      std::string start = PropertyOf(calendar.AsUtf8(), "DTSTART");
+      const std::string rule = RRuleOf(calendar.AsUtf8());
+      // The end of a series of days is a day.
+      if (const size_t until = rule.find("UNTIL="); until != rule.npos) {
+        EXPECT_EQ(rule.substr(until + 6, rule.find(';', until) - until - 6).size(), start.size()) << rule;
+      }
+      if (start.size() == 8) start += "T000000";
+      series.push_back(start + " " + rule);
+      models.push_back(model);
+    }
+  }
+  const std::vector<Texts> expanded = ExpandedByDateutil(series, first, last);
+  ASSERT_EQ(expanded.size(), series.size()) << "python3-dateutil did not run";
+  for (size_t index = 0; index < series.size(); ++index) {
+    EXPECT_EQ(expanded[index], models[index]) << events[index / 3] << " went out as " << series[index];
+  }
+}
+
 TEST_F(ICalendarFunctionsTest, ConvertsArrays) {
   const Value events = library_.Call(46, {Calendar({"DTSTART:20240305", "DTSTART:20240304"})});
   EXPECT_EQ(StartsIn(library_.Call(47, {events})), (Texts{"03-05 00:00", "03-04 00:00"}));
@@ -204,8 +246,8 @@ TEST_F(ICalendarFunctionsTest, TheDatesGivenChooseWhatIsExported) {
   Call(
       49,
       {Calendar({Series("20240303", "FREQ=WEEKLY;BYDAY=MO,WE,FR;COUNT=4"), "DTSTART:20240301T120000", "UID:undated"})});
-  EXPECT_EQ(StartsIn(Call(50)), (Texts{"03-03 09:00", "03-01 12:00", "0000-00-00 00:00"}));
-  EXPECT_EQ(StartsIn(Call(50, {At("03-11")})), Texts{"03-03 09:00"});
+  EXPECT_EQ(StartsIn(Call(50)), (Texts{"03-04 09:00", "03-01 12:00", "0000-00-00 00:00"}));
+  EXPECT_EQ(StartsIn(Call(50, {At("03-11")})), Texts{"03-04 09:00"});
   EXPECT_THAT(Call(50, {At("03-11")}).AsUtf8(), HasSubstr("RRULE"));
   EXPECT_EQ(StartsIn(Call(50, {At("03-12")})), Texts{});
 

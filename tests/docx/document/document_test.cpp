@@ -14,6 +14,7 @@ namespace kz {
 namespace {
 
 using enum ETypeNoeudDocx;
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Key;
@@ -292,6 +293,27 @@ TEST_F(DocumentTest, EveryWriteOfASaveMayFailOrBeKilledAndTheOldFileStaysWhole) 
     ASSERT_TRUE(save());
     EXPECT_THAT(MainOf("a.docx"), HasSubstr("changed"));
   }
+}
+
+// Letting go of the file keeps the content: edits reach a file only through a save under a new name.
+TEST_F(DocumentTest, ClosingTheArchiveKeepsTheContentAndForgetsTheFile) {
+  ASSERT_TRUE(OpenFile(TestPackage().Body("<w:p><w:r><w:t>kept</w:t></w:r></w:p>").Bytes()));
+  const std::string original = folder_.Read("a.docx");
+  document_->FermeArchive();
+  EXPECT_FALSE(document_->bEstOuvert());
+  EXPECT_EQ(document_->GetChemin(), u"");
+  EXPECT_EQ(document_->GetTexteBrut(), u"kept");
+
+  Mark("edited");
+  EXPECT_FALSE(document_->bSauve(error_));
+  EXPECT_EQ(folder_.Read("a.docx"), original);
+  ASSERT_TRUE(document_->bSauve(error_, folder_.Path("b.docx")));
+  EXPECT_THAT(MainOf("b.docx"), AllOf(HasSubstr("kept"), HasSubstr("edited")));
+  EXPECT_TRUE(document_->bEstOuvert());
+  document_->FermeArchive();
+  document_->FermeArchive();
+  EXPECT_THAT(MainOf("b.docx"), HasSubstr("edited"));
+  EXPECT_EQ(document_->GetTexteBrut(), u"kept");
 }
 
 TEST_F(DocumentTest, SavingNeedsContentAndAPath) {

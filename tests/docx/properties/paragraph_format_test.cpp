@@ -2,6 +2,7 @@
 
 #include "component/types/frame.h"
 #include "docx/properties/own_properties.h"
+#include "docx/styles/styles_part.h"
 #include "tests/docx/support/format_test.h"
 
 namespace kz {
@@ -46,9 +47,9 @@ const Edit kEdits[] = {
      R"(<w:ind w:rightChars="7" w:left="57"/>)"},
     {"<w:keepNext/><w:rPr/>", [](Format& f) { f.vSetRetraitDroit(-1000); },
      R"(<w:keepNext/><w:ind w:right="-57"/><w:rPr/>)"},
-    {"", [](Format& f) { f.vSetEspaceAvant(1000); }, R"(<w:spacing w:after="160" w:line="259" w:before="57"/>)"},
+    {"", [](Format& f) { f.vSetEspaceAvant(1000); }, R"(<w:spacing w:before="57"/>)"},
     {"<w:spacing/>", [](Format& f) { f.vSetEspaceApres(0); }, R"(<w:spacing w:after="0"/>)"},
-    {"", [](Format& f) { f.vSetInterligneMultiple(1.15f); }, R"(<w:spacing w:after="160" w:line="276"/>)"},
+    {"", [](Format& f) { f.vSetInterligneMultiple(1.15f); }, R"(<w:spacing w:line="276"/>)"},
     {"<w:spacing/>", [](Format& f) { f.vSetInterligne(1000); }, R"(<w:spacing w:line="57"/>)"},
     {"<w:spacing/>", [](Format& f) { f.vSetRegleInterligne(LineRule::kExact); },
      R"(<w:spacing w:line="259" w:lineRule="exact"/>)"},
@@ -95,6 +96,37 @@ TEST_F(ParagraphFormat, ASetSpaceIsNoLongerAutomatic) {
     EXPECT_EQ(SavedIn("w:pPr"),
               R"(<w:spacing w:before="57" w:beforeAutospacing="0" w:after="0" w:afterAutospacing="0"/>)")
         << c.name;
+  }
+}
+
+// A paragraph states only the spacing that was set on it; the rest still comes from its style, as the style changes.
+TEST_F(ParagraphFormat, SpacingThatWasNotSetFollowsTheStyle) {
+  const struct {
+    const char* name;
+    void (*apply)(Format&);
+    const char* own;
+    std::tuple<int32_t, int32_t, float> after_style_edit;
+  } cases[] = {
+      {"before", [](Format& f) { f.vSetEspaceAvant(1000); }, R"(<w:spacing w:before="57"/>)", {1005, 2998, 1.5f}},
+      {"after", [](Format& f) { f.vSetEspaceApres(0); }, R"(<w:spacing w:after="0"/>)", {1993, 0, 1.5f}},
+      {"line",
+       [](Format& f) { f.vSetInterligneMultiple(2.0f); },
+       R"(<w:spacing w:line="480" w:lineRule="auto"/>)",
+       {1993, 2998, 2.0f}},
+  };
+  const std::string style = PPr(R"(<w:spacing w:before="100" w:after="400" w:line="360" w:lineRule="auto"/>)");
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(P(PPr(Val("pStyle", "S"))), Defaults("", "") + Style("paragraph", "S", style));
+    c.apply(Paragraph());
+    EXPECT_EQ(SavedIn("w:pPr"), Val("pStyle", "S") + c.own);
+
+    auto& styled = *document_->RegisteredPart<CPartieDocxStyles>()->FindStyle("S")->FirstChild<CElementDocxPPr>();
+    styled.SetEspaceAvant(2000);
+    styled.SetEspaceApres(3000);
+    styled.SetInterligneMultiple(1.5f);
+    const Format& f = Paragraph();
+    EXPECT_EQ(std::tuple(f.vnGetEspaceAvant(), f.vnGetEspaceApres(), f.vfGetInterligneMultiple()), c.after_style_edit);
   }
 }
 

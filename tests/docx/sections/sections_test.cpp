@@ -125,6 +125,7 @@ TEST_F(DocxSections, APageTakesItsHeaderFromItsSectionOrAnEarlierOne) {
       // A section's own title page decides which kind of header its first page takes; that kind is then inherited.
       {all, title, "", kFirst, "f"},
       {all + title, "", "", kFirst, "a"},
+      // A title page with no first-page header, here or in an earlier section, has none: not the default one.
       {"", Header("default", "b") + title, "", kFirst, "none"},
       {"", "<w:footerReference r:id='a'/>", "", kOther, "none"},
   };

@@ -77,14 +77,18 @@ TEST_F(TextTest, EveryRunContentHasItsKind) {
 TEST_F(TextTest, BreaksAndSymbols) {
   Load(
       "<p><r><br w:type='column' w:clear='all'/><br w:type='odd'/><sym w:font='Dings' w:char='F0A7'/>"
-      "<sym w:char='00A7'/><sym/></r></p>");
+      "<sym w:char='00A7'/><sym/><sym w:char='0041'/><sym w:char='f041'/><sym w:char='2022'/><sym w:char='F100'/>"
+      "</r></p>");
   EXPECT_EQ(Content(0).vnGetTypeSaut(), BreakType::kColumn);
   EXPECT_EQ(Content(0).Clear(), BreakClear::kAll);
   EXPECT_EQ(Content(1).vnGetTypeSaut(), BreakType::kTextWrapping);
   EXPECT_EQ(Content(2).SymbolFont(), u"Dings");
   EXPECT_EQ(+Content(2).SymbolCharacter(), 0xA7);
-  EXPECT_EQ(+Content(3).SymbolCharacter(), 0x10A7);
-  EXPECT_EQ(+Content(4).SymbolCharacter(), 0);
+  // A symbol font's character has the same answer whether the file gives its code or its place in the private range;
+  // any other code stands for itself.
+  const std::pair<int, int> symbols[] = {{3, 0xA7}, {4, 0}, {5, 0x41}, {6, 0x41}, {7, 0x2022}, {8, 0xF100}};
+  for (const auto& [index, character] : symbols) EXPECT_EQ(+Content(index).SymbolCharacter(), character) << index;
+  EXPECT_NE(Body().find("<sym w:char='0041'/><sym w:char='f041'/>"), std::string::npos);
 }
 
 TEST_F(TextTest, APositionedTabIsATabThatKnowsItsPlace) {

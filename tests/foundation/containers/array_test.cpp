@@ -65,14 +65,16 @@ TEST(Array, TakesItsOwnElementsWhileItGrows) {
 }
 
 TEST(Array, CapacityFollowsTheGrowStep) {
-  CXTableauDyn<int> small;
+  CXTableauDyn<int> small, set_at_the_end;
   CXTableauDyn<std::array<char, 300>> large;
   for (int i = 0; i < 102; ++i) {
     small.Ajoute({});
     large.Ajoute({});
+    set_at_the_end.FixeElement(i, i, -1);
   }
   EXPECT_EQ(small.Capacity(), 121);
   EXPECT_EQ(large.Capacity(), 102);
+  EXPECT_EQ(set_at_the_end.Capacity(), 121);
 
   small.SetGrowStep(10);
   small.Reserve(30);

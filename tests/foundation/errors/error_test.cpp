@@ -31,28 +31,50 @@ std::u16string MessageOf(ErrorId id) {
   return error.Message();
 }
 
+// The whole table as hosts read it, in its order: id, message, external code, level. 700034 and 700035 stand after
+// 700046, and 700073 has a second row that never answers.
+constexpr uint32_t kErrorTable[][4] = {
+    {700001, 1016, 700001, 3},  {700002, 6528, 700002, 3}, {700003, 6997, 700003, 3}, {700004, 7002, 700004, 3},
+    {700005, 6800, 700005, 3},  {700006, 6296, 700006, 3}, {700007, 6270, 700007, 3}, {700008, 6275, 700008, 3},
+    {700009, 7005, 700009, 3},  {700010, 7006, 700010, 3}, {700011, 6609, 700011, 2}, {700012, 6610, 700012, 2},
+    {700013, 7085, 700013, 3},  {700014, 7127, 700014, 2}, {700015, 7128, 700015, 2}, {700016, 7245, 700016, 3},
+    {700017, 7246, 700017, 3},  {700018, 7248, 700018, 2}, {700019, 7249, 700019, 3}, {700020, 7259, 700020, 3},
+    {700021, 7260, 700021, 3},  {700022, 7261, 700022, 3}, {700023, 7267, 700023, 2}, {700024, 7274, 0, 3},
+    {700025, 7275, 0, 3},       {700026, 7276, 0, 3},      {700027, 7278, 0, 3},      {700028, 7282, 0, 2},
+    {700029, 7283, 0, 2},       {700030, 7289, 0, 3},      {700031, 7290, 0, 3},      {700032, 7291, 0, 3},
+    {700033, 7292, 0, 2},       {700036, 7391, 0, 3},      {700037, 7392, 0, 3},      {700038, 7394, 0, 3},
+    {700039, 7408, 0, 3},       {700040, 7409, 0, 3},      {700041, 7414, 0, 3},      {700042, 7415, 0, 3},
+    {700043, 7431, 0, 3},       {700044, 7452, 0, 3},      {700045, 7473, 0, 3},      {700046, 7531, 0, 3},
+    {700034, 7334, 0, 3},       {700035, 7335, 0, 3},      {700047, 7554, 0, 2},      {700048, 7555, 0, 2},
+    {700049, 7558, 0, 3},       {700050, 7635, 0, 3},      {700051, 7636, 0, 3},      {700052, 7637, 0, 3},
+    {700053, 7638, 0, 3},       {700054, 7639, 0, 3},      {700055, 7690, 0, 3},      {700056, 7721, 0, 3},
+    {700057, 7722, 0, 3},       {700058, 7723, 0, 3},      {700059, 7726, 0, 3},      {700060, 7727, 0, 3},
+    {700061, 7730, 0, 0x10004}, {700062, 7732, 0, 3},      {700063, 7790, 0, 3},      {700064, 8227, 0, 3},
+    {700065, 8228, 0, 3},       {700066, 8235, 0, 3},      {700067, 9005, 0, 2},      {700068, 9006, 0, 2},
+    {700069, 9007, 0, 2},       {700070, 9008, 0, 2},      {700071, 9009, 0, 2},      {700072, 9126, 0, 3},
+    {700073, 9127, 0, 3},       {700073, 9183, 0, 3},      {700074, 9205, 0, 3},      {700075, 9206, 0, 3},
+    {700076, 9216, 0, 3},       {700090, 836, 0, 3},
+};
+
 TEST(Error, TakesItsRowFromTheTable) {
-  const struct {
-    ErrorId id;
-    uint32_t message;
-    uint32_t external_code;
-    ErrorLevel level;
-  } cases[] = {
-      {ErrorId::kInvalidValue, 1016, 700001, ErrorLevel::kError},
-      {ErrorId::kCalculationCancelled, 7267, 700023, ErrorLevel::kRecoverable},
-      {ErrorId::kNotADateTime, 7334, 0, ErrorLevel::kError},
-      {ErrorId::kMilestoneNotVisible, 7730, 0, ErrorLevel::kWarning},
-      {ErrorId::kInvalidVerticalPosition, 9127, 0, ErrorLevel::kError},
-      {ErrorId::kTextNotAllowed, 836, 0, ErrorLevel::kError},
-  };
+  const auto rows = gstDescripteurModule.errors;
+  ASSERT_EQ(rows.size(), std::size(kErrorTable));
   CXError error;
-  for (const auto& c : cases) {
-    SCOPED_TRACE(c.message);
-    EXPECT_FALSE(RaiseError(&error, c.id));
-    EXPECT_EQ(error.Id(), c.id);
-    EXPECT_THAT(error.MessageIds(), ElementsAre(c.message));
-    EXPECT_EQ(error.ExternalCode(), c.external_code);
-    EXPECT_EQ(error.Level(), c.level);
+  for (size_t i = 0; i < rows.size(); ++i) {
+    const auto [id, message, external_code, level] = kErrorTable[i];
+    SCOPED_TRACE(id);
+    EXPECT_EQ(rows[i].id, id);
+    EXPECT_EQ(rows[i].message_id, message);
+    EXPECT_EQ(rows[i].external_code, external_code);
+    EXPECT_EQ(static_cast<uint32_t>(rows[i].level), level);
+
+    // The first row of an id answers for it.
+    if (i > 0 && kErrorTable[i - 1][0] == id) continue;
+    EXPECT_FALSE(RaiseError(&error, ErrorId{id}));
+    EXPECT_EQ(error.Id(), ErrorId{id});
+    EXPECT_THAT(error.MessageIds(), ElementsAre(message));
+    EXPECT_EQ(error.ExternalCode(), external_code);
+    EXPECT_EQ(static_cast<uint32_t>(error.Level()), level);
     EXPECT_EQ(error.ModuleName(), u"kz220mdl.dll");
   }
   EXPECT_FALSE(RaiseError(nullptr, ErrorId::kInvalidValue, 1));

@@ -5,6 +5,8 @@
 #include <unistd.h>
 
 #include <array>
+#include <filesystem>
+#include <string>
 #include <vector>
 
 #include "foundation/errors/error.h"
@@ -26,6 +28,17 @@ using testing::ElementsAre;
 using testing::HasSubstr;
 using Messages = std::vector<uint32_t>;
 using Lines = std::vector<std::u16string>;
+
+// The descriptor that this process holds on the file, or -1.
+int DescriptorOf(const std::string& path) {
+  struct stat file, held;
+  if (stat(path.c_str(), &file) != 0) return -1;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc/self/fd")) {
+    const int descriptor = std::stoi(entry.path().filename());
+    if (fstat(descriptor, &held) == 0 && held.st_dev == file.st_dev && held.st_ino == file.st_ino) return descriptor;
+  }
+  return -1;
+}
 
 class FileStreamTest : public testing::Test {
  protected:
@@ -113,6 +126,19 @@ TEST_F(FileStreamTest, TheErrorDescribesTheLastOperation) {
   stream_.vFerme();
   EXPECT_FALSE(stream_.vbVide());
   ExpectFailure(stream_, {28001}, 6);
+  EXPECT_EQ(NameInError(), folder_.Path("f"));
+}
+
+// Writes that the system holds back fail only when the file is closed.
+TEST_F(FileStreamTest, AFailedCloseReportsAFailedWrite) {
+  OpenWith("abcd");
+  const int descriptor = DescriptorOf(folder_.NativePath("f"));
+  ASSERT_GE(descriptor, 0);
+  ASSERT_EQ(close(descriptor), 0);
+  stream_.vFerme();
+  EXPECT_FALSE(stream_.vbEstOuvert());
+  ASSERT_TRUE(stream_.vpclErreur()->IsRaised());
+  ExpectFailure(stream_, {28008}, 6);
   EXPECT_EQ(NameInError(), folder_.Path("f"));
 }
 

@@ -47,6 +47,7 @@ TEST(Paths, ResolveAgainstAFolder) {
       {u".", uR"(D:\x)", uR"(D:\x)"},
       {u"/a", uR"(D:\x)", u"/a"},
       {u"a", uR"(D:\x)", uR"(D:\x\a)"},
+      {u"a", u"/x/", u"/x/a"},
       {uR"(.\a)", uR"(D:\x\\)", uR"(D:\x\a)"},
       {uR"(.\x)", u"", uR"(\x)"},
       {u"./a", uR"(D:\x\)", uR"(D:\x/a)"},

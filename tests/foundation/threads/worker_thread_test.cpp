@@ -5,6 +5,7 @@
 #include <atomic>
 #include <future>
 #include <stdexcept>
+#include <thread>
 
 #include "foundation/threads/back_off.h"
 #include "foundation/threads/semaphore.h"
@@ -49,6 +50,38 @@ TEST(WorkerThreads, StepsOnlyWhenResumedAndRestartsAfterAStop) {
     EXPECT_EQ(job.steps, 200);
     EXPECT_EQ(job.starts, round);
   }
+}
+
+// A resume that comes before the job runs withdraws the first pause, and no later one.
+TEST(WorkerThreads, AResumeBeforeTheStartLeavesLaterPausesInForce) {
+  CXThreadTravail worker;
+  std::promise<void> entered, resumed;
+  std::atomic<int> passed{0};
+  auto started = std::async(std::launch::async, [&] {
+    return worker.nDemarre([&](CXThreadTravail& self) {
+      entered.set_value();
+      resumed.get_future().wait();
+      self.TacheCommence();
+      for (self.PointDePause(); !self.bArretDemande(); self.PointDePause()) {
+        ++passed;
+        passed.notify_all();
+        self.DemandePause();
+      }
+      self.TacheTerminee();
+    });
+  });
+  entered.get_future().wait();
+  worker.Reprend();
+  resumed.set_value();
+  EXPECT_EQ(started.get(), kRunning);
+
+  passed.wait(0);
+  std::this_thread::sleep_for(50ms);
+  EXPECT_EQ(passed, 1);
+  worker.Reprend();
+  passed.wait(1);
+  worker.Arrete(true);
+  EXPECT_EQ(passed, 2);
 }
 
 TEST(WorkerThreads, AJobThatThrowsHasEnded) {

@@ -120,6 +120,9 @@ TEST(TimeStampText, FollowsTheStampAndSparesTextsHandedOut) {
   EXPECT_EQ(CXChaine(stamp.pszDate()), u"20240229");
   EXPECT_EQ(time, u"0705");
   stamp = Stamp();
+  EXPECT_EQ(CXChaine(stamp.pszDate()), u"");
+  stamp.bFixeHeure(0);
+  stamp.bFixeMilliseconde(1);
   EXPECT_EQ(CXChaine(stamp.pszDate()), u"00000000");
 }
 

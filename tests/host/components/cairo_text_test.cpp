@@ -1,6 +1,7 @@
 #include <cairo-pdf.h>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
@@ -148,6 +149,64 @@ TEST(CairoText, APdfGivesBackTheWordsThatItShows) {
                                                     {u"Liberation Sans", u"fjord"}}));
   for (const char* word : {"•", "Section", "office", "affluent", "✓", "fjord"}) {
     EXPECT_NE(text.find(word), std::string::npos) << word << " in " << text;
+  }
+}
+
+// Every character of a text is seen and found: a script that an installed face covers shows its glyphs, whatever face
+// the document asked for, and a character that no face has shows the missing-glyph box, which fills the room it
+// takes; either way a reader of the PDF gets the character back.
+TEST(CairoText, EveryCharacterIsDrawnAndKeptInThePdf) {
+  const std::pair<std::u16string_view, std::u16string_view> cases[] = {
+      {u"SimSun", u"\u4E2D\u534E\u4EBA\u6C11\uFF0C\u56FD\u5BB6\u3002"},     // Chinese
+      {u"MS Mincho", u"\u3072\u3089\u304C\u306A\u30AB\u30BF\u6F22\u5B57"},  // Japanese
+      {u"Malgun Gothic", u"\uB300\uD55C\uBBFC\uAD6D\uC740"},                // Korean
+      {u"Liberation Sans", u"x\U00012000\U00012001y"},                      // Cuneiform: no face has it
+      {u"Liberation Serif", u"a\uA000\uA001b"},                             // Yi: nor this
+  };
+  const auto boxed = [](char16_t c) { return IsHighSurrogate(c) || (c >= 0xA000 && c < 0xA490); };
+  const TemporaryFolder folder;
+  std::string found = TextOfPdf(PdfOf(folder, {std::begin(cases), std::end(cases)}));
+  std::erase_if(found, [](char c) { return c == ' ' || c == '\n'; });
+  for (const auto& [face, text] : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(face));
+    EXPECT_NE(found.find(Utf16ToUtf8(text)), std::string::npos) << Utf16ToUtf8(text) << " in " << found;
+
+    constexpr int kWidth = 300;
+    constexpr int kHeight = 30;
+    cairo_surface_t* pixels = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, kWidth, kHeight);
+    cairo_t* context = cairo_create(pixels);
+    Ref<ITextObject> measured;
+    {
+      host::CairoSurface surface(context);
+      const Ref<IFont> font = surface.CreateFont();
+      font->SetDescription({.face = std::u16string(face), .height = -16});
+      measured = surface.MeasureText(*font, text, true);
+      surface.DrawText(*measured, CXPinceau(kBlack), {0, 22});
+    }
+    cairo_destroy(context);
+    cairo_surface_flush(pixels);
+    ASSERT_LT(measured->Extent().width, kWidth);
+    // Each character's own room holds ink; a box, in at least half of its columns.
+    for (int offset = 0; offset < static_cast<int>(text.size()); ++offset) {
+      if (IsLowSurrogate(text[offset])) continue;
+      const int left = static_cast<int>(std::ceil(measured->XOfOffset(offset)));
+      const int right = static_cast<int>(std::floor(measured->XOfOffset(offset + 1 + IsHighSurrogate(text[offset]))));
+      int inked = 0;
+      for (int x = left; x < right; ++x) {
+        bool ink = false;
+        for (int y = 0; y < kHeight && !ink; ++y) {
+          const auto* row = reinterpret_cast<const uint32_t*>(cairo_image_surface_get_data(pixels) +
+                                                              y * cairo_image_surface_get_stride(pixels));
+          ink = (row[x] >> 24) > 0x80;
+        }
+        inked += ink;
+      }
+      EXPECT_GT(inked, 0) << "character " << offset << " between " << left << " and " << right;
+      if (boxed(text[offset])) {
+        EXPECT_GE(2 * inked, right - left) << "character " << offset << " between " << left << " and " << right;
+      }
+    }
+    cairo_surface_destroy(pixels);
   }
 }
 

@@ -162,6 +162,23 @@ TEST_F(PivotDates, ElementsStayOnTheirLevelsWhileLevelsComeAndGo) {
   EXPECT_EQ(dates_->nGetNbNiveaux(), 8);
 }
 
+// The date parts end where the next item level begins, so a part that was removed comes back in front of it.
+TEST_F(PivotDates, ARemovedPartComesBackBeforeTheItemThatFollowsTheDate) {
+  const auto dates = Dimension(u":V;D:14;;;D\t:V;X;;");
+  const auto item = Element(dates, 7), year = Element(dates, kYear);
+  ASSERT_EQ(year->LevelIndex(), 6);
+  dates->SupprimeNiveau(*year);
+  EXPECT_EQ(item->LevelIndex(), 6);
+
+  const auto again = dates->piCreeElementAxeDate(kYear);
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->pclGetElement()->LevelIndex(), 6);
+  EXPECT_EQ(again->pclGetElement()->nGetPartieDate(), kYear);
+  EXPECT_EQ(item->LevelIndex(), 7);
+  EXPECT_EQ(std::u16string_view(item->pszGetRubriqueNiveau()), u"X");
+  EXPECT_EQ(dates->nGetNbNiveaux(), 8);
+}
+
 TEST_F(PivotDates, TheUpperBoundTakesInItsWholePeriod) {
   const auto month = Element(dates_, kMonth);
   CXValeur bound;

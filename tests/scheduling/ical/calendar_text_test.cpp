@@ -156,6 +156,36 @@ TEST_F(CalendarTextTest, AnyInputEnds) {
   }
 }
 
+// Export, read back, export again: the same bytes.
+TEST_F(CalendarTextTest, AnExportIsWrittenAgainByteForByte) {
+  const auto again = [](const std::string& written) {
+    ItemList items;
+    ICalLitTexte(written, items);
+    return Write(items);
+  };
+  const std::string_view events[] = {
+      "ORGANIZER;CN=\t;",
+      "ORGANIZER;CN=:mailto:a@x.org",
+      "ORGANIZER:\tmailto:a@x.org\tb",
+      "ATTENDEE:mailto:mailto:a@x.org\nATTENDEE:  MailTo:MAILTO:b",
+      "ATTENDEE;CN= :\t\nATTENDEE;CN=\"\t\":mailto:",
+  };
+  for (const std::string_view event : events) {
+    const std::string once = Write(Read("BEGIN:VCALENDAR\nBEGIN:VEVENT\n" + std::string(event) + "\nEND:VEVENT\n"));
+    EXPECT_EQ(again(once), once) << event;
+  }
+
+  const std::string_view pieces[] = {"\nATTENDEE", "\nORGANIZER", ";CN=", ";X=", ":", "mailto:", "MAILTO:", " ",
+                                     "\t",         "a@x.org",     "\"",   ",",   ";", "\\n",     "^n",      "\n "};
+  std::mt19937 random(1);
+  for (int round = 0; round < 3000; ++round) {
+    std::string text = "BEGIN:VCALENDAR\nBEGIN:VEVENT";
+    for (int n = 0; n < 12; ++n) text += pieces[random() % std::size(pieces)];
+    const std::string once = Write(Read(text + "\nEND:VEVENT\n"));
+    ASSERT_EQ(again(once), once) << text;
+  }
+}
+
 TEST_F(CalendarTextTest, DeepNestingAndLongRunsUseNoStack) {
   std::string text = "BEGIN:VCALENDAR\n";
   for (const char* line : {"VERSION:2.0\n", "BEGIN:X\n", "END:Y\n", "END:X\n"}) {

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "component/value/value.h"
 #include "docx/pictures/element_attributes.h"
 #include "docx/pictures/picture_operations.h"
@@ -119,6 +121,46 @@ TEST_F(InsertionTest, AnElementIsInsertedAsItWasAtTheTime) {
   Editor().InsereElement(nullptr, 0);
   EXPECT_EQ(Outline(), u"a@b|a@|");
   EXPECT_FALSE(ItemAt(4)->vpiGetContenuRun()->vpiGetFormatRun()->vbGetGras());
+}
+
+// Content inserted on a label goes after it. A paragraph break takes the label along with the text, and so the caret
+// and a range that start there; text and pictures leave the label where it was, and take only the caret along.
+TEST_F(InsertionTest, OnALabelTheCaretEndsBehindWhatCame) {
+  const auto picture = MakeRef<CAttributsElement>();
+  picture->SetImage(CXChaineAnsi(TestImage(1, 1)));
+  const struct {
+    const char* name;
+    std::function<void()> insert;
+    std::u16string outline;
+    TextSpan caret;
+    TextSpan range;
+  } cases[] = {
+      {"a paragraph break", [this] { Editor().vInsereParagraphe(2); }, u"x|#|#abc|", {4, 0}, {4, 4}},
+      {"a text", [this] { Editor().vRemplaceTexte(u"zy", 2, 0); }, u"x|#zyabc|", {5, 0}, {2, 6}},
+      {"a text element", [this] { Editor().InsereElement(ItemAt(0), 2); }, u"x|#xabc|", {4, 0}, {2, 5}},
+      {"a picture", [&] { Editor().InsereElement(picture.get(), 2); }, u"x|#@abc|", {4, 0}, {2, 5}},
+      {"a document", [this] { Insert(TestPackage().Body(P(R("zy"))), 2); }, u"x|#zyabc|", {5, 0}, {5, 3}},
+      {"a document of two paragraphs",
+       [this] { Insert(TestPackage().Body(P(R("z")) + P(R("y"))), 2); },
+       u"x|#z|#yabc|",
+       {7, 0},
+       {7, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(P(R("x")) + P(R("abc"), Numbered()));
+    const std::string before = Body();
+    Positions().PlaceCurseur(2);
+    const Ref<CPlageTexte> range = pclCreePlage(*document_, 2, 4);
+    c.insert();
+    EXPECT_EQ(Outline(), c.outline);
+    EXPECT_EQ(Caret(), c.caret);
+    EXPECT_EQ(range->Span(), c.range);
+    Editor().Annule();
+    EXPECT_EQ(Body(), before);
+    EXPECT_EQ(Caret(), (TextSpan{2, 0}));
+    EXPECT_EQ(range->Span(), (TextSpan{2, 4}));
+  }
 }
 
 TEST_F(InsertionTest, AFieldsTextFindsItsAnchorAgainAtARedo) {

@@ -1,3 +1,4 @@
+#include "host/controls/document_control.h"
 #include "tests/wordproc/support/document_test.h"
 
 namespace kz {
@@ -91,6 +92,61 @@ TEST_F(KeysTest, ALabelStopsDeleteAndTabButNotATabBeforeATab) {
   Positions().PlaceCurseur(3);
   Editor().vTabulation(1);
   EXPECT_EQ(Text(), u"a\r\nb\r\n\t\t");
+}
+
+// Delete acts on the label as Backspace does: before it, it takes a list level but the first one; just after it, it
+// takes a level too, and the first one ends the list.
+TEST_F(KeysTest, DeleteOnALabelTakesALevel) {
+  constexpr char kLists[] = R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/><w:lvl w:ilvl="1"/>)"
+                            R"(</w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="1"/></w:num>)";
+  const struct {
+    const char* name;
+    int level;
+    int caret;
+    int count;
+    std::string after;
+  } cases[] = {
+      {"forwards before a second level", 1, 2, -1, Numbered(0)},
+      {"forwards before the first", 0, 2, -1, Numbered(0)},
+      {"forwards after the first", 0, 3, -1, ""},
+      {"forwards after a second level", 1, 3, -1, Numbered(0)},
+      {"backwards after a second level", 1, 3, 1, Numbered(0)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Load(TestPackage().Body(P(R("a")) + P(R("bc"), Numbered(c.level))).Part(ETypeNoeudDocx::kNumberingPart, kLists));
+    const std::string before = Body();
+    Positions().PlaceCurseur(c.caret);
+    Editor().vSupprime(c.count);
+    EXPECT_EQ(Body(), P(R("a")) + (c.after.empty() ? "<w:p><w:pPr/>" + R("bc") + "</w:p>" : P(R("bc"), c.after)));
+    Editor().Annule();
+    EXPECT_EQ(Body(), before);
+  }
+}
+
+// Enter breaks the paragraph where the caret is, or where its selection was, and both halves keep their list and
+// their alignment; the caret goes to the start of the second half.
+TEST_F(KeysTest, EnterKeepsTheParagraphsProperties) {
+  const std::string properties = Numbered() + R"(<w:jc w:val="center"/>)";
+  const struct {
+    const char* name;
+    TextSpan selection;
+    std::string body;
+    int caret;
+  } cases[] = {
+      {"in a word", {2, 0}, P(R("a"), properties) + P(R("bc"), properties), 4},
+      {"at the end", {4, 0}, P(R("abc"), properties) + P("", properties), 6},
+      {"over a selection", {3, -2}, P("", properties) + P(R("c"), properties), 3},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(P(R("abc"), properties));
+    host::DocumentControl control(document_, u"Text");
+    Select(c.selection);
+    control.PressKey(host::Key::kEnter);
+    EXPECT_EQ(Body(), c.body);
+    EXPECT_EQ(Caret(), (TextSpan{c.caret, 0}));
+  }
 }
 
 TEST_F(KeysTest, TheTypingFormatLastsWhileTheCaretStays) {

@@ -7,6 +7,7 @@
 #include "tests/support/fake_clock.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/wordproc/support/document_test.h"
+#include "wordproc/api/unicode_manager.h"
 #include "wordproc/editing/story_context.h"
 
 namespace kz {
@@ -51,6 +52,20 @@ class FieldOutliner final : public CVisiteurDocument {
     outline += u'>';
     return WalkStep::kNext;
   }
+};
+
+// A host that knows every language, and how to write none of its numbers in words.
+class WordlessHost final : public IUnicodeManager, public ILanguageFormatter {
+ public:
+  Ref<ILanguageFormatter> Formatter(std::string_view) override { return Ref<ILanguageFormatter>(this); }
+  Ref<ICaseService> CaseService(std::string_view) override { return nullptr; }
+
+  CXChaine MonthName(int, bool, NameCase) override { return {}; }
+  CXChaine DayName(int, bool, NameCase) override { return {}; }
+  CXChaine Pattern(PatternStyle, PatternStyle) override { return {}; }
+  CXChaine DecimalSeparator() override { return CXChaine(u","); }
+  CXChaine GroupingSeparator() override { return CXChaine(u"."); }
+  CXChaine NumberText(int32_t, NumberWords, NameCase) override { return {}; }
 };
 
 class FieldRefreshTest : public DocumentTest {
@@ -138,6 +153,18 @@ TEST_F(FieldRefreshTest, WhatCannotBeEvaluatedIsLeftAlone) {
     Editor().vMetAJourChamps(0, 100);
     EXPECT_EQ(Body(), P(field));
     EXPECT_FALSE(document_->vbEstModifie()) << field;
+  }
+}
+
+TEST_F(FieldRefreshTest, NumbersInWordsThatTheHostCannotWriteKeepTheOldResult) {
+  vm_.components().Register(IUnicodeManager::kName, MakeRef<WordlessHost>());
+  for (const char* style : {"Ordinal", "CardText", "OrdText"}) {
+    const std::string field = Field(std::string(R"(PAGE \* )") + style, R("old")) +
+                              SimpleField(std::string(R"(PAGE \* )") + style + R"( \* MERGEFORMAT)", Bold("old"));
+    LoadBody(P(field));
+    const CVerrouDocument lock(*document_);
+    RefreshPageFields(*document_, document_->Model(), 3);
+    EXPECT_EQ(Body(), P(field)) << style;
   }
 }
 

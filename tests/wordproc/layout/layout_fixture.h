@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <ostream>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -33,6 +34,9 @@ class LayoutTest : public DocumentTest, protected ILayoutPassOwner {
     double x, y;
     int first;
     bool operator==(const Line&) const = default;
+    friend void PrintTo(const Line& line, std::ostream* out) {
+      *out << "{" << line.x << "," << line.y << "," << line.first << "}";
+    }
   };
   std::vector<Line> Lines(int page = 0) const;
   // The positions that the boxes of all pages cover, which must follow each other.

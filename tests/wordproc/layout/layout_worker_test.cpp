@@ -342,6 +342,105 @@ TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
   EXPECT_TRUE(shown().first.empty());
 }
 
+// A live range shows only while it is highlighted, in the colour of highlights and on every repaint; the ranges that
+// mark where pages start show nothing.
+TEST_F(LayoutWorkerThreads, HighlightedRangesArePaintedAndOtherRangesAreNot) {
+  std::string words = "abcd";
+  for (int word = 1; word < 20; ++word) words += " abcd";
+  LoadBody(P(R(words)) + "<w:sectPr/>");
+  Worker().vSetIndicateur(false);
+  const auto shown = [&] {
+    Worker().vMiseEnPageImmediate();
+    Overlays overlays;
+    Worker().vnParcourt(overlays, false);
+    return overlays.surface.Take();
+  };
+  Ref<CPlageTexte> highlighted;
+  Ref<CPlageTexte> plain;
+  {
+    const CVerrouDocument lock(*document_);
+    highlighted = MakeRef<CPlageTexte>(*document_, TextSpan{10, 30});
+    plain = MakeRef<CPlageTexte>(*document_, TextSpan{0, 5});
+  }
+  EXPECT_TRUE(shown().empty());
+
+  highlighted->SetHighlighted(true);
+  const std::vector<std::string> highlight{"fill [100,47 300x20] #ffff00/100"};
+  EXPECT_EQ(shown(), highlight);
+  EXPECT_EQ(shown(), highlight) << "a highlighted range stays";
+  // Backwards from its start, over two lines.
+  highlighted->SetSpan({70, -40});
+  EXPECT_EQ(shown(), (std::vector<std::string>{"fill [300,47 300x20] [0,67 100x20] #ffff00/100"}));
+
+  highlighted->SetHighlighted(false);
+  EXPECT_TRUE(shown().empty());
+}
+
+// A visitor of the second version knows nothing of zones and labels: it is told of everything else, and the zones'
+// content is walked as if it had let it through.
+TEST_F(LayoutWorkerThreads, AHostVisitorOfTheSecondVersionIsToldOfNoZoneAndNoLabel) {
+  Load(TestPackage()
+           .Part(ETypeNoeudDocx::kHeaderPart, P(R("head")), "head")
+           .Part(ETypeNoeudDocx::kFooterPart, P(R("foot")), "foot")
+           .Part(ETypeNoeudDocx::kNumberingPart,
+                 R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                 R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl></w:abstractNum>)"
+                 R"(<w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)")
+           .Body(P(R("ab") + Picture("none"), Numbered()) +
+                 R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/>)"
+                 R"(<w:footerReference w:type="default" r:id="foot"/></w:sectPr>)"));
+  Positions().Caret().SetPosition(1);
+  Worker().vMiseEnPageImmediate();
+  struct Told final : IVisiteurHote {
+    explicit Told(int version) : version(version) {}
+    int nGetVersion() const override { return version; }
+    VisitAnswer nVisitePage(IVuePage&) override { return Tell("page"); }
+    VisitAnswer nVisiteParagraphe(IVueParagraphe&) override { return Tell("paragraph"); }
+    VisitAnswer nVisiteCurseur(IVueCurseur&) override { return Tell("caret"); }
+    VisitAnswer nVisiteBoite(IVueBoite&) override { return Tell("leaf"); }
+    VisitAnswer nVisiteEntete(IVueZone&, ZonePhase) override { return Tell("header"); }
+    VisitAnswer nVisiteCorps(IVueZone&, ZonePhase) override { return Tell("body"); }
+    VisitAnswer nVisitePied(IVueZone&, ZonePhase) override { return Tell("footer"); }
+    VisitAnswer nVisitePuce(IVuePuce&) override { return Tell("label"); }
+    VisitAnswer Tell(const char* what) {
+      if (told.empty() || told.back() != what) told.emplace_back(what);
+      return VisitAnswer::kContinue;
+    }
+    const int version;
+    std::vector<std::string> told;
+  };
+  Told second(2);
+  Worker().vnParcourt(second, false);
+  EXPECT_EQ(second.told, (std::vector<std::string>{"page", "paragraph", "leaf", "paragraph", "caret"}));
+  Told third(3);
+  Worker().vnParcourt(third, false);
+  EXPECT_EQ(third.told,
+            (std::vector<std::string>{"page", "header", "paragraph", "header", "body", "label", "paragraph", "leaf",
+                                      "paragraph", "body", "footer", "paragraph", "footer", "caret"}));
+}
+
+// Setting the colour of selections or the indicator to what it is asks for no repaint; another value repaints at once.
+TEST_F(LayoutWorkerThreads, TheSameColourOrIndicatorAsksForNoRepaint) {
+  LoadBody(P(R("abcd efgh")) + "<w:sectPr/>");
+  Positions().Caret().SetLongueur(4);
+  Worker().vMiseEnPageImmediate();
+  const auto repaints = MakeRef<Count>();
+  const Subscription counting = document_->pclGetObservateurs().layout.pclAjouteInterface(*repaints, &Count::Add);
+  Worker().vSetCouleur(Worker().vnGetCouleur());
+  Worker().vSetIndicateur(Worker().vnGetIndicateur());
+  // Nothing comes, however long it is waited for; a repaint, when asked, comes within milliseconds.
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  EXPECT_EQ(repaints->count, 0);
+
+  Worker().vSetCouleur(0x00FF00);
+  for (int wait = 0; wait < 500 && repaints->count == 0; ++wait)
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  EXPECT_EQ(repaints->count, 1);
+  Overlays overlays;
+  Worker().vnParcourt(overlays, false);
+  EXPECT_EQ(overlays.surface.Take(), std::vector<std::string>{"fill [0,47 40x20] #00ff00/100"});
+}
+
 TEST_F(LayoutWorkerThreads, APageIsPaintedLayerByLayerWhateverOrderItsBoxesComeIn) {
   // A picture at the page's corner, with that wrap and its mark.
   const auto picture = [](std::string_view wrap, std::string_view behind) {

@@ -144,9 +144,9 @@ TEST_F(PageLayout, AWordWiderThanTheLineIsCutAndNothingIsDropped) {
   LayoutBody(P(R("abc def"), R"(<w:ind w:right="9000"/>)"));
   EXPECT_EQ(LaidOutLength(), 8);
 
-  // A tab that begins a line cannot be broken before: the word after it is cut.
+  // A tab that begins a line stays on it alone: the word after it starts the next line, and is cut there.
   LayoutBody(P(R("abcd") + "<w:r><w:br/><w:tab/></w:r>" + R(std::string(70, 'x'))));
-  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {40, 0, 4}, {0, 20, 5}, {48, 20, 6}, {0, 40, 61}}));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{0, 0, 0}, {40, 0, 4}, {0, 20, 5}, {0, 40, 6}, {0, 60, 66}}));
 }
 
 TEST_F(PageLayout, PagesFillAndKnowTheirFirstPosition) {
@@ -292,6 +292,54 @@ TEST_F(PageLayout, ATabIsResolvedWhereverItsLineEnds) {
   ASSERT_TRUE(filled.text);
   EXPECT_EQ(filled.Width(), 80);
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
+TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
+  const std::string tab = "<w:r><w:tab/></w:r>";
+  const auto stop = [](const char* kind, int twips) {
+    return std::string(R"(<w:tabs><w:tab w:val=")") + kind + R"(" w:pos=")" + std::to_string(twips) + R"("/></w:tabs>)";
+  };
+  const struct {
+    const char* name;
+    std::string body;
+    std::vector<Line> lines;
+  } cases[] = {
+      // The word does not fit after the stop at 400: the tab moves to a line of its own, and the word after it.
+      {"a word after a left stop",
+       P(R("abcd") + tab + R("abcdefghijklmnopqrstuvwxyzabcd more words here"), stop("left", 6000)),
+       {{0, 0, 0}, {0, 20, 4}, {0, 40, 5}}},
+      {"a line that a tab begins", P(tab + R(std::string(30, '_')), stop("left", 6000)), {{0, 0, 0}, {0, 20, 1}}},
+      // Words after the stop go on until one does not fit, which starts the next line.
+      {"words after a left stop",
+       P(R("ab") + tab + R("cdefghij klmnopqrs tuvw"), stop("left", 6000)),
+       {{0, 0, 0}, {20, 0, 2}, {400, 0, 3}, {0, 20, 22}}},
+      // The first tab goes to its stop as the second one comes; the second, with no room left for what follows it,
+      // moves
+      // on to the next line with it.
+      {"text between two tabs",
+       P(R("a") + tab + R("bbbbbbbbbbbbbbbbbbbbbbbbb cc") + tab + R("d"), stop("left", 4500)),
+       {{0, 0, 0}, {10, 0, 1}, {300, 0, 2}, {0, 20, 30}, {300, 20, 31}}},
+      // A right stop keeps its text within the line while it fits; a word that does not starts the next line.
+      {"a right stop",
+       P(R("ab") + tab + R("cdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh ij"), stop("right", 9000)),
+       {{0, 0, 0}, {20, 0, 2}, {20, 0, 3}, {0, 20, 62}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(c.body);
+    EXPECT_EQ(Lines(), c.lines);
+    for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
+      const CBoiteParagraphe* paragraph_box = pclEnParagraphe(box);
+      double right = box->rectangle.x;
+      for (const CLigneTexte& item : paragraph_box ? paragraph_box->items : std::vector<CLigneTexte>()) {
+        right += item.Width();
+        if (item.kind == LineItemKind::kWord) {
+          EXPECT_LE(right, 606) << "a word ends past the edge";
+        }
+      }
+    }
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
 }
 
 TEST_F(PageLayout, PositionedTabsIgnoreTheStops) {
@@ -510,6 +558,45 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   EXPECT_EQ(pages_.size(), 3u);
 }
 
+TEST_F(PageLayout, ANegativeMarginPlacesTheBodyWhateverTheHeaderOrFooter) {
+  // A header and a footer of three lines each, 60 pixels, below distances of 47 pixels; 1530 twips are 102 pixels.
+  const auto layout = [&](int top, int bottom) {
+    const std::string three = P(R("a")) + P(R("b")) + P(R("c"));
+    Load(TestPackage()
+             .Part(ETypeNoeudDocx::kHeaderPart, three, "head")
+             .Part(ETypeNoeudDocx::kFooterPart, three, "foot")
+             .Body(P(R("x")) +
+                   R"(<w:sectPr><w:headerReference w:type="default" r:id="head"/>)"
+                   R"(<w:footerReference w:type="default" r:id="foot"/><w:pgMar w:top=")" +
+                   std::to_string(top) + R"(" w:bottom=")" + std::to_string(bottom) +
+                   R"(" w:left="1417" w:right="1417" w:header="708" w:footer="708"/></w:sectPr>)"));
+    Layout();
+  };
+  const struct {
+    int top, bottom;
+    double body_y, body_height, header_extent, footer_extent;
+  } cases[] = {
+      {1530, 1530, 60, 908, 60, 60},
+      {-1530, 1530, 55, 913, 55, 60},
+      {1530, -1530, 60, 913, 60, 55},
+      {-1530, -1530, 55, 918, 55, 55},
+      // Nearer the edge than the header's distance, the body begins above the header.
+      {-300, 1417, -27, 995, -27, 60},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::to_string(c.top) + " " + std::to_string(c.bottom));
+    layout(c.top, c.bottom);
+    const CBoitePage& page = *pages_.at(0);
+    EXPECT_EQ(page.body.rectangle.y, c.body_y);
+    EXPECT_EQ(page.body.rectangle.height, c.body_height);
+    EXPECT_EQ(page.header_extent, c.header_extent);
+    EXPECT_EQ(page.footer_extent, c.footer_extent);
+    EXPECT_EQ(page.dGetHauteurCorps(), c.body_height);
+    EXPECT_EQ(page.header.rectangle.height, 60);
+    EXPECT_EQ(page.footer.rectangle, (SRectangleReel{0, 968, 606, 60}));
+  }
+}
+
 TEST_F(PageLayout, EachPageTakesTheHeaderAndFooterOfItsKind) {
   // First, even and default headers of one, two and three letters, and footers of one letter more; two sections of
   // three pages each. The first page of a section asks for its first header, which is the default one without a
@@ -609,6 +696,21 @@ TEST_F(PageLayout, TextFlowsBesideAFloatingPicture) {
   LayoutBody(P(R("ab") + Floating("paragraph")) + P(R("cd")));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   EXPECT_EQ(Lines().back(), (Line{100, 20, 4}));
+}
+
+TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
+  // The picture comes after the text, at the paragraph's top left: the mark goes right of it, the text stays aligned.
+  const struct {
+    const char* alignment;
+    double x;
+  } cases[] = {{"right", 516}, {"center", 258}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    LayoutBody(P(R("abcd efgh") + Floating("paragraph"), std::string(R"(<w:jc w:val=")") + c.alignment + R"("/>)"));
+    ASSERT_FALSE(Lines().empty());
+    EXPECT_EQ(Lines().front(), (Line{c.x, 0, 0}));
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
 }
 
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {

@@ -82,6 +82,21 @@ TEST_F(ParagraphSetter, ABackgroundGoesToTheParagraphAndNotToItsStyle) {
   ExpectUndoesTo(original);
 }
 
+// Every way of saying "no fill" is stored as the automatic colour, so a repeat changes nothing.
+TEST_F(ParagraphSetter, NoBackgroundIsWrittenOnce) {
+  for (const Color none : {kNoColor, kTransparentColor, kAutomaticColor}) {
+    SCOPED_TRACE(none);
+    LoadBody(P(R("a")));
+    const Ref<Layout> layout = SetterOf<Layout>(0);
+    EXPECT_TRUE(ChangeProperty<&Layout::vpiSetCouleurFond>(*layout, none));
+    for (const Color again : {kNoColor, kTransparentColor, kAutomaticColor}) {
+      EXPECT_FALSE(ChangeProperty<&Layout::vpiSetCouleurFond>(*layout, again));
+    }
+    EXPECT_EQ(Steps(), 1);
+    EXPECT_TRUE(ChangeProperty<&Layout::vpiSetCouleurFond>(*layout, 0x00FF00));
+  }
+}
+
 TEST_F(ParagraphSetter, BordersReadAsTheNearestLine) {
   const std::pair<const char*, int32_t> cases[] = {
       {"nil", -1},   {"none", 0},   {"single", 1},       {"thick", 5},          {"double", 7},

@@ -57,7 +57,7 @@ TEST_F(LayoutTest, EachSpacingIsTheOneInForce) {
 
   layout->SetEspaceAvant(10);
   EXPECT_EQ(values(), std::tuple(10.0, 0.0, 2, 1.079));
-  EXPECT_THAT(Body(), HasSubstr(R"(<w:spacing w:after="0" w:before="567"/>)"));
+  EXPECT_THAT(Body(), HasSubstr(R"(<w:spacing w:before="567"/>)"));
 }
 
 TEST_F(LayoutTest, LineSpacingComesBackAsItWasStored) {
@@ -251,6 +251,8 @@ TEST_F(LayoutTest, AnEmptiedDocumentLeavesItsObjectsUnbound) {
   EXPECT_EQ(layout->dGetRetraitGauche(), 0.0);
   EXPECT_EQ(section->dGetLargeurPage(), 0.0);
   EXPECT_EQ(tabs->Count(), -1);
+  EXPECT_EQ(layout->pclGetTabulations(), nullptr);
+  EXPECT_EQ(CDocMiseEnPage::pclCreeDocMiseEnPage()->pclGetTabulations(), nullptr);
   EXPECT_EQ(fragment->sGetTexte(), u"");
   // A range that touches nothing has no one value.
   EXPECT_EQ(style->bGetGras(), CModificateurFormatCaractere::kMixed);

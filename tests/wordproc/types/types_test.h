@@ -8,11 +8,11 @@
 
 namespace kz {
 
-// The items of a collection, as the objects they are.
+// The items of a collection, as the objects they are; none for a null one.
 template <class Object>
 std::vector<Ref<Object>> ItemsOf(const Ref<ICollectionVM>& collection) {
   std::vector<Ref<Object>> items;
-  for (int32_t index = 0; index < collection->Count(); ++index) {
+  for (int32_t index = 0; collection && index < collection->Count(); ++index) {
     items.push_back(dynamic_cast<Object*>(collection->ItemAt(index).get()));
   }
   return items;

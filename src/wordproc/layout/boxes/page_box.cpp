@@ -1,5 +1,6 @@
 #include "wordproc/layout/boxes/page_box.h"
 
+#include <cstdlib>
 #include <utility>
 
 #include "docx/sections/section_geometry.h"
@@ -27,8 +28,11 @@ void CBoitePage::LitMarges() {
   const auto difference = [](int64_t a, int64_t b) { return MicrometreVersPixel(a - b); };
   margins_ = {MicrometreVersPixel(margins.left), MicrometreVersPixel(margins.header),
               difference(margins.right, margins.left), difference(margins.footer, margins.header)};
-  header_extent = difference(margins.top, margins.header);
-  footer_extent = difference(margins.bottom, margins.footer);
+  // A negative top or bottom margin places the body that far from the edge, over a header or footer that is taller.
+  fixed_top_ = margins.top < 0;
+  fixed_bottom_ = margins.bottom < 0;
+  header_extent = difference(std::abs(int64_t{margins.top}), margins.header);
+  footer_extent = difference(std::abs(int64_t{margins.bottom}), margins.footer);
 }
 
 void CBoitePage::Invalide() const { Invalidate({}); }

@@ -46,6 +46,9 @@ class CBoitePage final : public CBoite {
   // The room between the body and the two distances.
   double header_extent = 0;
   double footer_extent = 0;
+  // Whether the body keeps its place however tall the header or the footer is (a negative margin).
+  bool HasFixedTop() const { return fixed_top_; }
+  bool HasFixedBottom() const { return fixed_bottom_; }
 
  private:
   void LitTaille();
@@ -56,6 +59,8 @@ class CBoitePage final : public CBoite {
   const IGeometrieSectionDocx& section_;
   const int index_;
   const bool first_of_section_;
+  bool fixed_top_ = false;
+  bool fixed_bottom_ = false;
   Ref<CPlageTexte> start_;
   SRectangleReel margins_;
 };

@@ -176,9 +176,11 @@ CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTe
 
   const bool space = item.kind == LineItemKind::kSpace;
   const double width = pending_width + (space ? 0 : item.Width());
-  const SRectangleReel area{state_.pen_x, state_.pen_y, width, item.text ? item.MeasuredExtent().height : 1.0};
+  const double tab_shift = state_.line_tabs > 0 ? TabShift(pending, width) : 0;
+  const SRectangleReel area{state_.pen_x + tab_shift, state_.pen_y, width,
+                            item.text ? item.MeasuredExtent().height : 1.0};
   const double limit = state_.dLimiteDroite();
-  if (state_.bTientSansFlottant(area) || (space && state_.pen_x + width > limit)) {
+  if (state_.bTientSansFlottant(area) || (space && area.right() > limit)) {
     // Spaces at the end of a line hang past its edge.
     pending.push_back(item);
     return Placement::kAccepted;
@@ -459,8 +461,8 @@ bool CVisiteurMiseEnPage::bCoupeLigne(double limit) {
       if (left < limit) before_limit = true;
       if (current.kind == LineItemKind::kTab && before_limit) {
         if (item > 0) return split(box, item - 1);
-        // A tab that begins the line has nothing before it to break after.
-        if (number == 0) return false;
+        // A tab that begins the line stays on it, alone: what follows it goes on to the next line.
+        if (std::all_of(boxes.begin(), boxes.begin() + number, IsFloating)) return split(box, 0);
         return split(*boxes[number - 1], -1);
       }
       if (current.kind == LineItemKind::kSpace && before_limit) return split(box, item);
@@ -482,21 +484,26 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
   std::erase_if(boxes, IsFloating);
   if (boxes.empty()) return;
 
+  // The line ends where its last text does. A mark that a float moved aside, or below it, is no end of the line.
   const double untrimmed = boxes.back()->rectangle.right();
   double end = untrimmed;
   bool word_seen = false;
   for (auto box = boxes.rbegin(); box != boxes.rend() && !word_seen; ++box) {
     if (!pclEnParagraphe(*box)) {
       word_seen = true;
+      end = (*box)->rectangle.right();
       break;
     }
+    double right = (*box)->rectangle.right();
     const std::span<CLigneTexte> items = (*box)->Items();
     for (auto& item : std::views::reverse(items)) {
       if (item.kind == LineItemKind::kWord) {
         word_seen = true;
+        end = right;
         break;
       }
       end -= item.MeasuredExtent().width;
+      right -= item.MeasuredExtent().width;
     }
   }
   if (!word_seen && alignment != ParagraphAlignment::kRight) end = untrimmed;
@@ -601,14 +608,88 @@ CBoite* CVisiteurMiseEnPage::pclChercheTabulationLigne(int rank, int& index) con
   return nullptr;
 }
 
-void CVisiteurMiseEnPage::ResoudTabulation() {
+std::optional<CVisiteurMiseEnPage::TabPlace> CVisiteurMiseEnPage::LastTab() {
   const int rank = state_.line_tabs - 1;
-  if (rank < 0) return;
+  if (rank < 0) return std::nullopt;
   int index = -1;
   CBoite* box = pclChercheTabulationLigne(rank, index);
-  if (!box) return;
+  if (!box) return std::nullopt;
+  TabPlace place{box, index};
   const std::span<CLigneTexte> items = box->Items();
-  CLigneTexte& tab = items[index];
+  const CLigneTexte& tab = items[index];
+
+  // A label's text, and so its separator, comes after its pictures.
+  place.x = box->rectangle.x;
+  if (const CBoitePuce* label = BoxAs<CBoitePuce>(box)) place.x += label->PicturesWidth();
+  for (int number = 0; number < index; ++number) place.x += items[number].Width();
+  place.stop = StopFor(tab, rank, place.x);
+
+  // Only a left stop leaves the text after it where it falls; any other keeps it within the line.
+  if (place.stop.kind == 1) return place;
+  const std::vector<CBoite*> line = LineBoxes();
+  const auto following = std::ranges::find(line, box) + 1;
+  for (int number = index + 1; number < static_cast<int>(items.size()); ++number) place.after += items[number].Width();
+  for (auto other = following; other != line.end(); ++other) {
+    if (!IsFloating(*other)) place.after += (*other)->rectangle.width;
+  }
+  // What ends the line takes no room at the stop, whether it lies in the tab's box or in a box after it.
+  for (auto other = line.rbegin(); other != line.rend(); ++other) {
+    CBoiteParagraphe* paragraph_box = pclEnParagraphe(*other);
+    if (!paragraph_box) break;
+    const bool tab_box = *other == box;
+    const std::span<CLigneTexte> trailing_items =
+        tab_box ? items.subspan(index + 1) : std::span<CLigneTexte>(paragraph_box->items);
+    bool stopped = false;
+    for (const CLigneTexte& item : std::views::reverse(trailing_items)) {
+      const bool trailing = item.kind == LineItemKind::kSpace || item.kind == LineItemKind::kParagraphMark ||
+                            item.kind == LineItemKind::kLineBreak || item.kind == LineItemKind::kPageBreak ||
+                            item.kind == LineItemKind::kSectionMark;
+      if (!trailing) {
+        stopped = true;
+        break;
+      }
+      place.trailing += item.Width();
+    }
+    if (stopped || tab_box) break;
+  }
+  return place;
+}
+
+double CVisiteurMiseEnPage::TabGap(const TabPlace& place, double after) {
+  const double shift = place.stop.kind == 2 ? after * 0.5 : place.stop.kind == 3 ? after : 0;
+  const double limit = state_.dLimiteDroite();
+  double gap = std::max(0.0, std::min(place.stop.position, limit) - shift - place.x);
+  if (place.x + gap + after > limit) gap -= place.x + gap + after - limit;
+  return gap;
+}
+
+STabulation CVisiteurMiseEnPage::StopFor(const CLigneTexte& tab, int rank, double x) {
+  const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;
+  if (tab.positioned_tab) return PositionedStop(*tab.positioned_tab, format);
+  STabulation stop = CTabulations(state_.model, format).ChercheArret(rank, x);
+  if (rank == 0 && state_.paragraph && bEstNumerote(*state_.paragraph)) stop.kind = 1;
+  return stop;
+}
+
+double CVisiteurMiseEnPage::TabShift(const std::vector<CLigneTexte>& pending, double more) {
+  // A tab not yet closed into a box begins the pending items, at the pen, and has no width yet.
+  if (!pending.empty() && pending.front().kind == LineItemKind::kTab) {
+    const TabPlace place{nullptr, 0, state_.pen_x, StopFor(pending.front(), state_.line_tabs - 1, state_.pen_x)};
+    return std::max(0.0, TabGap(place, place.stop.kind == 1 ? 0 : more));
+  }
+  const std::optional<TabPlace> place = LastTab();
+  // Past a float, the tab's segment is closed: what follows it no longer moves with it.
+  if (!place || place->box->rectangle.x < state_.line_start_x) return 0;
+  // A left stop keeps its place whatever follows it; any other gives room up to the edge.
+  const double gap = std::max(0.0, TabGap(*place, place->stop.kind == 1 ? 0 : place->after + more));
+  return gap - place->box->Items()[place->index].Width();
+}
+
+void CVisiteurMiseEnPage::ResoudTabulation() {
+  const std::optional<TabPlace> place = LastTab();
+  if (!place) return;
+  CBoite* const box = place->box;
+  CLigneTexte& tab = box->Items()[place->index];
   const std::vector<CBoite*> line = LineBoxes();
   const auto following = std::ranges::find(line, box) + 1;
 
@@ -624,54 +705,10 @@ void CVisiteurMiseEnPage::ResoudTabulation() {
   tab.extra_width = 0;
   tab.text = nullptr;
 
-  // A label's text, and so its separator, comes after its pictures.
-  double x = box->rectangle.x;
-  if (const CBoitePuce* label = BoxAs<CBoitePuce>(box)) x += label->PicturesWidth();
-  for (int number = 0; number < index; ++number) x += items[number].Width();
-  const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;
-  STabulation stop;
-  if (tab.positioned_tab) {
-    stop = PositionedStop(*tab.positioned_tab, format);
-  } else {
-    stop = CTabulations(state_.model, format).ChercheArret(rank, x);
-    if (rank == 0 && state_.paragraph && bEstNumerote(*state_.paragraph)) stop.kind = 1;
-  }
-
-  double after = 0;
-  // Only a left stop leaves the text after it where it falls; any other keeps it within the line.
-  if (stop.kind != 1) {
-    for (int number = index + 1; number < static_cast<int>(items.size()); ++number) after += items[number].Width();
-    for (auto other = following; other != line.end(); ++other) {
-      if (!IsFloating(*other)) after += (*other)->rectangle.width;
-    }
-    // What ends the line takes no room at the stop, whether it lies in the tab's box or in a box after it.
-    for (auto other = line.rbegin(); other != line.rend(); ++other) {
-      CBoiteParagraphe* paragraph_box = pclEnParagraphe(*other);
-      if (!paragraph_box) break;
-      const bool tab_box = *other == box;
-      const std::span<CLigneTexte> trailing_items =
-          tab_box ? std::span<CLigneTexte>(items).subspan(index + 1) : std::span<CLigneTexte>(paragraph_box->items);
-      bool stopped = false;
-      for (const CLigneTexte& item : std::views::reverse(trailing_items)) {
-        const bool trailing = item.kind == LineItemKind::kSpace || item.kind == LineItemKind::kParagraphMark ||
-                              item.kind == LineItemKind::kLineBreak || item.kind == LineItemKind::kPageBreak ||
-                              item.kind == LineItemKind::kSectionMark;
-        if (!trailing) {
-          stopped = true;
-          break;
-        }
-        after -= item.Width();
-      }
-      if (stopped || tab_box) break;
-    }
-  }
-  const double shift = stop.kind == 2 ? after * 0.5 : stop.kind == 3 ? after : 0;
-  const double limit = state_.dLimiteDroite();
-  double gap = std::max(0.0, std::min(stop.position, limit) - shift - x);
-  if (x + gap + after > limit) gap -= x + gap + after - limit;
-
+  const double gap = TabGap(*place, place->after - place->trailing);
   double leader_width = 0;
-  if (const std::u16string_view leader = pszCaractereRemplissage(stop.leader); !leader.empty() && stop.leader != 0) {
+  if (const std::u16string_view leader = pszCaractereRemplissage(place->stop.leader);
+      !leader.empty() && place->stop.leader != 0) {
     if (const Ref<IFont> font = pclPolicePourFormat(state_, box->pGetSource())) {
       tab.text = state_.surface->MeasureText(*font, leader, true);
       leader_width = tab.text->Extent().width;

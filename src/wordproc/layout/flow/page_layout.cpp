@@ -14,6 +14,9 @@
 namespace kz {
 namespace {
 
+// Each break carries at least one item to a line of its own; far more than a paragraph's last line holds.
+constexpr int kMaxBreaks = 10000;
+
 double Pixels(int32_t micrometres) { return MicrometreVersPixel(micrometres); }
 
 // A border that draws a line; null for one that is absent or draws nothing.
@@ -191,8 +194,9 @@ void CVisiteurMiseEnPage::PasseEntete() {
   page.header.rectangle.width = page.dGetLargeurCorps();
   page.header.rectangle.height = height;
   page.body.rectangle.x = 0;
-  page.body.rectangle.y = height;
-  page.header_extent = height;
+  // Under a negative top margin the body keeps its place, over the header where that is taller.
+  if (!page.HasFixedTop()) page.header_extent = height;
+  page.body.rectangle.y = page.header_extent;
 }
 
 void CVisiteurMiseEnPage::PassePied() {
@@ -210,6 +214,10 @@ void CVisiteurMiseEnPage::PassePied() {
         picture->Placement()->nGetOrigineVerticale() == VerticalOrigin::kPage) {
       box->rectangle.y -= room;
     }
+  }
+  if (page.HasFixedBottom()) {
+    page.body.rectangle.height = page.dGetHauteurEntreDistances() - page.footer_extent - page.body.rectangle.y;
+    return;
   }
   page.body.rectangle.height = room - page.body.rectangle.y;
   page.footer_extent = std::max(page.footer_extent, footer.height);
@@ -427,8 +435,9 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   state_.section_mark_ended = false;
   ResoudTabulation();
   const double limit = state_.dLimiteDroite();
-  if (TextPassesLimit(limit) && bCoupeLigne(limit)) {
-    // A tab carried to the new line goes to its stop from where it is now.
+  // A tab carried to the new line goes to its stop from where it is now, which may take what follows it past the
+  // edge again.
+  for (int breaks = 0; breaks < kMaxBreaks && TextPassesLimit(limit) && bCoupeLigne(limit); ++breaks) {
     ResoudTabulation();
     ControleFinPage();
   }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "docx/tree/document_visitor.h"
@@ -94,6 +95,24 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
   std::vector<CBoite*> LineBoxes() const;
 
   // Tabs.
+  // The line's last tab: its box, its index there, where it begins, its stop, and the width of what follows it on the
+  // line, of which `trailing` ends the line and takes no room at a centred or right stop.
+  struct TabPlace {
+    CBoite* box = nullptr;
+    int index = -1;
+    double x = 0;
+    STabulation stop;
+    double after = 0;
+    double trailing = 0;
+  };
+  std::optional<TabPlace> LastTab();
+  // The gap that takes the tab to its stop with `after` pixels of text behind it; negative where that text is wider
+  // than the room left.
+  double TabGap(const TabPlace& place, double after);
+  // How far what follows the line's last tab moves when the tab is resolved with `more` pixels after what the line
+  // holds. Items are fitted at the pen moved by it, so that no text after a tab runs past the line's edge.
+  double TabShift(const std::vector<CLigneTexte>& pending, double more);
+  STabulation StopFor(const CLigneTexte& tab, int rank, double x);
   void ResoudTabulation();
   // The stop of a tab that goes to a place of its own, against the margins or the indents.
   STabulation PositionedStop(const SPositionTabulation& tab, const IFormatParagrapheDocx* format);

@@ -232,6 +232,8 @@ Ref<ICollectionVM> CDocFragment::pclGetFragments() { return MakeRef<CCollectionF
 
 Ref<ICollectionVM> CDocFragment::pclGetParagraphes() { return MakeRef<CCollectionParagraphesFragment>(Range()); }
 
-Ref<ICollectionVM> CDocMiseEnPage::pclGetTabulations() { return MakeRef<CCollectionTabulations>(Bound()); }
+Ref<ICollectionVM> CDocMiseEnPage::pclGetTabulations() {
+  return Bound() ? MakeRef<CCollectionTabulations>(Bound()) : nullptr;
+}
 
 }  // namespace kz

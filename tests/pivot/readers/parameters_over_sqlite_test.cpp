@@ -1,0 +1,251 @@
+#include <gmock/gmock.h>
+
+#include <map>
+
+#include "pivot/engine/engine.h"
+#include "tests/pivot/support/cube_parts.h"
+#include "tests/pivot/support/sales_database.h"
+
+namespace kz::cube_parts {
+namespace {
+
+using enum Aggregation;
+
+// Sales, each to a customer and paid by a customer, and customers, each in a country. Customers and countries both
+// have a NAME, and two customers share one. One sale has no customer, one customer no country, one no sale.
+class ParametersOverSqlite : public ValueTest {
+ protected:
+  class Texts final : public IRecepteurTextes {
+   public:
+    bool Receive(TextView text) override {
+      texts.emplace_back(text);
+      return true;
+    }
+    std::vector<std::u16string> texts;
+  };
+
+  struct Figures {
+    std::map<std::string, std::string> cells;  // By row key, and "*" for the total.
+    int calls = 0;                             // Of the measure's procedure.
+  };
+
+  // The rows of one level, with a measure for each parameter that sums what its procedure answers; or, without
+  // any, the rows' value procedure takes `rows_parameter` and the measure sums the amounts.
+  Ref<IMoteurTCD> Engine(TextView description, int level, std::initializer_list<TextView> parameters,
+                         TextView rows_parameter = {}) {
+    const auto definition = MakeRef<CDefinitionTCD>();
+    definition->SetSource(u"SALES");
+    const auto dimension = MakeRef<CDimensionTCD>();
+    if (!dimension->bAnalyseDescription(description, database_.get(), &error_)) return nullptr;
+    const auto element = dimension->piCreeElementAxe(level);
+    element->SetTexte(u"rows");
+    definition->piGetAxe2()->InsereElement(*element, 0);
+    if (rows_parameter.empty()) {
+      MeasureList measures;
+      for (const TextView parameter : parameters) {
+        measures.push_back(Measure(u"", kSum));
+        measures.back()->pclBlocSource()->SetNom(u"Figure");
+        measures.back()->pclBlocSource()->piAjouteParametre()->bSetTexte(parameter);
+      }
+      definition->MeasureSet().SetMeasures(std::move(measures));
+    } else {
+      CParamProcTCD& procedure = *element->pclGetElement()->pclGetProcedureValeur();
+      procedure.SetNom(u"Same");
+      procedure.piAjouteParametre()->bSetTexte(rows_parameter);
+      definition->MeasureSet().SetMeasures({Measure(u"AMT", kSum)});
+    }
+    auto engine = definition->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    if (!engine || !engine->bLieProcedures(&procedures_, &error_)) return nullptr;
+    return engine;
+  }
+
+  std::vector<std::u16string> Statements(IMoteurTCD& engine) {
+    Texts texts;
+    engine.EnumereRequetes(texts);
+    return texts.texts;
+  }
+
+  // The engine's cells at the keys that SQLite gives.
+  Figures Calculated(IMoteurTCD& engine, const Figures& expected) {
+    Figures figures;
+    calls_ = 0;
+    if (!engine.bCalcule(&error_)) return figures;
+    figures.calls = calls_;
+    ElementTexts names;
+    for (const auto& [key, cell] : expected.cells) {
+      const auto position = engine.piNouvellePosition(&names);
+      if (key != "*") {
+        const CXValeur value = Text(Utf8ToUtf16(key));
+        position->FixeEntree(u"rows", &value, false);
+      }
+      figures.cells[key] = Shown(engine.pclValeurCellule(*position, names, 0));
+    }
+    return figures;
+  }
+
+  // SQLite's own: the sum of `value` over the sales joined by `joins`, by `key`, and the number of those sales.
+  Figures Grouped(const std::string& key, const std::string& value, const std::string& joins) {
+    Figures figures;
+    const auto each_row = [&](const std::string& sql, auto take) {
+      sqlite3_stmt* statement = nullptr;
+      EXPECT_EQ(sqlite3_prepare_v2(file_.writer(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
+      while (sqlite3_step(statement) == SQLITE_ROW) {
+        take(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_int(statement, 1));
+      }
+      sqlite3_finalize(statement);
+    };
+    const std::string from = " FROM SALES " + joins;
+    each_row("SELECT " + key + ", SUM(" + value + ")" + from + " GROUP BY " + key,
+             [&](const char* row, int sum) { figures.cells[row] = std::to_string(sum); });
+    each_row("SELECT COUNT(*), SUM(" + value + ")" + from, [&](const char* count, int sum) {
+      figures.calls = std::stoi(count);
+      figures.cells["*"] = std::to_string(sum);
+    });
+    return figures;
+  }
+
+  SalesDatabase file_{
+      "CREATE TABLE COUNTRY (ID TEXT PRIMARY KEY, NAME TEXT);"
+      "CREATE INDEX COUNTRY_NAMES ON COUNTRY (NAME);"
+      "CREATE TABLE CUSTOMER (ID TEXT PRIMARY KEY, NAME TEXT, CAT INTEGER, LAND TEXT REFERENCES COUNTRY (ID));"
+      "CREATE INDEX CUSTOMER_NAMES ON CUSTOMER (NAME);"
+      "CREATE TABLE SALES (N INTEGER PRIMARY KEY, CITY TEXT, AMT INTEGER, CUST TEXT REFERENCES CUSTOMER (ID),"
+      " PAYER TEXT REFERENCES CUSTOMER (ID));"
+      "CREATE INDEX CITIES ON SALES (CITY);"
+      "INSERT INTO COUNTRY VALUES ('FR', 'France'), ('DE', 'Germany'), ('IT', 'Italy');"
+      "INSERT INTO CUSTOMER VALUES ('C1', 'Ann', 1, 'FR'), ('C2', 'Bob', 2, 'DE'), ('C3', 'Cid', 4, 'FR'),"
+      " ('C4', 'Ann', 8, 'DE'), ('C5', 'Dan', 16, NULL), ('C6', 'Eve', 32, 'IT');"
+      "INSERT INTO SALES VALUES (1, 'Paris', 10, 'C1', 'C2'), (2, 'Lyon', 5, 'C2', 'C2'),"
+      " (3, 'Paris', 7, 'C1', 'C3'), (4, 'Lyon', 1, 'C3', 'C1'), (5, 'Nice', 2, 'C4', 'C5'),"
+      " (6, 'Nice', 3, 'C5', 'C1'), (7, 'Lyon', 4, NULL, 'C4');"};
+  std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(false);
+  Procedures procedures_;
+  int calls_ = 0;
+  CXError error_;
+
+  void SetUp() override {
+    // A number is summed as it is; a country counts when it is France.
+    procedures_.bodies[u"Figure"] = [this](const Procedures::Arguments& arguments) {
+      ++calls_;
+      const CXValeur& value = arguments.at(0);
+      if (value.type() == ValueType::kInt32 || value.type() == ValueType::kInt64) return CXValeur(value.nEnEntier());
+      return CXValeur(Shown(&value) == "France" ? 1 : 0);
+    };
+    procedures_.bodies[u"Same"] = [this](const Procedures::Arguments& arguments) {
+      ++calls_;
+      return arguments.at(0);
+    };
+  }
+};
+
+constexpr const char16_t* kByCustomer = u"SALES.CUST.CUST\tCUSTOMER.NAME..ID";
+constexpr const char16_t* kByCountry = u"SALES.CUST.CUST\tCUSTOMER.LAND.LAND.ID\tCOUNTRY.NAME..ID";
+constexpr const char16_t* kCategory = u"SALES.CUST\tCUSTOMER.ID.CAT";
+constexpr const char16_t* kCountryName = u"SALES.CUST\tCUSTOMER.LAND.ID\tCOUNTRY.ID.NAME";
+constexpr const char* kCustomers = "JOIN CUSTOMER K ON K.ID = SALES.CUST";
+constexpr const char* kCountries = "JOIN CUSTOMER K ON K.ID = SALES.CUST JOIN COUNTRY L ON L.ID = K.LAND";
+
+// A parameter reaches its item through the links of its path, and the procedure runs once for each sale, as SQLite's
+// own grouping over the same joins has it.
+TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEachSale) {
+  struct Case {
+    const char* name;
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    std::u16string_view statement;
+    const char* key;
+    const char* value;
+    std::string joins;
+  };
+  const Case cases[] = {
+      {"the link of the rows", kByCustomer, 1, kCategory,
+       u"SELECT CUSTOMER.NAME,CUSTOMER.CAT FROM CUSTOMER, SALES WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
+       u"NAME=0",
+       "K.NAME", "K.CAT", kCustomers},
+      {"the first of three levels", kByCountry, 2, kCategory,
+       u"SELECT COUNTRY.NAME,CUSTOMER.CAT FROM COUNTRY, SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND "
+       u"CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
+       "L.NAME", "K.CAT", kCountries},
+      {"another link to the same file", kByCustomer, 1, u"SALES.PAYER\tCUSTOMER.ID.CAT",
+       u"SELECT CUSTOMER.NAME,ALIAS_CUSTOMER_1.CAT FROM CUSTOMER, SALES, CUSTOMER AS ALIAS_CUSTOMER_1 WHERE "
+       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND ALIAS_CUSTOMER_1.ID=SALES.PAYER AND NAME=0",
+       "K.NAME", "P.CAT", std::string(kCustomers) + " JOIN CUSTOMER P ON P.ID = SALES.PAYER"},
+      {"a file that no level reaches", u"SALES.CITY.", 0, kCategory,
+       u"SELECT SALES.CITY,CUSTOMER.CAT FROM SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND CITY=0", "SALES.CITY",
+       "K.CAT", kCustomers},
+      {"two links away", u"SALES.CITY.", 0, kCountryName,
+       u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
+       u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0",
+       "SALES.CITY", "L.NAME = 'France'", kCountries},
+      {"an item named as the rows' item", kByCustomer, 1, kCountryName,
+       u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
+       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0",
+       "K.NAME", "L.NAME = 'France'", kCountries},
+      {"the rows' own item", kByCountry, 2, kCountryName,
+       u"SELECT COUNTRY.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
+       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
+       "L.NAME", "L.NAME = 'France'", kCountries},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    error_.Efface();
+    const auto engine = Engine(c.rows, c.level, {c.parameter});
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
+    const Figures expected = Grouped(c.key, c.value, c.joins);
+    const Figures figures = Calculated(*engine, expected);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(figures.calls, expected.calls);
+    EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
+// The rows' own value procedure takes a country's name, which the driving record, a customer, also has an item for.
+// The path may begin at the fact file or at the rows' file.
+TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinksOfItsPath) {
+  for (const char16_t* parameter : {kCountryName, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME"}) {
+    SCOPED_TRACE(Utf16ToUtf8(parameter));
+    error_.Efface();
+    const auto engine = Engine(kByCustomer, 1, {}, parameter);
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    EXPECT_THAT(
+        Statements(*engine),
+        testing::ElementsAre(u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, "
+                             u"COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
+                             u"COUNTRY.ID=CUSTOMER.LAND AND NAME=0"));
+    const Figures expected = Grouped("L.NAME", "AMT", kCountries);
+    const Figures figures = Calculated(*engine, expected);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(figures.calls, expected.calls);
+    EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
+// The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
+TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
+  const auto engine = Engine(
+      u"SALES.CITY.", 0,
+      {kCategory, u"SALES.PAYER\tCUSTOMER.ID.CAT", kCountryName, u"SALES.PAYER\tCUSTOMER.LAND.ID\tCOUNTRY.ID.NAME"});
+  ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+  const char* values[] = {"K.CAT", "P.CAT", "L.NAME = 'France'", "M.NAME = 'France'"};
+  const std::string joins =
+      std::string(kCountries) + " JOIN CUSTOMER P ON P.ID = SALES.PAYER JOIN COUNTRY M ON M.ID = P.LAND";
+  EXPECT_THAT(Statements(*engine),
+              testing::ElementsAre(
+                  u"SELECT SALES.CITY,CUSTOMER.CAT,ALIAS_CUSTOMER_1.CAT AS ALIAS_CAT_1,COUNTRY.NAME,"
+                  u"ALIAS_COUNTRY_1.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER, CUSTOMER AS ALIAS_CUSTOMER_1, COUNTRY, "
+                  u"COUNTRY AS ALIAS_COUNTRY_1 WHERE CUSTOMER.ID=SALES.CUST AND ALIAS_CUSTOMER_1.ID=SALES.PAYER AND "
+                  u"COUNTRY.ID=CUSTOMER.LAND AND ALIAS_COUNTRY_1.ID=ALIAS_CUSTOMER_1.LAND AND CITY=0"));
+  ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  ElementTexts names;
+  for (int index = 0; index < 4; ++index) {
+    SCOPED_TRACE(values[index]);
+    const Figures expected = Grouped("SALES.CITY", values[index], joins);
+    EXPECT_EQ(Shown(engine->pclValeurCellule(*engine->piNouvellePosition(&names), names, index)),
+              expected.cells.at("*"));
+  }
+}
+
+}  // namespace
+}  // namespace kz::cube_parts
