@@ -93,9 +93,20 @@ bool CGenerateurRequeteTCD::IsPlainUse(std::u16string_view table, const CDimensi
   return !dimension || ascii::EqualIgnoringCase(table, source);
 }
 
+std::u16string CGenerateurRequeteTCD::OwnTableName(std::u16string_view table) const {
+  // Spelled as the statement already has it, whatever the case that this use gives.
+  if (ascii::EqualIgnoringCase(table, setup_.source.view())) return std::u16string(setup_.source.view());
+  if (const auto list = tables_.find(UpperCase(table)); list != tables_.end()) {
+    const auto found = std::ranges::find_if(
+        list->second, [&](const Named& named) { return ascii::EqualIgnoringCase(named.name, table); });
+    if (found != list->second.end()) return found->name;
+  }
+  return std::u16string(table);
+}
+
 std::optional<std::u16string> CGenerateurRequeteTCD::FindTableName(std::u16string_view table,
                                                                    const CDimensionTCD* dimension) const {
-  if (IsPlainUse(table, dimension, setup_.source.view())) return std::u16string(table);
+  if (IsPlainUse(table, dimension, setup_.source.view())) return OwnTableName(table);
   const auto list = tables_.find(UpperCase(table));
   if (list == tables_.end()) return std::nullopt;
   const auto found = std::ranges::find(list->second, RouteTo(table, dimension), &Named::route);
@@ -103,7 +114,7 @@ std::optional<std::u16string> CGenerateurRequeteTCD::FindTableName(std::u16strin
 }
 
 std::u16string CGenerateurRequeteTCD::TableName(std::u16string_view table, const CDimensionTCD* dimension) {
-  if (IsPlainUse(table, dimension, setup_.source.view())) return std::u16string(table);
+  if (IsPlainUse(table, dimension, setup_.source.view())) return OwnTableName(table);
   return TableNameByRoute(table, RouteTo(table, dimension));
 }
 
@@ -141,7 +152,7 @@ void CGenerateurRequeteTCD::AddTable(std::u16string_view table, const CDimension
 void CGenerateurRequeteTCD::AddTableEntry(std::u16string_view table, const std::u16string& alias) {
   Check(table, table);
   if (std::ranges::find(met_tables_, table) == met_tables_.end()) met_tables_.emplace_back(table);
-  if (!from_names_.insert(alias).second) return;
+  if (!from_names_.insert(UpperCase(alias)).second) return;
   if (!from_.empty()) from_ += u", ";
   from_ += alias == table ? std::u16string(table) : Format(u"%s AS %s", table, alias);
 }

@@ -4,6 +4,7 @@
 #include "foundation/text/text_record.h"
 #include "tests/bindings/support/library_fixture.h"
 #include "tests/support/temporary_folder.h"
+#include "wordproc/api/document.h"
 
 namespace kz {
 namespace {
@@ -74,6 +75,17 @@ TEST_F(DocumentTypesTest, EveryTypeConstructsUnboundCopiesAndTakesWrites) {
     library_.Set(object, type.written_property ? type.written_property : type.property, type.written);
     EXPECT_EQ(library_.Get(object, type.property).AsText(), type.read.AsText()) << type.registration;
   }
+}
+
+TEST_F(DocumentTypesTest, ADocumentLendsItsDocumentAsItsContent) {
+  const Value document = NewDocument(u"text");
+  IValeurObjetVM* const value = document.AsObject();
+  auto* const holder = dynamic_cast<IDocumentHolder*>(value);
+  ASSERT_TRUE(holder);
+  const Ref<IDocumentTexte> internal = holder->piGetDocumentInterne();
+  ASSERT_TRUE(internal);
+  EXPECT_EQ(value->piContenu(), static_cast<Counted*>(internal.get()));
+  EXPECT_EQ(library_.Create(registration::kDocParagraphe).AsObject()->piContenu(), nullptr);
 }
 
 TEST_F(DocumentTypesTest, ParagraphsAndFragmentsCountTheDocumentsPositions) {

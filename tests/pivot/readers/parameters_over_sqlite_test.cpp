@@ -174,6 +174,9 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
       {"a file that no level reaches", u"SALES.CITY.", 0, kCategory,
        u"SELECT SALES.CITY,CUSTOMER.CAT FROM SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND CITY=0", "SALES.CITY",
        "K.CAT", kCustomers},
+      {"file names in another case", u"SALES.CITY.", 0, u"sales.CUST\tcustomer.ID.CAT",
+       u"SELECT SALES.CITY,customer.CAT FROM SALES, customer WHERE customer.ID=SALES.CUST AND CITY=0", "SALES.CITY",
+       "K.CAT", kCustomers},
       {"two links away", u"SALES.CITY.", 0, kCountryName,
        u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
        u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0",

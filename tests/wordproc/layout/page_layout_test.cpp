@@ -633,7 +633,8 @@ TEST_F(PageLayout, EachPageTakesTheHeaderAndFooterOfItsKind) {
   } cases[] = {
       // The second section begins on the fourth page, an even one.
       {"first, even and default", even_and_odd, title_page, "12 23 34 12 34 23 "},
-      {"no first page", even_and_odd, "", "34 23 34 34 34 23 "},
+      {"no first page", even_and_odd, "", "34 23 34 23 34 23 "},
+      {"a first page turned off", even_and_odd, R"(<w:titlePg w:val="0"/>)", "34 23 34 23 34 23 "},
       {"no even pages", "", title_page, "12 34 34 12 34 34 "},
       {"default only", "", "", "34 34 34 34 34 34 "},
   };

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "docx/codecs/one_value.h"
 #include "docx/document/document.h"
 #include "docx/sections/section_geometry.h"
 #include "docx/text/paragraph.h"
@@ -170,9 +171,12 @@ void CVisiteurMiseEnPage::NouvellePage(bool first_of_section) {
 
 namespace {
 
-// The header or footer that a page asks its section for: the first of the section, an even page number, any other.
-PageKind KindOfPage(const CBoitePage& page) {
-  return page.IsFirstOfSection() ? PageKind::kFirst : page.Index() % 2 == 1 ? PageKind::kEven : PageKind::kOther;
+// The header or footer that a page asks its section for: the first of the section, an even page number, any other. The
+// first page of a section that asks for no title page is an even or odd page like the others.
+PageKind KindOfPage(const CBoitePage& page, IGeometrieSectionDocx& section) {
+  constexpr ChildValue kTitlePage{"titlePg", kOnOffVal};
+  if (page.IsFirstOfSection() && kTitlePage.Get(&section.Element())) return PageKind::kFirst;
+  return page.Index() % 2 == 1 ? PageKind::kEven : PageKind::kOther;
 }
 
 }  // namespace
@@ -184,7 +188,7 @@ void CVisiteurMiseEnPage::PasseEnteteEtPied() {
 
 void CVisiteurMiseEnPage::PasseEntete() {
   CBoitePage& page = *state_.page;
-  IReferenceEnTetePiedDocx* part = state_.section->vpiGetEntete(KindOfPage(page));
+  IReferenceEnTetePiedDocx* part = state_.section->vpiGetEntete(KindOfPage(page, *state_.section));
   if (!part) {
     page.body.rectangle.x = 0;
     page.body.rectangle.y = page.header_extent;
@@ -201,7 +205,7 @@ void CVisiteurMiseEnPage::PasseEntete() {
 
 void CVisiteurMiseEnPage::PassePied() {
   CBoitePage& page = *state_.page;
-  IReferenceEnTetePiedDocx* part = state_.section->vpiGetPied(KindOfPage(page));
+  IReferenceEnTetePiedDocx* part = state_.section->vpiGetPied(KindOfPage(page, *state_.section));
   if (!part) return;
   PassePartie(*part, Role::kFooter);
   const SRectangleReel footer = page.footer.rectangle;
