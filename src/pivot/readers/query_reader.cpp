@@ -30,6 +30,9 @@ bool CLecteurTableFaitRequete::vbLie(ElementSpan elements, MeasureSpan measures,
   file_ = driving_->pszGetFichierNiveau();
   driving_item_ = driving_->pszGetRubriqueNiveau();
   key_ = driving_item_;
+  // A selection that takes a parameter through links needs the statement's row, which a driving record has not.
+  const CParamProcTCD* selection = driving_->pclGetProcedureSelection();
+  driving_selects_on_file_ = !selection || !selection->bAParametreJoint();
   builder_ = std::make_unique<CGenerateurRequeteTCD>(setup_, elements_, measures_, driving_);
   return true;
 }

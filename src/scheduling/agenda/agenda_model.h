@@ -187,6 +187,7 @@ class CModeleAgenda : public IModeleAgenda {
   int64_t DaysToWeekStart(const CXHorodatage& date) const;
   // Derives the displayed month from the anchor, and notifies.
   void UpdateDisplayedMonth();
+  CXHorodatage DisplayedMonthOf(CXHorodatage anchor) const;
 
   CDiffuseurAgenda listeners_;
   EntryList entries_;
@@ -202,6 +203,11 @@ class CModeleAgenda : public IModeleAgenda {
                   int32_t most);
   bool IsInWorkingHours(const CXHorodatage& moment, MomentKind kind, int32_t resource) const;
   void ChangeView(AgendaMode mode, int32_t days);
+  // The anchor that a date becomes, and what is shown from an anchor and its displayed month.
+  CXHorodatage AnchorFor(CXHorodatage date) const;
+  void FirstDateShown(const CXHorodatage& anchor, const CXHorodatage& month, CXHorodatage& date) const;
+  void RangeShown(const CXHorodatage& anchor, const CXHorodatage& month, CXHorodatage& start, CXHorodatage& end,
+                  AgendaMode mode, int32_t days) const;
 
   Ref<IFournisseurSelection> selection_;
   CXHorodatageTexte displayed_month_;

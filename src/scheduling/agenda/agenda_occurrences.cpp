@@ -140,17 +140,22 @@ void CModeleAgenda::vListeRendezVous(TextView resource, EntryList& entries) cons
   }
 }
 
+// The ends compare as the custom range takes them, so that an entry without an end still counts at its start, and an
+// entry without a start, which the range never shows, does not count at all.
 bool CModeleAgenda::vbExtremes(IDonneesRendezVous*& first, IDonneesRendezVous*& last) {
   if (entries_.empty()) return false;
   ICalculateurTempsTravail* const calculator = vpiContexteDates();
   first = last = entries_.front().get();
-  CXHorodatage last_end = last->pGetFinEffective(calculator);
+  CXHorodatage last_end;
   bool found = false;
   for (const Ref<IDonneesRendezVous>& entry : entries_) {
     if (!entry->start.bEstRenseignee()) continue;
-    if (!std::exchange(found, true)) first = last = entry.get();
+    const CXHorodatage end = entry->bADuree() ? entry->pGetFinEffective(calculator) : entry->EndOrStart();
+    if (!std::exchange(found, true)) {
+      first = last = entry.get();
+      last_end = end;
+    }
     if (entry->start < first->start) first = entry.get();
-    const CXHorodatage end = entry->bADuree() ? entry->pGetFinEffective(calculator) : entry->end;
     if (end > last_end) {
       last_end = end;
       last = entry.get();

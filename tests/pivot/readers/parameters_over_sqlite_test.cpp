@@ -250,5 +250,31 @@ TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
   }
 }
 
+// Only sales to French customers count, whether the rows or the columns select them. The rows drive the reading,
+// and their records hold no country: the statement's rows do.
+TEST_F(ParametersOverSqlite, ASelectionThroughLinksJudgesTheRowsOfTheStatement) {
+  for (const bool by_rows : {false, true}) {
+    SCOPED_TRACE(by_rows ? "the rows select" : "the columns select");
+    error_.Efface();
+    const auto definition = MakeRef<CDefinitionTCD>();
+    definition->SetSource(u"SALES");
+    const auto customer = Dimension(kByCustomer, database_.get())->piCreeElementAxe(1);
+    customer->SetTexte(u"rows");
+    const auto city = Dimension(u"SALES.CITY.", database_.get())->piCreeElementAxe(0);
+    city->SetTexte(u"city");
+    CParamProcTCD& selection = *(by_rows ? customer : city)->pclGetElement()->pclGetProcedureSelection();
+    selection.SetNom(u"Figure");
+    selection.piAjouteParametre()->bSetTexte(kCountryName);
+    definition->piGetAxe2()->InsereElement(*customer, 0);
+    definition->piGetAxe1()->InsereElement(*city, 0);
+    definition->MeasureSet().SetMeasures({Measure(u"AMT", kSum)});
+    const auto engine = definition->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    ASSERT_TRUE(engine && engine->bLieProcedures(&procedures_, &error_)) << Utf16ToUtf8(error_.Message());
+    const Figures expected = Grouped("K.NAME", "AMT", std::string(kCountries) + " WHERE L.NAME = 'France'");
+    EXPECT_EQ(Calculated(*engine, expected).cells, expected.cells);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+  }
+}
+
 }  // namespace
 }  // namespace kz::cube_parts

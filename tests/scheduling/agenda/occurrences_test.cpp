@@ -154,8 +154,9 @@ TEST_F(OccurrencesTest, AListingPastItsBoundFailsAndAppendsNothing) {
 
 TEST_F(OccurrencesTest, ExtremesSkipEntriesWithoutStart) {
   IDonneesRendezVous *first = nullptr, *last = nullptr;
-  Add("", "");
+  IDonneesRendezVous& undated = Add("", "2030-01-01");
   EXPECT_FALSE(model_->vbExtremes(first, last));
+  EXPECT_EQ(last, &undated);
   Add("03-05", "03-09");
   IDonneesRendezVous& earliest = Add("03-04", "03-05");
   IDonneesRendezVous& longest = Add("03-04", "03-04");
@@ -164,6 +165,9 @@ TEST_F(OccurrencesTest, ExtremesSkipEntriesWithoutStart) {
   ASSERT_TRUE(model_->vbExtremes(first, last));
   EXPECT_EQ(first, &earliest);
   EXPECT_EQ(last, &longest);
+  IDonneesRendezVous& endless = Add("03-11", "");
+  ASSERT_TRUE(model_->vbExtremes(first, last));
+  EXPECT_EQ(last, &endless);
 }
 
 }  // namespace
