@@ -124,6 +124,20 @@ TEST_F(PlanningRows, ARowMayOutliveItsPlanning) {
   EXPECT_EQ(free->GetCle(), u"a");
 }
 
+TEST_F(PlanningRows, AViewIsValidWhileItsRowExists) {
+  AddRows({u"a", u"b"});
+  const Ref<IRessource> free = CRessource::pclNouveau(), view = list_->pclRessourceIndice(1);
+  const Ref<IRessource> beyond = MakeRef<CRessourceLigne>(planning_, 2);
+  for (const auto& [resource, valid] : {std::pair{free, 1}, {view, 1}, {beyond, 0}}) {
+    EXPECT_EQ(resource->nObjetOperation4(), valid);
+    EXPECT_EQ(resource->nValeurOperation4(), valid);
+  }
+  planning_.vSupprimeRessource(0);
+  EXPECT_EQ(view->nObjetOperation4(), 0);
+  EXPECT_EQ(view->nValeurOperation4(), 0);
+  EXPECT_EQ(list_->nObjetOperation4(), 1);
+}
+
 TEST_F(PlanningRows, ACaptionThatDiffersFromTheNameIsRenamedAlone) {
   AddRows({u"Room\x1BKk\x1BK"});
   const Ref<IRessource> room = list_->pclRessourceIndice(0);

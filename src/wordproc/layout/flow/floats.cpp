@@ -55,7 +55,10 @@ void CObjetsFlottants::PlaceImage(const IPlacementImageDocx& placement, SRectang
       const double limit = state_.dLimiteDroite();
       if (horizontal == PictureAlignment::kStart) r.x = state_.paragraph_origin.x;
       if (horizontal == PictureAlignment::kEnd) r.x = limit - r.width;
-      if (horizontal == PictureAlignment::kCenter) r.x = (limit - r.width) * 0.5;
+      // Centred between the paragraph's indents, as its left and right edges are.
+      if (horizontal == PictureAlignment::kCenter) {
+        r.x = state_.paragraph_origin.x + (limit - state_.paragraph_origin.x - r.width) * 0.5;
+      }
       if (horizontal == PictureAlignment::kOffset) r.x = offset_x;
       break;
     }

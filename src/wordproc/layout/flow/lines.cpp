@@ -40,6 +40,12 @@ std::vector<CBoite*> CVisiteurMiseEnPage::LineBoxes() const {
   return boxes;
 }
 
+double CVisiteurMiseEnPage::LinesOf(const IFormatParagrapheDocx& format) {
+  // No lines at all would stack every line on the one before: such spacing is single.
+  const double lines = format.vfGetInterligneMultiple();
+  return lines > 0 ? lines : 1.0;
+}
+
 void CVisiteurMiseEnPage::InitialiseMetriques(IParagrapheDocx& paragraph) {
   state_.first_line = true;
   state_.ClearLine();
@@ -326,7 +332,7 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
   if (format) {
     const double line = MicrometreVersPixel(format->vnGetInterligne());
     switch (format->vnGetRegleInterligne()) {
-      case LineRule::kAuto: state_.pen_y += format->vfGetInterligneMultiple() * font_height - font_height; break;
+      case LineRule::kAuto: state_.pen_y += LinesOf(*format) * font_height - font_height; break;
       case LineRule::kExact: state_.pen_y += line - font_height; break;
       case LineRule::kAtLeast:
         if (line > font_height) state_.pen_y += line - font_height;
