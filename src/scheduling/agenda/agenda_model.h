@@ -179,7 +179,9 @@ class CModeleAgenda : public IModeleAgenda {
   virtual int32_t RoundStep(int32_t minutes) const;
   // Where the period before (-1) or after (1) the displayed one starts.
   virtual CXHorodatage AdjacentPeriod(int direction) const;
-  // Both are called when the store has just shrunk, before any listener can look at it again.
+  // Called when the entry has just been stored last, and these two when the store has just shrunk, before any listener
+  // can look at it again.
+  virtual void OnEntryAdded(IDonneesRendezVous& /*entry*/) {}
   virtual void OnEntryRemoved(IDonneesRendezVous& /*entry*/) {}
   virtual void OnAllEntriesRemoved() {}
 

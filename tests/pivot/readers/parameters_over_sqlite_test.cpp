@@ -205,18 +205,31 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
 }
 
 // The rows' own value procedure takes a country's name, which the driving record, a customer, also has an item for.
-// The path may begin at the fact file or at the rows' file.
+// The path may begin at the fact file or at the rows' file, and the rows may lie in the fact file.
 TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinksOfItsPath) {
-  for (const char16_t* parameter : {kCountryName, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME"}) {
-    SCOPED_TRACE(Utf16ToUtf8(parameter));
+  struct Case {
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    std::u16string_view statement;
+  };
+  const std::u16string_view by_customer =
+      u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
+      u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0";
+  const Case cases[] = {
+      {kByCustomer, 1, kCountryName, by_customer},
+      {kByCustomer, 1, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", by_customer},
+      // Rows in the fact file itself still take a statement to reach the countries.
+      {u"SALES.CITY.", 0, kCountryName,
+       u"SELECT SALES.CITY,SALES.AMT,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
+       u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
     error_.Efface();
-    const auto engine = Engine(kByCustomer, 1, {}, parameter);
+    const auto engine = Engine(c.rows, c.level, {}, c.parameter);
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
-    EXPECT_THAT(
-        Statements(*engine),
-        testing::ElementsAre(u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, "
-                             u"COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
-                             u"COUNTRY.ID=CUSTOMER.LAND AND NAME=0"));
+    EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
     const Figures expected = Grouped("L.NAME", "AMT", kCountries);
     const Figures figures = Calculated(*engine, expected);
     EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
