@@ -50,13 +50,9 @@ bool SettleBreaksOfJoin(TreeEdit& edit, CElementDocxP& kept, CElementDocxP& othe
   const ElementSpan between = parent.Children().subspan(first, second - first);
   if (std::ranges::count_if(between, StartsSection) > has_own_break) return false;
 
-  // The text in front of a break that goes takes the section behind it, with its page and its headers. The marks
-  // need no step: the first section's mark answers the break that took its place, the second's answers nothing.
-  if (has_own_break) {
-    edit.Remove(*kept.SectionBreak());
-    MoveSectionBreak(edit, other, kept);
-    return true;
-  }
+  // The text in front of a break that goes takes the section behind it, with its page and its headers. The mark of
+  // the section that `kept` ended answers the break that takes its place, and the mark behind it answers nothing.
+  if (has_own_break) edit.Remove(*kept.SectionBreak());
 
   // What lay between the two paragraphs now follows the break, so the next section starts earlier.
   CElementDocx* next = parent.Enfants().pclElement(second + 1);

@@ -70,8 +70,13 @@ class CModeleAgenda : public IModeleAgenda {
   void vDateVersValeur(const CXHorodatage& date, CXValeur& value) const override;
 
   // Occurrences and queries.
-  void vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
-                         uint32_t options) override;
+  bool vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
+                         uint32_t options) override {
+    return ListUpTo(resource, from, to, entries, options, listing::kMostEntries);
+  }
+  // The same under a bound of `most` entries.
+  bool ListUpTo(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
+                uint32_t options, int32_t most);
   void vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
                        const CXHorodatage* to) override;
   void vListeRendezVous(TextView resource, EntryList& entries) const override;
@@ -195,6 +200,9 @@ class CModeleAgenda : public IModeleAgenda {
 
  private:
   bool IsPosition(const CXValeur& value) const;
+  // vDecoupeParJour, which adds no piece once `entries` holds `most`; false when it had one more to add.
+  bool SplitByDay(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from, const CXHorodatage* to,
+                  int32_t most);
   bool IsInWorkingHours(const CXHorodatage& moment, MomentKind kind, int32_t resource) const;
   void ChangeView(AgendaMode mode, int32_t days);
   // The anchor that a date becomes, and what is shown from an anchor and its displayed month.

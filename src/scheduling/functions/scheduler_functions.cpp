@@ -75,7 +75,10 @@ Ref<ITableauVM> CProxyFonctionsModeles::ListPeriod(IControleHote* control, const
   const uint32_t options = listing::kOccurrences | listing::kOccurrencesInPeriodOnly | listing::kStoredDates |
                            (kind == ItemKind::kGanttTask ? listing::kComputedEnd : 0);
   EntryList entries;
-  model->vListeOccurrences(resource, first, last, entries, options);
+  if (!model->vListeOccurrences(resource, first, last, entries, options)) {
+    SignaleErreurVM(proxy_, ErrorId::kListingTooLarge);
+    return nullptr;
+  }
   return ToValues(*model, entries, kind);
 }
 

@@ -127,6 +127,31 @@ TEST_F(OccurrencesTest, EachPieceKeepsToTheHoursOfItsOwnDay) {
   EXPECT_EQ(Pieces("03-06 19:00", "03-08 08:00"), (Texts{"03-07 08:00/18:00", "03-08 08:00/18:00"}));
 }
 
+TEST_F(OccurrencesTest, AListingPastItsBoundFailsAndAppendsNothing) {
+  AddSeries("03-04 09:00", "03-04 10:00", kDaily);
+  Add("03-05 16:00", "03-07 10:00");
+  struct Case {
+    const char* name;
+    uint32_t options;
+    int32_t listed;  // Under no bound.
+  };
+  const Case cases[] = {
+      {"entries", 0, 2},
+      {"occurrences", kPeriod, 7},
+      {"pieces", listing::kSplitByDay, 4},
+      {"occurrences and pieces", listing::kOccurrences | listing::kSplitByDay, 9},
+  };
+  auto& agenda = static_cast<CModeleAgenda&>(*model_);
+  for (const Case& c : cases) {
+    EntryList entries;
+    AjouteDonnees(entries, *model_->vpRendezVous(1));
+    EXPECT_TRUE(agenda.ListUpTo(nullptr, At("03-01"), At("03-10"), entries, c.options, c.listed)) << c.name;
+    EXPECT_EQ(entries.size(), 1 + c.listed) << c.name;
+    EXPECT_FALSE(agenda.ListUpTo(nullptr, At("03-01"), At("03-10"), entries, c.options, c.listed - 1)) << c.name;
+    EXPECT_EQ(entries.size(), 1 + c.listed) << c.name;
+  }
+}
+
 TEST_F(OccurrencesTest, ExtremesSkipEntriesWithoutStart) {
   IDonneesRendezVous *first = nullptr, *last = nullptr;
   IDonneesRendezVous& undated = Add("", "2030-01-01");
