@@ -71,6 +71,7 @@ int32_t CModeleAgenda::vnAjouteDonnees(IDonneesRendezVous* entry, uint32_t flags
   const Ref<IDonneesRendezVous> held = entry;
   const int32_t index = entries_.size();
   AjouteDonnees(entries_, *entry);
+  OnEntryAdded(*entry);
   listeners_.Notify(&IEcouteurAgenda::vSurAjout, *entry, index, flags, error);
   return index;
 }

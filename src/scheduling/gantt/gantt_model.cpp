@@ -29,10 +29,9 @@ bool CModeleGantt::vbDefinitHorairesTravail(const char16_t* start, const char16_
   return true;
 }
 
-int32_t CModeleGantt::vnAjouteDonnees(IDonneesRendezVous* entry, uint32_t flags, CXError* error) {
-  const int32_t index = CModelePlanning::vnAjouteDonnees(entry, flags, error);
-  if (IDonneesRendezVous* const stored = vpRendezVous(index); stored == entry && stored) task_index_.Added(*stored);
-  return index;
+void CModeleGantt::OnEntryAdded(IDonneesRendezVous& entry) {
+  CModelePlanning::OnEntryAdded(entry);
+  task_index_.Added(entry);
 }
 
 void CModeleGantt::OnEntryRemoved(IDonneesRendezVous& entry) {

@@ -26,7 +26,7 @@ class ParametersOverSqlite : public ValueTest {
 
   struct Figures {
     std::map<std::string, std::string> cells;  // By row key, and "*" for the total.
-    int calls = 0;                             // Of the measure's procedure.
+    int calls = 0;                             // Of the procedure.
   };
 
   // The rows of one level, with a measure for each parameter that sums what its procedure answers; or, without
@@ -90,7 +90,8 @@ class ParametersOverSqlite : public ValueTest {
       sqlite3_stmt* statement = nullptr;
       EXPECT_EQ(sqlite3_prepare_v2(file_.writer(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
       while (sqlite3_step(statement) == SQLITE_ROW) {
-        take(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_int(statement, 1));
+        const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        take(first ? first : "null", sqlite3_column_int(statement, 1));
       }
       sqlite3_finalize(statement);
     };
@@ -124,12 +125,12 @@ class ParametersOverSqlite : public ValueTest {
   CXError error_;
 
   void SetUp() override {
-    // A number is summed as it is; a country counts when it is France.
+    // A number is summed as it is; a name counts when it is France's or Ann's.
     procedures_.bodies[u"Figure"] = [this](const Procedures::Arguments& arguments) {
       ++calls_;
       const CXValeur& value = arguments.at(0);
       if (value.type() == ValueType::kInt32 || value.type() == ValueType::kInt64) return CXValeur(value.nEnEntier());
-      return CXValeur(Shown(&value) == "France" ? 1 : 0);
+      return CXValeur(Shown(&value) == "France" || Shown(&value) == "Ann" ? 1 : 0);
     };
     procedures_.bodies[u"Same"] = [this](const Procedures::Arguments& arguments) {
       ++calls_;
@@ -185,6 +186,10 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
        u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0",
        "K.NAME", "L.NAME = 'France'", kCountries},
+      {"one file, its item named as the rows' item", kByCountry, 2, u"CUSTOMER.NAME",
+       u"SELECT COUNTRY.NAME,CUSTOMER.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
+       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
+       "L.NAME", "K.NAME = 'Ann'", kCountries},
       {"the rows' own item", kByCountry, 2, kCountryName,
        u"SELECT COUNTRY.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
@@ -205,18 +210,31 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
 }
 
 // The rows' own value procedure takes a country's name, which the driving record, a customer, also has an item for.
-// The path may begin at the fact file or at the rows' file.
+// The path may begin at the fact file or at the rows' file, and the rows may lie in the fact file.
 TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinksOfItsPath) {
-  for (const char16_t* parameter : {kCountryName, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME"}) {
-    SCOPED_TRACE(Utf16ToUtf8(parameter));
+  struct Case {
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    std::u16string_view statement;
+  };
+  const std::u16string_view by_customer =
+      u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
+      u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0";
+  const Case cases[] = {
+      {kByCustomer, 1, kCountryName, by_customer},
+      {kByCustomer, 1, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", by_customer},
+      // Rows in the fact file itself still take a statement to reach the countries.
+      {u"SALES.CITY.", 0, kCountryName,
+       u"SELECT SALES.CITY,SALES.AMT,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
+       u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
     error_.Efface();
-    const auto engine = Engine(kByCustomer, 1, {}, parameter);
+    const auto engine = Engine(c.rows, c.level, {}, c.parameter);
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
-    EXPECT_THAT(
-        Statements(*engine),
-        testing::ElementsAre(u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, "
-                             u"COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
-                             u"COUNTRY.ID=CUSTOMER.LAND AND NAME=0"));
+    EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
     const Figures expected = Grouped("L.NAME", "AMT", kCountries);
     const Figures figures = Calculated(*engine, expected);
     EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());

@@ -1,3 +1,4 @@
+#include "host/controls/agenda_log.h"
 #include "scheduling/gantt/task.h"
 #include "tests/scheduling/support/gantt_fixture.h"
 
@@ -188,7 +189,23 @@ TEST_F(GanttModel, AMilestoneAtMidnightIsStoredWithAWarning) {
   EXPECT_EQ(Ids(), Texts{"m"});
 }
 
+// A control that looks each new task up by its id while it is told of it.
+class LooksUpNewTasks final : public host::AgendaLog {
+ public:
+  explicit LooksUpNewTasks(IModeleGantt& gantt) : gantt_(gantt) {}
+  void vSurAjout(IDonneesRendezVous& task, int32_t, uint32_t, CXError*) override {
+    CXError error;
+    found.push_back(gantt_.vpclTache(task.UID(), &error) != nullptr && error.Id() == ErrorId::kNone);
+  }
+  std::vector<bool> found;
+
+ private:
+  IModeleGantt& gantt_;
+};
+
 TEST_F(GanttModel, TheIndexFollowsIdsChangedThroughItems) {
+  const Ref<LooksUpNewTasks> control = MakeRef<LooksUpNewTasks>(gantt_);
+  model_->vAjouteEcouteur(*control);
   AddTask(u"A", "03-04 08:00", Unit::kWorkingHours, kHour);
   AddTask(u"B", "03-04 08:00", Unit::kWorkingHours, kHour);
   const Ref<IValeurObjetVM> value = gantt_.vpclTache(u"B", &error_);
@@ -203,6 +220,7 @@ TEST_F(GanttModel, TheIndexFollowsIdsChangedThroughItems) {
   EXPECT_EQ(Ids(), Texts{"Z"});
   EXPECT_EQ(gantt_.vpclTache(u"A", nullptr), nullptr);
   EXPECT_EQ(task->nGetIndice(), 1);
+  EXPECT_THAT(control->found, ElementsAre(true, true));
 }
 
 TEST_F(GanttModel, TaskPropertiesConvertDurations) {

@@ -47,9 +47,10 @@ TEST_F(CalendarTextTest, OnlyTheEventsOwnPropertiesAreRead) {
       "SUMMARY:R\xC3\n \xA9union\n\t de lundi\n"
       "ATTENDEE;CN=\"Doe, J\";ROLE=CHAIR:mailto:j@x.org\nATTENDEE: MAILTO:k@x.org\n"
       "ORGANIZER:mailto:first@x.org\nORGANIZER;CN=Ann:mailto:a@x.org\n"
-      "BEGIN:VALARM\nBEGIN:VALARM\nEND:VALARM\nDESCRIPTION:Ring\nEND:VALARM\n"
+      "BEGIN:VALARM\nBEGIN:VALARM\nEND:VALARM\nBEGIN:VEVENT\nEND:VEVENT\nDESCRIPTION:Ring\nEND:VALARM\n"
       "Priority:5 or so\nCATEGORIES:a,b\n"
       "END:VEVENT\n"
+      "BEGIN:VTODO\nBEGIN:VEVENT\nSUMMARY:In a task\nEND:VEVENT\nEND:VTODO\n"
       "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20240305\nDTEND:20240305T120000\nRRULE:FREQ=DAILY\n");
   ASSERT_EQ(items.size(), 2);
   const EntryFields& first = *items[0]->pclGetDonnees();
