@@ -154,7 +154,7 @@ void CGenerateurRequeteTCD::AddTableEntry(std::u16string_view table, const std::
   if (std::ranges::find(met_tables_, table) == met_tables_.end()) met_tables_.emplace_back(table);
   if (!from_names_.insert(UpperCase(alias)).second) return;
   if (!from_.empty()) from_ += u", ";
-  from_ += alias == table ? std::u16string(table) : Format(u"%s AS %s", table, alias);
+  from_ += ascii::EqualIgnoringCase(alias, table) ? alias : Format(u"%s AS %s", table, alias);
 }
 
 const CGenerateurRequeteTCD::Named* CGenerateurRequeteTCD::FindColumn(std::u16string_view file,

@@ -11,6 +11,14 @@
 
 namespace kz {
 
+namespace listing {
+
+// With kOccurrences, leaves out those that do not meet the period, and spends no record on them. Only this module's
+// own listings take it (ListForPeriod below): the model interface ignores it.
+inline constexpr uint32_t kOccurrencesInPeriodOnly = 0x80;
+
+}  // namespace listing
+
 // The saved settings of an agenda, beside its default working hours.
 struct AgendaSettings {
   static constexpr int32_t kDefaultStep = 30;
@@ -70,8 +78,13 @@ class CModeleAgenda : public IModeleAgenda {
   void vDateVersValeur(const CXHorodatage& date, CXValeur& value) const override;
 
   // Occurrences and queries.
-  void vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
-                         uint32_t options) override;
+  bool vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
+                         uint32_t options) override {
+    return ListUpTo(resource, from, to, entries, options & ~listing::kOccurrencesInPeriodOnly, listing::kMostEntries);
+  }
+  // The same under a bound of `most` entries, and with the options that only this module passes.
+  bool ListUpTo(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
+                uint32_t options, int32_t most);
   void vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
                        const CXHorodatage* to) override;
   void vListeRendezVous(TextView resource, EntryList& entries) const override;
@@ -195,6 +208,9 @@ class CModeleAgenda : public IModeleAgenda {
 
  private:
   bool IsPosition(const CXValeur& value) const;
+  // vDecoupeParJour, which adds no piece once `entries` holds `most`; false when it had one more to add.
+  bool SplitByDay(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from, const CXHorodatage* to,
+                  int32_t most);
   bool IsInWorkingHours(const CXHorodatage& moment, MomentKind kind, int32_t resource) const;
   void ChangeView(AgendaMode mode, int32_t days);
   // The anchor that a date becomes, and what is shown from an anchor and its displayed month.
@@ -208,5 +224,13 @@ class CModeleAgenda : public IModeleAgenda {
   CListePeriodes periods_;
   CXHorodatage host_date_;
 };
+
+// vListeOccurrences as this module's functions list, which may also take listing::kOccurrencesInPeriodOnly.
+inline bool ListForPeriod(IModeleAgenda& model, const char16_t* resource, const CXHorodatage& from,
+                          const CXHorodatage& to, EntryList& entries, uint32_t options) {
+  auto* const own = dynamic_cast<CModeleAgenda*>(&model);
+  return own ? own->ListUpTo(resource, from, to, entries, options, listing::kMostEntries)
+             : model.vListeOccurrences(resource, from, to, entries, options);
+}
 
 }  // namespace kz

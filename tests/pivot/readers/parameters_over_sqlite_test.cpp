@@ -26,7 +26,7 @@ class ParametersOverSqlite : public ValueTest {
 
   struct Figures {
     std::map<std::string, std::string> cells;  // By row key, and "*" for the total.
-    int calls = 0;                             // Of the measure's procedure.
+    int calls = 0;                             // Of the procedure.
   };
 
   // The rows of one level, with a measure for each parameter that sums what its procedure answers; or, without
@@ -90,7 +90,8 @@ class ParametersOverSqlite : public ValueTest {
       sqlite3_stmt* statement = nullptr;
       EXPECT_EQ(sqlite3_prepare_v2(file_.writer(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
       while (sqlite3_step(statement) == SQLITE_ROW) {
-        take(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_int(statement, 1));
+        const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        take(first ? first : "null", sqlite3_column_int(statement, 1));
       }
       sqlite3_finalize(statement);
     };
@@ -124,12 +125,12 @@ class ParametersOverSqlite : public ValueTest {
   CXError error_;
 
   void SetUp() override {
-    // A number is summed as it is; a country counts when it is France.
+    // A number is summed as it is; a name counts when it is France's or Ann's.
     procedures_.bodies[u"Figure"] = [this](const Procedures::Arguments& arguments) {
       ++calls_;
       const CXValeur& value = arguments.at(0);
       if (value.type() == ValueType::kInt32 || value.type() == ValueType::kInt64) return CXValeur(value.nEnEntier());
-      return CXValeur(Shown(&value) == "France" ? 1 : 0);
+      return CXValeur(Shown(&value) == "France" || Shown(&value) == "Ann" ? 1 : 0);
     };
     procedures_.bodies[u"Same"] = [this](const Procedures::Arguments& arguments) {
       ++calls_;
@@ -185,6 +186,10 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
        u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0",
        "K.NAME", "L.NAME = 'France'", kCountries},
+      {"one file, its item named as the rows' item", kByCountry, 2, u"CUSTOMER.NAME",
+       u"SELECT COUNTRY.NAME,CUSTOMER.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
+       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
+       "L.NAME", "K.NAME = 'Ann'", kCountries},
       {"the rows' own item", kByCountry, 2, kCountryName,
        u"SELECT COUNTRY.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",

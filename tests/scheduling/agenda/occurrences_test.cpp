@@ -42,6 +42,10 @@ TEST_F(OccurrencesTest, ASeriesEndsByItsCountOrItsDate) {
   EXPECT_EQ(Starts("03-01", "12-31").size(), 3);
   EXPECT_EQ(SpansOf(List("03-12", "12-31", kPeriod)), Texts{"03-18 09:00/10:00"});
   EXPECT_EQ(StartsOf(List("03-12", "12-31", listing::kOccurrences)), (Texts{"03-11 09:00", "03-18 09:00"}));
+  // Only the module's own listings leave out what comes before the period.
+  EntryList asked_by_a_control;
+  model_->vListeOccurrences(nullptr, At("03-12"), At("12-31"), asked_by_a_control, kPeriod);
+  EXPECT_EQ(StartsOf(asked_by_a_control), (Texts{"03-11 09:00", "03-18 09:00"}));
 
   rule.until = At("03-11 09:00");
   EXPECT_EQ(Starts("03-01", "12-31").size(), 2);
@@ -125,6 +129,31 @@ TEST_F(OccurrencesTest, EachPieceKeepsToTheHoursOfItsOwnDay) {
 
   entry.SetDates(At("0001-01-01"), At("9999-12-31"));
   EXPECT_EQ(Pieces("03-06 19:00", "03-08 08:00"), (Texts{"03-07 08:00/18:00", "03-08 08:00/18:00"}));
+}
+
+TEST_F(OccurrencesTest, AListingPastItsBoundFailsAndAppendsNothing) {
+  AddSeries("03-04 09:00", "03-04 10:00", kDaily);
+  Add("03-05 16:00", "03-07 10:00");
+  struct Case {
+    const char* name;
+    uint32_t options;
+    int32_t listed;  // Under no bound.
+  };
+  const Case cases[] = {
+      {"entries", 0, 2},
+      {"occurrences", kPeriod, 7},
+      {"pieces", listing::kSplitByDay, 4},
+      {"occurrences and pieces", listing::kOccurrences | listing::kSplitByDay, 9},
+  };
+  auto& agenda = static_cast<CModeleAgenda&>(*model_);
+  for (const Case& c : cases) {
+    EntryList entries;
+    AjouteDonnees(entries, *model_->vpRendezVous(1));
+    EXPECT_TRUE(agenda.ListUpTo(nullptr, At("03-01"), At("03-10"), entries, c.options, c.listed)) << c.name;
+    EXPECT_EQ(entries.size(), 1 + c.listed) << c.name;
+    EXPECT_FALSE(agenda.ListUpTo(nullptr, At("03-01"), At("03-10"), entries, c.options, c.listed - 1)) << c.name;
+    EXPECT_EQ(entries.size(), 1 + c.listed) << c.name;
+  }
 }
 
 TEST_F(OccurrencesTest, ExtremesSkipEntriesWithoutStart) {

@@ -82,6 +82,20 @@ TEST_F(TimeScale, TheCustomRangeCoversTheDatedAppointments) {
   EXPECT_EQ(Displayed(), "03-04 07:00/03-25 20:00");
 }
 
+TEST_F(TimeScale, DaysAreCutAtTheVisibleHoursOrTheWorkingHours) {
+  const Ref<IDonneesRendezVous> entry = NewEntry("03-04 16:00", "03-06 10:00");
+  const auto pieces = [&] {
+    EntryList cut;
+    model_->vDecoupeParJour(*entry, cut, nullptr, nullptr);
+    return SpansOf(cut);
+  };
+  EXPECT_THAT(pieces(), ElementsAre("03-04 16:00/20:00", "03-05 07:00/20:00", "03-06 07:00/10:00"));
+  model_->vbDefinitHeuresAffichees(u"09", u"17");
+  EXPECT_THAT(pieces(), ElementsAre("03-04 16:00/17:00", "03-05 09:00/17:00", "03-06 09:00/10:00"));
+  planning_.vDefinitModeHeuresVisibles(0);
+  EXPECT_THAT(pieces(), ElementsAre("03-04 16:00/18:00", "03-05 08:00/18:00", "03-06 08:00/10:00"));
+}
+
 TEST_F(TimeScale, TheZoomWidensTheScale) {
   planning_.vDefinitUnite(kDay, At("02-18"), 0);
   control_.View().zoom = {40, 600};
