@@ -33,9 +33,6 @@ inline constexpr uint32_t kKeepTimedWhole = 0x10;
 inline constexpr uint32_t kComputedEnd = 0x20;
 // An entry outside the period is listed too when its series has an occurrence inside.
 inline constexpr uint32_t kSeriesInPeriod = 0x40;
-// With kOccurrences, leaves out those that do not meet the period, and spends no record on them.
-inline constexpr uint32_t kOccurrencesInPeriodOnly = 0x80;
-
 // The most entries that one listing may append. One line of a calendar can repeat every minute for ever, and a
 // listing past this would exhaust memory; a daily series over all the years that a date can take stays below.
 inline constexpr int32_t kMostEntries = 1 << 22;

@@ -26,7 +26,7 @@ class ParametersOverSqlite : public ValueTest {
 
   struct Figures {
     std::map<std::string, std::string> cells;  // By row key, and "*" for the total.
-    int calls = 0;                             // Of the measure's procedure.
+    int calls = 0;                             // Of the procedure.
   };
 
   // The rows of one level, with a measure for each parameter that sums what its procedure answers; or, without
@@ -90,7 +90,8 @@ class ParametersOverSqlite : public ValueTest {
       sqlite3_stmt* statement = nullptr;
       EXPECT_EQ(sqlite3_prepare_v2(file_.writer(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
       while (sqlite3_step(statement) == SQLITE_ROW) {
-        take(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_int(statement, 1));
+        const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        take(first ? first : "null", sqlite3_column_int(statement, 1));
       }
       sqlite3_finalize(statement);
     };

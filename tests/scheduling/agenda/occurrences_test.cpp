@@ -42,6 +42,10 @@ TEST_F(OccurrencesTest, ASeriesEndsByItsCountOrItsDate) {
   EXPECT_EQ(Starts("03-01", "12-31").size(), 3);
   EXPECT_EQ(SpansOf(List("03-12", "12-31", kPeriod)), Texts{"03-18 09:00/10:00"});
   EXPECT_EQ(StartsOf(List("03-12", "12-31", listing::kOccurrences)), (Texts{"03-11 09:00", "03-18 09:00"}));
+  // Only the module's own listings leave out what comes before the period.
+  EntryList asked_by_a_control;
+  model_->vListeOccurrences(nullptr, At("03-12"), At("12-31"), asked_by_a_control, kPeriod);
+  EXPECT_EQ(StartsOf(asked_by_a_control), (Texts{"03-11 09:00", "03-18 09:00"}));
 
   rule.until = At("03-11 09:00");
   EXPECT_EQ(Starts("03-01", "12-31").size(), 2);
