@@ -85,46 +85,52 @@ void CElementPlanifie::Change(T& field, const T& value, Notification notificatio
   Notify(notification);
 }
 
-void CElementPlanifie::SetTitre(const CXChaine& text) { Change(record_->title, text, &IEcouteurAgenda::vSurTitre); }
+void CElementPlanifie::SetTitre(const CXChaine& text) {
+  Change(record_->EditFields().title, text, &IEcouteurAgenda::vSurTitre);
+}
 
-void CElementPlanifie::SetCouleur(uint32_t colour) { Change(record_->colour, colour, &IEcouteurAgenda::vSurCouleur); }
+void CElementPlanifie::SetCouleur(uint32_t colour) {
+  Change(record_->EditFields().colour, colour, &IEcouteurAgenda::vSurCouleur);
+}
 
 void CElementPlanifie::SetDescription(const CXChaine& text) {
-  Change(record_->description, text, &IEcouteurAgenda::vSurDescription);
+  Change(record_->EditFields().description, text, &IEcouteurAgenda::vSurDescription);
 }
 
 void CElementPlanifie::SetOrganisateur(const CXChaine& text) {
-  Change(record_->organizer, text, &IEcouteurAgenda::vSurOrganisateur);
+  Change(record_->EditFields().organizer, text, &IEcouteurAgenda::vSurOrganisateur);
 }
 
-void CElementPlanifie::SetLieu(const CXChaine& text) { Change(record_->location, text, &IEcouteurAgenda::vSurLieu); }
+void CElementPlanifie::SetLieu(const CXChaine& text) {
+  Change(record_->EditFields().location, text, &IEcouteurAgenda::vSurLieu);
+}
 
 void CElementPlanifie::SetParticipant(const CXChaine& text) {
-  Change(record_->attendees, text, &IEcouteurAgenda::vSurParticipant);
+  Change(record_->EditFields().attendees, text, &IEcouteurAgenda::vSurParticipant);
 }
 
 void CElementPlanifie::SetCategories(const CXChaine& text) {
-  Change(record_->categories, text, &IEcouteurAgenda::vSurCategories);
+  Change(record_->EditFields().categories, text, &IEcouteurAgenda::vSurCategories);
 }
 
 void CElementPlanifie::SetPriorite(int32_t priority) {
-  Change(record_->priority, priority, &IEcouteurAgenda::vSurPriorite);
+  Change(record_->EditFields().priority, priority, &IEcouteurAgenda::vSurPriorite);
 }
 
 void CElementPlanifie::SetCommentaire(const CXChaine& text) {
-  Change(record_->comment, text, &IEcouteurAgenda::vSurCommentaire);
+  Change(record_->EditFields().comment, text, &IEcouteurAgenda::vSurCommentaire);
 }
 
 void CElementPlanifie::SetTexteAuxiliaire(const CXChaine& text) {
-  Change(record_->auxiliary_text, text, &IEcouteurAgenda::vSurTexteAuxiliaire);
+  Change(record_->EditFields().auxiliary_text, text, &IEcouteurAgenda::vSurTexteAuxiliaire);
 }
 
 void CElementPlanifie::SetRessource(const CXChaine& text) {
-  Change(record_->resource, text, &IEcouteurAgenda::vSurRessource);
+  Change(record_->EditFields().resource, text, &IEcouteurAgenda::vSurRessource);
 }
 
 void CElementPlanifie::SetJourneeEntiere(bool all_day) {
-  Change(record_->all_day, all_day, &IEcouteurAgenda::vSurUIDOuJourneeEntiere);
+  Change(record_->EditFields().all_day, all_day, &IEcouteurAgenda::vSurUIDOuJourneeEntiere);
 }
 
 const char16_t* CElementPlanifie::pszGetUID() const {
@@ -136,14 +142,14 @@ void CElementPlanifie::SetUID(const CXChaine& text) {
   Notify(&IEcouteurAgenda::vSurUIDOuJourneeEntiere);
 }
 
-Ref<CXFicheTextes> CElementPlanifie::pclGetFiche() const { return CopyOf(record_->attached_value.get()); }
+Ref<CXFicheTextes> CElementPlanifie::pclGetFiche() const { return CopyOf(record_->Fields().attached_value.get()); }
 
 void CElementPlanifie::SetFiche(const CXFicheTextes* value) {
-  record_->attached_value = CopyOf(value);
+  record_->EditFields().attached_value = CopyOf(value);
   Notify(&IEcouteurAgenda::vSurFiche);
 }
 
-bool CElementPlanifie::bGetRepetitionActive() const { return record_->Rule().active; }
+bool CElementPlanifie::bGetRepetitionActive() const { return record_->RuleView().active; }
 
 void CElementPlanifie::SetRepetitionActive(bool active) {
   Change(record_->Rule().active, active, &IEcouteurAgenda::vSurRepetitionActive);

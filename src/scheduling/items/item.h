@@ -31,27 +31,27 @@ class CElementPlanifie : public CXObjetBase, public IElementPlanifie {
   void ExporteVers(IModeleAgenda& converter, IDonneesRendezVous& target) const override;
   int32_t nGetIndice() const override { return index_; }
 
-  const char16_t* pszGetTitre() const override { return record_->title.c_str(); }
+  const char16_t* pszGetTitre() const override { return record_->Fields().title.c_str(); }
   void SetTitre(const CXChaine& text) override;
-  uint32_t nGetCouleur() const override { return record_->colour; }
+  uint32_t nGetCouleur() const override { return record_->Fields().colour; }
   void SetCouleur(uint32_t colour) override;
   CXValeur GetDebutValeur() const override { return BoundAsValue(start_position_, record_->start); }
   void SetDebutValeur(CXError* error, const CXValeur& value) override;
   CXValeur GetFinValeur() const override { return BoundAsValue(end_position_, record_->end); }
   void SetFinValeur(CXError* error, const CXValeur& value) override;
-  const char16_t* pszGetDescription() const override { return record_->description.c_str(); }
+  const char16_t* pszGetDescription() const override { return record_->Fields().description.c_str(); }
   void SetDescription(const CXChaine& text) override;
-  const char16_t* pszGetOrganisateur() const override { return record_->organizer.c_str(); }
+  const char16_t* pszGetOrganisateur() const override { return record_->Fields().organizer.c_str(); }
   void SetOrganisateur(const CXChaine& text) override;
-  const char16_t* pszGetLieu() const override { return record_->location.c_str(); }
+  const char16_t* pszGetLieu() const override { return record_->Fields().location.c_str(); }
   void SetLieu(const CXChaine& text) override;
-  const char16_t* pszGetParticipant() const override { return record_->attendees.c_str(); }
+  const char16_t* pszGetParticipant() const override { return record_->Fields().attendees.c_str(); }
   void SetParticipant(const CXChaine& text) override;
-  const char16_t* pszGetCategories() const override { return record_->categories.c_str(); }
+  const char16_t* pszGetCategories() const override { return record_->Fields().categories.c_str(); }
   void SetCategories(const CXChaine& text) override;
-  int32_t nGetPriorite() const override { return record_->priority; }
+  int32_t nGetPriorite() const override { return record_->Fields().priority; }
   void SetPriorite(int32_t priority) override;
-  const char16_t* pszGetCommentaire() const override { return record_->comment.c_str(); }
+  const char16_t* pszGetCommentaire() const override { return record_->Fields().comment.c_str(); }
   void SetCommentaire(const CXChaine& text) override;
   Ref<CXFicheTextes> pclGetFiche() const override;
   void SetFiche(const CXFicheTextes* value) override;
@@ -61,11 +61,11 @@ class CElementPlanifie : public CXObjetBase, public IElementPlanifie {
   void SetRepetition(IValeurObjetVM* value) override;
   const char16_t* pszGetUID() const override;
   void SetUID(const CXChaine& text) override;
-  const char16_t* pszGetTexteAuxiliaire() const override { return record_->auxiliary_text.c_str(); }
+  const char16_t* pszGetTexteAuxiliaire() const override { return record_->Fields().auxiliary_text.c_str(); }
   void SetTexteAuxiliaire(const CXChaine& text) override;
-  const char16_t* pszGetRessource() const override { return record_->resource.c_str(); }
+  const char16_t* pszGetRessource() const override { return record_->Fields().resource.c_str(); }
   void SetRessource(const CXChaine& text) override;
-  bool bGetJourneeEntiere() const override { return record_->all_day; }
+  bool bGetJourneeEntiere() const override { return record_->Fields().all_day; }
   void SetJourneeEntiere(bool all_day) override;
 
   void Reinitialise() override;
