@@ -11,6 +11,14 @@
 
 namespace kz {
 
+namespace listing {
+
+// With kOccurrences, leaves out those that do not meet the period, and spends no record on them. Only this module's
+// own listings take it (ListForPeriod below): the model interface ignores it.
+inline constexpr uint32_t kOccurrencesInPeriodOnly = 0x80;
+
+}  // namespace listing
+
 // The saved settings of an agenda, beside its default working hours.
 struct AgendaSettings {
   static constexpr int32_t kDefaultStep = 30;
@@ -72,9 +80,9 @@ class CModeleAgenda : public IModeleAgenda {
   // Occurrences and queries.
   bool vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
                          uint32_t options) override {
-    return ListUpTo(resource, from, to, entries, options, listing::kMostEntries);
+    return ListUpTo(resource, from, to, entries, options & ~listing::kOccurrencesInPeriodOnly, listing::kMostEntries);
   }
-  // The same under a bound of `most` entries.
+  // The same under a bound of `most` entries, and with the options that only this module passes.
   bool ListUpTo(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
                 uint32_t options, int32_t most);
   void vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
@@ -216,5 +224,13 @@ class CModeleAgenda : public IModeleAgenda {
   CListePeriodes periods_;
   CXHorodatage host_date_;
 };
+
+// vListeOccurrences as this module's functions list, which may also take listing::kOccurrencesInPeriodOnly.
+inline bool ListForPeriod(IModeleAgenda& model, const char16_t* resource, const CXHorodatage& from,
+                          const CXHorodatage& to, EntryList& entries, uint32_t options) {
+  auto* const own = dynamic_cast<CModeleAgenda*>(&model);
+  return own ? own->ListUpTo(resource, from, to, entries, options, listing::kMostEntries)
+             : model.vListeOccurrences(resource, from, to, entries, options);
+}
 
 }  // namespace kz

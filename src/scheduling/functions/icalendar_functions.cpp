@@ -1,3 +1,4 @@
+#include "scheduling/agenda/agenda_model.h"
 #include "scheduling/functions/scheduler_functions.h"
 #include "scheduling/ical/calendar_reader.h"
 #include "scheduling/ical/calendar_writer.h"
@@ -51,8 +52,8 @@ bool EntriesToExport(IModeleAgenda& model, const char16_t* resource, const CXDat
   } else {
     CXHorodatage last(*to);
     if (last.TimeOfDay() < kMillisecondsPerSecond) last.FixeFinDeJour();
-    if (!model.vListeOccurrences(resource, CXHorodatage(*from), last, entries,
-                                 listing::kOccurrences | listing::kOccurrencesInPeriodOnly)) {
+    if (!ListForPeriod(model, resource, CXHorodatage(*from), last, entries,
+                       listing::kOccurrences | listing::kOccurrencesInPeriodOnly)) {
       return false;
     }
   }

@@ -390,7 +390,10 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
   state_.floats.PlaceImage(picture, area, wrap);
   const auto edge = [&] { return state_.floats.dBordSegment({state_.pen_x, state_.pen_y}); };
   bool closed = false;
-  if (state_.HasLine() && !state_.bTientSansFlottant(area)) {
+  // After a tab, the picture is fitted where the tab's stop will put it.
+  SRectangleReel fitted = area;
+  if (state_.line_tabs > 0) fitted.x += TabShift({}, area.width);
+  if (state_.HasLine() && !state_.bTientSansFlottant(fitted)) {
     ResoudTabulation();
     NouvelleLigne(&box, edge());
     closed = true;
