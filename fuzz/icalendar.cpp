@@ -39,9 +39,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const Ref<IModeleAgenda> model = MakeRef<CModeleAgenda>();
   ICalLitCalendrier(text, [&](IElementPlanifie& item) { model->vnAjouteElement(item, nullptr, 0, nullptr); });
   EntryList entries;
-  model->vListeOccurrences(nullptr, CXHorodatage(CXDateHeure(2024, 1, 1, 0, 0, 0)),
-                           CXHorodatage(CXDateHeure(2024, 12, 31, 23, 59, 59)), entries,
-                           listing::kOccurrences | listing::kOccurrencesInPeriodOnly);
+  ListForPeriod(*model, nullptr, CXHorodatage(CXDateHeure(2024, 1, 1, 0, 0, 0)),
+                CXHorodatage(CXDateHeure(2024, 12, 31, 23, 59, 59)), entries,
+                listing::kOccurrences | listing::kOccurrencesInPeriodOnly);
   const Ref<CRendezVous> view = MakeRef<CRendezVous>(model.get());
   CICalTamponEcriture().ICalEcritCalendrier(entries.size(), [&](size_t index) -> const IElementPlanifie& {
     view->SetDonnees(*entries[static_cast<int>(index)]);

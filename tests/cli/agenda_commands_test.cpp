@@ -52,5 +52,13 @@ TEST_F(AgendaCommandsTest, AFailureNamesTheFileAndWritesNothing) {
   FailureOf({"agenda", "export", "notes.txt"}, 2);
 }
 
+TEST_F(AgendaCommandsTest, AListingTooLargeToHoldFails) {
+  WriteFile("tick.ics",
+            "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20240101T000000\nRRULE:FREQ=MINUTELY;COUNT=1000000000\n"
+            "END:VEVENT\nEND:VCALENDAR\n");
+  EXPECT_THAT(FailureOf({"agenda", "list", "tick.ics", "--from", "2024-01-01", "--to", "3926-12-31"}),
+              HasSubstr("tick.ics: error 700019: "));
+}
+
 }  // namespace
 }  // namespace kz

@@ -21,6 +21,8 @@ std::u16string DescribeCaughtException() {
 
 void ReportCaughtException(CXError* error) noexcept try {
   if (error) {
+    // The error describes this failure alone, whatever an earlier call left in it.
+    error->Efface();
     error->SetNiveau(ErrorLevel::kError);
     error->AjouteLigneMessage(DescribeCaughtException());
   }

@@ -25,8 +25,11 @@ CXChaine Command(TextView format, const Arguments&... arguments) {
 
 std::u16string ColourCode(int32_t colour) { return CouleurVersTexte(static_cast<uint32_t>(colour)); }
 
+// How a quoting command of that name starts, after the escape character.
+std::u16string QuotingHead(TextView name) { return Format(u"C%s%s(%c", name, name.size() == 2 ? u"" : u"V", kQuote); }
+
 CXChaine QuotingCommand(TextView name, TextView text, TextView numbers) {
-  return Command(u"C%s%s(%c%s%c%s)", name, name.size() == 2 ? u"" : u"V", kQuote, text, kQuote, numbers);
+  return Command(u"%s%s%c%s)", QuotingHead(name), text, kQuote, numbers);
 }
 
 bool IsLeftOut(CProxyComposanteModeles& proxy, TextView coordinate) {
@@ -66,8 +69,10 @@ CXChaine Function75Number(TextView text, int32_t number) {
   return Command(u"PC(%s,%i)", text, number < 0 || number > UINT8_MAX ? 1 : number);
 }
 
+// The text is left as it is only when it already is a command of this very name: a text that merely starts with the
+// name, as a command of "ABC" does for "AB", is quoted like any other.
 CXChaine Function76(TextView name, TextView text) {
-  const bool is_command = text.starts_with(Format(u"%cC%s", kEscape, name)) && text.ends_with(Format(u"%c)", kQuote));
+  const bool is_command = text.starts_with(kEscape + QuotingHead(name)) && text.ends_with(Format(u"%c)", kQuote));
   return is_command ? CXChaine(text) : QuotingCommand(name, text, u"");
 }
 

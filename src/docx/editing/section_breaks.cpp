@@ -40,23 +40,22 @@ void KeepVisible(TreeEdit& edit, CElementDocxP* paragraph) {
 }
 
 bool SettleBreaksOfJoin(TreeEdit& edit, CElementDocxP& kept, CElementDocxP& other) {
-  if (!other.SectionBreak()) return true;
+  CElementDocx* const own = kept.SectionBreak();
+  const bool holds_break = other.SectionBreak() != nullptr;
+  if (!own && !holds_break) return true;
   CNoeudDocx& parent = *kept.Parent();
   const int first = kept.IndexInParent();
   const int second = other.IndexInParent();
-  if (other.Parent() != &parent || second < first) return false;
+  if (other.Parent() != &parent || second < first) return !holds_break;
 
-  const bool has_own_break = kept.SectionBreak() != nullptr;
+  // A break moves, or goes, only within its section.
   const ElementSpan between = parent.Children().subspan(first, second - first);
-  if (std::ranges::count_if(between, StartsSection) > has_own_break) return false;
+  if (std::ranges::count_if(between, StartsSection) > (own != nullptr)) return !holds_break;
 
-  // The text in front of a break that goes takes the section behind it, with its page and its headers. The marks
-  // need no step: the first section's mark answers the break that took its place, the second's answers nothing.
-  if (has_own_break) {
-    edit.Remove(*kept.SectionBreak());
-    MoveSectionBreak(edit, other, kept);
-    return true;
-  }
+  // The text in front of a break that goes takes the section behind it, with its page and its headers. The mark of
+  // the section that `kept` ended answers the next break in the tree, and the mark behind it answers nothing.
+  if (own) edit.Remove(*own);
+  if (!holds_break) return true;
 
   // What lay between the two paragraphs now follows the break, so the next section starts earlier.
   CElementDocx* next = parent.Enfants().pclElement(second + 1);

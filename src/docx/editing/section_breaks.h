@@ -21,8 +21,8 @@ void MoveSectionBreak(TreeEdit& edit, CElementDocxP& from, CElementDocxP& to);
 void KeepVisible(TreeEdit& edit, CElementDocxP* paragraph);
 
 // Before `other` is joined to `kept` and taken out: gives `kept` the section break that should survive, which is the
-// later one when both end a section. Answers false when `other` must stay to hold its own, because the break cannot
-// move without crossing another section.
+// later one: `kept`'s own break goes with its paragraph mark. Answers false when `other` must stay to hold its own,
+// because the break cannot move without crossing another section.
 bool SettleBreaksOfJoin(TreeEdit& edit, CElementDocxP& kept, CElementDocxP& other);
 
 }  // namespace kz

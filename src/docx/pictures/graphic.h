@@ -40,7 +40,6 @@ class CElementDocxBlip final : public TypedElement<ETypeNoeudDocx::kBlip> {
   void SetImage(const LinkedImage& image);
 
   void vInitialiseDefaut() override;
-  void vFinLecture(CLecteurXmlDocx&) override { vInitialiseDefaut(); }
 };
 
 // The image with its cropping, and how it fills the picture.

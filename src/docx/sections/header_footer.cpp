@@ -26,8 +26,6 @@ CPartieDocx* HeaderFooterReference::TargetPart() const {
   return target && target->vnGetType() == expected ? target : nullptr;
 }
 
-void HeaderFooterReference::vFinLecture(CLecteurXmlDocx&) { SetIfAbsent(kReferenceType, HeaderFooterType::kDefault); }
-
 ChildRules HeaderFooterPart::ChildSchema() const { return kBlocks; }
 
 void HeaderFooterPart::vInitialiseDefaut() {

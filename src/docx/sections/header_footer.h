@@ -20,8 +20,6 @@ class HeaderFooterReference : public CElementDocx {
   CPartieDocx* TargetPart() const;
   IReferenceEnTetePiedDocx& Story() { return story_; }
 
-  void vFinLecture(CLecteurXmlDocx& reader) override;
-
  private:
   class TargetStory final : public IReferenceEnTetePiedDocx {
    public:

@@ -96,10 +96,6 @@ PageMargins CElementDocxPgMar::GetMargins() const { return kMargins.Read(*this);
 void CElementDocxPgMar::SetMargins(const PageMargins& margins) { kMargins.Write(*this, margins); }
 void CElementDocxPgMar::vInitialiseDefaut() { kMargins.WriteDefaults(*this); }
 
-void CElementDocxPgMar::vFinLecture(CLecteurXmlDocx&) {
-  for (const auto& margin : kMargins.all) SetIfAbsent(margin.Rule(), 0);
-}
-
 CElementDocxBordure* CElementDocxPgBorders::Border(BorderSide side) const {
   return FindBorder(this, kBorderSides, side);
 }

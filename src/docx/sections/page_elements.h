@@ -23,12 +23,11 @@ class CElementDocxPgMar final : public TypedElement<ETypeNoeudDocx::kPgMar> {
  public:
   static PageMargins DefaultMargins();
 
+  // A margin that the element does not state is 0.
   PageMargins GetMargins() const;
   void SetMargins(const PageMargins& margins);
 
   void vInitialiseDefaut() override;
-  // A valid file states all seven margins, so a missing one becomes 0.
-  void vFinLecture(CLecteurXmlDocx& reader) override;
 };
 
 class CElementDocxPgBorders final : public TypedElement<ETypeNoeudDocx::kPgBorders, OrderedElement> {

@@ -58,9 +58,4 @@ void CElementDocxStyle::vInitialiseDefaut() {
   EnsureChild("qFormat").Set(kOnOffVal, true);
 }
 
-void CElementDocxStyle::vFinLecture(CLecteurXmlDocx& reader) {
-  OrderedElement::vFinLecture(reader);
-  SetIfAbsent(kStyleType, StyleType::kParagraph);
-}
-
 }  // namespace kz

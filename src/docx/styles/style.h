@@ -21,7 +21,6 @@ class CElementDocxStyle final : public TypedElement<ETypeNoeudDocx::kStyle, Orde
   ChildRules ChildSchema() const override;
   // The default paragraph style, "Normal".
   void vInitialiseDefaut() override;
-  void vFinLecture(CLecteurXmlDocx& reader) override;
 };
 
 }  // namespace kz

@@ -89,8 +89,6 @@ constexpr ChildRule kMarginSides[] = {
 
 constexpr ChildRule kGridChildren[] = {{"gridCol", kValue}, {"tblGridChange"}};
 
-constexpr AttributeRule kWidth{Wml("w"), IntegerCodec<int32_t>{}};
-constexpr AttributeRule kWidthType{Wml("type"), kTableWidthTypeCodec};
 constexpr AttributeRule kColumnWidth{Wml("w"), UnsignedTwipsCodec{}};
 
 }  // namespace
@@ -103,31 +101,13 @@ ChildRules CElementDocxTcBorders::ChildSchema() const { return kCellBorders; }
 ChildRules CellMargins::ChildSchema() const { return kMarginSides; }
 ChildRules CElementDocxTblGrid::ChildSchema() const { return kGridChildren; }
 
-void CElementDocxTcPr::vFinLecture(CLecteurXmlDocx& reader) {
-  OrderedElement::vFinLecture(reader);
-  for (const std::string_view name : {"hMerge", "vMerge"}) {
-    if (CElementDocx* merge = Child(name)) merge->SetIfAbsent(kCellMergeVal, CellMerge::kContinue);
-  }
-}
-
-void TableWidth::vFinLecture(CLecteurXmlDocx&) {
-  SetIfAbsent(kWidth, 0);
-  SetIfAbsent(kWidthType, TableWidthType::kDxa);
-}
-
 std::vector<uint32_t> CElementDocxTblGrid::ColumnWidths() const {
   std::vector<uint32_t> widths;
   for (const OwnedElement& child : Children()) {
-    if (child->vnGetType() == kValue) widths.push_back(child->Get(kColumnWidth));
+    if (child->vnGetType() != kValue) continue;
+    widths.push_back(child->Find(kColumnWidth).value_or(child->Get(kUnsignedTwipsVal)));
   }
   return widths;
-}
-
-void CElementDocxTblGrid::vFinLecture(CLecteurXmlDocx&) {
-  for (const OwnedElement& child : Children()) {
-    if (child->vnGetType() != kValue) continue;
-    if (const auto width = child->Find(kUnsignedTwipsVal)) child->SetIfAbsent(kColumnWidth, *width);
-  }
 }
 
 }  // namespace kz

@@ -31,8 +31,6 @@ class CElementDocxTrPr final : public TypedElement<ETypeNoeudDocx::kTrPr, Ordere
 class CElementDocxTcPr final : public TypedElement<ETypeNoeudDocx::kTcPr, OrderedElement> {
  public:
   ChildRules ChildSchema() const override;
-  // A merge without a value continues, and is saved saying so.
-  void vFinLecture(CLecteurXmlDocx& reader) override;
 };
 
 class CElementDocxTblBorders final : public TypedElement<ETypeNoeudDocx::kTblBorders, OrderedElement> {
@@ -56,12 +54,10 @@ class CellMargins : public OrderedElement {
 using CElementDocxTblCellMar = TypedElement<ETypeNoeudDocx::kTblCellMar, CellMargins>;
 using CElementDocxTcMar = TypedElement<ETypeNoeudDocx::kTcMar, CellMargins>;
 
-// A number and its unit. It is 0 twips where the file says nothing else, and is saved with both.
+// A number and its unit. It reads as 0 twips where the file says nothing else, and is saved as it was read.
 class TableWidth : public CElementDocx {
  public:
   using CElementDocx::CElementDocx;
-
-  void vFinLecture(CLecteurXmlDocx& reader) override;
 };
 
 using CElementDocxTblW = TypedElement<ETypeNoeudDocx::kTblW, TableWidth>;
@@ -74,12 +70,10 @@ using CElementDocxMargeCote = TypedElement<ETypeNoeudDocx::kMarginSide, TableWid
 
 class CElementDocxTblGrid final : public TypedElement<ETypeNoeudDocx::kTblGrid> {
  public:
-  // In twips.
+  // In twips. Some files give the width of a column as "val".
   std::vector<uint32_t> ColumnWidths() const;
 
   ChildRules ChildSchema() const override;
-  // Some files give the width of a column as "val". It is saved as "w" too.
-  void vFinLecture(CLecteurXmlDocx& reader) override;
 };
 
 }  // namespace kz

@@ -34,6 +34,8 @@ enum class ErrorId : uint32_t {
   kNotADateTime = 700034,
   kNotAPosition = 700035,
   kResourceIndexOutOfRange = 700049,  // number
+  // A listing of more occurrences than may be held. It shares its id, and its text, with the pivot table's.
+  kListingTooLarge = 700019,
 
   // Gantt
   kLinkCycle = 700047,

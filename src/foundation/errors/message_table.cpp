@@ -43,7 +43,7 @@ constexpr Message kMessages[] = {
     {7245, "The dimension <%1> is incomplete: it needs a file, an item and a link item."},
     {7246, "The item <%1> does not exist in the file <%2>."},
     {7248, "The pivot table has no row or column header."},
-    {7249, "There is not enough memory to calculate the pivot table."},
+    {7249, "There is not enough memory to hold the result."},
     {7259, "The result of the pivot table is inconsistent."},
     {7260, "The saved pivot table is damaged or has an unknown format."},
     {7261, "The saved pivot table lacks a dimension or a measure."},

@@ -155,16 +155,19 @@ bool CLecteurTableFaitNX::SetRange(CXError& error) {
   return database_.SetKeyRange(file_, key_, low, high) || ReportHostError(database_, &error);
 }
 
+bool CLecteurTableFaitNX::SelectsWithOthers(const CElementAxeTCD& element) const {
+  return (&element != driving_ || !driving_selects_on_file_) && element.bAProcedureSelection();
+}
+
 bool CLecteurTableFaitNX::OthersSelect() const {
-  return std::ranges::any_of(
-      elements_, [&](const auto& element) { return element.get() != driving_ && element->bAProcedureSelection(); });
+  return std::ranges::any_of(elements_, [&](const auto& element) { return SelectsWithOthers(*element); });
 }
 
 bool CLecteurTableFaitNX::OthersAccept(bool& accepted, CXError& error) {
   accepted = true;
   for (int index = 0; accepted && index < std::ssize(elements_); ++index) {
     const CElementAxeTCD& element = *elements_[index];
-    if (&element == driving_ || !element.bAProcedureSelection()) continue;
+    if (!SelectsWithOthers(element)) continue;
     CXValeur value;
     if (!bLitValeurSelection(index, value, error) || !element.bAppelleProcedureSelection(*this, accepted, &error)) {
       return false;
@@ -181,7 +184,7 @@ bool CLecteurTableFaitNX::SkipRefused(bool skip_selection, CXError& error) {
       if (!ReadDrivingValue(value, &error)) return false;
       accepted = !driving_->bFiltreJour(value);
     }
-    if (accepted && !skip_selection && driving_->bAProcedureSelection() &&
+    if (accepted && !skip_selection && driving_selects_on_file_ && driving_->bAProcedureSelection() &&
         !driving_->bAppelleProcedureSelection(*this, accepted, &error)) {
       return false;
     }

@@ -55,7 +55,9 @@ class CLecteurTableFaitNX : public CLecteurTableFait {
   bool FillRow(std::span<CXValeur> row, CXError& error);
   // Fills a new row and keeps it in the batch.
   bool AddRow(CXError& error);
-  // Whether the elements other than the driving one have selection procedures.
+  // Whether the element's selection procedure judges a row with those of the elements other than the driving one.
+  bool SelectsWithOthers(const CElementAxeTCD& element) const;
+  // Whether any element's does.
   bool OthersSelect() const;
   bool OthersAccept(bool& accepted, CXError& error);
 
@@ -90,6 +92,8 @@ class CLecteurTableFaitNX : public CLecteurTableFait {
  protected:
   size_t filter_start_ = 0;  // Where a row keeps the values of the filter items.
   bool others_select_on_file_ = true;
+  // Whether the driving element's selection judges the records of the driving file, or the other rows' way.
+  bool driving_selects_on_file_ = true;
 };
 
 }  // namespace kz

@@ -30,6 +30,9 @@ bool CLecteurTableFaitRequete::vbLie(ElementSpan elements, MeasureSpan measures,
   file_ = driving_->pszGetFichierNiveau();
   driving_item_ = driving_->pszGetRubriqueNiveau();
   key_ = driving_item_;
+  // A selection that takes a parameter through links needs the statement's row, which a driving record has not.
+  const CParamProcTCD* selection = driving_->pclGetProcedureSelection();
+  driving_selects_on_file_ = !selection || !selection->bAParametreJoint();
   builder_ = std::make_unique<CGenerateurRequeteTCD>(setup_, elements_, measures_, driving_);
   return true;
 }
@@ -113,13 +116,18 @@ bool CLecteurTableFaitRequete::vbGetValParamFoncQM(const CParametreProcTCD& para
   const CElementAxeTCD* element = parameter.Element();
   CXError own;
   CXError& failure = error ? *error : own;
-  // A parameter whose path follows links reads the column that the statement gave it: the driving record may be
-  // another record of the same file, or of another file with an item of the same name.
-  if (parameter.Path().size() > 1) return ReadColumn(builder_->ParameterColumn(parameter, element), value, failure);
-  const bool on_driving = !element || element == driving_;
-  const std::u16string column = on_driving ? std::u16string(item) : builder_->ColumnName(file, item, element);
+  // A parameter with a path reads the column that the statement gave it; one without reads its element's.
+  std::u16string column;
+  if (!parameter.Path().empty()) {
+    column = builder_->ParameterColumn(parameter, element);
+  } else {
+    column = !element || element == driving_ ? std::u16string(item) : builder_->ColumnName(file, item, element);
+  }
+  // Through links, the driving record may be another record of the same file, or of another file with an item of
+  // the same name.
+  const bool linked = parameter.Path().size() > 1;
   const bool driving_file = ascii::EqualIgnoringCase(file, std::u16string_view(file_)) || element == driving_;
-  if (driving_file && ascii::EqualIgnoringCase(item, std::u16string_view(driving_item_))) {
+  if (!linked && driving_file && ascii::EqualIgnoringCase(item, std::u16string_view(driving_item_))) {
     return ReadItem(file_, item, value, &failure);
   }
   return ReadColumn(column, value, failure);

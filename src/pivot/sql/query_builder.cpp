@@ -93,9 +93,20 @@ bool CGenerateurRequeteTCD::IsPlainUse(std::u16string_view table, const CDimensi
   return !dimension || ascii::EqualIgnoringCase(table, source);
 }
 
+std::u16string CGenerateurRequeteTCD::OwnTableName(std::u16string_view table) const {
+  // Spelled as the statement already has it, whatever the case that this use gives.
+  if (ascii::EqualIgnoringCase(table, setup_.source.view())) return std::u16string(setup_.source.view());
+  if (const auto list = tables_.find(UpperCase(table)); list != tables_.end()) {
+    const auto found = std::ranges::find_if(
+        list->second, [&](const Named& named) { return ascii::EqualIgnoringCase(named.name, table); });
+    if (found != list->second.end()) return found->name;
+  }
+  return std::u16string(table);
+}
+
 std::optional<std::u16string> CGenerateurRequeteTCD::FindTableName(std::u16string_view table,
                                                                    const CDimensionTCD* dimension) const {
-  if (IsPlainUse(table, dimension, setup_.source.view())) return std::u16string(table);
+  if (IsPlainUse(table, dimension, setup_.source.view())) return OwnTableName(table);
   const auto list = tables_.find(UpperCase(table));
   if (list == tables_.end()) return std::nullopt;
   const auto found = std::ranges::find(list->second, RouteTo(table, dimension), &Named::route);
@@ -103,7 +114,7 @@ std::optional<std::u16string> CGenerateurRequeteTCD::FindTableName(std::u16strin
 }
 
 std::u16string CGenerateurRequeteTCD::TableName(std::u16string_view table, const CDimensionTCD* dimension) {
-  if (IsPlainUse(table, dimension, setup_.source.view())) return std::u16string(table);
+  if (IsPlainUse(table, dimension, setup_.source.view())) return OwnTableName(table);
   return TableNameByRoute(table, RouteTo(table, dimension));
 }
 
@@ -141,9 +152,13 @@ void CGenerateurRequeteTCD::AddTable(std::u16string_view table, const CDimension
 void CGenerateurRequeteTCD::AddTableEntry(std::u16string_view table, const std::u16string& alias) {
   Check(table, table);
   if (std::ranges::find(met_tables_, table) == met_tables_.end()) met_tables_.emplace_back(table);
-  if (!from_names_.insert(alias).second) return;
+  if (!from_names_.insert(UpperCase(alias)).second) return;
   if (!from_.empty()) from_ += u", ";
-  from_ += alias == table ? std::u16string(table) : Format(u"%s AS %s", table, alias);
+  from_ += TableEntry(table, alias);
+}
+
+std::u16string CGenerateurRequeteTCD::TableEntry(std::u16string_view table, const std::u16string& alias) {
+  return ascii::EqualIgnoringCase(alias, table) ? alias : Format(u"%s AS %s", table, alias);
 }
 
 const CGenerateurRequeteTCD::Named* CGenerateurRequeteTCD::FindColumn(std::u16string_view file,
@@ -269,7 +284,8 @@ void CGenerateurRequeteTCD::AddPathTables(const CParametreProcTCD& parameter, co
   std::u16string route;
   for (size_t field = 0; field < path.size(); ++field) {
     const std::u16string_view file = path[field].file.view();
-    const bool linked = field > 0 && !path[field].second_link_item.empty() && !path[field - 1].first_link_item.empty();
+    const bool linked = field > 0 && !path[field].second_link_item.empty() &&
+                        !path[field - 1].first_link_item.empty() && !path[field - 1].file.empty();
     if (linked) {
       route += Format(u"%s.%s=%s.%s;", path[field - 1].file, path[field - 1].first_link_item, file,
                       path[field].second_link_item);
@@ -279,7 +295,14 @@ void CGenerateurRequeteTCD::AddPathTables(const CParametreProcTCD& parameter, co
       names.push_back(TableName(file, dimension));
       route = RouteOf(file, names.back());
     }
-    if (!file.empty()) AddTableEntry(file, names.back());
+    // A file reached by a link is listed with its join, unless another use lists it first.
+    if (file.empty()) continue;
+    if (linked) {
+      Check(file, file);
+      if (std::ranges::find(met_tables_, file) == met_tables_.end()) met_tables_.emplace_back(file);
+    } else {
+      AddTableEntry(file, names.back());
+    }
   }
 }
 
@@ -293,10 +316,32 @@ void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, con
     if (key.empty() || link.empty() || path[field].file.empty() || path[field - 1].file.empty()) continue;
     Check(key, path[field].file);
     Check(link, path[field - 1].file);
-    const std::u16string condition =
-        Format(u"%s.%s=%s.%s", tables->second[field], key, tables->second[field - 1], link);
+    const std::u16string& alias = tables->second[field];
+    const std::u16string condition = Format(u"%s.%s=%s.%s", alias, key, tables->second[field - 1], link);
     if (outer_conditions_.contains(condition) || !join_conditions_.insert(condition).second) continue;
-    AddWhere(condition);
+    if (from_names_.contains(UpperCase(alias))) {
+      // A level, or another use that names no link, has the table: the level's join decides which rows there are.
+      AddWhere(condition);
+      continue;
+    }
+    // Only the parameter needs the file: a fact row whose link finds no record keeps its place in every figure,
+    // and the parameter is null for it.
+    from_names_.insert(UpperCase(alias));
+    const std::u16string entry = TableEntry(path[field].file.view(), alias);
+    const std::u16string upper_entry = TableEntry(path[field - 1].file.view(), tables->second[field - 1]);
+    // The file that the link starts from is named by the join, and leaves its own entry in the list.
+    std::u16string listed;
+    for (size_t start = 0; start <= from_.size();) {
+      const size_t end = std::min(from_.find(u", ", start), from_.size());
+      if (const std::u16string_view each = std::u16string_view(from_).substr(start, end - start); each != upper_entry) {
+        if (!listed.empty()) listed += u", ";
+        listed += each;
+      }
+      start = end + 2;
+    }
+    from_ = std::move(listed);
+    if (!from_.empty()) from_ += u", ";
+    from_ += Format(u"%s LEFT OUTER JOIN %s ON (%s)", upper_entry, entry, condition);
   }
 }
 

@@ -52,6 +52,7 @@ class CGenerateurRequeteTCD {
   // A use without a dimension, and any use of the source, is the table itself.
   static bool IsPlainUse(std::u16string_view table, const CDimensionTCD* dimension, std::u16string_view source);
   std::u16string TableName(std::u16string_view table, const CDimensionTCD* dimension);
+  std::u16string OwnTableName(std::u16string_view table) const;
   std::u16string TableNameByRoute(std::u16string_view table, const std::u16string& route);
   // How the table of that name is reached; empty for a name that no route registered.
   std::u16string RouteOf(std::u16string_view table, std::u16string_view name) const;
@@ -66,6 +67,7 @@ class CGenerateurRequeteTCD {
   std::u16string RegisterTable(std::u16string_view table, const CDimensionTCD* dimension, std::u16string& alias);
   void AddTable(std::u16string_view table, const CDimensionTCD* dimension);
   void AddTableEntry(std::u16string_view table, const std::u16string& alias);
+  static std::u16string TableEntry(std::u16string_view table, const std::u16string& alias);
   std::u16string AddColumn(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element,
                            const std::u16string* table = nullptr);
   void AddJoin(const CElementAxeTCD& element);
@@ -91,7 +93,7 @@ class CGenerateurRequeteTCD {
   std::unordered_map<std::u16string, std::vector<Named>> tables_;   // By table, in upper case.
   std::unordered_map<std::u16string, int> table_counts_;            // By table, in upper case.
   std::unordered_set<std::u16string> selected_;
-  std::unordered_set<std::u16string> from_names_;
+  std::unordered_set<std::u16string> from_names_;  // In upper case.
   std::unordered_set<std::u16string> join_clauses_;
   std::unordered_set<std::u16string> join_conditions_;
   // The conditions of the outer joins, which a path that takes the same way must not write again.

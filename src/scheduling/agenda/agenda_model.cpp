@@ -48,8 +48,8 @@ int32_t CModeleAgenda::vnAjouteRendezVous(TextView title, const CXValeur& start,
   entry->SetTitre(title);
   entry->SetDates(start_date, end_date);
   entry->SetCouleur(colour);
-  entry->categories = categories;
-  entry->resource = resource;
+  entry->EditFields().categories = categories;
+  entry->EditFields().resource = resource;
   return vnAjouteDonnees(entry.get(), flags, error);
 }
 
@@ -71,6 +71,7 @@ int32_t CModeleAgenda::vnAjouteDonnees(IDonneesRendezVous* entry, uint32_t flags
   const Ref<IDonneesRendezVous> held = entry;
   const int32_t index = entries_.size();
   AjouteDonnees(entries_, *entry);
+  OnEntryAdded(*entry);
   listeners_.Notify(&IEcouteurAgenda::vSurAjout, *entry, index, flags, error);
   return index;
 }

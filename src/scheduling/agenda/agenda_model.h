@@ -11,6 +11,14 @@
 
 namespace kz {
 
+namespace listing {
+
+// With kOccurrences, leaves out those that do not meet the period, and spends no record on them. Only this module's
+// own listings take it (ListForPeriod below): the model interface ignores it.
+inline constexpr uint32_t kOccurrencesInPeriodOnly = 0x80;
+
+}  // namespace listing
+
 // The saved settings of an agenda, beside its default working hours.
 struct AgendaSettings {
   static constexpr int32_t kDefaultStep = 30;
@@ -70,8 +78,13 @@ class CModeleAgenda : public IModeleAgenda {
   void vDateVersValeur(const CXHorodatage& date, CXValeur& value) const override;
 
   // Occurrences and queries.
-  void vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
-                         uint32_t options) override;
+  bool vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
+                         uint32_t options) override {
+    return ListUpTo(resource, from, to, entries, options & ~listing::kOccurrencesInPeriodOnly, listing::kMostEntries);
+  }
+  // The same under a bound of `most` entries, and with the options that only this module passes.
+  bool ListUpTo(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
+                uint32_t options, int32_t most);
   void vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
                        const CXHorodatage* to) override;
   void vListeRendezVous(TextView resource, EntryList& entries) const override;
@@ -174,7 +187,9 @@ class CModeleAgenda : public IModeleAgenda {
   virtual int32_t RoundStep(int32_t minutes) const;
   // Where the period before (-1) or after (1) the displayed one starts.
   virtual CXHorodatage AdjacentPeriod(int direction) const;
-  // Both are called when the store has just shrunk, before any listener can look at it again.
+  // Called when the entry has just been stored last, and these two when the store has just shrunk, before any listener
+  // can look at it again.
+  virtual void OnEntryAdded(IDonneesRendezVous& /*entry*/) {}
   virtual void OnEntryRemoved(IDonneesRendezVous& /*entry*/) {}
   virtual void OnAllEntriesRemoved() {}
 
@@ -182,6 +197,7 @@ class CModeleAgenda : public IModeleAgenda {
   int64_t DaysToWeekStart(const CXHorodatage& date) const;
   // Derives the displayed month from the anchor, and notifies.
   void UpdateDisplayedMonth();
+  CXHorodatage DisplayedMonthOf(CXHorodatage anchor) const;
 
   CDiffuseurAgenda listeners_;
   EntryList entries_;
@@ -192,13 +208,29 @@ class CModeleAgenda : public IModeleAgenda {
 
  private:
   bool IsPosition(const CXValeur& value) const;
+  // vDecoupeParJour, which adds no piece once `entries` holds `most`; false when it had one more to add.
+  bool SplitByDay(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from, const CXHorodatage* to,
+                  int32_t most);
   bool IsInWorkingHours(const CXHorodatage& moment, MomentKind kind, int32_t resource) const;
   void ChangeView(AgendaMode mode, int32_t days);
+  // The anchor that a date becomes, and what is shown from an anchor and its displayed month.
+  CXHorodatage AnchorFor(CXHorodatage date) const;
+  void FirstDateShown(const CXHorodatage& anchor, const CXHorodatage& month, CXHorodatage& date) const;
+  void RangeShown(const CXHorodatage& anchor, const CXHorodatage& month, CXHorodatage& start, CXHorodatage& end,
+                  AgendaMode mode, int32_t days) const;
 
   Ref<IFournisseurSelection> selection_;
   CXHorodatageTexte displayed_month_;
   CListePeriodes periods_;
   CXHorodatage host_date_;
 };
+
+// vListeOccurrences as this module's functions list, which may also take listing::kOccurrencesInPeriodOnly.
+inline bool ListForPeriod(IModeleAgenda& model, const char16_t* resource, const CXHorodatage& from,
+                          const CXHorodatage& to, EntryList& entries, uint32_t options) {
+  auto* const own = dynamic_cast<CModeleAgenda*>(&model);
+  return own ? own->ListUpTo(resource, from, to, entries, options, listing::kMostEntries)
+             : model.vListeOccurrences(resource, from, to, entries, options);
+}
 
 }  // namespace kz

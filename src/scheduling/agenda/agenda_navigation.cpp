@@ -20,19 +20,26 @@ int64_t CModeleAgenda::DaysToWeekStart(const CXHorodatage& date) const {
   return days > 0 ? days - kWeek : days;
 }
 
-void CModeleAgenda::UpdateDisplayedMonth() {
-  CXHorodatage day = anchor_;
+CXHorodatage CModeleAgenda::DisplayedMonthOf(CXHorodatage anchor) const {
   // The anchor may be the start of a week that begins in the month before.
-  if (ShowsMonths(settings_.mode)) day.bAjouteJours(kWeek);
-  displayed_month_ = day.PackedDate() == 0 ? CXHorodatage() : CXHorodatage(day.Year(), day.Month(), 1);
+  if (ShowsMonths(settings_.mode)) anchor.bAjouteJours(kWeek);
+  return anchor.PackedDate() == 0 ? CXHorodatage() : CXHorodatage(anchor.Year(), anchor.Month(), 1);
+}
+
+void CModeleAgenda::UpdateDisplayedMonth() {
+  displayed_month_ = DisplayedMonthOf(anchor_);
   listeners_.Notify(&IEcouteurAgenda::vSurMoisAffiche, displayed_month_);
+}
+
+CXHorodatage CModeleAgenda::AnchorFor(CXHorodatage date) const {
+  if (settings_.mode != AgendaMode::kDay) date.bAjouteJours(DaysToWeekStart(date));
+  date.EffaceHeure();
+  return date;
 }
 
 bool CModeleAgenda::vbDefinitDateAffichee(const CXHorodatage& date, uint32_t origin) {
   if (date == anchor_) return false;
-  anchor_ = date;
-  if (settings_.mode != AgendaMode::kDay) anchor_.bAjouteJours(DaysToWeekStart(anchor_));
-  anchor_.EffaceHeure();
+  anchor_ = AnchorFor(date);
   UpdateDisplayedMonth();
   listeners_.Notify(&IEcouteurAgenda::vSurDateAffichee, origin);
   return true;
@@ -48,12 +55,14 @@ void CModeleAgenda::vAujourdhui() {
   UpdateDisplayedMonth();
 }
 
-void CModeleAgenda::vPremiereDateAffichee(CXHorodatage& date) const {
+void CModeleAgenda::vPremiereDateAffichee(CXHorodatage& date) const { FirstDateShown(anchor_, displayed_month_, date); }
+
+void CModeleAgenda::FirstDateShown(const CXHorodatage& anchor, const CXHorodatage& month, CXHorodatage& date) const {
   if (!ShowsMonths(settings_.mode)) {
-    date = anchor_;
+    date = anchor;
     return;
   }
-  date = displayed_month_;
+  date = month;
   // The grid always opens with days of the month before, a whole week of them if need be.
   const int64_t days = DaysToWeekStart(date) % kWeek;
   date.bAjouteJours(days < 0 ? days : days - kWeek);
@@ -69,15 +78,20 @@ void CModeleAgenda::vPlageAffichee(CXHorodatage& start, CXHorodatage& end) const
 }
 
 void CModeleAgenda::vPlagePourMode(CXHorodatage& start, CXHorodatage& end, AgendaMode mode, int32_t days) const {
-  vPremiereDateAffichee(start);
+  RangeShown(anchor_, displayed_month_, start, end, mode, days);
+}
+
+void CModeleAgenda::RangeShown(const CXHorodatage& anchor, const CXHorodatage& month, CXHorodatage& start,
+                               CXHorodatage& end, AgendaMode mode, int32_t days) const {
+  FirstDateShown(anchor, month, start);
   end = start;
   start.AffecteHeure(settings_.first_visible_hour);
   end.AffecteHeure(settings_.last_visible_hour);
   switch (mode) {
     case AgendaMode::kDay: break;
     case AgendaMode::kWeek:
-      start.bAjouteJours(DaysToWeekStart(anchor_));
-      end.bAjouteJours(DaysToWeekStart(anchor_) + days - 1);
+      start.bAjouteJours(DaysToWeekStart(anchor));
+      end.bAjouteJours(DaysToWeekStart(anchor) + days - 1);
       break;
     case AgendaMode::kMonth:
       start.EffaceHeure();
@@ -105,12 +119,11 @@ CXHorodatage CModeleAgenda::AdjacentPeriod(int direction) const {
   return date;
 }
 
+// What the view shows once the control has moved its anchor to the next period: its visible hours, and in the month
+// view the weeks of the next month, which may be a different number of days from its first date.
 void CModeleAgenda::vPlagePeriodeSuivante(CXHorodatage& start, CXHorodatage& end) const {
-  vPlageAffichee(start, end);
-  const int64_t length = (end - start).milliseconds;
-  vPeriodeSuivante(start);
-  end = start;
-  end.bAjouteMillisecondes(length);
+  const CXHorodatage anchor = AnchorFor(AdjacentPeriod(1));
+  RangeShown(anchor, DisplayedMonthOf(anchor), start, end, settings_.mode, settings_.week_days);
 }
 
 }  // namespace kz

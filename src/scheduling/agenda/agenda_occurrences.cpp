@@ -15,7 +15,7 @@ constexpr CXHorodatage kMidnight;
 constexpr CXHorodatage kLastSecond(0, 0, 0, 23, 59, 59);
 
 bool IsSplit(const IDonneesRendezVous& entry, uint32_t options, ICalculateurTempsTravail* calculator) {
-  const uint32_t keep_whole = entry.all_day ? listing::kKeepAllDayWhole : listing::kKeepTimedWhole;
+  const uint32_t keep_whole = entry.Fields().all_day ? listing::kKeepAllDayWhole : listing::kKeepTimedWhole;
   return (options & listing::kSplitByDay) && !(options & keep_whole) && entry.bSurPlusieursJours(calculator);
 }
 
@@ -26,61 +26,86 @@ Ref<IDonneesRendezVous> FirstOccurrence(IDonneesRendezVous& entry) {
   return occurrence;
 }
 
-// Each occurrence starts at or after the end of the one before, so they never overlap.
-void AppendOccurrences(IDonneesRendezVous& entry, const CXHorodatage& from, const CXHorodatage& to, uint32_t options,
-                       ICalculateurTempsTravail* calculator, EntryList& entries) {
+// Each occurrence starts at or after the end of the one before, so they never overlap. False when `entries` already
+// held `most` and one more was due.
+bool AppendOccurrences(IDonneesRendezVous& entry, const CXHorodatage& from, const CXHorodatage& to, uint32_t options,
+                       ICalculateurTempsTravail* calculator, EntryList& entries, int32_t most) {
   CXHorodatage cursor = entry.pGetFinEffective(calculator);
   Ref<IDonneesRendezVous> occurrence;
   bool reusable = false;
   for (int32_t index = 1; cursor <= to; ++index) {
     if (reusable) {
-      if (!entry.AdvanceOccurrence(*occurrence, cursor, to, index)) return;
+      if (!entry.AdvanceOccurrence(*occurrence, cursor, to, index)) return true;
     } else {
       occurrence = entry.pclOccurrenceSuivante(occurrence.get(), cursor, to, index);
-      if (!occurrence) return;
+      if (!occurrence) return true;
     }
     reusable = (options & listing::kOccurrencesInPeriodOnly) && !occurrence->bChevauche(from, to, options, calculator);
-    if (!reusable) AjouteDonnees(entries, *occurrence);
+    if (!reusable) {
+      if (entries.size() >= most) return false;
+      AjouteDonnees(entries, *occurrence);
+    }
 
     const CXHorodatage end = occurrence->pGetFinEffective(calculator);
-    if (end <= cursor) return;
+    if (end <= cursor) return true;
     cursor = end;
   }
+  return true;
 }
 
 }  // namespace
 
-void CModeleAgenda::vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to,
-                                      EntryList& entries, uint32_t options) {
+bool CModeleAgenda::ListUpTo(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to,
+                             EntryList& entries, uint32_t options, int32_t most_listed) {
   ICalculateurTempsTravail* const calculator = vpiContexteDates();
+  const int32_t before = entries.size();
+  const int32_t most = before + most_listed;
+  const auto add = [&](Ref<IDonneesRendezVous> listed) {
+    if (entries.size() >= most) return false;
+    entries.Ajoute(std::move(listed));
+    return true;
+  };
+  bool whole = true;
   for (const Ref<IDonneesRendezVous>& entry : entries_) {
     if (resource && !entry->bMemeRessource(resource)) continue;
     if (!entry->bChevauche(from, to, options, calculator)) {
-      if ((options & listing::kSeriesInPeriod) && entry->bAOccurrenceEntre(from, to)) entries.Ajoute(entry);
+      if ((options & listing::kSeriesInPeriod) && entry->bAOccurrenceEntre(from, to)) whole = add(entry);
     } else if ((options & listing::kStoredDates) && entry->bDebutHorsRegle()) {
-      entries.Ajoute(FirstOccurrence(*entry));
+      whole = add(FirstOccurrence(*entry));
     } else if (IsSplit(*entry, options, calculator)) {
-      vDecoupeParJour(*entry, entries, &from, &to);
+      whole = SplitByDay(*entry, entries, &from, &to, most);
     } else {
-      entries.Ajoute(entry);
+      whole = add(entry);
     }
-    if ((options & listing::kOccurrences) && entry->Rule().active) {
-      AppendOccurrences(*entry, from, to, options, calculator, entries);
+    if (whole && (options & listing::kOccurrences) && entry->Rule().active) {
+      whole = AppendOccurrences(*entry, from, to, options, calculator, entries, most);
+    }
+    if (!whole) {
+      entries.RetireFin(entries.size() - before);
+      return false;
     }
   }
+  return true;
 }
 
 void CModeleAgenda::vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
                                     const CXHorodatage* to) {
+  SplitByDay(entry, pieces, from, to, pieces.size() + listing::kMostEntries);
+}
+
+bool CModeleAgenda::SplitByDay(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
+                               const CXHorodatage* to, int32_t most) {
   CXHorodatage start, end;
   entry.CalculeEtendue(start, end, vpiContexteDates());
   if (vbPasDemiJournee() && end > start) end.bMinuitVersVeille();
-  if (!start.IsValid() || !end.IsValid()) return;
+  if (!start.IsValid() || !end.IsValid()) return true;
 
   const auto add = [&](const CXHorodatage& piece_start, const CXHorodatage& piece_end) {
-    if ((to && *to < piece_start) || (from && *from > piece_end)) return;
+    if ((to && *to < piece_start) || (from && *from > piece_end)) return true;
+    if (pieces.size() >= most) return false;
     pieces.Ajoute(MakeRef<CPortionRendezVous>(entry));
     pieces.back()->SetDates(piece_start, piece_end);
+    return true;
   };
   if (start.bJourApresOuEgal(end)) return add(start, end);
 
@@ -95,21 +120,18 @@ void CModeleAgenda::vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces
     return AtTime(day, visible_hours ? settings_.last_visible_hour : vpHorairesJour(resource, day).EndOfDay());
   };
 
-  add(start, start <= closing(start) ? closing(start) : AtTime(start, kLastSecond));
+  if (!add(start, start <= closing(start) ? closing(start) : AtTime(start, kLastSecond))) return false;
 
   CXHorodatage day = AtTime(start, kMidnight);
   day.bAjouteJours(1);
   if (from && from->IsValid()) day = std::max(day, AtTime(*from, kMidnight));
   for (; !day.bJourApresOuEgal(end); day.bAjouteJours(1)) {
-    if (to && *to < day) return;
-    add(opening(day), whole_days ? AtTime(day, kLastSecond) : closing(day));
+    if (to && *to < day) return true;
+    if (!add(opening(day), whole_days ? AtTime(day, kLastSecond) : closing(day))) return false;
   }
 
-  if (opening(end) <= end) {
-    add(opening(end), end);
-  } else if (AtTime(end, kMidnight) != end) {
-    add(AtTime(end, kMidnight), end);
-  }
+  if (opening(end) <= end) return add(opening(end), end);
+  return AtTime(end, kMidnight) == end || add(AtTime(end, kMidnight), end);
 }
 
 void CModeleAgenda::vListeRendezVous(TextView resource, EntryList& entries) const {
@@ -118,17 +140,22 @@ void CModeleAgenda::vListeRendezVous(TextView resource, EntryList& entries) cons
   }
 }
 
+// The ends compare as the custom range takes them, so that an entry without an end still counts at its start, and an
+// entry without a start, which the range never shows, does not count at all.
 bool CModeleAgenda::vbExtremes(IDonneesRendezVous*& first, IDonneesRendezVous*& last) {
   if (entries_.empty()) return false;
   ICalculateurTempsTravail* const calculator = vpiContexteDates();
   first = last = entries_.front().get();
-  CXHorodatage last_end = last->pGetFinEffective(calculator);
+  CXHorodatage last_end;
   bool found = false;
   for (const Ref<IDonneesRendezVous>& entry : entries_) {
     if (!entry->start.bEstRenseignee()) continue;
-    if (!std::exchange(found, true)) first = last = entry.get();
+    const CXHorodatage end = entry->bADuree() ? entry->pGetFinEffective(calculator) : entry->EndOrStart();
+    if (!std::exchange(found, true)) {
+      first = last = entry.get();
+      last_end = end;
+    }
     if (entry->start < first->start) first = entry.get();
-    const CXHorodatage end = entry->bADuree() ? entry->pGetFinEffective(calculator) : entry->end;
     if (end > last_end) {
       last_end = end;
       last = entry.get();

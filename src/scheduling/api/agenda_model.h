@@ -54,13 +54,15 @@ class IModeleAgenda : public virtual Counted {
   virtual bool vbSauve(CXTamponOctets& image) = 0;
   virtual bool vbCharge(const CXTamponOctets& image, CXError* error) = 0;
 
-  // Appends what is to be shown for a period, under the options of `listing`. A null resource stands for all.
-  virtual void vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to,
+  // Appends what is to be shown for a period, under the options of `listing`. A null resource stands for all. False,
+  // with nothing appended, when the listing would pass listing::kMostEntries.
+  virtual bool vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to,
                                  EntryList& entries, uint32_t options) = 0;
   // The index of the entry that owns the rule, and of the record; -1 when it is not stored.
   virtual int32_t vnIndiceRepetition(const CRegleRepetition& rule) const = 0;
   virtual int32_t vnIndiceRendezVous(const IDonneesRendezVous& entry) const = 0;
-  // Appends one piece for each day of the entry that meets the period. Either bound may be null.
+  // Appends one piece for each day of the entry that meets the period. Either bound may be null. It stops at
+  // listing::kMostEntries pieces.
   virtual void vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
                                const CXHorodatage* to) = 0;
 

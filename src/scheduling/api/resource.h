@@ -13,6 +13,9 @@ class IRessource : public virtual IObjetVM, public virtual IValeurObjetVM {
  public:
   // Null for a view whose position no longer exists.
   virtual ILigneRessource* Row() const = 0;
+  // Whether the resource stands for a row: always for one of its own, while its position exists for a view. The VM
+  // reads it through the fourth operation of both interfaces.
+  virtual bool bValide() const = 0;
 
   // These three work on the texts alone: not on the colours, the sizes or the hours.
   virtual void Efface() = 0;

@@ -1,3 +1,4 @@
+#include "scheduling/agenda/agenda_model.h"
 #include "scheduling/functions/scheduler_functions.h"
 #include "scheduling/ical/calendar_reader.h"
 #include "scheduling/ical/calendar_writer.h"
@@ -35,10 +36,9 @@ Ref<IDonneesRendezVous> AsExported(IDonneesRendezVous& entry, ICalculateurTempsT
 }
 
 // Without dates, every entry. From a date, the entries and the whole series that reach it. Between two dates, each
-// occurrence by itself.
-EntryList EntriesToExport(IModeleAgenda& model, const char16_t* resource, const CXDateHeure* from,
-                          const CXDateHeure* to) {
-  EntryList entries;
+// occurrence by itself. False when there are more than a listing may hold.
+bool EntriesToExport(IModeleAgenda& model, const char16_t* resource, const CXDateHeure* from, const CXDateHeure* to,
+                     EntryList& entries) {
   if (!from) {
     // Not a listing over all time, which would lose the entries that have no start.
     for (int32_t index = 0; index < model.vnNombreRendezVous(); ++index) {
@@ -46,16 +46,20 @@ EntryList EntriesToExport(IModeleAgenda& model, const char16_t* resource, const 
       if (!resource || entry.bMemeRessource(resource)) AjouteDonnees(entries, entry);
     }
   } else if (!to) {
-    model.vListeOccurrences(resource, CXHorodatage(*from), kEndOfTime, entries, listing::kSeriesInPeriod);
+    if (!model.vListeOccurrences(resource, CXHorodatage(*from), kEndOfTime, entries, listing::kSeriesInPeriod)) {
+      return false;
+    }
   } else {
     CXHorodatage last(*to);
     if (last.TimeOfDay() < kMillisecondsPerSecond) last.FixeFinDeJour();
-    model.vListeOccurrences(resource, CXHorodatage(*from), last, entries,
-                            listing::kOccurrences | listing::kOccurrencesInPeriodOnly);
+    if (!ListForPeriod(model, resource, CXHorodatage(*from), last, entries,
+                       listing::kOccurrences | listing::kOccurrencesInPeriodOnly)) {
+      return false;
+    }
   }
   ICalculateurTempsTravail* const calculator = model.vpiContexteDates();
   for (Ref<IDonneesRendezVous>& entry : entries) entry = AsExported(*entry, calculator, from && to);
-  return entries;
+  return true;
 }
 
 }  // namespace
@@ -131,7 +135,11 @@ CXChaineAnsi CProxyFonctionsModeles::ICalExporteControleRessourceEntre(IControle
 CXChaineAnsi CProxyFonctionsModeles::ICalExporteModele(IModeleAgenda* model, const char16_t* resource,
                                                        const CXDateHeure* from, const CXDateHeure* to) {
   if (!model) return {};
-  const EntryList entries = EntriesToExport(*model, resource, from, to);
+  EntryList entries;
+  if (!EntriesToExport(*model, resource, from, to, entries)) {
+    SignaleErreurVM(proxy_, ErrorId::kListingTooLarge);
+    return {};
+  }
   const Ref<CRendezVous> view = MakeRef<CRendezVous>(model);
   return CICalTamponEcriture().ICalEcritCalendrier(entries.size(), [&](size_t index) -> const IElementPlanifie& {
     view->SetDonnees(*entries[static_cast<int>(index)]);

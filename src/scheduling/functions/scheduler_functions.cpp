@@ -2,6 +2,7 @@
 
 #include "component/object/type_handles.h"
 #include "component/value/operators.h"
+#include "scheduling/agenda/agenda_model.h"
 #include "scheduling/api/scheduler_control.h"
 #include "scheduling/factories/planning_factory.h"
 #include "scheduling/hours/week_hours.h"
@@ -75,7 +76,10 @@ Ref<ITableauVM> CProxyFonctionsModeles::ListPeriod(IControleHote* control, const
   const uint32_t options = listing::kOccurrences | listing::kOccurrencesInPeriodOnly | listing::kStoredDates |
                            (kind == ItemKind::kGanttTask ? listing::kComputedEnd : 0);
   EntryList entries;
-  model->vListeOccurrences(resource, first, last, entries, options);
+  if (!ListForPeriod(*model, resource, first, last, entries, options)) {
+    SignaleErreurVM(proxy_, ErrorId::kListingTooLarge);
+    return nullptr;
+  }
   return ToValues(*model, entries, kind);
 }
 

@@ -28,7 +28,6 @@ class CModeleGantt final : public CModelePlanning, public IModeleGantt, public I
   // What the agenda and planning faces answer otherwise.
   bool vbJourneeEntiereVisible() const override { return true; }
   bool vbDefinitHorairesTravail(const char16_t* start, const char16_t* end) override;
-  int32_t vnAjouteDonnees(IDonneesRendezVous* entry, uint32_t flags, CXError* error) override;
 
   // The saved image.
   bool vbSauveGantt(CXTamponOctets& image, uint32_t unused) override;
@@ -94,6 +93,7 @@ class CModeleGantt final : public CModelePlanning, public IModeleGantt, public I
   bool vbDateAutoriseeRessource(const CXHorodatage& day, int32_t row) const override;
   bool vbPlageAvecJourFinal() const override { return true; }
   bool vbPlageDepuisHeureVisible() const override { return !vbHorairesTravailActifs(); }
+  void OnEntryAdded(IDonneesRendezVous& entry) override;
   void OnEntryRemoved(IDonneesRendezVous& entry) override;
   void OnAllEntriesRemoved() override;
 

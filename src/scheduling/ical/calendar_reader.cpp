@@ -56,12 +56,15 @@ class EventReader {
   void Begin(std::string_view component) {
     if (IsKeyword(component, "VCALENDAR")) {
       in_calendar_ = true;
+    } else if (skip_depth_ > 0) {
+      // Whatever a skipped component holds is skipped with it, events included.
+      if (IsKeyword(component, skipped_)) ++skip_depth_;
     } else if (in_calendar_ && IsKeyword(component, "VEVENT")) {
       FinishEvent();
       event_ = CRendezVous::pclNouveau();
       start_ = {};
       rule_.reset();
-    } else if (skip_depth_ > 0 ? IsKeyword(component, skipped_) : !IsKeyword(component, "")) {
+    } else if (!IsKeyword(component, "")) {
       skipped_ = ical::TrimSpaces(component);
       ++skip_depth_;
     }
@@ -128,7 +131,7 @@ void ICalLitProprieteEvenement(IElementPlanifie& item, const CLigneICal& line) {
     item.SetOrganisateur(PersonOf(line));
   } else if (IsKeyword(line.name, "ATTENDEE")) {
     // Appended in place, since an event may have thousands.
-    CXChaine& attendees = item.pclGetDonnees()->attendees;
+    CXChaine& attendees = item.pclGetDonnees()->EditFields().attendees;
     if (!attendees.empty()) attendees += ical::kWideLineEnd;
     // Line ends separate the attendees, so none is kept inside one.
     std::u16string person = PersonOf(line);

@@ -94,6 +94,7 @@ class CModelePlanning : public CModeleAgenda, public PlanningFace, public Resour
   void vAujourdhui() override;
   void vPremiereDateAffichee(CXHorodatage& date) const override;
   void vPlageAffichee(CXHorodatage& start, CXHorodatage& end) const override;
+  void vPlagePeriodeSuivante(CXHorodatage& start, CXHorodatage& end) const override;
 
   // Visible hours and time steps.
   int32_t vnModeHeuresVisibles() const override { return scale_.visible_hours_mode; }
@@ -161,10 +162,14 @@ class CModelePlanning : public CModeleAgenda, public PlanningFace, public Resour
   int32_t RangeDays() const;
   // Whether days are shown from midnight to midnight.
   bool ShowsWholeDays() const { return !vbHorairesTravailActifs() || vbPasDemiJournee(); }
-  // The anchor, at the time at which the scale starts its days.
-  CXHorodatage AnchorAtOpening() const;
+  // An anchor, at the time at which the scale starts its days.
+  CXHorodatage AnchorAtOpening(const CXHorodatage& anchor) const;
   // Moves the anchor to where the effective unit starts, and notifies.
   void AlignAnchor(uint32_t origin);
+  // A date moved to the start of the effective unit's week or month.
+  CXHorodatage AlignedToUnit(CXHorodatage anchor) const;
+  // The displayed range when the anchor is that date.
+  void RangeFrom(const CXHorodatage& anchor, CXHorodatage& start, CXHorodatage& end) const;
 
   Ref<CIndexRessources> index_;
   Ref<IFournisseurSelectionPlanning> provider_;

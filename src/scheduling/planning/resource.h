@@ -17,6 +17,10 @@ class CRessource : public VmObject<CRessource, ghTypeRessource>, public IRessour
     return AssignWith<&CRessource::CopieValeurVM>(call, error, source);
   }
 
+  bool bValide() const override { return true; }
+  int nObjetOperation4() const override { return bValide(); }
+  int nValeurOperation4() const override { return bValide(); }
+
   void Efface() override;
   void CopieDe(const IRessource& source) override;
   bool bEgale(const IRessource& other) const override;
@@ -59,6 +63,7 @@ class CRessourceLigne final : public CRessource {
   CRessourceLigne(IModelePlanning& planning, int32_t index) : planning_(&planning), index_(index) {}
 
   ILigneRessource* Row() const override { return planning_->vpRessource(index_); }
+  bool bValide() const override { return planning_->vbIndiceValide(index_); }
 
  private:
   void Report(ResourceChange change) override { planning_->vSurChangementRessource(change); }

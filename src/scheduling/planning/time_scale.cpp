@@ -104,19 +104,27 @@ void CModelePlanning::vDefinitJoursUniteN(int32_t days) {
 void CModelePlanning::AlignAnchor(uint32_t origin) {
   const DisplayUnit unit = vnUniteEffective();
   const bool exact = origin & kOriginExactDate;
-  if (IsWeek(unit)) {
-    const int weekday = anchor_.nJourSemaine();
-    const bool closes_week = weekday == 0 && settings_.first_weekday != 0;
-    anchor_.bAjouteJours(int64_t{settings_.first_weekday} - (closes_week ? kWeekDays : weekday));
-  } else if (unit == DisplayUnit::kMonth && !exact) {
-    if (anchor_.Day() == 0) return;
-    anchor_ = CXHorodatage(anchor_.Year(), anchor_.Month(), 1);
-  } else if (unit == DisplayUnit::kCustomRange && !(exact && (origin & kOriginLanguage))) {
+  if (unit == DisplayUnit::kMonth && !exact && anchor_.Day() == 0) return;
+  if (unit == DisplayUnit::kCustomRange && !(exact && (origin & kOriginLanguage))) {
     anchor_ = range_start_;
     anchor_.EffaceHeure();
     if (vbPlageAvecJourFinal()) anchor_.bAjouteJours(-1);
+  } else if (IsWeek(unit) || (unit == DisplayUnit::kMonth && !exact)) {
+    anchor_ = AlignedToUnit(anchor_);
   }
   listeners_.Notify(&IEcouteurAgenda::vSurDateAffichee, kOriginAlignment);
+}
+
+CXHorodatage CModelePlanning::AlignedToUnit(CXHorodatage anchor) const {
+  const DisplayUnit unit = vnUniteEffective();
+  if (IsWeek(unit)) {
+    const int weekday = anchor.nJourSemaine();
+    const bool closes_week = weekday == 0 && settings_.first_weekday != 0;
+    anchor.bAjouteJours(int64_t{settings_.first_weekday} - (closes_week ? kWeekDays : weekday));
+  } else if (unit == DisplayUnit::kMonth && anchor.Day() != 0) {
+    anchor = CXHorodatage(anchor.Year(), anchor.Month(), 1);
+  }
+  return anchor;
 }
 
 bool CModelePlanning::vbDefinitDateAffichee(const CXHorodatage& date, uint32_t origin) {
@@ -153,22 +161,24 @@ void CModelePlanning::vAujourdhui() {
   UpdateDisplayedMonth();
 }
 
-CXHorodatage CModelePlanning::AnchorAtOpening() const {
-  CXHorodatage opening = anchor_;
+CXHorodatage CModelePlanning::AnchorAtOpening(const CXHorodatage& anchor) const {
+  CXHorodatage opening = anchor;
   opening.AffecteHeure(settings_.first_visible_hour);
   if (ShowsWholeDays()) opening.EffaceHeure();
   return opening;
 }
 
-void CModelePlanning::vPlageAffichee(CXHorodatage& start, CXHorodatage& end) const {
+void CModelePlanning::vPlageAffichee(CXHorodatage& start, CXHorodatage& end) const { RangeFrom(anchor_, start, end); }
+
+void CModelePlanning::RangeFrom(const CXHorodatage& anchor, CXHorodatage& start, CXHorodatage& end) const {
   if (vbPositionsEntieres()) {
     vEntierVersDate(visible_axis_start_, start);
     vEntierVersDate(scale_.visible_axis_end, end);
     return;
   }
-  start = anchor_;
+  start = anchor;
   if (vbPlageDepuisHeureVisible()) {
-    start = AnchorAtOpening();
+    start = AnchorAtOpening(anchor);
   } else if (start.TimeOfDay() < settings_.first_visible_hour.TimeOfDay()) {
     start.AffecteHeure(settings_.first_visible_hour);
   }
@@ -177,7 +187,7 @@ void CModelePlanning::vPlageAffichee(CXHorodatage& start, CXHorodatage& end) con
   end.AffecteHeure(settings_.last_visible_hour);
 
   const auto [unit, days] = EffectiveScale();
-  const int64_t to_week_start = IsWeek(unit) ? DaysToWeekStart(anchor_) : 0;
+  const int64_t to_week_start = IsWeek(unit) ? DaysToWeekStart(anchor) : 0;
   start.bAjouteJours(to_week_start);
   if (vbPasAuMoinsSemaine() && (days == kYearDays || days == kYearDays + 1)) {
     end.bAjouteAnnees(1);
@@ -195,7 +205,7 @@ void CModelePlanning::vPremiereDateAffichee(CXHorodatage& date) const {
   } else if (anchor_ >= end) {
     date = end;
   } else {
-    date = vbPlageDepuisHeureVisible() ? AnchorAtOpening() : anchor_;
+    date = vbPlageDepuisHeureVisible() ? AnchorAtOpening(anchor_) : anchor_;
   }
 }
 
@@ -208,10 +218,21 @@ CXHorodatage CModelePlanning::AdjacentPeriod(int direction) const {
     case DisplayUnit::kWeek: date.bAjouteJours(direction * kWeekDays); break;
     case DisplayUnit::kMonth: date.bAjouteMois(direction); break;
     case DisplayUnit::kCustomRange: date.bAjouteJours(direction * RangeDays()); break;
-    case DisplayUnit::kSomeDays: date.bAjouteJours(direction * std::max(scale_.some_days, 0)); break;
+    // A long time step shows more days than the unit's, and the next period follows the last of them.
+    case DisplayUnit::kSomeDays: date.bAjouteJours(direction * int64_t{EffectiveScale().days}); break;
     default: break;
   }
   return date;
+}
+
+// What the scale shows from the next period's date, aligned as the anchor would be; a month has the days of its own
+// month, and a custom range moves on by its length.
+void CModelePlanning::vPlagePeriodeSuivante(CXHorodatage& start, CXHorodatage& end) const {
+  const CXHorodatage next = AlignedToUnit(AdjacentPeriod(1));
+  RangeFrom(next, start, end);
+  if (vnUniteEffective() == DisplayUnit::kMonth && next.IsValid() && !vbPositionsEntieres()) {
+    end.bAjouteJours(int64_t{nJoursDansMois(next.Month(), next.Year())} - DaysOf(DisplayUnit::kMonth));
+  }
 }
 
 void CModelePlanning::vDefinitModeHeuresVisibles(int32_t mode) {

@@ -30,9 +30,9 @@ class ITraitementMiseEnPage : public virtual Counted {
   // The colour of the selection.
   virtual void vSetCouleur(Color color) = 0;
   virtual Color vnGetCouleur() const = 0;
-  // Whether the caret shows.
-  virtual void vSetIndicateur(bool shown) = 0;
-  virtual bool vnGetIndicateur() const = 0;
+  // Any value but 0 shows the caret where nothing is selected.
+  virtual void vSetIndicateur(int32_t indicator) = 0;
+  virtual int32_t vnGetIndicateur() const = 0;
 };
 
 }  // namespace kz

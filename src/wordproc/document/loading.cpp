@@ -1,5 +1,6 @@
 #include <new>
 #include <string>
+#include <utility>
 
 #include "component/value/value.h"
 #include "foundation/errors/error.h"
@@ -109,7 +110,16 @@ bool CDocumentTexte::ChargeDepuisTampon(CXValeur value, CXError& error) {
 bool CDocumentTexte::ChargeDepuisDocument(const CXValeur& value, CXError& error) {
   auto* holder = value.IsNull() ? nullptr : value.ObjectAs<IDocumentHolder>();
   const Ref<IDocumentTexte> other = holder ? holder->piGetDocumentInterne() : nullptr;
-  if (other && InstallModel(other->vpclGetDocument()->CopyModel(error))) return true;
+  if (other) {
+    // Only an error of the copy itself refuses it: one that an earlier operation left in the caller's object does not.
+    CXError copying;
+    Ref<CDocumentDocx> copy = other->vpclGetDocument()->CopyModel(copying);
+    if (copying.IsRaised()) {
+      error.Copie(copying);
+      copy = nullptr;
+    }
+    if (InstallModel(std::move(copy))) return true;
+  }
 
   ReinitialiseDocument();
   if (!holder) return value.IsNull() || !value.ObjectAs<Counted>();

@@ -96,20 +96,26 @@ class ImportedModel final : public IImportedModel {
 
 bool ReadFile(std::u16string_view path, CXChaineAnsi& bytes, CXError& error) {
   CXFluxReference file;
-  const bool opened = file.OpenToRead(path);
-  if (opened) {
-    const int64_t size = file.vnTaille();
+  const auto take_cause = [&] {
+    if (const CXError* cause = file.vpclErreur(); cause && cause->IsRaised()) error.Copie(*cause);
+  };
+  if (!file.OpenToRead(path)) {
+    take_cause();
+  } else if (const int64_t size = file.vnTaille(); size == 0) {
+    return true;
+  } else if (size < 0 || size >= kStringLengthLimit || bytes.nReserve(static_cast<int>(size)) != 0) {
+    error.SetMessage(MessageId::kFileNotFullyRead, path);
+  } else {
     size_t read = 0;
-    if (size == 0) return true;
-    if (size > 0 && size < kStringLengthLimit && bytes.nReserve(static_cast<int>(size)) == 0 &&
-        file.vnLit({reinterpret_cast<uint8_t*>(bytes.buffer()), static_cast<size_t>(size)}, &read) &&
-        std::cmp_equal(read, size)) {
+    const bool done = file.vnLit({reinterpret_cast<uint8_t*>(bytes.buffer()), static_cast<size_t>(size)}, &read);
+    if (done && std::cmp_equal(read, size)) {
       bytes.FixeLongueur(static_cast<int>(size));
       return true;
     }
+    // A stream that knows why it stopped says so in place of the plain short read.
+    error.SetMessage(MessageId::kFileNotFullyRead, path);
+    take_cause();
   }
-  if (const CXError* cause = file.vpclErreur(); cause && cause->IsRaised()) error.Copie(*cause);
-  if (opened) error.SetMessage(MessageId::kFileNotFullyRead, path);
   error.SetNiveau(ErrorLevel::kRecoverable);
   return false;
 }

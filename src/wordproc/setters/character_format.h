@@ -1,26 +1,37 @@
 #pragma once
 
+#include <cstdint>
+
 #include "docx/properties/run_format.h"
 #include "foundation/core/ref.h"
 
 namespace kz {
 
-// A copy of the character format of some text, which stands alone. Its setters store what they are given.
+// A copy of the character format of some text, which stands alone. Its setters store what they are given: bold and
+// the other switches keep any integer that the language gives them, and read as set when it is not 0.
 class CFormatCaractere final : public Counted, public IFormatRunDocx {
  public:
   explicit CFormatCaractere(const IFormatRunDocx& source) : values_(ValuesOf(source)) {}
+
+  // The switches as they were given.
+  int32_t nGetGras() const { return values_.bold; }
+  void SetGras(int32_t value) { values_.bold = value; }
+  int32_t nGetItalique() const { return values_.italic; }
+  void SetItalique(int32_t value) { values_.italic = value; }
+  int32_t nGetBarre() const { return values_.strike; }
+  void SetBarre(int32_t value) { values_.strike = value; }
 
   CXChaine vsGetPolice() const override { return values_.font; }
   void vSetPolice(const CXChaine& name) override { values_.font = name; }
   double vdGetTaille() const override { return values_.points; }
   void vSetTaille(double points) override { values_.points = points; }
-  bool vbGetGras() const override { return values_.bold; }
+  bool vbGetGras() const override { return values_.bold != 0; }
   void vSetGras(bool on) override { values_.bold = on; }
-  bool vbGetItalique() const override { return values_.italic; }
+  bool vbGetItalique() const override { return values_.italic != 0; }
   void vSetItalique(bool on) override { values_.italic = on; }
-  bool vbGetMajuscules() const override { return values_.capitals; }
+  bool vbGetMajuscules() const override { return values_.capitals != 0; }
   void vSetMajuscules(bool on) override { values_.capitals = on; }
-  bool vbGetPetitesMajuscules() const override { return values_.small_capitals; }
+  bool vbGetPetitesMajuscules() const override { return values_.small_capitals != 0; }
   void vSetPetitesMajuscules(bool on) override { values_.small_capitals = on; }
   UnderlineStyle vnGetSoulignement() const override { return values_.underline; }
   void vSetSoulignement(UnderlineStyle style) override { values_.underline = style; }
@@ -32,7 +43,7 @@ class CFormatCaractere final : public Counted, public IFormatRunDocx {
   void vSetSurlignage(Color color) override { values_.highlight = color; }
   VerticalPosition vnGetPositionVerticale() const override { return values_.position; }
   void vSetPositionVerticale(VerticalPosition position) override { values_.position = position; }
-  bool vbGetBarre() const override { return values_.strike; }
+  bool vbGetBarre() const override { return values_.strike != 0; }
   void vSetBarre(bool on) override { values_.strike = on; }
   CXChaine vsGetLangue() const override { return values_.language; }
   void vCopieFormat(const IFormatRunDocx& source) override { values_ = ValuesOf(source); }
@@ -44,7 +55,7 @@ class CFormatCaractere final : public Counted, public IFormatRunDocx {
   struct Values {
     CXChaine font;
     double points;
-    bool bold, italic, strike, capitals, small_capitals;
+    int32_t bold, italic, strike, capitals, small_capitals;
     UnderlineStyle underline;
     Color underline_color, color, highlight;
     VerticalPosition position;
@@ -53,7 +64,9 @@ class CFormatCaractere final : public Counted, public IFormatRunDocx {
     bool operator==(const Values&) const = default;
   };
 
+  // Another snapshot gives its switches as they were given.
   static Values ValuesOf(const IFormatRunDocx& format) {
+    if (const auto* snapshot = dynamic_cast<const CFormatCaractere*>(&format)) return snapshot->values_;
     return {format.vsGetPolice(),
             format.vdGetTaille(),
             format.vbGetGras(),

@@ -4,6 +4,7 @@
 #include "foundation/text/text_record.h"
 #include "tests/bindings/support/library_fixture.h"
 #include "tests/support/temporary_folder.h"
+#include "wordproc/api/document.h"
 
 namespace kz {
 namespace {
@@ -76,6 +77,17 @@ TEST_F(DocumentTypesTest, EveryTypeConstructsUnboundCopiesAndTakesWrites) {
   }
 }
 
+TEST_F(DocumentTypesTest, ADocumentLendsItsDocumentAsItsContent) {
+  const Value document = NewDocument(u"text");
+  IValeurObjetVM* const value = document.AsObject();
+  auto* const holder = dynamic_cast<IDocumentHolder*>(value);
+  ASSERT_TRUE(holder);
+  const Ref<IDocumentTexte> internal = holder->piGetDocumentInterne();
+  ASSERT_TRUE(internal);
+  EXPECT_EQ(value->piContenu(), static_cast<Counted*>(internal.get()));
+  EXPECT_EQ(library_.Create(registration::kDocParagraphe).AsObject()->piContenu(), nullptr);
+}
+
 TEST_F(DocumentTypesTest, ParagraphsAndFragmentsCountTheDocumentsPositions) {
   const Value document = NewDocument(u"Hello\r\nWorld");
   using Row = std::tuple<int, int, std::u16string>;
@@ -120,6 +132,27 @@ TEST_F(DocumentTypesTest, AStyleFormatsOnlyItsRangeAndChecksItsValues) {
   EXPECT_EQ(ErrorOf([&] { library_.Set(middle, id::kHighlight, 0x123456); }), ErrorId::kInvalidHighlight);
   EXPECT_EQ(ErrorOf([&] { library_.Set(middle, id::kVerticalPosition, 3); }), ErrorId::kInvalidVerticalPosition);
   EXPECT_EQ(library_.Get(middle, id::kVerticalPosition).AsInt(), 0);
+}
+
+// At a caret the values wait for the text typed there, as they were given; the text takes them as its runs store them.
+TEST_F(DocumentTypesTest, AStyleAtACaretKeepsWhatItIsGiven) {
+  constexpr uint32_t kItalic = 311, kStrikethrough = 317;
+  const Value document = NewDocument(u"ab");
+  const Value caret = library_.Get(Fragment(document, 2, 0), id::kStyle);
+  const int steps = library_.Call(66, {document}).AsInt();
+  const std::pair<uint32_t, int> values[] = {{id::kBold, 5}, {kItalic, 2}, {kStrikethrough, -1}};
+  for (const auto& [property, value] : values) library_.Set(caret, property, value);
+  for (const auto& [property, value] : values) EXPECT_EQ(library_.Get(caret, property).AsInt(), value) << property;
+  library_.Set(caret, id::kSize, 0.5);
+  EXPECT_EQ(library_.Get(caret, id::kSize).AsReal(), 10.0);
+  EXPECT_EQ(library_.Call(66, {document}).AsInt(), steps);
+
+  const Value other = NewDocument(u"x");
+  library_.Call(69, {document, 2, library_.Items(library_.Items(other, id::kParagraphs).at(0), id::kElements).at(0)});
+  EXPECT_EQ(library_.Call(53, {document}).AsText(), u"axb");
+  const Value typed = library_.Get(Fragment(document, 2, 1), id::kStyle);
+  for (const auto& [property, value] : values) EXPECT_EQ(library_.Get(typed, property).AsInt(), 1) << property;
+  EXPECT_EQ(library_.Get(typed, id::kSize).AsReal(), 10.0);
 }
 
 TEST_F(DocumentTypesTest, ViewsThatCannotBeMadeRaiseTheirErrors) {

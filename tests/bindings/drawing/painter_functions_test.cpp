@@ -58,10 +58,28 @@ TEST_F(PainterFunctions, BuildTheirCommands) {
   }
 }
 
+TEST_F(PainterFunctions, ColoursOfTheTableHaveTheirLetter) {
+  const std::pair<uint32_t, char16_t> colours[] = {
+      {0x000000, u'N'}, {0x000080, u'r'}, {0x0000FF, u'R'}, {0x008000, u'v'}, {0x008080, u'j'}, {0x00FF00, u'V'},
+      {0x00FFFF, u'J'}, {0x800000, u'b'}, {0x800080, u'm'}, {0x808000, u'c'}, {0x808080, u'g'}, {0xC0C0C0, u'G'},
+      {0xFF0000, u'B'}, {0xFF00FF, u'M'}, {0xFFFF00, u'C'}, {0xFFFFFF, u'W'},
+  };
+  for (const auto& [colour, letter] : colours) {
+    EXPECT_EQ(Readable(library_.Call(72, {static_cast<int32_t>(colour)})), std::u16string(u"^F") + letter) << colour;
+    // Between two entries of the table, a colour has no letter.
+    EXPECT_TRUE(Readable(library_.Call(72, {static_cast<int32_t>(colour + 1)})).starts_with(u"^FRVB(")) << colour;
+  }
+}
+
 TEST_F(PainterFunctions, ACommandNestsInAnotherButNotInItself) {
   const host::Value command = library_.Call(76, {u"AB", u"t"});
   EXPECT_EQ(Readable(library_.Call(76, {u"AB", command})), u"^CAB(|t|)");
   EXPECT_EQ(Readable(library_.Call(76, {u"XY", command})), u"^CXY(|^CAB(|t|)|)");
+
+  const host::Value longer = library_.Call(76, {u"ABC", u"t"});
+  EXPECT_EQ(Readable(library_.Call(76, {u"ABC", longer})), u"^CABCV(|t|)");
+  EXPECT_EQ(Readable(library_.Call(76, {u"AB", longer})), u"^CAB(|^CABCV(|t|)|)");
+  EXPECT_EQ(Readable(library_.Call(76, {u"A", command})), u"^CAV(|^CAB(|t|)|)");
 }
 
 TEST_F(PainterFunctions, ALongCommandIsCut) {

@@ -374,14 +374,24 @@ TEST_F(PublishedNumbers, PropertiesAndMembersHaveTheirHashesTypesAttributesAndAc
       {357, {0x0002B5FE, 12, 0xEB200210, 0x202, kWritable}},
       {359, {0xC32AB96D, 8, 0xEB200210, 0x202, kWritable}},
   };
+  // As in the types' own words, the kind is 0x81 when the top bit of the attributes is set.
+  const auto kind_of = [](uint32_t attributes) { return attributes >> 31 ? 0x81u : 0x80u; };
   std::map<uint32_t, Expected> found;
   for (const DescripteurTypeVM* type : library_.types()) {
     for (const ProprieteTypeVM& row : type->properties) {
       found[row.id] = {row.name_hash, row.type_code, row.attributes, row.access,
                        row.AnySetter() ? kWritable : kReadOnly};
+      EXPECT_EQ(row.kind, kind_of(row.attributes)) << row.id;
+      // A row of objects has its entries in the pair for objects, and any other row in the plain pair.
+      const uint32_t low = row.type_code & 0xFFFF;
+      const bool of_objects = low == 0x6F || low == 0x85;
+      EXPECT_EQ(row.getter == nullptr, of_objects) << row.id;
+      EXPECT_EQ(row.object_getter == nullptr, !of_objects) << row.id;
+      EXPECT_EQ(of_objects ? row.setter : row.object_setter, nullptr) << row.id;
     }
     for (const MembreTypeVM& row : type->members) {
       found[row.id] = {row.name_hash, row.type_code, row.attributes, row.access, kMember};
+      EXPECT_EQ(row.kind, kind_of(row.attributes)) << row.id;
     }
   }
   ASSERT_EQ(found.size(), rows.size());

@@ -129,10 +129,17 @@ TEST_F(Glue, StubsPassObjectsAndHandOverOneReference) {
 }
 
 TEST_F(Glue, AnExceptionBecomesTheErrorOfTheCall) {
+  // What an earlier call left must not show in the report of this one.
+  RaiseError(proxy_.pclErreur(), ErrorId::kInvalidValue, 1);
+  RaiseError(&error_, ErrorId::kUnknownTask, u"t");
   EXPECT_TRUE(Run(Overload<kBoolean>().Calls<&Functions::Throw>(), {}).IsEmpty());
-  EXPECT_TRUE(proxy_.pclErreur()->IsRaised());
   EXPECT_TRUE(Get(Property<kInteger>(1, 0, 0).Calls<&Thing::Throw>()).IsEmpty());
-  EXPECT_TRUE(error_.IsRaised());
+  for (const CXError* error : {proxy_.pclErreur(), &error_}) {
+    EXPECT_EQ(error->Level(), ErrorLevel::kError);
+    EXPECT_EQ(error->Id(), ErrorId::kNone);
+    EXPECT_TRUE(error->MessageIds().empty());
+    EXPECT_EQ(error->Message(), u"std::bad_alloc");
+  }
   EXPECT_EQ(vm_.types().failure_reports().size(), 2u);
 }
 

@@ -1,3 +1,5 @@
+#include <optional>
+
 #include "host/controls/planning_control.h"
 #include "scheduling/api/model_factory.h"
 #include "tests/bindings/scheduling/agenda_fixture.h"
@@ -46,6 +48,50 @@ TEST_F(PlanningFunctions, ListingsKeepToOneResource) {
   Call(17);
   Call(17, {1});
   EXPECT_THAT(Starts(Call(15)), ElementsAre("03-07 09:00", "03-04 09:00"));
+}
+
+// A control that chooses a date and flags for a change of unit, and hears what the model makes of them.
+class UnitChooser final : public IFournisseurSelectionPlanning, public IEcouteurPlanning {
+ public:
+  int vnGenre() const override { return version; }
+  int vnDateSelectionnee(CXHorodatage& selected) override {
+    if (!date) return kNothing;
+    selected = *date;
+    return kProvided;
+  }
+  uint32_t vnDrapeauxUnite() override { return flags; }
+  void vSurUnite(DisplayUnit, DisplayUnit, const CXHorodatage& told_date, uint32_t told_flags) override {
+    heard.push_back(MomentText(told_date) + Format(" %#x", told_flags));
+  }
+
+  int version = kVersionWithZoom;
+  std::optional<CXHorodatage> date;
+  uint32_t flags = 0x30;
+  Texts heard;
+};
+
+TEST_F(PlanningFunctions, AChangeOfUnitPassesOnTheControlsFlags) {
+  const Ref<UnitChooser> chooser = MakeRef<UnitChooser>();
+  Planning().vDefinitFournisseur(chooser.get());
+  Planning().vAjouteEcouteur(*chooser);
+  Call(16, {u"20240311"});
+  const struct {
+    int version;
+    const char* date;
+    int constant;
+    const char* heard;
+  } cases[] = {
+      {IFournisseurSelectionPlanning::kVersionWithUnitFlags, "02-14 10:00", 100, "02-14 10:00 0x30"},
+      {IFournisseurSelectionPlanning::kVersionWithUnitFlags - 1, "02-15", 102, "02-15 00:00 0x1"},
+      {IFournisseurSelectionPlanning::kVersionWithZoom, "", 100, "02-01 07:00 0x1"},
+  };
+  for (const auto& c : cases) {
+    chooser->version = c.version;
+    chooser->date = *c.date ? std::optional(At(c.date)) : std::nullopt;
+    Call(13, {c.constant});
+    EXPECT_THAT(chooser->heard, ElementsAre(c.heard)) << c.heard;
+    chooser->heard.clear();
+  }
 }
 
 TEST_F(PlanningFunctions, ConstantsChooseTheUnit) {

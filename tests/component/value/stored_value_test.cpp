@@ -73,6 +73,31 @@ TEST_F(StoredValue, BlocksHaveTheirExactBytesAndSurviveNoCut) {
   EXPECT_EQ(Written(CXValeur::Text(u"ab", kType148)), Hex("0180 04000000 0400 9400"));
 }
 
+TEST_F(StoredValue, EachTypeWritesItsOwnWidth) {
+  CXValeur flagged = CXValeur::Of(kUInt16, uint16_t{0x0102});
+  flagged.SetFlags(kNullValueFlag | kSecondValueFlag);
+  const std::pair<CXValeur, const char*> cases[] = {
+      {CXValeur::Boolean(true), "0180 08000000 0400 0100 01000000"},
+      {CXValeur::UInt32(0x01020304), "0180 08000000 0400 0400 04030201"},
+      {CXValeur::Of(kInt8, int8_t{-2}), "0180 05000000 0400 0600 FE"},
+      {CXValeur::AnsiText("a", kAnsiChar), "0180 05000000 0400 1100 61"},
+      {CXValeur::Of(kUInt16, uint16_t{0x0102}), "0180 06000000 0400 0300 0201"},
+      {CXValeur::Of(kInt16, int16_t{-2}), "0180 06000000 0400 0700 FEFF"},
+      {flagged, "0180 06000000 0400 0305 0201"},
+      {CXValeur::Of(kUInt64, uint64_t{0x0102030405060708}), "0180 0C000000 0400 0500 0807060504030201"},
+      {CXValeur::Int64(-2), "0180 0C000000 0400 0900 FEFFFFFFFFFFFFFF"},
+      {CXValeur::Duration(86400000), "0180 0C000000 0400 1B00 005C2605 00000000"},
+      {CXValeur::Of(kFloat, 1.0f), "0180 08000000 0400 0B00 0000803F"},
+      {CXValeur::Text(u"1230450é8", kTimeText), "0180 0D000000 0400 1900 31323330343530E938"},
+      {CXValeur::AnsiText("20240229", kAnsiDateText), "0180 0C000000 0400 8000 3230323430323239"},
+  };
+  for (const auto& [value, hex] : cases) {
+    SCOPED_TRACE(hex);
+    EXPECT_EQ(Written(value), Hex(hex));
+    EXPECT_EQ(Describe(Read(Hex(hex))), Describe(value));
+  }
+}
+
 TEST_F(StoredValue, ReadsOtherWritersBlocksAndRefusesDamagedOnes) {
   const struct {
     const char* name;

@@ -5,6 +5,7 @@
 #include <csignal>
 
 #include "docx/api/file_provider.h"
+#include "docx/package/relationships.h"
 #include "host/components/xml/xml_component.h"
 #include "host/services/memory_file.h"
 #include "tests/docx/support/docx_test.h"
@@ -370,6 +371,31 @@ TEST_F(DocumentTest, TheAuthorIsTheFirstCreator) {
   EXPECT_EQ(Reopen(*document->pclCopieSimple(error_))->GetAuteur(), u"Zoé");
   EXPECT_EQ(document->GetAuteur(1), u"");
   EXPECT_EQ(NewDocument()->GetAuteur(), u"");
+}
+
+// White space is a value like any other in the property parts, which say nothing of how to read it.
+TEST_F(DocumentTest, PropertiesMadeOfWhiteSpaceAreKept) {
+  const std::string application =
+      R"(<Properties xmlns="http://schemas.openxmlformats.org/officeDocument/2006/extended-properties" )"
+      R"(xmlns:vt="http://schemas.openxmlformats.org/officeDocument/2006/docPropsVTypes"><Company> </Company>)"
+      "<TitlesOfParts><vt:vector size=\"2\" baseType=\"lpstr\"><vt:lpstr>\n</vt:lpstr><vt:lpstr>\t\n </vt:lpstr>"
+      "</vt:vector></TitlesOfParts></Properties>";
+  const std::string core =
+      R"(<cp:coreProperties xmlns:cp="http://schemas.openxmlformats.org/package/2006/metadata/core-properties" )"
+      "xmlns:dc=\"http://purl.org/dc/elements/1.1/\"><dc:title>\n</dc:title><dc:creator>\n</dc:creator>"
+      "</cp:coreProperties>";
+  const auto document =
+      Open(TestPackage()
+               .Entry("docProps/app.xml", application)
+               .Relate("", "app", TraitsOf(kExtendedPropertiesPart).relationship_type, "docProps/app.xml")
+               .Entry("docProps/core.xml", core)
+               .Relate("", "core", TraitsOf(kCorePropertiesPart).relationship_type, "docProps/core.xml"));
+  EXPECT_EQ(document->ContentTypes()->pclChercheRelation("app")->TargetPart()->vnGetType(), kExtendedPropertiesPart);
+  EXPECT_EQ(document->GetAuteur(), u"\n");
+  for (const auto& saved : {Saved(*document), Saved(*document->pclCopieSimple(error_)), Saved(*Reopen(*document))}) {
+    EXPECT_THAT(saved.at("docProps/app.xml"), HasSubstr(application.substr(application.find("<Company>"))));
+    EXPECT_THAT(saved.at("docProps/core.xml"), HasSubstr("<dc:title>\n</dc:title><dc:creator>\n</dc:creator>"));
+  }
 }
 
 }  // namespace

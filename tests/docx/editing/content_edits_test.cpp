@@ -208,9 +208,16 @@ TEST_F(EditTest, AJoinedParagraphHasOneSetOfProperties) {
        P(Props(kCentred + kBreak1) + both) + "<tbl/><p/>"},
       {"the later of two breaks", P(Props(kCentred + kBreak1) + R(kA)) + P(Props(kBreak2) + R(kB)) + "<p/>", join,
        P(Props(kCentred + kBreak2) + both) + "<p/>"},
+      {"a break that goes with its paragraph", P(Props(kCentred + kBreak1) + R(kA)) + P(R(kB)) + "<p/>", join,
+       P(Props(kCentred) + both) + "<p/>"},
+      {"the later of two breaks, across a table",
+       P(Props(kBreak1) + R(kA)) + "<tbl/>" + P(Props(kBreak2) + R(kB)) + "<p/>", join,
+       P(Props(kBreak2) + both) + "<tbl/><p/>"},
       {"a break does not cross another", P(R(kA)) + P(Props(kBreak1)) + P(Props(kBreak2) + R(kB)),
        [&] { return Builder().pclAjouteParagraphe(Paragraph(1)); },
        P("<pPr/>" + both) + P(Props(kBreak1)) + P(Props(kBreak2))},
+      {"a break that stays, since another follows it", P(Props(kBreak1) + R(kA)) + P(Props(kBreak2)) + P(R(kB)),
+       [&] { return Builder().pclAjouteParagraphe(Paragraph(1)); }, P(Props(kBreak1) + both) + P(Props(kBreak2))},
       {"nothing follows", P(R(kA)) + "<tbl/>", join, ""},
   });
 }

@@ -22,14 +22,12 @@ TEST_F(DrawingTest, IsSavedAsItWasRead) {
       InlinePicture(R"(<a:graphic><a:graphicData uri="chart"><x:chart r:id="rId7"/></a:graphicData></a:graphic>)"),
       R"(<w:drawing x:a="1"><wp:anchor behindDoc="1"><wp:simplePos x="0" y="0"/><x:wrap/></wp:anchor></w:drawing>)",
       R"(<w:drawing><wp:inline allowOverlap="1"><x:extension/></wp:inline></w:drawing>)",
+      InlinePicture(Graphic(R"(<a:blip r:embed="rId7"/>)")),
   };
   for (const std::string& markup : cases) {
     OpenRun(markup);
     EXPECT_EQ(SavedRun(), markup);
   }
-
-  OpenRun(InlinePicture(Graphic(R"(<a:blip r:embed="rId7"/>)")));
-  EXPECT_THAT(SavedRun(), HasSubstr(R"(<a:blip r:embed="rId7" cstate="none"/>)"));
 }
 
 TEST_F(DrawingTest, AnswersItsPlacementInMicrometres) {

@@ -43,7 +43,8 @@ TEST_F(DocxPageSetup, ReadsWhatIsStated) {
   EXPECT_NE(section.vpiGetBordure(BorderSide::kLeft), nullptr);
   EXPECT_EQ(section.vpiGetBordure(BorderSide::kBottom), nullptr);
   EXPECT_EQ(section.vpiGetBordure(BorderSide::kBar), nullptr);
-  EXPECT_NE(SavedSection().find(R"(w:footer="3402" w:gutter="0"/>)"), std::string::npos);
+  // The gutter reads as 0, and is not written since the file did not state it.
+  EXPECT_NE(SavedSection().find(R"(w:footer="3402"/>)"), std::string::npos);
 }
 
 TEST_F(DocxPageSetup, WritesLandAtTheirPlaceAndAreUndoneExactly) {

@@ -151,6 +151,8 @@ TEST_F(DocxSections, AReferenceVisitsOnlyAPartOfItsKind) {
   EXPECT_EQ(Outline(*section.vpiGetEntete(PageKind::kOther)), "");
   EXPECT_EQ(Outline(*section.vpiGetEntete(PageKind::kFirst)), "");
   EXPECT_EQ(Outline(*document), "[20]p");
+  // A reference of no type is the default one, and stays without a type.
+  EXPECT_NE(SavedBody(*document).find(R"(<w:footerReference r:id="foot"/>)"), std::string::npos);
 }
 
 TEST_F(DocxSections, ANewHeaderHoldsOneParagraph) {

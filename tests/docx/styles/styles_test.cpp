@@ -104,7 +104,7 @@ TEST_F(DocxStyles, AStyleIsSavedInSchemaOrderWithAllItHeld) {
       R"(<w:style w:styleId="T" w:default="0" x:a="1"><w:tblStylePr w:type="firstRow"><w:rPr/></w:tblStylePr>)"
       R"(<w:rPr/><w:name w:val="T"/><x:extra/><w:rsid w:val="0123456789"/></w:style>)");
   EXPECT_TRUE(SavedStyles(*document).ends_with(
-      R"(<w:style w:styleId="T" w:default="0" x:a="1" w:type="paragraph"><w:name w:val="T"/><x:extra/>)"
+      R"(<w:style w:styleId="T" w:default="0" x:a="1"><w:name w:val="T"/><x:extra/>)"
       R"(<w:rsid w:val="0123456789"/><w:rPr/><w:tblStylePr w:type="firstRow"><w:rPr/></w:tblStylePr></w:style>)"))
       << SavedStyles(*document);
 }

@@ -92,10 +92,10 @@ TEST_F(DocxTables, FormatsReadTheProperties) {
 
 TEST_F(DocxTables, ATableAndItsCopyAreSavedAsRead) {
   const std::string table =
-      R"(<w:tbl><w:tblPr x:a="1"><w:tblW w:w="50%" w:type="pct"/><x:extra/><w:tblBorders><w:top w:val="single"/>)"
+      R"(<w:tbl><w:tblPr x:a="1"><w:tblW w:w="50%" w:type="pct"/><w:tblInd w:type="dxa"/><x:extra/><w:tblBorders><w:top w:val="single"/>)"
       R"(<w:start w:val="single"/><w:bottom w:val="nil"/><w:end w:val="single"/></w:tblBorders>)"
       R"(<w:tblLayout w:type="odd"/><w:tblCellMar><w:start w:w="1.5mm"/></w:tblCellMar>)"
-      R"(<w:tblLook w:firstRow="1"/></w:tblPr><w:tblGrid><w:gridCol w:w="2.5cm"/></w:tblGrid>)"
+      R"(<w:tblLook w:firstRow="1"/></w:tblPr><w:tblGrid><w:gridCol w:w="2.5cm"/><w:gridCol w:val="300"/></w:tblGrid>)"
       R"(<w:bookmarkStart w:id="1"/><w:tr><w:tblPrEx><w:jc w:val="center"/></w:tblPrEx>)"
       R"(<w:trPr><w:trHeight w:hRule="exact"/><w:hidden/><w:ins w:id="2"/></w:trPr><w:sdt><w:tc/></w:sdt>)"
       R"(<w:tc><w:tcPr><w:textDirection w:val="btLr"/></w:tcPr><w:p/></w:tc></w:tr></w:tbl><w:sectPr/>)";
@@ -104,11 +104,13 @@ TEST_F(DocxTables, ATableAndItsCopyAreSavedAsRead) {
   EXPECT_EQ(SavedBody(*document->pclCopieSimple(error_)), table);
 }
 
-TEST_F(DocxTables, PropertiesAreSavedInOrderAndSpelledOut) {
+// What a file leaves to its implied values reads as them, and is saved as it was read.
+TEST_F(DocxTables, PropertiesAreSavedInOrderWithWhatTheyStated) {
   const auto document = OpenBody(
       "<w:tbl><w:tr><w:tc><w:tcPr><w:vMerge/><w:hMerge/><w:tcW w:w='10'/></w:tcPr><w:p/></w:tc></w:tr></w:tbl>");
-  EXPECT_EQ(ContentOf(SavedBody(*document), "w:tcPr"),
-            R"(<w:tcW w:w="10" w:type="dxa"/><w:hMerge w:val="continue"/><w:vMerge w:val="continue"/>)");
+  EXPECT_EQ(ContentOf(SavedBody(*document), "w:tcPr"), R"(<w:tcW w:w="10"/><w:hMerge/><w:vMerge/>)");
+  const IFormatCelluleDocx& cell = *FindElement<CElementDocxTc>(*document)->vpiGetFormatCellule();
+  EXPECT_EQ(std::tuple(cell.vnGetTypeLargeur(), cell.vnGetLargeur()), std::tuple(TableWidthType::kDxa, 176));
 }
 
 }  // namespace

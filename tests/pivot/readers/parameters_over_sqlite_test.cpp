@@ -26,13 +26,13 @@ class ParametersOverSqlite : public ValueTest {
 
   struct Figures {
     std::map<std::string, std::string> cells;  // By row key, and "*" for the total.
-    int calls = 0;                             // Of the measure's procedure.
+    int calls = 0;                             // Of the procedure.
   };
 
   // The rows of one level, with a measure for each parameter that sums what its procedure answers; or, without
   // any, the rows' value procedure takes `rows_parameter` and the measure sums the amounts.
   Ref<IMoteurTCD> Engine(TextView description, int level, std::initializer_list<TextView> parameters,
-                         TextView rows_parameter = {}) {
+                         TextView rows_parameter = {}, bool with_amounts = false) {
     const auto definition = MakeRef<CDefinitionTCD>();
     definition->SetSource(u"SALES");
     const auto dimension = MakeRef<CDimensionTCD>();
@@ -42,6 +42,7 @@ class ParametersOverSqlite : public ValueTest {
     definition->piGetAxe2()->InsereElement(*element, 0);
     if (rows_parameter.empty()) {
       MeasureList measures;
+      if (with_amounts) measures.push_back(Measure(u"AMT", kSum));
       for (const TextView parameter : parameters) {
         measures.push_back(Measure(u"", kSum));
         measures.back()->pclBlocSource()->SetNom(u"Figure");
@@ -90,7 +91,8 @@ class ParametersOverSqlite : public ValueTest {
       sqlite3_stmt* statement = nullptr;
       EXPECT_EQ(sqlite3_prepare_v2(file_.writer(), sql.c_str(), -1, &statement, nullptr), SQLITE_OK) << sql;
       while (sqlite3_step(statement) == SQLITE_ROW) {
-        take(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)), sqlite3_column_int(statement, 1));
+        const auto* first = reinterpret_cast<const char*>(sqlite3_column_text(statement, 0));
+        take(first ? first : "null", sqlite3_column_int(statement, 1));
       }
       sqlite3_finalize(statement);
     };
@@ -117,19 +119,19 @@ class ParametersOverSqlite : public ValueTest {
       " ('C4', 'Ann', 8, 'DE'), ('C5', 'Dan', 16, NULL), ('C6', 'Eve', 32, 'IT');"
       "INSERT INTO SALES VALUES (1, 'Paris', 10, 'C1', 'C2'), (2, 'Lyon', 5, 'C2', 'C2'),"
       " (3, 'Paris', 7, 'C1', 'C3'), (4, 'Lyon', 1, 'C3', 'C1'), (5, 'Nice', 2, 'C4', 'C5'),"
-      " (6, 'Nice', 3, 'C5', 'C1'), (7, 'Lyon', 4, NULL, 'C4');"};
+      " (6, 'Nice', 3, 'C5', 'C1'), (7, 'Lyon', 4, NULL, 'C4'), (8, 'Paris', 6, 'C6', NULL);"};
   std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(false);
   Procedures procedures_;
   int calls_ = 0;
   CXError error_;
 
   void SetUp() override {
-    // A number is summed as it is; a country counts when it is France.
+    // A number is summed as it is; a name counts when it is France's or Ann's.
     procedures_.bodies[u"Figure"] = [this](const Procedures::Arguments& arguments) {
       ++calls_;
       const CXValeur& value = arguments.at(0);
       if (value.type() == ValueType::kInt32 || value.type() == ValueType::kInt64) return CXValeur(value.nEnEntier());
-      return CXValeur(Shown(&value) == "France" ? 1 : 0);
+      return CXValeur(Shown(&value) == "France" || Shown(&value) == "Ann" ? 1 : 0);
     };
     procedures_.bodies[u"Same"] = [this](const Procedures::Arguments& arguments) {
       ++calls_;
@@ -144,6 +146,12 @@ constexpr const char16_t* kCategory = u"SALES.CUST\tCUSTOMER.ID.CAT";
 constexpr const char16_t* kCountryName = u"SALES.CUST\tCUSTOMER.LAND.ID\tCOUNTRY.ID.NAME";
 constexpr const char* kCustomers = "JOIN CUSTOMER K ON K.ID = SALES.CUST";
 constexpr const char* kCountries = "JOIN CUSTOMER K ON K.ID = SALES.CUST JOIN COUNTRY L ON L.ID = K.LAND";
+// Where only a parameter follows the links, a sale that they lead nowhere still counts.
+constexpr const char* kAnyCustomer = "LEFT JOIN CUSTOMER K ON K.ID = SALES.CUST";
+constexpr const char* kAnyCountry = "LEFT JOIN CUSTOMER K ON K.ID = SALES.CUST LEFT JOIN COUNTRY L ON L.ID = K.LAND";
+constexpr const char* kAnyPayer = "LEFT JOIN CUSTOMER P ON P.ID = SALES.PAYER";
+constexpr const char* kCustomersInAnyCountry =
+    "JOIN CUSTOMER K ON K.ID = SALES.CUST LEFT JOIN COUNTRY L ON L.ID = K.LAND";
 
 // A parameter reaches its item through the links of its path, and the procedure runs once for each sale, as SQLite's
 // own grouping over the same joins has it.
@@ -168,20 +176,27 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
        u"CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
        "L.NAME", "K.CAT", kCountries},
       {"another link to the same file", kByCustomer, 1, u"SALES.PAYER\tCUSTOMER.ID.CAT",
-       u"SELECT CUSTOMER.NAME,ALIAS_CUSTOMER_1.CAT FROM CUSTOMER, SALES, CUSTOMER AS ALIAS_CUSTOMER_1 WHERE "
-       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND ALIAS_CUSTOMER_1.ID=SALES.PAYER AND NAME=0",
-       "K.NAME", "P.CAT", std::string(kCustomers) + " JOIN CUSTOMER P ON P.ID = SALES.PAYER"},
+       u"SELECT CUSTOMER.NAME,ALIAS_CUSTOMER_1.CAT FROM CUSTOMER, SALES LEFT OUTER JOIN CUSTOMER AS ALIAS_CUSTOMER_1 "
+       u"ON (ALIAS_CUSTOMER_1.ID=SALES.PAYER) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0",
+       "K.NAME", "P.CAT", std::string(kCustomers) + " " + kAnyPayer},
       {"a file that no level reaches", u"SALES.CITY.", 0, kCategory,
-       u"SELECT SALES.CITY,CUSTOMER.CAT FROM SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND CITY=0", "SALES.CITY",
-       "K.CAT", kCustomers},
+       u"SELECT SALES.CITY,CUSTOMER.CAT FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST) WHERE CITY=0",
+       "SALES.CITY", "K.CAT", kAnyCustomer},
+      {"file names in another case", u"SALES.CITY.", 0, u"sales.CUST\tcustomer.ID.CAT",
+       u"SELECT SALES.CITY,customer.CAT FROM SALES LEFT OUTER JOIN customer ON (customer.ID=SALES.CUST) WHERE CITY=0",
+       "SALES.CITY", "K.CAT", kAnyCustomer},
       {"two links away", u"SALES.CITY.", 0, kCountryName,
-       u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
-       u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0",
-       "SALES.CITY", "L.NAME = 'France'", kCountries},
+       u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST), CUSTOMER "
+       u"LEFT OUTER JOIN COUNTRY ON (COUNTRY.ID=CUSTOMER.LAND) WHERE CITY=0",
+       "SALES.CITY", "L.NAME = 'France'", kAnyCountry},
       {"an item named as the rows' item", kByCustomer, 1, kCountryName,
-       u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
-       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0",
-       "K.NAME", "L.NAME = 'France'", kCountries},
+       u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER LEFT OUTER JOIN COUNTRY ON "
+       u"(COUNTRY.ID=CUSTOMER.LAND) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0",
+       "K.NAME", "L.NAME = 'France'", kCustomersInAnyCountry},
+      {"one file, its item named as the rows' item", kByCountry, 2, u"CUSTOMER.NAME",
+       u"SELECT COUNTRY.NAME,CUSTOMER.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
+       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
+       "L.NAME", "K.NAME = 'Ann'", kCountries},
       {"the rows' own item", kByCountry, 2, kCountryName,
        u"SELECT COUNTRY.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
@@ -202,23 +217,85 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
 }
 
 // The rows' own value procedure takes a country's name, which the driving record, a customer, also has an item for.
-// The path may begin at the fact file or at the rows' file.
+// The path may begin at the fact file or at the rows' file, and the rows may lie in the fact file.
 TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinksOfItsPath) {
-  for (const char16_t* parameter : {kCountryName, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME"}) {
-    SCOPED_TRACE(Utf16ToUtf8(parameter));
+  struct Case {
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    std::u16string_view statement;
+    const char* joins = kCustomersInAnyCountry;
+  };
+  const std::u16string_view by_customer =
+      u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER LEFT OUTER JOIN COUNTRY ON "
+      u"(COUNTRY.ID=CUSTOMER.LAND) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0";
+  const Case cases[] = {
+      {kByCustomer, 1, kCountryName, by_customer},
+      {kByCustomer, 1, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", by_customer},
+      // Rows in the fact file itself still take a statement to reach the countries.
+      {u"SALES.CITY.", 0, kCountryName,
+       u"SELECT SALES.CITY,SALES.AMT,COUNTRY.NAME FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST), "
+       u"CUSTOMER LEFT OUTER JOIN COUNTRY ON (COUNTRY.ID=CUSTOMER.LAND) WHERE CITY=0",
+       kAnyCountry},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
     error_.Efface();
-    const auto engine = Engine(kByCustomer, 1, {}, parameter);
+    const auto engine = Engine(c.rows, c.level, {}, c.parameter);
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
-    EXPECT_THAT(
-        Statements(*engine),
-        testing::ElementsAre(u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, "
-                             u"COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
-                             u"COUNTRY.ID=CUSTOMER.LAND AND NAME=0"));
-    const Figures expected = Grouped("L.NAME", "AMT", kCountries);
+    EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
+    Figures expected = Grouped("L.NAME", "AMT", c.joins);
+    // A sale that reaches no country has a row without value, which only the total shows.
+    expected.cells.erase("null");
     const Figures figures = Calculated(*engine, expected);
     EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
     EXPECT_EQ(figures.calls, expected.calls);
     EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
+// A sale whose link finds no record still counts in every measure; the parameter that follows the link is null for
+// it, as SQLite's own outer join has it. Only a level of the rows that follows the link leaves the sale out.
+TEST_F(ParametersOverSqlite, ASaleWhoseLinkFindsNoRecordKeepsItsFigures) {
+  struct Case {
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    const char* key;
+    const char* value;
+    std::string joins;
+  };
+  const std::string payers = "LEFT JOIN CUSTOMER P ON P.ID = SALES.PAYER";
+  const Case cases[] = {
+      {u"SALES.CITY.", 0, kCategory, "SALES.CITY", "K.CAT", "LEFT JOIN CUSTOMER K ON K.ID = SALES.CUST"},
+      {u"SALES.CITY.", 0, u"SALES.PAYER\tCUSTOMER.ID.CAT", "SALES.CITY", "P.CAT", payers},
+      {u"SALES.CITY.", 0, kCountryName, "SALES.CITY", "L.NAME = 'France'",
+       "LEFT JOIN CUSTOMER K ON K.ID = SALES.CUST LEFT JOIN COUNTRY L ON L.ID = K.LAND"},
+      {kByCustomer, 1, u"SALES.PAYER\tCUSTOMER.ID.CAT", "K.NAME", "P.CAT", std::string(kCustomers) + " " + payers},
+      {kByCustomer, 1, kCountryName, "K.NAME", "L.NAME = 'France'",
+       std::string(kCustomers) + " LEFT JOIN COUNTRY L ON L.ID = K.LAND"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
+    error_.Efface();
+    const auto engine = Engine(c.rows, c.level, {c.parameter}, {}, true);
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    const Figures amounts = Grouped(c.key, "AMT", c.joins);
+    const Figures values = Grouped(c.key, c.value, c.joins);
+    calls_ = 0;
+    ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(calls_, values.calls);
+    for (const auto& [key, amount] : amounts.cells) {
+      SCOPED_TRACE(key);
+      ElementTexts names;
+      const auto position = engine->piNouvellePosition(&names);
+      if (key != "*") {
+        const CXValeur value = Text(Utf8ToUtf16(key));
+        position->FixeEntree(u"rows", &value, false);
+      }
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, 0)), amount);
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, 1)), values.cells.at(key));
+    }
   }
 }
 
@@ -229,14 +306,15 @@ TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
       {kCategory, u"SALES.PAYER\tCUSTOMER.ID.CAT", kCountryName, u"SALES.PAYER\tCUSTOMER.LAND.ID\tCOUNTRY.ID.NAME"});
   ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
   const char* values[] = {"K.CAT", "P.CAT", "L.NAME = 'France'", "M.NAME = 'France'"};
-  const std::string joins =
-      std::string(kCountries) + " JOIN CUSTOMER P ON P.ID = SALES.PAYER JOIN COUNTRY M ON M.ID = P.LAND";
-  EXPECT_THAT(Statements(*engine),
-              testing::ElementsAre(
-                  u"SELECT SALES.CITY,CUSTOMER.CAT,ALIAS_CUSTOMER_1.CAT AS ALIAS_CAT_1,COUNTRY.NAME,"
-                  u"ALIAS_COUNTRY_1.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER, CUSTOMER AS ALIAS_CUSTOMER_1, COUNTRY, "
-                  u"COUNTRY AS ALIAS_COUNTRY_1 WHERE CUSTOMER.ID=SALES.CUST AND ALIAS_CUSTOMER_1.ID=SALES.PAYER AND "
-                  u"COUNTRY.ID=CUSTOMER.LAND AND ALIAS_COUNTRY_1.ID=ALIAS_CUSTOMER_1.LAND AND CITY=0"));
+  const std::string joins = std::string(kAnyCountry) + " " + kAnyPayer + " LEFT JOIN COUNTRY M ON M.ID = P.LAND";
+  EXPECT_THAT(
+      Statements(*engine),
+      testing::ElementsAre(
+          u"SELECT SALES.CITY,CUSTOMER.CAT,ALIAS_CUSTOMER_1.CAT AS ALIAS_CAT_1,COUNTRY.NAME,"
+          u"ALIAS_COUNTRY_1.NAME AS ALIAS_NAME_1 FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST), "
+          u"SALES LEFT OUTER JOIN CUSTOMER AS ALIAS_CUSTOMER_1 ON (ALIAS_CUSTOMER_1.ID=SALES.PAYER), CUSTOMER "
+          u"LEFT OUTER JOIN COUNTRY ON (COUNTRY.ID=CUSTOMER.LAND), CUSTOMER AS ALIAS_CUSTOMER_1 LEFT OUTER JOIN "
+          u"COUNTRY AS ALIAS_COUNTRY_1 ON (ALIAS_COUNTRY_1.ID=ALIAS_CUSTOMER_1.LAND) WHERE CITY=0"));
   ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
   ElementTexts names;
   for (int index = 0; index < 4; ++index) {
@@ -244,6 +322,32 @@ TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
     const Figures expected = Grouped("SALES.CITY", values[index], joins);
     EXPECT_EQ(Shown(engine->pclValeurCellule(*engine->piNouvellePosition(&names), names, index)),
               expected.cells.at("*"));
+  }
+}
+
+// Only sales to French customers count, whether the rows or the columns select them. The rows drive the reading,
+// and their records hold no country: the statement's rows do.
+TEST_F(ParametersOverSqlite, ASelectionThroughLinksJudgesTheRowsOfTheStatement) {
+  for (const bool by_rows : {false, true}) {
+    SCOPED_TRACE(by_rows ? "the rows select" : "the columns select");
+    error_.Efface();
+    const auto definition = MakeRef<CDefinitionTCD>();
+    definition->SetSource(u"SALES");
+    const auto customer = Dimension(kByCustomer, database_.get())->piCreeElementAxe(1);
+    customer->SetTexte(u"rows");
+    const auto city = Dimension(u"SALES.CITY.", database_.get())->piCreeElementAxe(0);
+    city->SetTexte(u"city");
+    CParamProcTCD& selection = *(by_rows ? customer : city)->pclGetElement()->pclGetProcedureSelection();
+    selection.SetNom(u"Figure");
+    selection.piAjouteParametre()->bSetTexte(kCountryName);
+    definition->piGetAxe2()->InsereElement(*customer, 0);
+    definition->piGetAxe1()->InsereElement(*city, 0);
+    definition->MeasureSet().SetMeasures({Measure(u"AMT", kSum)});
+    const auto engine = definition->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    ASSERT_TRUE(engine && engine->bLieProcedures(&procedures_, &error_)) << Utf16ToUtf8(error_.Message());
+    const Figures expected = Grouped("K.NAME", "AMT", std::string(kCountries) + " WHERE L.NAME = 'France'");
+    EXPECT_EQ(Calculated(*engine, expected).cells, expected.cells);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
   }
 }
 

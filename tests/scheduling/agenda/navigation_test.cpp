@@ -43,6 +43,12 @@ TEST_F(NavigationTest, EachModeHasItsRangeAndItsNeighbours) {
     EXPECT_EQ(Range(&IModeleAgenda::vPlageAffichee), c.range);
     EXPECT_EQ(Date(&IModeleAgenda::vPeriodePrecedente), c.previous) << c.range;
     EXPECT_EQ(Date(&IModeleAgenda::vPeriodeSuivante), c.next) << c.range;
+    // The next range is the one that the view shows once it has moved there.
+    const std::string following = Range(&IModeleAgenda::vPlagePeriodeSuivante);
+    CXHorodatage next;
+    model_->vPeriodeSuivante(next);
+    model_->vbDefinitDateAffichee(next, 0);
+    EXPECT_EQ(Range(&IModeleAgenda::vPlageAffichee), following) << c.range;
   }
 }
 
@@ -50,7 +56,9 @@ TEST_F(NavigationTest, SettingTheSameDateAgainIsNotTold) {
   EXPECT_TRUE(model_->vbDefinitDateAffichee(At("03-14"), 0));
   EXPECT_FALSE(model_->vbDefinitDateAffichee(At("03-11"), 0));
   EXPECT_EQ(Heard(), (Names{"vSurMoisAffiche", "vSurDateAffichee"}));
-  EXPECT_EQ(Range(&IModeleAgenda::vPlagePeriodeSuivante), "03-18 00:00/03-22 13:00");
+  EXPECT_EQ(Range(&IModeleAgenda::vPlagePeriodeSuivante), "03-18 07:00/03-22 20:00");
+  model_->vDefinitModeAffichage(kMonth);
+  EXPECT_EQ(Range(&IModeleAgenda::vPlagePeriodeSuivante), "03-25 00:00/05-05 00:00");
 }
 
 TEST_F(NavigationTest, TodayGoesToAMonday) {

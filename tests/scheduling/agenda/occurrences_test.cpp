@@ -42,6 +42,10 @@ TEST_F(OccurrencesTest, ASeriesEndsByItsCountOrItsDate) {
   EXPECT_EQ(Starts("03-01", "12-31").size(), 3);
   EXPECT_EQ(SpansOf(List("03-12", "12-31", kPeriod)), Texts{"03-18 09:00/10:00"});
   EXPECT_EQ(StartsOf(List("03-12", "12-31", listing::kOccurrences)), (Texts{"03-11 09:00", "03-18 09:00"}));
+  // Only the module's own listings leave out what comes before the period.
+  EntryList asked_by_a_control;
+  model_->vListeOccurrences(nullptr, At("03-12"), At("12-31"), asked_by_a_control, kPeriod);
+  EXPECT_EQ(StartsOf(asked_by_a_control), (Texts{"03-11 09:00", "03-18 09:00"}));
 
   rule.until = At("03-11 09:00");
   EXPECT_EQ(Starts("03-01", "12-31").size(), 2);
@@ -98,7 +102,7 @@ TEST_F(OccurrencesTest, ASeriesThatReachesThePeriodCanBeListedWhole) {
 
 TEST_F(OccurrencesTest, AResourceFilterHidesTheOthersAndTheirSeries) {
   AddSeries("03-04 09:00", "03-04 10:00", kDaily);
-  Add("03-05 14:00", "03-05 15:00").resource = u"Salle";
+  Add("03-05 14:00", "03-05 15:00").EditFields().resource = u"Salle";
   EXPECT_EQ(StartsOf(List("03-04", "03-06", kPeriod, u"salle")), Texts{"03-05 14:00"});
   EXPECT_EQ(List("03-04", "03-06", kPeriod, u"").size(), 2);
   EntryList stored;
@@ -127,10 +131,63 @@ TEST_F(OccurrencesTest, EachPieceKeepsToTheHoursOfItsOwnDay) {
   EXPECT_EQ(Pieces("03-06 19:00", "03-08 08:00"), (Texts{"03-07 08:00/18:00", "03-08 08:00/18:00"}));
 }
 
+TEST_F(OccurrencesTest, AnOccurrenceAndItsEntryChangeApart) {
+  const CRegleRepetition& rule = AddSeries("03-04 09:00", "03-04 10:00", kWeekly);
+  IDonneesRendezVous& stored = *model_->vpRendezVous(0);
+  stored.SetTitre(u"Stand-up");
+  stored.SetUID(u"s@x");
+  const EntryList listed = List("03-05", "03-12", kPeriod);
+  ASSERT_EQ(listed.size(), 1);
+  IDonneesRendezVous& occurrence = *listed[0];
+  EXPECT_EQ(occurrence.Fields().title, u"Stand-up");
+  EXPECT_EQ(occurrence.UID(), u"s@x");
+  EXPECT_EQ(occurrence.Identifier(), stored.Identifier());
+  EXPECT_TRUE(occurrence.RuleView().active);
+
+  occurrence.SetTitre(u"Moved");
+  occurrence.SetUID(u"o@x");
+  occurrence.Rule().active = false;
+  EXPECT_EQ(stored.Fields().title, u"Stand-up");
+  EXPECT_EQ(stored.UID(), u"s@x");
+  EXPECT_TRUE(rule.active);
+  stored.SetTitre(u"Renamed");
+  EXPECT_EQ(occurrence.Fields().title, u"Moved");
+  EXPECT_EQ(List("03-05", "03-12", kPeriod)[0]->Fields().title, u"Renamed");
+  const Ref<IDonneesRendezVous> clone = occurrence.pclClone();
+  EXPECT_EQ(clone->Fields().title, u"Moved");
+  EXPECT_FALSE(clone->RuleView().active);
+}
+
+TEST_F(OccurrencesTest, AListingPastItsBoundFailsAndAppendsNothing) {
+  AddSeries("03-04 09:00", "03-04 10:00", kDaily);
+  Add("03-05 16:00", "03-07 10:00");
+  struct Case {
+    const char* name;
+    uint32_t options;
+    int32_t listed;  // Under no bound.
+  };
+  const Case cases[] = {
+      {"entries", 0, 2},
+      {"occurrences", kPeriod, 7},
+      {"pieces", listing::kSplitByDay, 4},
+      {"occurrences and pieces", listing::kOccurrences | listing::kSplitByDay, 9},
+  };
+  auto& agenda = static_cast<CModeleAgenda&>(*model_);
+  for (const Case& c : cases) {
+    EntryList entries;
+    AjouteDonnees(entries, *model_->vpRendezVous(1));
+    EXPECT_TRUE(agenda.ListUpTo(nullptr, At("03-01"), At("03-10"), entries, c.options, c.listed)) << c.name;
+    EXPECT_EQ(entries.size(), 1 + c.listed) << c.name;
+    EXPECT_FALSE(agenda.ListUpTo(nullptr, At("03-01"), At("03-10"), entries, c.options, c.listed - 1)) << c.name;
+    EXPECT_EQ(entries.size(), 1 + c.listed) << c.name;
+  }
+}
+
 TEST_F(OccurrencesTest, ExtremesSkipEntriesWithoutStart) {
   IDonneesRendezVous *first = nullptr, *last = nullptr;
-  Add("", "");
+  IDonneesRendezVous& undated = Add("", "2030-01-01");
   EXPECT_FALSE(model_->vbExtremes(first, last));
+  EXPECT_EQ(last, &undated);
   Add("03-05", "03-09");
   IDonneesRendezVous& earliest = Add("03-04", "03-05");
   IDonneesRendezVous& longest = Add("03-04", "03-04");
@@ -139,6 +196,9 @@ TEST_F(OccurrencesTest, ExtremesSkipEntriesWithoutStart) {
   ASSERT_TRUE(model_->vbExtremes(first, last));
   EXPECT_EQ(first, &earliest);
   EXPECT_EQ(last, &longest);
+  IDonneesRendezVous& endless = Add("03-11", "");
+  ASSERT_TRUE(model_->vbExtremes(first, last));
+  EXPECT_EQ(last, &endless);
 }
 
 }  // namespace

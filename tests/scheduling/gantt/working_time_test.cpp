@@ -35,6 +35,28 @@ TEST_F(GanttWorkingTime, EndsFollowWorkingHours) {
   for (const Case& c : cases) EXPECT_EQ(EndOf(c.start, c.unit, c.duration), c.end) << c.name;
 }
 
+// A provider of the second version, which is not asked for days off.
+class UnitFlagsOnlyView final : public IFournisseurSelectionPlanning {
+ public:
+  int vnGenre() const override { return kVersionWithUnitFlags; }
+  bool vbJourNonOuvre(const CXHorodatage& /*day*/) override { return true; }
+};
+
+TEST_F(GanttWorkingTime, TheControlsDaysOffAreNotWorked) {
+  control_.View().holidays = {At("03-11"), At("03-13")};
+  EXPECT_EQ(EndOf("03-08 08:00", Unit::kWorkingHours, 16 * kHour), "03-12 12:00");
+  EXPECT_EQ(EndOf("03-08 08:00", Unit::kWorkingDays, 3 * kDay), "03-14 20:00");
+  CXHorodatage moment = At("03-09 10:00");
+  gantt_.vpiCalculateur().vAjusteSurTempsTravail(0, moment);
+  EXPECT_EQ(MomentText(moment), "03-12 08:00");
+  int64_t worked = 0;
+  gantt_.vpiCalculateur().vCalculeDuree(At("03-08 08:00"), At("03-12 12:00"), Unit::kWorkingHours, 0, worked);
+  EXPECT_EQ(worked, 16 * kHour);
+
+  planning_.vDefinitFournisseur(MakeRef<UnitFlagsOnlyView>().get());
+  EXPECT_EQ(EndOf("03-08 08:00", Unit::kWorkingHours, 16 * kHour), "03-11 12:00");
+}
+
 TEST_F(GanttWorkingTime, LongWalksKeepEveryRowHour) {
   gantt_.vDefinitHorairesLigne(0, u"08", u"12", u"14", u"18");
   EXPECT_EQ(EndOf("03-04 08:00", Unit::kWorkingHours, 480 * kHour), "05-24 18:00");

@@ -26,7 +26,7 @@ class PlanningRows : public PlanningTestOf<CModelePlanning> {
 
   void Store(const char16_t* resource) {
     const Ref<IDonneesRendezVous> entry = NewEntry("03-04 09:00", "03-04 10:00");
-    entry->resource = resource;
+    entry->EditFields().resource = resource;
     model_->vnAjouteDonnees(entry.get(), 0, nullptr);
   }
 
@@ -124,6 +124,20 @@ TEST_F(PlanningRows, ARowMayOutliveItsPlanning) {
   EXPECT_EQ(free->GetCle(), u"a");
 }
 
+TEST_F(PlanningRows, AViewIsValidWhileItsRowExists) {
+  AddRows({u"a", u"b"});
+  const Ref<IRessource> free = CRessource::pclNouveau(), view = list_->pclRessourceIndice(1);
+  const Ref<IRessource> beyond = MakeRef<CRessourceLigne>(planning_, 2);
+  for (const auto& [resource, valid] : {std::pair{free, 1}, {view, 1}, {beyond, 0}}) {
+    EXPECT_EQ(resource->nObjetOperation4(), valid);
+    EXPECT_EQ(resource->nValeurOperation4(), valid);
+  }
+  planning_.vSupprimeRessource(0);
+  EXPECT_EQ(view->nObjetOperation4(), 0);
+  EXPECT_EQ(view->nValeurOperation4(), 0);
+  EXPECT_EQ(list_->nObjetOperation4(), 1);
+}
+
 TEST_F(PlanningRows, ACaptionThatDiffersFromTheNameIsRenamedAlone) {
   AddRows({u"Room\x1BKk\x1BK"});
   const Ref<IRessource> room = list_->pclRessourceIndice(0);
@@ -189,7 +203,7 @@ TEST_F(PlanningRows, ARowsHoursComeBeforeTheModels) {
   planning_.vDefinitModeHeuresVisibles(0);
 
   const Ref<IDonneesRendezVous> entry = NewEntry("03-04 16:00", "03-06 10:00");
-  entry->resource = u"A";
+  entry->EditFields().resource = u"A";
   EntryList pieces;
   model_->vDecoupeParJour(*entry, pieces, nullptr, nullptr);
   EXPECT_THAT(SpansOf(pieces), ElementsAre("03-04 16:00/18:00", "03-05 10:00/12:00", "03-06 08:00/10:00"));

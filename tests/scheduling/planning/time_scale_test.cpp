@@ -13,28 +13,36 @@ using TimeScale = PlanningTestOf<CModelePlanning>;
 TEST_F(TimeScale, EachUnitHasItsRangeAndItsNextPeriod) {
   model_->vnAjouteDonnees(NewEntry("03-08 09:00", "03-12 10:00").get(), 0, nullptr);
   model_->vnAjouteDonnees(NewEntry("03-06 09:00", "03-06 10:00").get(), 0, nullptr);
+  // A long time step shows days of its own, which the next period follows.
   const struct {
     DisplayUnit unit;
     int step;
-    const char *displayed, *next;
+    const char *displayed, *next, *following;
   } cases[] = {
-      {kDay, 30, "02-18 07:00/20:00", "02-19 07:00"},
-      {kWorkingWeek, 30, "02-12 07:00/02-16 20:00", "02-19 07:00"},
-      {kWeek, 720, "02-12 00:00/02-18 23:59:59", "02-19 00:00"},
-      {kMonth, 1440, "02-01 00:00/02-29 23:59:59", "03-01 00:00"},
-      {kCustomRange, 30, "03-06 07:00/03-12 20:00", "03-13 07:00"},
-      {kSomeDays, 30, "02-18 07:00/02-20 20:00", "02-21 07:00"},
-      {kDay, 10'080, "02-12 00:00/02-18 23:59:59", "02-21 00:00"},
-      {kWeek, 21'600, "02-16 00:00/03-01 23:59:59", "02-21 00:00"},
+      {kDay, 30, "02-18 07:00/20:00", "02-19 07:00", "02-19 07:00/20:00"},
+      {kWorkingWeek, 30, "02-12 07:00/02-16 20:00", "02-19 07:00", "02-19 07:00/02-23 20:00"},
+      {kWeek, 720, "02-12 00:00/02-18 23:59:59", "02-19 00:00", "02-19 00:00/02-25 23:59:59"},
+      {kMonth, 1440, "02-01 00:00/02-29 23:59:59", "03-01 00:00", "03-01 00:00/03-31 23:59:59"},
+      {kCustomRange, 30, "03-06 07:00/03-12 20:00", "03-13 07:00", "03-13 07:00/03-19 20:00"},
+      {kSomeDays, 30, "02-18 07:00/02-20 20:00", "02-21 07:00", "02-21 07:00/02-23 20:00"},
+      {kDay, 10'080, "02-12 00:00/02-18 23:59:59", "02-25 00:00", "02-19 00:00/02-25 23:59:59"},
+      {kWeek, 21'600, "02-16 00:00/03-01 23:59:59", "03-04 00:00", "03-01 00:00/03-15 23:59:59"},
   };
   for (const auto& c : cases) {
     model_->vDefinitPas(c.step, kFirstTimeStep);
     planning_.vDefinitUnite(c.unit, At("02-18 15:00"), 0);
-    CXHorodatage next;
+    CXHorodatage next, start, end;
     model_->vPeriodeSuivante(next);
+    model_->vPlagePeriodeSuivante(start, end);
     EXPECT_EQ(Displayed(), c.displayed);
     EXPECT_EQ(MomentText(next), c.next) << c.displayed;
+    EXPECT_EQ(SpanText(start, end), c.following) << c.displayed;
+    // Which the view then shows; a custom range goes back to its appointments.
+    if (c.unit == kCustomRange) continue;
+    model_->vbDefinitDateAffichee(next, 0);
+    EXPECT_EQ(Displayed(), c.following) << c.displayed;
   }
+  model_->vbDefinitDateAffichee(At("02-18 15:00"), 0);
   planning_.vDefinitJoursUniteN(365);
   EXPECT_EQ(Displayed(), "02-16 00:00/2025-02-16 23:59:59");
 }
@@ -61,6 +69,31 @@ TEST_F(TimeScale, TheOriginDecidesWhetherADateIsAligned) {
   EXPECT_EQ(Displayed(), "03-08 07:00/20:00");
   model_->vbDefinitDateAffichee(At("04-10"), kDateSetByLanguage | kOriginExactDate);
   EXPECT_EQ(Displayed(), "04-10 07:00/20:00");
+}
+
+TEST_F(TimeScale, TheCustomRangeCoversTheDatedAppointments) {
+  model_->vnAjouteDonnees(NewEntry("", "2030-01-01").get(), 0, nullptr);
+  planning_.vDefinitUnite(kCustomRange, {}, 0);
+  model_->vnAjouteDonnees(NewEntry("03-04 09:00", "03-20 10:00").get(), 0, nullptr);
+  EXPECT_TRUE(planning_.vbAjustePlage());
+  EXPECT_EQ(Displayed(), "03-04 07:00/03-20 20:00");
+  model_->vnAjouteDonnees(NewEntry("03-25 09:00", "").get(), 0, nullptr);
+  EXPECT_TRUE(planning_.vbAjustePlage());
+  EXPECT_EQ(Displayed(), "03-04 07:00/03-25 20:00");
+}
+
+TEST_F(TimeScale, DaysAreCutAtTheVisibleHoursOrTheWorkingHours) {
+  const Ref<IDonneesRendezVous> entry = NewEntry("03-04 16:00", "03-06 10:00");
+  const auto pieces = [&] {
+    EntryList cut;
+    model_->vDecoupeParJour(*entry, cut, nullptr, nullptr);
+    return SpansOf(cut);
+  };
+  EXPECT_THAT(pieces(), ElementsAre("03-04 16:00/20:00", "03-05 07:00/20:00", "03-06 07:00/10:00"));
+  model_->vbDefinitHeuresAffichees(u"09", u"17");
+  EXPECT_THAT(pieces(), ElementsAre("03-04 16:00/17:00", "03-05 09:00/17:00", "03-06 09:00/10:00"));
+  planning_.vDefinitModeHeuresVisibles(0);
+  EXPECT_THAT(pieces(), ElementsAre("03-04 16:00/18:00", "03-05 08:00/18:00", "03-06 08:00/10:00"));
 }
 
 TEST_F(TimeScale, TheZoomWidensTheScale) {

@@ -27,7 +27,7 @@ class AgendaTest : public VmTest {
 
   EntryList List(std::string_view from, std::string_view to, uint32_t options, const char16_t* resource = nullptr) {
     EntryList entries;
-    model_->vListeOccurrences(resource, At(from), At(to), entries, options);
+    ListForPeriod(*model_, resource, At(from), At(to), entries, options);
     return entries;
   }
 

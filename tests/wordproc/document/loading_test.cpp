@@ -1,6 +1,11 @@
+#include <filesystem>
+#include <span>
+
 #include "component/value/value.h"
+#include "foundation/text/text_record.h"
 #include "tests/support/temporary_folder.h"
 #include "tests/wordproc/support/document_test.h"
+#include "tests/wordproc/support/failing_new.h"
 #include "wordproc/api/rtf_parser.h"
 
 namespace kz {
@@ -81,6 +86,18 @@ TEST_F(LoadingTest, EachOtherTypeOfValueHasItsRoad) {
   const Ref<CDocumentTexte> other = DocumentOf(TestPackage().Body(P(R("other"))));
   CXChaineAnsi bytes;
   ASSERT_TRUE(other->SauveDansTampon(bytes));
+  // The bytes of a package, seen by the VM as its other types of bytes.
+  CXValeur block;
+  block.SetType(ValueType::kMemoryBlock);
+  ASSERT_EQ(block.nEcritDonnees(std::span(reinterpret_cast<const uint8_t*>(bytes.view().data()), bytes.view().size())),
+            kValueOk);
+  const auto record = [&](bool with_bytes) {
+    const auto fields = MakeRef<CXFicheTextes>();
+    if (with_bytes) fields->SetBytes(bytes);
+    CXValeur value;
+    value.SetType30(fields.get());
+    return value;
+  };
   const struct {
     const char* name;
     CXValeur value;
@@ -89,6 +106,9 @@ TEST_F(LoadingTest, EachOtherTypeOfValueHasItsRoad) {
   } cases[] = {
       {"bytes", CXValeur::Buffer(bytes), true, u"other|"},
       {"bad bytes", CXValeur::Buffer(CXChaineAnsi("PK")), false, u""},
+      {"a memory block", block, false, u""},
+      {"a record with the bytes", record(true), true, u"other|"},
+      {"a record without", record(false), false, u""},
       {"a document", ValueOf(other), true, u"other|"},
       {"itself", ValueOf(document_), true, u"old|"},
       {"a value without document", ValueOf(nullptr), true, u"|"},
@@ -103,6 +123,30 @@ TEST_F(LoadingTest, EachOtherTypeOfValueHasItsRoad) {
     EXPECT_EQ(Outline(), c.outline) << c.name;
     EXPECT_EQ(Editor().vnNombreAnnulations(), 0) << c.name;
   }
+}
+
+// A copy that runs out of memory, wherever it does, loads nothing and leaves the other document as it was.
+TEST_F(LoadingTest, ADocumentWhoseCopyFailsLoadsNothing) {
+  const Ref<CDocumentTexte> other = DocumentOf(TestPackage().Body(P(R("other"))));
+  bool loaded = false;
+  int failures = 0;
+  for (int nth = 1; !loaded; ++nth) {
+    SCOPED_TRACE(nth);
+    LoadValue(CXValeur::Text(u"old"));
+    error_.Efface();
+    const CXValeur value = ValueOf(other);
+    {
+      const FailingNew failing(nth);
+      loaded = LoadValue(value);
+    }
+    if (!loaded) {
+      ++failures;
+      EXPECT_EQ(Outline(), u"");
+    }
+    EXPECT_EQ(TextOf(*other), u"other");
+  }
+  EXPECT_EQ(Outline(), u"other|");
+  EXPECT_GT(failures, 10);
 }
 
 TEST_F(LoadingTest, ACopyIsIndependentAndStartsAfresh) {
@@ -139,6 +183,31 @@ TEST_F(LoadingTest, TheHostsComponentFillsTheModelFromRtf) {
 
   vm_.components().Register(IRtfParserFactory::kName, nullptr);
   EXPECT_FALSE(document_->vbChargeFichier(nullptr, folder_.Path("a.RtF"), true, nullptr));
+}
+
+// The kernel's files show a size that reading does not give: some give fewer bytes, others fail.
+TEST_F(LoadingTest, AnRtfFileThatCannotBeReadWhollySaysWhy) {
+  vm_.components().Register(IRtfParserFactory::kName, MakeRef<FakeRtf>());
+  const struct {
+    const char* name;
+    const char* target;
+    const char16_t* message;
+  } cases[] = {
+      {"fewer bytes", "/sys/devices/system/cpu/online", u"> could not be read completely."},
+      {"a failed read", "/sys/devices/system/cpu/power/autosuspend_delay_ms", u"> could not be read."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (!std::filesystem::exists(c.target)) continue;
+    const std::filesystem::path link(folder_.Path(std::string(c.name) + ".rtf"));
+    std::filesystem::create_symlink(c.target, link);
+    LoadValue(CXValeur::Text(u"old"));
+    error_.Efface();
+    EXPECT_FALSE(document_->vbChargeFichier(nullptr, link.u16string(), true, &error_));
+    EXPECT_EQ(error_.Level(), ErrorLevel::kRecoverable);
+    EXPECT_EQ(error_.Message(), u"The file <" + link.u16string() + c.message);
+    EXPECT_EQ(Outline(), u"");
+  }
 }
 
 }  // namespace

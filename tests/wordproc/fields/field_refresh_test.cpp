@@ -156,6 +156,36 @@ TEST_F(FieldRefreshTest, WhatCannotBeEvaluatedIsLeftAlone) {
   }
 }
 
+// Names are in the language of the field's instruction, which its styles and the document's defaults may give. Without
+// any, the host is asked with an empty tag, as a list label is, and answers English; a tag that it does not know stands
+// for its own language.
+TEST_F(FieldRefreshTest, NamesAreInTheLanguageOfTheInstruction) {
+  const auto tagged = [](const std::string& tag) { return R"(<w:rPr><w:lang w:val=")" + tag + R"("/></w:rPr>)"; };
+  const auto defaults = [&](const std::string& tag) {
+    return "<w:docDefaults><w:rPrDefault>" + tagged(tag) + "</w:rPrDefault></w:docDefaults>";
+  };
+  const struct {
+    const char* name;
+    std::string instruction_properties;
+    std::string styles;
+    std::u16string result;
+  } cases[] = {
+      {"no tag anywhere", "", "", u"Tuesday 5 March"},
+      {"the document's", "", defaults("fr-FR"), u"mardi 5 mars"},
+      {"its own", tagged("de-DE"), defaults("fr-FR"), u"Dienstag 5 März"},
+      {"one the host does not know", tagged("zz-ZZ"), "", u"mardi 5 mars"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string code = "<w:r>" + c.instruction_properties + Code(R"(DATE \@ "dddd d MMMM")") + "</w:r>";
+    TestPackage package;
+    package.Body(P(kBegin + code + kSeparate + R("old") + kEnd));
+    if (!c.styles.empty()) package.Part(ETypeNoeudDocx::kStylesPart, c.styles);
+    Load(package);
+    EXPECT_EQ(Fields(), u"{|" + c.result + u"}");
+  }
+}
+
 TEST_F(FieldRefreshTest, NumbersInWordsThatTheHostCannotWriteKeepTheOldResult) {
   vm_.components().Register(IUnicodeManager::kName, MakeRef<WordlessHost>());
   for (const char* style : {"Ordinal", "CardText", "OrdText"}) {

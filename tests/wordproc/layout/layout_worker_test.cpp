@@ -331,9 +331,13 @@ TEST_F(LayoutWorkerThreads, CaretsAndSelectionsArePaintedOverTheirLines) {
   Positions().Caret().SetLongueur(-3);
   EXPECT_EQ(shown().first, std::vector<std::string>{"fill [20,47 30x20] #44a5ff/100"});
 
-  // Without the indicator a caret shows nothing.
-  Worker().vSetIndicateur(false);
+  // The indicator is a number, and any but 0 shows the caret.
+  Worker().vSetIndicateur(2);
+  EXPECT_EQ(Worker().vnGetIndicateur(), 2);
   Positions().Caret().SetLongueur(0);
+  EXPECT_EQ(shown().first.size(), 1u);
+  // Without the indicator a caret shows nothing.
+  Worker().vSetIndicateur(0);
   EXPECT_TRUE(shown().first.empty());
 
   // A highlight is painted once, by the first repaint after it is set.
@@ -348,7 +352,7 @@ TEST_F(LayoutWorkerThreads, HighlightedRangesArePaintedAndOtherRangesAreNot) {
   std::string words = "abcd";
   for (int word = 1; word < 20; ++word) words += " abcd";
   LoadBody(P(R(words)) + "<w:sectPr/>");
-  Worker().vSetIndicateur(false);
+  Worker().vSetIndicateur(0);
   const auto shown = [&] {
     Worker().vMiseEnPageImmediate();
     Overlays overlays;

@@ -194,7 +194,7 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
     std::vector<int> page_starts;
   } cases[] = {
       {"an exact line taller than the body",
-       P(R("a"), R"(<w:spacing w:line="20000" w:lineRule="exact"/>)") + P(R("b")),
+       P(R("x")) + P(R("a"), R"(<w:spacing w:line="20000" w:lineRule="exact"/>)") + P(R("b")),
        {0, 2}},
       {"a line at least taller than the body", P(R("a"), R"(<w:spacing w:line="20000" w:lineRule="atLeast"/>)"), {0}},
       {"a page break before a large space",
@@ -319,6 +319,10 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
       {"text between two tabs",
        P(R("a") + tab + R("bbbbbbbbbbbbbbbbbbbbbbbbb cc") + tab + R("d"), stop("left", 4500)),
        {{0, 0, 0}, {10, 0, 1}, {300, 0, 2}, {0, 20, 30}, {300, 20, 31}}},
+      // A picture, 96 pixels wide, is fitted where the stop puts it too.
+      {"a picture after a left stop",
+       P(R("ab") + tab + Picture("none") + R("c"), stop("left", 8000)),
+       {{0, 0, 0}, {20, 0, 2}, {96, 20, 4}}},
       // A right stop keeps its text within the line while it fits; a word that does not starts the next line.
       {"a right stop",
        P(R("ab") + tab + R("cdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh ij"), stop("right", 9000)),
@@ -395,6 +399,8 @@ TEST_F(PageLayout, LineSpacingMovesTheLinesAfterTheFirst) {
       {R"(<w:spacing w:line="450" w:lineRule="atLeast"/>)", 30, 60, 20},
       {R"(<w:spacing w:line="150" w:lineRule="atLeast"/>)", 20, 40, 20},
       {R"(<w:spacing w:line="360" w:lineRule="auto"/>)", 20, 50, 30},
+      // No lines at all is single spacing, not every line on the one before.
+      {R"(<w:spacing w:line="0" w:lineRule="auto"/>)", 20, 40, 20},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.spacing);
@@ -404,6 +410,12 @@ TEST_F(PageLayout, LineSpacingMovesTheLinesAfterTheFirst) {
     EXPECT_EQ(lines[1].y, c.first_y);
     EXPECT_EQ(lines[2].y, c.second_y);
     EXPECT_EQ(pages_[0]->body.Last()->rectangle.height, c.last_height);
+  }
+
+  // The story's first line has no line above it to keep its distance from.
+  for (const char* rule : {"exact", "atLeast"}) {
+    LayoutBody(P(R("a"), std::string(R"(<w:spacing w:line="450" w:lineRule=")") + rule + R"("/>)"));
+    EXPECT_EQ(Lines().at(0).y, 0) << rule;
   }
 }
 
@@ -446,12 +458,13 @@ TEST_F(PageLayout, BordersTakeRoomAndFramesFollowTheirParagraphAcrossPages) {
 }
 
 TEST_F(PageLayout, EveryPositionHasItsPlace) {
-  // A soft hyphen and a carriage return each take a position; a table takes none.
+  // A soft hyphen and a carriage return each take a position, and the carriage return ends its line; a table takes
+  // none.
   LayoutBody(P(R("ab") + "<w:r><w:softHyphen/></w:r>" + R("cd")) + P(R("ef")) +
              "<w:tbl><w:tr><w:tc><w:p><w:r><w:t>cell</w:t></w:r></w:p></w:tc></w:tr></w:tbl>" +
              P("<w:r><w:t>g</w:t><w:cr/><w:t>h</w:t></w:r>"));
   EXPECT_EQ(Lines(),
-            (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {20, 0, 3}, {0, 20, 6}, {0, 40, 9}, {10, 40, 10}, {10, 40, 11}}));
+            (std::vector<Line>{{0, 0, 0}, {20, 0, 2}, {20, 0, 3}, {0, 20, 6}, {0, 40, 9}, {10, 40, 10}, {0, 60, 11}}));
   EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
 }
 
@@ -712,6 +725,14 @@ TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
     EXPECT_EQ(Lines().front(), (Line{c.x, 0, 0}));
     EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   }
+
+  // A float at the right margin, past the right indent at 406, does not move the end of a line beside it.
+  LayoutBody(P(Anchored(R"(<wp:positionH relativeFrom="margin"><wp:align>right</wp:align></wp:positionH>)",
+                        R"(<wp:positionV relativeFrom="paragraph"><wp:posOffset>0</wp:posOffset></wp:positionV>)") +
+                   R("ab") + "<w:r><w:br/></w:r>" + R("cd"),
+               R"(<w:jc w:val="right"/><w:ind w:right="3000"/>)"));
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines().front(), (Line{386, 0, 1}));
 }
 
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
@@ -737,6 +758,18 @@ TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
     SCOPED_TRACE(c.horizontal + c.vertical);
     LayoutBody(P(R("a")) + P(Anchored(c.horizontal, c.vertical) + R("b")));
     EXPECT_EQ(FirstPicture(pages_[0]->body), c.expected);
+  }
+
+  // Against the column, a picture lies between the paragraph's indents, here 100 pixels on the left and 200 on the
+  // right.
+  const struct {
+    const char* alignment;
+    double x;
+  } indented[] = {{"left", 100}, {"center", 203}, {"right", 306}};
+  for (const auto& c : indented) {
+    LayoutBody(P(Anchored(position("H", "column", c.alignment), position("V", "paragraph", "0")) + R("b"),
+                 R"(<w:ind w:left="1500" w:right="3000"/>)"));
+    EXPECT_EQ(FirstPicture(pages_[0]->body).x, c.x) << c.alignment;
   }
 
   // In a header or a footer, against the page too, wherever the zone ends up; the picture takes no room in it.

@@ -55,7 +55,10 @@ void CObjetsFlottants::PlaceImage(const IPlacementImageDocx& placement, SRectang
       const double limit = state_.dLimiteDroite();
       if (horizontal == PictureAlignment::kStart) r.x = state_.paragraph_origin.x;
       if (horizontal == PictureAlignment::kEnd) r.x = limit - r.width;
-      if (horizontal == PictureAlignment::kCenter) r.x = (limit - r.width) * 0.5;
+      // Centred between the paragraph's indents, as its left and right edges are.
+      if (horizontal == PictureAlignment::kCenter) {
+        r.x = state_.paragraph_origin.x + (limit - state_.paragraph_origin.x - r.width) * 0.5;
+      }
       if (horizontal == PictureAlignment::kOffset) r.x = offset_x;
       break;
     }
@@ -143,10 +146,12 @@ bool CObjetsFlottants::bChercheEspace(const SRectangleReel& r, RealPoint& edge, 
 }
 
 double CObjetsFlottants::dBordSegment(RealPoint pen) const {
+  // A float that begins past the right limit leaves the segment ending there.
+  const double limit = state_.dLimiteDroite();
   for (const SRectangleReel& area : areas_) {
-    if (area.y <= pen.y && pen.y <= area.bottom() && area.x > pen.x) return area.x;
+    if (area.y <= pen.y && pen.y <= area.bottom() && area.x > pen.x) return std::min(area.x, limit);
   }
-  return state_.dLimiteDroite();
+  return limit;
 }
 
 void CObjetsFlottants::ContourFlottants(const SRectangleReel& r, CXChemin& path) const {

@@ -45,14 +45,15 @@ std::vector<CLigneTexte> CConstructeurElementsLigne::Construit(IContenuRunDocx& 
           content.vnGetTypeSaut() == BreakType::kTextWrapping ? LineItemKind::kLineBreak : LineItemKind::kPageBreak, {},
           format, 0, 0);
       break;
+    // A carriage return ends its line, as a text-wrapping break does.
+    case kCarriageReturn: vAjouteElement(LineItemKind::kLineBreak, {}, format, 0, 0); break;
     case kNoBreakHyphen: vAjouteElement(LineItemKind::kNonBreakingHyphen, {}, format, 0, 0); break;
     case kTab:
       vAjouteElement(LineItemKind::kTab, {}, format, 0, 0);
       items_.back().positioned_tab = content.PositionedTab();
       break;
     case kSoftHyphen:
-    case kCarriageReturn:
-      // Each takes a position: it has an item, which is as wide as nothing and draws nothing.
+      // It takes a position: it has an item, which is as wide as nothing and draws nothing.
       items_.push_back({LineItemKind::kWord, 0, 0, nullptr, pclPolicePourFormat(state_, format)});
       break;
     default: break;

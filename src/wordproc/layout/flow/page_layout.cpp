@@ -312,8 +312,10 @@ double CVisiteurMiseEnPage::dEspaceAvant(IParagrapheDocx* previous, IParagrapheD
   const IFormatParagrapheDocx& format = *current.vpiGetFormatParagraphe();
   const double after = previous ? dEspaceApres(*previous, &current) : 0;
   const double before = previous && !format.vbGetEspaceAvantAuto() ? Pixels(format.vnGetEspaceAvant()) : 0;
+  // A line value gives the distance from the line before, and the story's first line has none above it.
   const LineRule rule = format.vnGetRegleInterligne();
-  const double line = rule == LineRule::kExact || rule == LineRule::kAtLeast ? Pixels(format.vnGetInterligne()) : 0;
+  const double line =
+      previous && (rule == LineRule::kExact || rule == LineRule::kAtLeast) ? Pixels(format.vnGetInterligne()) : 0;
   // The space after the previous paragraph is already below it: the two overlap.
   return std::max(std::max(after, state_.font_height + before), line) - after;
 }
@@ -321,8 +323,7 @@ double CVisiteurMiseEnPage::dEspaceAvant(IParagrapheDocx* previous, IParagrapheD
 double CVisiteurMiseEnPage::dEspaceApres(IParagrapheDocx& paragraph, IParagrapheDocx* next) const {
   const IFormatParagrapheDocx& format = *paragraph.vpiGetFormatParagraphe();
   const double font_height = state_.font_height;
-  const double base =
-      format.vnGetRegleInterligne() == LineRule::kAuto ? font_height * format.vfGetInterligneMultiple() : font_height;
+  const double base = format.vnGetRegleInterligne() == LineRule::kAuto ? font_height * LinesOf(format) : font_height;
   constexpr double kAutomaticSpace = 19;
   double space = Pixels(format.vnGetEspaceApres());
   if (format.vbGetEspaceApresAuto()) {
@@ -389,7 +390,10 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
   state_.floats.PlaceImage(picture, area, wrap);
   const auto edge = [&] { return state_.floats.dBordSegment({state_.pen_x, state_.pen_y}); };
   bool closed = false;
-  if (state_.HasLine() && !state_.bTientSansFlottant(area)) {
+  // After a tab, the picture is fitted where the tab's stop will put it.
+  SRectangleReel fitted = area;
+  if (state_.line_tabs > 0) fitted.x += TabShift({}, area.width);
+  if (state_.HasLine() && !state_.bTientSansFlottant(fitted)) {
     ResoudTabulation();
     NouvelleLigne(&box, edge());
     closed = true;

@@ -90,6 +90,8 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
   SMetriquesSegment MesureSegment(const CBoite& box) const;
   void AligneLigne(double edge);
   void InitialiseMetriques(IParagrapheDocx& paragraph);
+  // The automatic line spacing of a paragraph, in lines.
+  static double LinesOf(const IFormatParagrapheDocx& format);
   void UseMetricsOf(const IFont* font);
   // The boxes of the line under construction, from its first to its last.
   std::vector<CBoite*> LineBoxes() const;

@@ -162,8 +162,8 @@ void CTraitementMiseEnPage::vSetCouleur(Color color) {
   if (color_.exchange(color) != color) vDemandeAffichage();
 }
 
-void CTraitementMiseEnPage::vSetIndicateur(bool shown) {
-  if (indicator_.exchange(shown) != shown) vDemandeAffichage();
+void CTraitementMiseEnPage::vSetIndicateur(int32_t indicator) {
+  if (indicator_.exchange(indicator) != indicator) vDemandeAffichage();
 }
 
 // The thread.

@@ -38,8 +38,8 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
   void vDemandeAffichage() override;
   void vSetCouleur(Color color) override;
   Color vnGetCouleur() const override { return color_; }
-  void vSetIndicateur(bool shown) override;
-  bool vnGetIndicateur() const override { return indicator_; }
+  void vSetIndicateur(int32_t indicator) override;
+  int32_t vnGetIndicateur() const override { return indicator_; }
 
   void InterruptForChange() override;
   void AttendEtVide() override;
@@ -126,7 +126,7 @@ class CTraitementMiseEnPage final : public ILayoutEngine, private ILayoutPassOwn
 
   std::atomic<int32_t> options_{0};
   std::atomic<Color> color_{0xFFA544};
-  std::atomic<bool> indicator_{true};
+  std::atomic<int32_t> indicator_{1};
   std::atomic<int> pass_state_{kIdle};
   std::atomic<std::thread::id> worker_id_{};
 

@@ -185,7 +185,7 @@ double CRegionSelection::CalculeRegion(TextSpan span, Color color, uint8_t alpha
                     static_cast<double>(whole.height)};
   }
   // A hidden indicator hides the caret, not a selection.
-  if (!made.empty() && (worker_.vnGetIndicateur() || n != 0)) {
+  if (!made.empty() && (worker_.vnGetIndicateur() != 0 || n != 0)) {
     // A picture selected alone shows it by its own means; a selection that goes on past it is painted like text.
     const BoxKind kind = picture && std::abs(n) > 1 ? BoxKind::kParagraph : a.box->nGetType();
     std::unique_ptr<CCurseurTexte> overlay = worker_.pclCreeCurseur(n == 0, std::move(made), kind);

@@ -27,6 +27,8 @@ class CDocument final : public VmObject<CDocument, ghTypeDocument>, public IDocu
   static Ref<CDocument> pclCreeDocument();
 
   Ref<IDocumentTexte> piGetDocumentInterne() override { return document_; }
+  // The document interface, lent; null without a document.
+  Counted* piContenu() override { return document_.get(); }
   // Null when the value has none.
   CDocumentTexte* Internal() const { return document_ ? document_->vpclGetDocument() : nullptr; }
 

@@ -92,8 +92,8 @@ void CDocStyle::Write(const Value& value) {
   (document->pclGetEditeur().pclGetFormatSaisie(target_->vnGetPositionCurseur(), *current).*kPendingWrite)(value);
 }
 
-int32_t CDocStyle::bGetGras() const { return Read<&Setter::vnGetGras, &Format::vbGetGras>(int32_t{0}); }
-void CDocStyle::SetGras(int32_t on) { Write<&Setter::vpiSetGras, &Format::vSetGras>(on); }
+int32_t CDocStyle::bGetGras() const { return Read<&Setter::vnGetGras, &CFormatCaractere::nGetGras>(int32_t{0}); }
+void CDocStyle::SetGras(int32_t on) { Write<&Setter::vpiSetGras, &CFormatCaractere::SetGras>(on); }
 
 CXChaine CDocStyle::sGetPolice() const { return Read<&Setter::vGetPolice, &Format::vsGetPolice>(CXChaine()); }
 void CDocStyle::SetPolice(const CXChaine& name) { Write<&Setter::vpiSetPolice, &Format::vSetPolice>(name); }
@@ -116,8 +116,10 @@ void CDocStyle::SetTaille(double points) {
   if (stored != points) document->pclGetObservateurs().state.Notifie();
 }
 
-int32_t CDocStyle::bGetItalique() const { return Read<&Setter::vnGetItalique, &Format::vbGetItalique>(int32_t{0}); }
-void CDocStyle::SetItalique(int32_t on) { Write<&Setter::vpiSetItalique, &Format::vSetItalique>(on); }
+int32_t CDocStyle::bGetItalique() const {
+  return Read<&Setter::vnGetItalique, &CFormatCaractere::nGetItalique>(int32_t{0});
+}
+void CDocStyle::SetItalique(int32_t on) { Write<&Setter::vpiSetItalique, &CFormatCaractere::SetItalique>(on); }
 
 int32_t CDocStyle::nGetCouleur() const { return Read<&Setter::vGetCouleur, &Format::vnGetCouleur>(int32_t{0}); }
 void CDocStyle::SetCouleur(int32_t color) {
@@ -168,7 +170,7 @@ void CDocStyle::SetPositionVerticale(CXError* error, int32_t position) {
   Write<&Setter::vpiSetPositionVerticale, &Format::vSetPositionVerticale>(static_cast<VerticalPosition>(position));
 }
 
-int32_t CDocStyle::bGetBarre() const { return Read<&Setter::vnGetBarre, &Format::vbGetBarre>(int32_t{0}); }
-void CDocStyle::SetBarre(int32_t on) { Write<&Setter::vpiSetBarre, &Format::vSetBarre>(on); }
+int32_t CDocStyle::bGetBarre() const { return Read<&Setter::vnGetBarre, &CFormatCaractere::nGetBarre>(int32_t{0}); }
+void CDocStyle::SetBarre(int32_t on) { Write<&Setter::vpiSetBarre, &CFormatCaractere::SetBarre>(on); }
 
 }  // namespace kz
