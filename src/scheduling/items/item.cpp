@@ -35,8 +35,7 @@ CXObjetBase* CElementPlanifie::nAffecte(const CXBlocParametres* call, CXError* e
 
 void CElementPlanifie::CopieDe(const IElementPlanifie& source) {
   const auto& other = static_cast<const CElementPlanifie&>(source);
-  start_position_ = other.start_position_;
-  end_position_ = other.end_position_;
+  positions_ = other.positions_ ? std::make_unique<Positions>(*other.positions_) : nullptr;
   if (other.shared_) {
     record_ = other.record_;
     model_ = other.model_;
@@ -63,14 +62,14 @@ bool CElementPlanifie::bMemesDonnees(const IElementPlanifie& other) const {
 
 void CElementPlanifie::ExporteVers(IModeleAgenda& converter, IDonneesRendezVous& target) const {
   target.Copie(*record_);
-  if (!start_position_.IsEmpty()) converter.vbValeurVersDate(start_position_, target.start, nullptr);
-  if (!end_position_.IsEmpty()) converter.vbValeurVersDate(end_position_, target.end, nullptr);
+  if (!positions_) return;
+  if (!positions_->start.IsEmpty()) converter.vbValeurVersDate(positions_->start, target.start, nullptr);
+  if (!positions_->end.IsEmpty()) converter.vbValeurVersDate(positions_->end, target.end, nullptr);
 }
 
 void CElementPlanifie::Reinitialise() {
   record_->Copie(CDonneesRendezVous());
-  start_position_.Reinitialise();
-  end_position_.Reinitialise();
+  positions_ = nullptr;
   calendar_ = nullptr;
   if (reminders_) reminders_->RemoveAll();
 }
@@ -162,30 +161,31 @@ void CElementPlanifie::SetRepetition(IValeurObjetVM* value) {
 }
 
 void CElementPlanifie::SetDebut(const CXDateHeure& moment) {
-  start_position_.Reinitialise();
+  ClearPosition(&Positions::start);
   Change(record_->start, CXHorodatage(moment), &IEcouteurAgenda::vSurDebut);
 }
 
 void CElementPlanifie::SetFin(const CXDateHeure& moment) {
-  end_position_.Reinitialise();
+  ClearPosition(&Positions::end);
   Change(record_->end, CXHorodatage(moment), &IEcouteurAgenda::vSurFin);
 }
 
 void CElementPlanifie::SetDebutValeur(CXError* error, const CXValeur& value) {
-  SetBound(start_position_, record_->start, value, error, &IEcouteurAgenda::vSurDebut);
+  SetBound(&Positions::start, record_->start, value, error, &IEcouteurAgenda::vSurDebut);
 }
 
 void CElementPlanifie::SetFinValeur(CXError* error, const CXValeur& value) {
-  SetBound(end_position_, record_->end, value, error, &IEcouteurAgenda::vSurFin);
+  SetBound(&Positions::end, record_->end, value, error, &IEcouteurAgenda::vSurFin);
 }
 
-void CElementPlanifie::SetBound(CXValeur& position, CXHorodatage& stored, CXValeur value, CXError* error,
+void CElementPlanifie::SetBound(Position which, CXHorodatage& stored, CXValeur value, CXError* error,
                                 Notification notification) {
-  position.Reinitialise();
+  ClearPosition(which);
   if (model_) {
     if (model_->vbValeurVersDate(value, stored, error)) Notify(notification);
   } else if (value.bEstNumerique()) {
-    position = std::move(value);
+    if (!positions_) positions_ = std::make_unique<Positions>();
+    positions_.get()->*which = std::move(value);
     stored.Efface();
   } else if (CXDateHeure moment;
              !IsValueFailure(value.nConvertit(ValueType::kDateTime)) && value.nGetDateHeure(moment) == kValueOk) {
@@ -193,8 +193,8 @@ void CElementPlanifie::SetBound(CXValeur& position, CXHorodatage& stored, CXVale
   }
 }
 
-CXValeur CElementPlanifie::BoundAsValue(const CXValeur& position, const CXHorodatage& stored) const {
-  if (!position.IsEmpty()) return position;
+CXValeur CElementPlanifie::BoundAsValue(Position which, const CXHorodatage& stored) const {
+  if (positions_ && !(positions_.get()->*which).IsEmpty()) return positions_.get()->*which;
   CXValeur value = CXValeur::DateTime(stored);
   if (model_) model_->vDateVersValeur(stored, value);
   return value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "component/object/object_base.h"
@@ -35,9 +36,9 @@ class CElementPlanifie : public CXObjetBase, public IElementPlanifie {
   void SetTitre(const CXChaine& text) override;
   uint32_t nGetCouleur() const override { return record_->Fields().colour; }
   void SetCouleur(uint32_t colour) override;
-  CXValeur GetDebutValeur() const override { return BoundAsValue(start_position_, record_->start); }
+  CXValeur GetDebutValeur() const override { return BoundAsValue(&Positions::start, record_->start); }
   void SetDebutValeur(CXError* error, const CXValeur& value) override;
-  CXValeur GetFinValeur() const override { return BoundAsValue(end_position_, record_->end); }
+  CXValeur GetFinValeur() const override { return BoundAsValue(&Positions::end, record_->end); }
   void SetFinValeur(CXError* error, const CXValeur& value) override;
   const char16_t* pszGetDescription() const override { return record_->Fields().description.c_str(); }
   void SetDescription(const CXChaine& text) override;
@@ -92,17 +93,26 @@ class CElementPlanifie : public CXObjetBase, public IElementPlanifie {
   using Notification = void (IEcouteurAgenda::*)(IElementPlanifie&);
 
   void Notify(Notification notification);
+  // Integers that a free item was given as its start and end, kept until a model can turn them into dates. Few items
+  // have any, and a listing makes an item for each occurrence, so they are made on demand.
+  struct Positions {
+    CXValeur start;
+    CXValeur end;
+  };
+  using Position = CXValeur Positions::*;
+
   template <class T>
   void Change(T& field, const T& value, Notification notification);
-  CXValeur BoundAsValue(const CXValeur& position, const CXHorodatage& stored) const;
-  void SetBound(CXValeur& position, CXHorodatage& stored, CXValeur value, CXError* error, Notification notification);
+  void ClearPosition(Position which) {
+    if (positions_) (positions_.get()->*which).Reinitialise();
+  }
+  CXValeur BoundAsValue(Position which, const CXHorodatage& stored) const;
+  void SetBound(Position which, CXHorodatage& stored, CXValeur value, CXError* error, Notification notification);
   CCalendrier& Calendar();
   CListeRappels& Reminders();
 
   Ref<IDonneesRendezVous> record_;
-  // Integers that a free item was given as its start and end, kept until a model can turn them into dates.
-  CXValeur start_position_;
-  CXValeur end_position_;
+  std::unique_ptr<Positions> positions_;
   Ref<IModeleAgenda> model_;
   int32_t index_ = kNoEntryIndex;
   bool shared_ = false;
