@@ -25,9 +25,10 @@ ItemList Read(std::string_view text) {
 }
 
 EntryFields ReadEvent(const std::string& lines, const std::string& version = "2.0") {
-  return *Read("BEGIN:VCALENDAR\nVERSION:" + version + "\nBEGIN:VEVENT\n" + lines + "\nEND:VEVENT\n")
-              .at(0)
-              ->pclGetDonnees();
+  return Read("BEGIN:VCALENDAR\nVERSION:" + version + "\nBEGIN:VEVENT\n" + lines + "\nEND:VEVENT\n")
+      .at(0)
+      ->pclGetDonnees()
+      ->Fields();
 }
 
 std::string Write(const ItemList& items) { return CICalTamponEcriture().ICalEcritCalendrier(items).c_str(); }
@@ -54,8 +55,9 @@ TEST_F(CalendarTextTest, OnlyTheEventsOwnPropertiesAreRead) {
       "BEGIN:VTODO\nBEGIN:VEVENT\nSUMMARY:In a task\nEND:VEVENT\nEND:VTODO\n"
       "BEGIN:VEVENT\nDTSTART;VALUE=DATE:20240305\nDTEND:20240305T120000\nRRULE:FREQ=DAILY\n");
   ASSERT_EQ(items.size(), 2);
-  const EntryFields& first = *items[0]->pclGetDonnees();
-  EXPECT_EQ(SpanText(first.start, first.end), "03-04 09:00/10:00");
+  const IDonneesRendezVous& record = *items[0]->pclGetDonnees();
+  EXPECT_EQ(SpanText(record.start, record.end), "03-04 09:00/10:00");
+  const EntryFields& first = record.Fields();
   EXPECT_EQ(first.title, u"Réunion de lundi");
   EXPECT_EQ(first.attendees, u"Doe, J\tj@x.org\r\nk@x.org");
   EXPECT_EQ(first.organizer, u"Ann\ta@x.org");
