@@ -40,10 +40,8 @@ bool SkipName(std::u16string_view& path, std::u16string_view name) {
   return true;
 }
 
-}  // namespace
-
-PathPieces DecoupeChemin(std::u16string_view path) {
-  if (path.size() > kMaxPath) return {};
+// Splits a path of any length.
+PathPieces Split(std::u16string_view path) {
   const std::u16string_view root = path.substr(0, RootLength(path));
   const std::u16string_view rest = path.substr(root.size());
   const std::u16string_view folder = rest.substr(0, FolderLength(rest));
@@ -51,8 +49,15 @@ PathPieces DecoupeChemin(std::u16string_view path) {
   return {root, folder, name.substr(std::min(name.rfind(u'.'), name.size()))};
 }
 
+}  // namespace
+
+PathPieces DecoupeChemin(std::u16string_view path) {
+  if (path.size() > kMaxPath) return {};
+  return Split(path);
+}
+
 std::u16string_view ExtraitDossier(std::u16string_view path) {
-  const PathPieces pieces = DecoupeChemin(path);
+  const PathPieces pieces = Split(path);
   return path.substr(0, pieces.root.size() + pieces.folder.size());
 }
 

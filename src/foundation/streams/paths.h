@@ -20,7 +20,7 @@ struct PathPieces {
 
 // Splits a path. All the pieces of one longer than kMaxPath are empty.
 PathPieces DecoupeChemin(std::u16string_view path);
-// The root and the folder together.
+// The root and the folder together, whatever the length of the path.
 std::u16string_view ExtraitDossier(std::u16string_view path);
 // The file name: what follows the last separator, or else the drive.
 std::u16string_view pszNomFichier(std::u16string_view path);

@@ -15,7 +15,7 @@ constexpr CXHorodatage kMidnight;
 constexpr CXHorodatage kLastSecond(0, 0, 0, 23, 59, 59);
 
 bool IsSplit(const IDonneesRendezVous& entry, uint32_t options, ICalculateurTempsTravail* calculator) {
-  const uint32_t keep_whole = entry.all_day ? listing::kKeepAllDayWhole : listing::kKeepTimedWhole;
+  const uint32_t keep_whole = entry.Fields().all_day ? listing::kKeepAllDayWhole : listing::kKeepTimedWhole;
   return (options & listing::kSplitByDay) && !(options & keep_whole) && entry.bSurPlusieursJours(calculator);
 }
 

@@ -36,7 +36,14 @@ TEST(Paths, SplitIntoPieces) {
     EXPECT_EQ(bCheminUNC(c.path), c.root.size() > 2);
   }
   EXPECT_EQ(ExtraitDossier(u"C:/" + std::u16string(kMaxPath - 3, u'n')), u"C:/");
-  EXPECT_EQ(ExtraitDossier(u"C:/" + std::u16string(kMaxPath - 2, u'n')), u"");
+  EXPECT_EQ(ExtraitDossier(u"C:/" + std::u16string(kMaxPath - 2, u'n')), u"C:/");
+
+  // A folder too long to resolve against is refused, and not taken for the current one.
+  const std::u16string deep = u"/" + std::u16string(kMaxPath, u'd') + u"/";
+  EXPECT_EQ(ExtraitDossier(deep + u"f.docx"), deep);
+  std::u16string resolved = u"untouched";
+  EXPECT_FALSE(bResoutChemin(resolved, u"media/a.png", ExtraitDossier(deep + u"f.docx")));
+  EXPECT_EQ(resolved, u"untouched");
 }
 
 TEST(Paths, ResolveAgainstAFolder) {

@@ -319,6 +319,10 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
       {"text between two tabs",
        P(R("a") + tab + R("bbbbbbbbbbbbbbbbbbbbbbbbb cc") + tab + R("d"), stop("left", 4500)),
        {{0, 0, 0}, {10, 0, 1}, {300, 0, 2}, {0, 20, 30}, {300, 20, 31}}},
+      // A picture, 96 pixels wide, is fitted where the stop puts it too.
+      {"a picture after a left stop",
+       P(R("ab") + tab + Picture("none") + R("c"), stop("left", 8000)),
+       {{0, 0, 0}, {20, 0, 2}, {96, 20, 4}}},
       // A right stop keeps its text within the line while it fits; a word that does not starts the next line.
       {"a right stop",
        P(R("ab") + tab + R("cdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh ij"), stop("right", 9000)),
@@ -721,6 +725,19 @@ TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
     EXPECT_EQ(Lines().front(), (Line{c.x, 0, 0}));
     EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
   }
+
+  // A float at the right margin, past the right indent at 406, does not move the end of a line beside it.
+  LayoutBody(P(Anchored(R"(<wp:positionH relativeFrom="margin"><wp:align>right</wp:align></wp:positionH>)",
+                        R"(<wp:positionV relativeFrom="paragraph"><wp:posOffset>0</wp:posOffset></wp:positionV>)") +
+                   R("ab") + "<w:r><w:br/></w:r>" + R("cd"),
+               R"(<w:jc w:val="right"/><w:ind w:right="3000"/>)"));
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines().front(), (Line{386, 0, 1}));
+
+  // A float laid over text already placed: the text before it stays where it begins, and what follows goes past it.
+  LayoutBody(P(R("abcd") + Floating("paragraph") + R(" efgh"), R"(<w:jc w:val="center"/>)"));
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines().front(), (Line{0, 0, 0}));
 }
 
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {

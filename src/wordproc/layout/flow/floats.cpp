@@ -146,10 +146,12 @@ bool CObjetsFlottants::bChercheEspace(const SRectangleReel& r, RealPoint& edge, 
 }
 
 double CObjetsFlottants::dBordSegment(RealPoint pen) const {
+  // A float that begins past the right limit leaves the segment ending there.
+  const double limit = state_.dLimiteDroite();
   for (const SRectangleReel& area : areas_) {
-    if (area.y <= pen.y && pen.y <= area.bottom() && area.x > pen.x) return area.x;
+    if (area.y <= pen.y && pen.y <= area.bottom() && area.x > pen.x) return std::min(area.x, limit);
   }
-  return state_.dLimiteDroite();
+  return limit;
 }
 
 void CObjetsFlottants::ContourFlottants(const SRectangleReel& r, CXChemin& path) const {

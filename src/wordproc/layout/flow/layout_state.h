@@ -67,6 +67,8 @@ struct CEtatMiseEnPage {
   CBoite* first_box = nullptr;
   CBoite* last_box = nullptr;
   int32_t line_tabs = 0;
+  // The tab items of the line that lie before a float the line went past: they keep the places they took.
+  int32_t tabs_before_segment = 0;
   double line_start_x = 0;
 
   CObjetsFlottants floats;

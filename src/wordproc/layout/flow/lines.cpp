@@ -50,7 +50,7 @@ void CVisiteurMiseEnPage::InitialiseMetriques(IParagrapheDocx& paragraph) {
   state_.first_line = true;
   state_.ClearLine();
   state_.line_height = state_.baseline = 0;
-  state_.line_tabs = 0;
+  state_.line_tabs = state_.tabs_before_segment = 0;
   state_.line_start_x = 0;
   const Ref<IFont> font = pclPolicePourFormat(state_, paragraph.vpiGetFormatRun());
   if (font) UseMetricsOf(font.get());
@@ -204,6 +204,7 @@ CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTe
     }
     AligneLigne(edge.x);
     if (CBoiteParagraphe* last = state_.LastParagraphBox()) last->ends_line = true;
+    state_.tabs_before_segment = state_.line_tabs;
     state_.pen_x = state_.line_start_x = place.x;
     state_.pen_y = place.y;
     return Placement::kRetry;
@@ -382,6 +383,7 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
     UseMetricsOf(font.get());
   }
   state_.line_tabs = first ? tabs : 0;
+  state_.tabs_before_segment = 0;
   // A carried picture may be the tallest thing on the line.
   for (CBoite* box : LineBoxes()) {
     if (const CBoiteEnLigne* picture = pclEnLigne(box); picture && !IsFloating(box)) {
@@ -513,7 +515,8 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
     }
   }
   if (!word_seen && alignment != ParagraphAlignment::kRight) end = untrimmed;
-  const double slack = edge - end;
+  // A line that reaches past its edge, as where a float came to lie over text already placed, stays where it begins.
+  const double slack = std::max(0.0, edge - end);
 
   if (alignment == ParagraphAlignment::kRight || alignment == ParagraphAlignment::kCenter) {
     const double shift = alignment == ParagraphAlignment::kRight ? slack : slack * 0.5;
@@ -616,7 +619,7 @@ CBoite* CVisiteurMiseEnPage::pclChercheTabulationLigne(int rank, int& index) con
 
 std::optional<CVisiteurMiseEnPage::TabPlace> CVisiteurMiseEnPage::LastTab() {
   const int rank = state_.line_tabs - 1;
-  if (rank < 0) return std::nullopt;
+  if (rank < state_.tabs_before_segment) return std::nullopt;
   int index = -1;
   CBoite* box = pclChercheTabulationLigne(rank, index);
   if (!box) return std::nullopt;
@@ -684,8 +687,7 @@ double CVisiteurMiseEnPage::TabShift(const std::vector<CLigneTexte>& pending, do
     return std::max(0.0, TabGap(place, place.stop.kind == 1 ? 0 : more));
   }
   const std::optional<TabPlace> place = LastTab();
-  // Past a float, the tab's segment is closed: what follows it no longer moves with it.
-  if (!place || place->box->rectangle.x < state_.line_start_x) return 0;
+  if (!place) return 0;
   // A left stop keeps its place whatever follows it; any other gives room up to the edge.
   const double gap = std::max(0.0, TabGap(*place, place->stop.kind == 1 ? 0 : place->after + more));
   return gap - place->box->Items()[place->index].Width();

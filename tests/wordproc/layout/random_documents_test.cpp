@@ -1,0 +1,156 @@
+#include <random>
+#include <string>
+
+#include "tests/wordproc/layout/layout_fixture.h"
+#include "wordproc/layout/boxes/zone_box.h"
+
+namespace kz {
+namespace {
+
+// Documents drawn at random from what moves text about: margins of either sign, headers and footers, indents,
+// alignments, line spacing, tab stops of every kind, lists, breaks, and inline and floating pictures. Every word must
+// lie within its line and on the paper, and every position must be laid out once, in order.
+class RandomDocuments : public LayoutTest {
+ protected:
+  int Draw(int below) { return static_cast<int>(random_() % below); }
+  template <size_t N>
+  const char* Pick(const char* const (&choices)[N]) {
+    return choices[Draw(N)];
+  }
+
+  std::string Words() {
+    std::string text;
+    for (int word = Draw(25); word >= 0; --word) {
+      text += std::string(1 + Draw(12), static_cast<char>('a' + Draw(26)));
+      text += Draw(8) == 0 ? "  " : " ";
+    }
+    return R(text);
+  }
+
+  std::string Content() {
+    static constexpr const char* kOrigins[] = {"margin", "page", "column", "paragraph"};
+    static constexpr const char* kAlignments[] = {"left", "center", "right", "0", "457200"};
+    std::string content;
+    for (int piece = Draw(6); piece >= 0; --piece) {
+      switch (Draw(7)) {
+        case 0: content += "<w:r><w:tab/></w:r>"; break;
+        case 1: content += Draw(2) ? "<w:r><w:br/></w:r>" : "<w:r><w:cr/></w:r>"; break;
+        case 2:
+          content += Draw(3) ? Picture("none")
+                             : Anchored(std::string(R"(<wp:positionH relativeFrom=")") + Pick(kOrigins) +
+                                            R"("><wp:align>)" + Pick(kAlignments) + "</wp:align></wp:positionH>",
+                                        std::string(R"(<wp:positionV relativeFrom=")") + Pick(kOrigins) +
+                                            R"("><wp:posOffset>)" + std::to_string(Draw(400000)) +
+                                            "</wp:posOffset></wp:positionV>");
+          break;
+        default: content += Words(); break;
+      }
+    }
+    return content;
+  }
+
+  // Indents and margins that leave every line room for the longest word, and keep the paragraph on the paper.
+  std::string Properties(int left, int right) {
+    static constexpr const char* kJustifications[] = {"left", "right", "center", "both"};
+    static constexpr const char* kRules[] = {"auto", "exact", "atLeast"};
+    static constexpr const char* kStops[] = {"left", "center", "right", "decimal", "bar"};
+    std::string properties;
+    if (Draw(3) == 0) properties += Numbered(Draw(2));
+    properties += "<w:tabs>";
+    for (int stop = Draw(4); stop > 0; --stop) {
+      properties +=
+          std::string(R"(<w:tab w:val=")") + Pick(kStops) + R"(" w:pos=")" + std::to_string(Draw(9500)) + R"("/>)";
+    }
+    properties += "</w:tabs>";
+    properties += std::string(R"(<w:spacing w:before=")") + std::to_string(Draw(400)) + R"(" w:after=")" +
+                  std::to_string(Draw(400)) + R"(" w:line=")" + std::to_string(Draw(600)) + R"(" w:lineRule=")" +
+                  Pick(kRules) + R"("/>)";
+    const int hanging = Draw(2) ? Draw(left + 1) : 0;
+    properties +=
+        R"(<w:ind w:left=")" + std::to_string(left) + R"(" w:right=")" + std::to_string(right) + R"(" )" +
+        (hanging ? R"(w:hanging=")" + std::to_string(hanging) : R"(w:firstLine=")" + std::to_string(Draw(900))) +
+        R"("/>)";
+    properties += std::string(R"(<w:jc w:val=")") + Pick(kJustifications) + R"("/>)";
+    return properties;
+  }
+
+  void LoadRandom() {
+    const int left = Draw(2000);
+    const int right = Draw(2000);
+    std::string body;
+    for (int paragraph = Draw(8); paragraph >= 0; --paragraph) body += P(Content(), Properties(left, right));
+    const auto margin = [&] { return std::to_string((Draw(3) == 0 ? -1 : 1) * (200 + Draw(2000))); };
+    const std::string margins = R"(<w:pgMar w:top=")" + margin() + R"(" w:bottom=")" + margin() + R"(" w:left=")" +
+                                std::to_string(Draw(2000)) + R"(" w:right=")" + std::to_string(Draw(2000)) +
+                                R"(" w:header=")" + std::to_string(Draw(900)) + R"(" w:footer=")" +
+                                std::to_string(Draw(900)) + R"("/>)";
+    const std::string part = P(Words()) + (Draw(2) ? P(Words()) : "");
+    Load(TestPackage()
+             .Part(ETypeNoeudDocx::kNumberingPart,
+                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                   R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl><w:lvl w:ilvl="1">)"
+                   R"(<w:start w:val="1"/><w:numFmt w:val="decimal"/><w:lvlText w:val="%1.%2."/></w:lvl>)"
+                   R"(</w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)")
+             .Part(ETypeNoeudDocx::kHeaderPart, part, "head")
+             .Part(ETypeNoeudDocx::kFooterPart, part, "foot")
+             .Body(body + "<w:sectPr>" +
+                   (Draw(2) ? R"(<w:headerReference w:type="default" r:id="head"/>)"
+                              R"(<w:footerReference w:type="default" r:id="foot"/>)"
+                            : "") +
+                   margins + "</w:sectPr>"));
+    right_indent_ = MicrometreVersPixel(static_cast<int32_t>(right / 0.0567 + 0.5));
+  }
+
+  // What lies past an edge on one page, one line for each word.
+  std::vector<std::string> Outside(const CBoitePage& page) const {
+    std::vector<std::string> outside;
+    const double limit = page.dGetLargeurCorps() - right_indent_;
+    for (const CBoiteZone* zone : {&page.header, &page.body, &page.footer}) {
+      const double zone_x = page.Margins().x + zone->rectangle.x;
+      const double zone_y = page.Margins().y + zone->rectangle.y;
+      for (const CBoite* box = zone->First(); box; box = box->Next()) {
+        const CBoiteParagraphe* paragraph_box = pclEnParagraphe(box);
+        if (!paragraph_box) continue;
+        double x = box->rectangle.x;
+        for (const CLigneTexte& item : paragraph_box->items) {
+          const double left = x;
+          x += item.Width();
+          if (item.kind != LineItemKind::kWord || !item.text) continue;
+          const double top = box->rectangle.y;
+          const double bottom = top + item.MeasuredExtent().height;
+          const std::string where = " at " + std::to_string(left) + ".." + std::to_string(x) + ", " +
+                                    std::to_string(top) + " of page " + std::to_string(page.Index());
+          if (left < 0) outside.push_back("left of the zone" + where);
+          if (zone == &page.body && x > limit + 1e-6) outside.push_back("past the line's edge" + where);
+          if (zone_x + x > page.rectangle.width) outside.push_back("right of the paper" + where);
+          if (zone == &page.body && top < 0) outside.push_back("above the body" + where);
+          if (zone_y + top < 0) outside.push_back("above the paper" + where);
+          if (zone_y + bottom > page.rectangle.height) outside.push_back("below the paper" + where);
+        }
+      }
+    }
+    return outside;
+  }
+
+  std::mt19937 random_{22};
+  double right_indent_ = 0;
+};
+
+TEST_F(RandomDocuments, KeepEveryWordWithinItsLineAndOnThePaper) {
+  for (int document = 0; document < 500; ++document) {
+    SCOPED_TRACE("document " + std::to_string(document));
+    LoadRandom();
+    Layout();
+    ASSERT_FALSE(pages_.empty());
+    std::vector<std::string> outside;
+    for (const auto& page : pages_) {
+      for (std::string& word : Outside(*page)) outside.push_back(std::move(word));
+    }
+    EXPECT_EQ(outside, std::vector<std::string>()) << DocumentTest::Body();
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size())) << DocumentTest::Body();
+    if (HasFailure()) break;
+  }
+}
+
+}  // namespace
+}  // namespace kz
