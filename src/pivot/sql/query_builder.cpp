@@ -232,6 +232,11 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
   const auto link = element.bGetJointure();
   if (!link) return;
   const CDimensionTCD* dimension = element.Dimension();
+  // A level read from the same record as the one before it has nothing to join, and may name no items for it.
+  if (link->file == link->upper_file && link->key_item == link->upper_link_item) {
+    AddTable(link->file, dimension);
+    return;
+  }
   Check(link->key_item, link->file);
   Check(link->upper_link_item, link->upper_file);
   if (element.bJointureExterne()) {
@@ -254,7 +259,6 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
   }
   AddTable(link->upper_file, dimension);
   AddTable(link->file, dimension);
-  if (link->file == link->upper_file && link->key_item == link->upper_link_item) return;
   const std::u16string alias = TableName(link->file, dimension);
   const std::u16string upper_alias = TableName(link->upper_file, dimension);
   const std::u16string condition = Format(u"%s.%s=%s.%s", alias, link->key_item, upper_alias, link->upper_link_item);
