@@ -232,6 +232,11 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
   const auto link = element.bGetJointure();
   if (!link) return;
   const CDimensionTCD* dimension = element.Dimension();
+  // A level read from the same record as the one before it has nothing to join, and may name no items for it.
+  if (link->file == link->upper_file && link->key_item == link->upper_link_item) {
+    AddTable(link->file, dimension);
+    return;
+  }
   Check(link->key_item, link->file);
   Check(link->upper_link_item, link->upper_file);
   if (element.bJointureExterne()) {
@@ -254,7 +259,6 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
   }
   AddTable(link->upper_file, dimension);
   AddTable(link->file, dimension);
-  if (link->file == link->upper_file && link->key_item == link->upper_link_item) return;
   const std::u16string alias = TableName(link->file, dimension);
   const std::u16string upper_alias = TableName(link->upper_file, dimension);
   const std::u16string condition = Format(u"%s.%s=%s.%s", alias, link->key_item, upper_alias, link->upper_link_item);
@@ -265,13 +269,15 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
 
 void CGenerateurRequeteTCD::AddCondition(const CElementAxeTCD& element, std::u16string_view comparison,
                                          const CXValeur& value) {
+  const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
+  // No literal equals a null: the records without a value are asked for as such.
+  if (value.IsNull() && comparison == u"=") return AddWhere(column + u" IS NULL");
   const std::optional<std::u16string> literal = LiteralOf(value);
   if (!literal) {
     CXValeur scratch;
     if (bad_value_.empty()) bad_value_ = pszValeurEnTexte(value, scratch);
     return;
   }
-  const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
   AddWhere(column + std::u16string(comparison) + *literal);
 }
 

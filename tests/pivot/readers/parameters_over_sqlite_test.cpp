@@ -166,6 +166,9 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
     const char* value;
     std::string joins;
   };
+  const std::u16string_view countries_of_customers =
+      u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER LEFT OUTER JOIN COUNTRY ON "
+      u"(COUNTRY.ID=CUSTOMER.LAND) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0";
   const Case cases[] = {
       {"the link of the rows", kByCustomer, 1, kCategory,
        u"SELECT CUSTOMER.NAME,CUSTOMER.CAT FROM CUSTOMER, SALES WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
@@ -175,6 +178,10 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
        u"SELECT COUNTRY.NAME,CUSTOMER.CAT FROM COUNTRY, SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND "
        u"CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
        "L.NAME", "K.CAT", kCountries},
+      {"a level of the fact file before the link", u"SALES.CITY.\tSALES.CUST.CUST\tCUSTOMER.NAME..ID", 2, kCategory,
+       u"SELECT CUSTOMER.NAME,CUSTOMER.CAT FROM CUSTOMER, SALES WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
+       u"NAME=0",
+       "K.NAME", "K.CAT", kCustomers},
       {"another link to the same file", kByCustomer, 1, u"SALES.PAYER\tCUSTOMER.ID.CAT",
        u"SELECT CUSTOMER.NAME,ALIAS_CUSTOMER_1.CAT FROM CUSTOMER, SALES LEFT OUTER JOIN CUSTOMER AS ALIAS_CUSTOMER_1 "
        u"ON (ALIAS_CUSTOMER_1.ID=SALES.PAYER) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0",
@@ -189,14 +196,16 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
        u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST), CUSTOMER "
        u"LEFT OUTER JOIN COUNTRY ON (COUNTRY.ID=CUSTOMER.LAND) WHERE CITY=0",
        "SALES.CITY", "L.NAME = 'France'", kAnyCountry},
-      {"an item named as the rows' item", kByCustomer, 1, kCountryName,
-       u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER LEFT OUTER JOIN COUNTRY ON "
-       u"(COUNTRY.ID=CUSTOMER.LAND) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0",
-       "K.NAME", "L.NAME = 'France'", kCustomersInAnyCountry},
+      {"an item named as the rows' item", kByCustomer, 1, kCountryName, countries_of_customers, "K.NAME",
+       "L.NAME = 'France'", kCustomersInAnyCountry},
       {"one file, its item named as the rows' item", kByCountry, 2, u"CUSTOMER.NAME",
        u"SELECT COUNTRY.NAME,CUSTOMER.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
        "L.NAME", "K.NAME = 'Ann'", kCountries},
+      {"a path from the rows' file", kByCustomer, 1, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", countries_of_customers,
+       "K.NAME", "L.NAME = 'France'", kCustomersInAnyCountry},
+      {"the rows' file in another case", kByCustomer, 1, u"customer.LAND\tCOUNTRY.ID.NAME", countries_of_customers,
+       "K.NAME", "L.NAME = 'France'", kCustomersInAnyCountry},
       {"the rows' own item", kByCountry, 2, kCountryName,
        u"SELECT COUNTRY.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
