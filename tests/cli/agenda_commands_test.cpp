@@ -56,8 +56,13 @@ TEST_F(AgendaCommandsTest, AListingTooLargeToHoldFails) {
   WriteFile("tick.ics",
             "BEGIN:VCALENDAR\nBEGIN:VEVENT\nDTSTART:20240101T000000\nRRULE:FREQ=MINUTELY;COUNT=1000000000\n"
             "END:VEVENT\nEND:VCALENDAR\n");
-  EXPECT_THAT(FailureOf({"agenda", "list", "tick.ics", "--from", "2024-01-01", "--to", "3926-12-31"}),
-              HasSubstr("tick.ics: error 700019: "));
+  const std::vector<std::string> period = {"tick.ics", "--from", "2024-01-01", "--to", "3926-12-31"};
+  for (std::vector<std::string> command :
+       {std::vector<std::string>{"agenda", "list"}, {"agenda", "export", "-o", "a.ics"}}) {
+    command.insert(command.end(), period.begin(), period.end());
+    EXPECT_THAT(FailureOf(command), HasSubstr("tick.ics: error 700019: ")) << command[1];
+  }
+  EXPECT_THAT(Files(), ElementsAre("tick.ics"));
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <new>
 #include <optional>
 
 #include "foundation/text/ascii.h"
@@ -83,30 +84,35 @@ Value RunOnCalendar(Library& library, const AgendaOptions& options, uint32_t fun
   });
 }
 
+// An appointment of a listing by its start. A long listing keeps no line of text: each is made as it is printed.
 struct Row {
   CXDateHeure start;
-  std::string line;
+  int32_t index;
 };
 
-std::vector<Row> ListRows(const AgendaOptions& options) {
+void RunList(const AgendaOptions& options) try {
   Session session;
   Library& library = session.library;
-  const Progress progress("Listing " + options.input);
+  std::vector<Value> appointments;
   std::vector<Row> rows;
-  for (const Value& appointment : RunOnCalendar(library, options, kListAppointments).Items()) {
-    const CXDateHeure start = library.Get(appointment, kStart).AsDate();
+  {
+    const Progress progress("Listing " + options.input);
+    appointments = RunOnCalendar(library, options, kListAppointments).Items();
+    rows.reserve(appointments.size());
+    for (const Value& appointment : appointments) {
+      rows.push_back({library.Get(appointment, kStart).AsDate(), static_cast<int32_t>(rows.size())});
+    }
+    std::ranges::stable_sort(rows, {}, &Row::start);
+  }
+  for (const Row& row : rows) {
+    const Value& appointment = appointments[row.index];
     const CXDateHeure end = library.Get(appointment, kEnd).AsDate();
     // An event without an end ends at its start.
-    rows.push_back(
-        {start, TsvLine({FormatDateTime(start), FormatDateTime(end == CXDateHeure() ? start : end),
-                         library.Get(appointment, kUid).AsUtf8(), library.Get(appointment, kTitle).AsUtf8()})});
+    std::cout << TsvLine({FormatDateTime(row.start), FormatDateTime(end == CXDateHeure() ? row.start : end),
+                          library.Get(appointment, kUid).AsUtf8(), library.Get(appointment, kTitle).AsUtf8()});
   }
-  std::ranges::stable_sort(rows, {}, &Row::start);
-  return rows;
-}
-
-void RunList(const AgendaOptions& options) {
-  for (const Row& row : ListRows(options)) std::cout << row.line;
+} catch (const std::bad_alloc&) {
+  throw Failure(options.input, Failure("there is not enough memory to list it"));
 }
 
 void RunExport(const AgendaOptions& options) {

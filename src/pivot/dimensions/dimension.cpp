@@ -314,7 +314,9 @@ bool CDimensionTCD::bLit(CXBufferBinaire& buffer) {
 std::u16string CDimensionTCD::ConstruitCheminJointure(std::u16string_view file) const {
   std::u16string path;
   for (int index = 0; bEstNiveauValide(index); ++index) {
-    if (const auto link = bGetLien(index)) {
+    // A level read from the same record as the one before it takes no step.
+    const auto link = bGetLien(index);
+    if (link && (link->file != link->upper_file || link->key_item != link->upper_link_item)) {
       path += Format(u"%s.%s=%s.%s;", link->upper_file, link->upper_link_item, link->file, link->key_item);
     }
     const CNiveauRubriqueTCD* level = pclGetNiveauRubrique(index);

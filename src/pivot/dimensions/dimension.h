@@ -67,8 +67,9 @@ class CDimensionTCD final : public IDimensionTCD {
 
   // Empty for the first level and for a date part.
   std::optional<LevelLink> bGetLien(int index) const;
-  // The links that lead from the first level to the first level on `file`, as "UPPER.LINK=FILE.KEY;" each; empty
-  // when no level is on it. Two uses of a file are one table of a statement when their paths are equal.
+  // The links that lead from the first level to the first level on `file`, as "UPPER.LINK=FILE.KEY;" each, passing
+  // over a level read from the same record as the one before it; empty when no level is on it. Two uses of a file are
+  // one table of a statement when their paths are equal.
   std::u16string ConstruitCheminJointure(std::u16string_view file) const;
   // Whether the database says that some records have nothing at the other end of the level's link.
   bool bLienAJoindre(int index) const;

@@ -154,7 +154,11 @@ void CGenerateurRequeteTCD::AddTableEntry(std::u16string_view table, const std::
   if (std::ranges::find(met_tables_, table) == met_tables_.end()) met_tables_.emplace_back(table);
   if (!from_names_.insert(UpperCase(alias)).second) return;
   if (!from_.empty()) from_ += u", ";
-  from_ += ascii::EqualIgnoringCase(alias, table) ? alias : Format(u"%s AS %s", table, alias);
+  from_ += TableEntry(table, alias);
+}
+
+std::u16string CGenerateurRequeteTCD::TableEntry(std::u16string_view table, const std::u16string& alias) {
+  return ascii::EqualIgnoringCase(alias, table) ? alias : Format(u"%s AS %s", table, alias);
 }
 
 const CGenerateurRequeteTCD::Named* CGenerateurRequeteTCD::FindColumn(std::u16string_view file,
@@ -228,6 +232,11 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
   const auto link = element.bGetJointure();
   if (!link) return;
   const CDimensionTCD* dimension = element.Dimension();
+  // A level read from the same record as the one before it has nothing to join, and may name no items for it.
+  if (link->file == link->upper_file && link->key_item == link->upper_link_item) {
+    AddTable(link->file, dimension);
+    return;
+  }
   Check(link->key_item, link->file);
   Check(link->upper_link_item, link->upper_file);
   if (element.bJointureExterne()) {
@@ -250,7 +259,6 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
   }
   AddTable(link->upper_file, dimension);
   AddTable(link->file, dimension);
-  if (link->file == link->upper_file && link->key_item == link->upper_link_item) return;
   const std::u16string alias = TableName(link->file, dimension);
   const std::u16string upper_alias = TableName(link->upper_file, dimension);
   const std::u16string condition = Format(u"%s.%s=%s.%s", alias, link->key_item, upper_alias, link->upper_link_item);
@@ -261,13 +269,15 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
 
 void CGenerateurRequeteTCD::AddCondition(const CElementAxeTCD& element, std::u16string_view comparison,
                                          const CXValeur& value) {
+  const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
+  // No literal equals a null: the records without a value are asked for as such.
+  if (value.IsNull() && comparison == u"=") return AddWhere(column + u" IS NULL");
   const std::optional<std::u16string> literal = LiteralOf(value);
   if (!literal) {
     CXValeur scratch;
     if (bad_value_.empty()) bad_value_ = pszValeurEnTexte(value, scratch);
     return;
   }
-  const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
   AddWhere(column + std::u16string(comparison) + *literal);
 }
 
@@ -280,7 +290,8 @@ void CGenerateurRequeteTCD::AddPathTables(const CParametreProcTCD& parameter, co
   std::u16string route;
   for (size_t field = 0; field < path.size(); ++field) {
     const std::u16string_view file = path[field].file.view();
-    const bool linked = field > 0 && !path[field].second_link_item.empty() && !path[field - 1].first_link_item.empty();
+    const bool linked = field > 0 && !path[field].second_link_item.empty() &&
+                        !path[field - 1].first_link_item.empty() && !path[field - 1].file.empty();
     if (linked) {
       route += Format(u"%s.%s=%s.%s;", path[field - 1].file, path[field - 1].first_link_item, file,
                       path[field].second_link_item);
@@ -290,7 +301,14 @@ void CGenerateurRequeteTCD::AddPathTables(const CParametreProcTCD& parameter, co
       names.push_back(TableName(file, dimension));
       route = RouteOf(file, names.back());
     }
-    if (!file.empty()) AddTableEntry(file, names.back());
+    // A file reached by a link is listed with its join, unless another use lists it first.
+    if (file.empty()) continue;
+    if (linked) {
+      Check(file, file);
+      if (std::ranges::find(met_tables_, file) == met_tables_.end()) met_tables_.emplace_back(file);
+    } else {
+      AddTableEntry(file, names.back());
+    }
   }
 }
 
@@ -304,10 +322,32 @@ void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, con
     if (key.empty() || link.empty() || path[field].file.empty() || path[field - 1].file.empty()) continue;
     Check(key, path[field].file);
     Check(link, path[field - 1].file);
-    const std::u16string condition =
-        Format(u"%s.%s=%s.%s", tables->second[field], key, tables->second[field - 1], link);
+    const std::u16string& alias = tables->second[field];
+    const std::u16string condition = Format(u"%s.%s=%s.%s", alias, key, tables->second[field - 1], link);
     if (outer_conditions_.contains(condition) || !join_conditions_.insert(condition).second) continue;
-    AddWhere(condition);
+    if (from_names_.contains(UpperCase(alias))) {
+      // A level, or another use that names no link, has the table: the level's join decides which rows there are.
+      AddWhere(condition);
+      continue;
+    }
+    // Only the parameter needs the file: a fact row whose link finds no record keeps its place in every figure,
+    // and the parameter is null for it.
+    from_names_.insert(UpperCase(alias));
+    const std::u16string entry = TableEntry(path[field].file.view(), alias);
+    const std::u16string upper_entry = TableEntry(path[field - 1].file.view(), tables->second[field - 1]);
+    // The file that the link starts from is named by the join, and leaves its own entry in the list.
+    std::u16string listed;
+    for (size_t start = 0; start <= from_.size();) {
+      const size_t end = std::min(from_.find(u", ", start), from_.size());
+      if (const std::u16string_view each = std::u16string_view(from_).substr(start, end - start); each != upper_entry) {
+        if (!listed.empty()) listed += u", ";
+        listed += each;
+      }
+      start = end + 2;
+    }
+    from_ = std::move(listed);
+    if (!from_.empty()) from_ += u", ";
+    from_ += Format(u"%s LEFT OUTER JOIN %s ON (%s)", upper_entry, entry, condition);
   }
 }
 

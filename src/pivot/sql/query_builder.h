@@ -67,6 +67,7 @@ class CGenerateurRequeteTCD {
   std::u16string RegisterTable(std::u16string_view table, const CDimensionTCD* dimension, std::u16string& alias);
   void AddTable(std::u16string_view table, const CDimensionTCD* dimension);
   void AddTableEntry(std::u16string_view table, const std::u16string& alias);
+  static std::u16string TableEntry(std::u16string_view table, const std::u16string& alias);
   std::u16string AddColumn(std::u16string_view file, std::u16string_view item, const CElementAxeTCD* element,
                            const std::u16string* table = nullptr);
   void AddJoin(const CElementAxeTCD& element);

@@ -48,8 +48,8 @@ int32_t CModeleAgenda::vnAjouteRendezVous(TextView title, const CXValeur& start,
   entry->SetTitre(title);
   entry->SetDates(start_date, end_date);
   entry->SetCouleur(colour);
-  entry->categories = categories;
-  entry->resource = resource;
+  entry->EditFields().categories = categories;
+  entry->EditFields().resource = resource;
   return vnAjouteDonnees(entry.get(), flags, error);
 }
 

@@ -39,18 +39,17 @@ inline constexpr int32_t kMostEntries = 1 << 22;
 
 }  // namespace listing
 
-// The plain data of an appointment, a timeline event or a Gantt task.
+// The plain data of an appointment, a timeline event or a Gantt task, beside its dates.
 struct EntryFields {
   CXChaine title;
   uint32_t colour = kDefaultEntryColour;
-  CXHorodatage start;
-  CXHorodatage end;
   CXChaine comment;
   CXChaine organizer;
   CXChaine attendees;  // One a line: an address, or a name, a tab and an address.
   CXChaine location;
   CXChaine categories;
   CXChaine description;
+  CXChaine uid;  // Read and changed through the record's UID and SetUID.
   int32_t priority = 0;
   Ref<const CXFicheTextes> attached_value;  // Shared by copies; null stands for an empty one.
   CXChaine auxiliary_text;
@@ -69,9 +68,22 @@ struct EntryFields {
 
 // The record of one scheduled entry, shared by a model and the items that show it. Changing it notifies nobody.
 //
+// Its dates are its own. The rest of its content, Fields, is shared with the records that copied it until one of them
+// changes it, so that an occurrence costs little more than its dates. A reference that Fields gives lasts until this
+// record changes its fields or dies.
+//
 // A calculator, where one is taken, may be null: a duration in working time is then plain milliseconds.
-class IDonneesRendezVous : public Counted, public EntryFields {
+class IDonneesRendezVous : public Counted {
  public:
+  CXHorodatage start;
+  CXHorodatage end;
+
+  const EntryFields& Fields() const { return *fields_; }
+  EntryFields& EditFields() {
+    if (fields_->ReferenceCount() > 1) fields_ = MakeRef<SharedFields>(*fields_);
+    return *fields_;
+  }
+
   // A plain record with this content and an identifier of its own.
   virtual Ref<IDonneesRendezVous> pclClone() const = 0;
   // Whether this is a computed occurrence, or a piece cut for one day; `parent`, when given, gets what it was made
@@ -89,10 +101,13 @@ class IDonneesRendezVous : public Counted, public EntryFields {
   virtual void SetUID(const CXChaine& uid) = 0;
   // From now on, a change of this record's UID advances WatchedUIDChanges(), so that an index can tell it is stale.
   virtual void WatchUID() = 0;
+  // The rule, which a change through it changes for this record alone.
   virtual CRegleRepetition& Rule() const = 0;
+  // The same for reading, which an occurrence answers without a rule of its own.
+  virtual const CRegleRepetition& RuleView() const = 0;
 
-  void SetTitre(const CXChaine& text) { title = text; }
-  void SetCouleur(uint32_t value) { colour = value; }
+  void SetTitre(const CXChaine& text) { EditFields().title = text; }
+  void SetCouleur(uint32_t value) { EditFields().colour = value; }
   void SetDebut(const CXHorodatage& moment) { start = moment; }
   void SetFin(const CXHorodatage& moment) { end = moment; }
   void SetDates(const CXHorodatage& new_start, const CXHorodatage& new_end) {
@@ -100,11 +115,12 @@ class IDonneesRendezVous : public Counted, public EntryFields {
     end = new_end;
   }
   void SetDuree(DurationUnit unit, int64_t milliseconds) {
-    duration_unit = unit;
-    duration = milliseconds;
+    EntryFields& fields = EditFields();
+    fields.duration_unit = unit;
+    fields.duration = milliseconds;
   }
   // Whether the end is computed rather than stored.
-  bool bADuree() const { return duration_unit != DurationUnit::kNone || milestone; }
+  bool bADuree() const { return Fields().duration_unit != DurationUnit::kNone || Fields().milestone; }
   // The stored end; an entry without one ends at its start.
   const CXHorodatage& EndOrStart() const { return end.bEstVide() ? start : end; }
   // Moves `moment` on by the time from the stored start to the stored end.
@@ -142,6 +158,26 @@ class IDonneesRendezVous : public Counted, public EntryFields {
   // An end computed from a duration is never before the end floor. The first raises the floor, the second removes it.
   virtual void RepousseFinMinimale(const CXHorodatage& moment) = 0;
   virtual void EffaceFinMinimale() = 0;
+
+ protected:
+  IDonneesRendezVous() : fields_(MakeRef<SharedFields>()) {}
+  IDonneesRendezVous(const IDonneesRendezVous&) = delete;
+  IDonneesRendezVous& operator=(const IDonneesRendezVous&) = delete;
+
+  // Takes the source's dates and fields.
+  void ShareContent(const IDonneesRendezVous& source) {
+    start = source.start;
+    end = source.end;
+    fields_ = source.fields_;
+  }
+
+  // Unique in the process; see Identifier.
+  int32_t identifier_ = 0;
+
+ private:
+  struct SharedFields : Counted, EntryFields {};
+
+  Ref<SharedFields> fields_;
 };
 
 using EntryList = CXTableauObjetsRef<IDonneesRendezVous>;

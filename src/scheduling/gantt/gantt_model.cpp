@@ -57,26 +57,26 @@ IDonneesRendezVous* CModeleGantt::OtherWithId(const IDonneesRendezVous& task) {
 
 bool CModeleGantt::CheckTask(const IDonneesRendezVous& task, Check check, CXError* error) {
   const int32_t row = task.nGetRessourceNumero();
-  if (row < 0) return RaiseError(error, ErrorId::kTaskRowInvalid, task.title, int64_t{row} + 1);
+  if (row < 0) return RaiseError(error, ErrorId::kTaskRowInvalid, task.Fields().title, int64_t{row} + 1);
   if (check == Check::kExistingRow && row >= vnNombreRessources()) {
-    return RaiseError(error, ErrorId::kTaskRowOutOfRange, task.title, int64_t{row} + 1);
+    return RaiseError(error, ErrorId::kTaskRowOutOfRange, task.Fields().title, int64_t{row} + 1);
   }
-  if (task.UID().empty()) return RaiseError(error, ErrorId::kTaskWithoutId, task.title);
+  if (task.UID().empty()) return RaiseError(error, ErrorId::kTaskWithoutId, task.Fields().title);
   if (const IDonneesRendezVous* const other = OtherWithId(task)) {
-    return RaiseError(error, ErrorId::kTaskIdInUse, task.title, task.UID(), other->title);
+    return RaiseError(error, ErrorId::kTaskIdInUse, task.Fields().title, task.UID(), other->Fields().title);
   }
   if (links_.Contains(task.UID(), task.UID())) {
-    return RaiseError(error, ErrorId::kTaskLinkedToItself, task.title, task.UID());
+    return RaiseError(error, ErrorId::kTaskLinkedToItself, task.Fields().title, task.UID());
   }
-  if (!task.bADuree()) return RaiseError(error, ErrorId::kTaskWithoutDuration, task.title);
+  if (!task.bADuree()) return RaiseError(error, ErrorId::kTaskWithoutDuration, task.Fields().title);
   const CXHorodatage start = task.pGetDebutEffectif();
-  if (start.bEstVide()) return RaiseError(error, ErrorId::kTaskWithoutStart, task.title);
+  if (start.bEstVide()) return RaiseError(error, ErrorId::kTaskWithoutStart, task.Fields().title);
   if (start.TimeOfDay() / kMillisecondsPerHour > 24) {
     CXTexte text;
     start.VersTexte(text);
-    return RaiseError(error, ErrorId::kTaskStartInvalid, task.title, text.view());
+    return RaiseError(error, ErrorId::kTaskStartInvalid, task.Fields().title, text.view());
   }
-  if (task.milestone && start.TimeOfDay() == 0 && start.Nanoseconds() == 0 &&
+  if (task.Fields().milestone && start.TimeOfDay() == 0 && start.Nanoseconds() == 0 &&
       vpPremiereHeureAffichee().TimeOfDay() != 0 && error) {
     error->SetErreur(ErrorId::kMilestoneNotVisible);
   }
@@ -136,7 +136,7 @@ void CModeleGantt::vAjouteTacheEtLien(int32_t row, const CXChaine& id, const CXC
     CXError also_ignored;
     vbAjouteLien(predecessor, id, static_cast<int32_t>(LinkKind::kFinishToStart), &also_ignored);
   }
-  if (row == 0) added->task_number = kFirstRowTaskNumber;
+  if (row == 0) added->EditFields().task_number = kFirstRowTaskNumber;
 }
 
 Ref<IValeurObjetVM> CModeleGantt::vpclTache(const CXChaine& id, CXError* error) {

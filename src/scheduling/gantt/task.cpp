@@ -25,10 +25,10 @@ void CTacheGantt::CopieVers(IModeleAgenda* /*model*/, IDonneesRendezVous& target
 
 double CTacheGantt::dGetDureeHeures() const {
   const IDonneesRendezVous& task = *pclGetDonnees();
-  switch (task.duration_unit) {
-    case DurationUnit::kWorkingHours: return static_cast<double>(task.duration) / kMillisecondsPerHourReal;
+  switch (task.Fields().duration_unit) {
+    case DurationUnit::kWorkingHours: return static_cast<double>(task.Fields().duration) / kMillisecondsPerHourReal;
     case DurationUnit::kWorkingDays: {
-      const double days = static_cast<double>(task.duration) / kMillisecondsPerDayReal;
+      const double days = static_cast<double>(task.Fields().duration) / kMillisecondsPerDayReal;
       return Model() ? Model()->vdJoursVersHeures(days, task.nGetRessourceNumero()) : days * 24.0;
     }
     default: return 0.0;
@@ -37,10 +37,10 @@ double CTacheGantt::dGetDureeHeures() const {
 
 double CTacheGantt::dGetDureeJours() const {
   const IDonneesRendezVous& task = *pclGetDonnees();
-  switch (task.duration_unit) {
-    case DurationUnit::kWorkingDays: return static_cast<double>(task.duration) / kMillisecondsPerDayReal;
+  switch (task.Fields().duration_unit) {
+    case DurationUnit::kWorkingDays: return static_cast<double>(task.Fields().duration) / kMillisecondsPerDayReal;
     case DurationUnit::kWorkingHours: {
-      const double hours = static_cast<double>(task.duration) / kMillisecondsPerHourReal;
+      const double hours = static_cast<double>(task.Fields().duration) / kMillisecondsPerHourReal;
       return Model() ? Model()->vdHeuresVersJours(hours, task.nGetRessourceNumero()) : hours / 24.0;
     }
     default: return 0.0;
@@ -71,32 +71,32 @@ void CTacheGantt::SetNumero(int32_t number) {
 }
 
 void CTacheGantt::SetNumeroTache(int32_t number) {
-  pclGetDonnees()->task_number = number;
+  pclGetDonnees()->EditFields().task_number = number;
   Notify(task_change::kNumber);
 }
 
 void CTacheGantt::SetTexteTache(const CXChaine& text) {
-  pclGetDonnees()->task_text = text;
+  pclGetDonnees()->EditFields().task_text = text;
   Notify(task_change::kText);
 }
 
 void CTacheGantt::SetJalon(bool milestone) {
-  pclGetDonnees()->milestone = milestone;
+  pclGetDonnees()->EditFields().milestone = milestone;
   Notify(task_change::kMilestone);
 }
 
 void CTacheGantt::SetDrapeauTache(bool flag) {
-  pclGetDonnees()->task_flag = flag;
+  pclGetDonnees()->EditFields().task_flag = flag;
   Notify(task_change::kFlag);
 }
 
 int32_t CTacheGantt::nGetCouleurTache() const {
-  const uint32_t colour = pclGetDonnees()->task_colour;
+  const uint32_t colour = pclGetDonnees()->Fields().task_colour;
   return colour == kDefaultEntryColour ? -1 : static_cast<int32_t>(colour);
 }
 
 void CTacheGantt::SetCouleurTache(int32_t colour) {
-  pclGetDonnees()->task_colour = colour == -1 ? kDefaultEntryColour : static_cast<uint32_t>(colour);
+  pclGetDonnees()->EditFields().task_colour = colour == -1 ? kDefaultEntryColour : static_cast<uint32_t>(colour);
   Notify(task_change::kColour);
 }
 

@@ -28,13 +28,13 @@ class CTacheGantt final : public VmObject<CTacheGantt, ghTypeTacheGantt, CElemen
   // The row, from 1.
   int32_t nGetNumero() const { return pclGetDonnees()->nGetRessourceNumero() + 1; }
   void SetNumero(int32_t number);
-  int32_t nGetNumeroTache() const { return pclGetDonnees()->task_number; }
+  int32_t nGetNumeroTache() const { return pclGetDonnees()->Fields().task_number; }
   void SetNumeroTache(int32_t number);
-  const char16_t* pszGetTexteTache() const { return pclGetDonnees()->task_text.c_str(); }
+  const char16_t* pszGetTexteTache() const { return pclGetDonnees()->Fields().task_text.c_str(); }
   void SetTexteTache(const CXChaine& text);
-  bool bGetJalon() const { return pclGetDonnees()->milestone; }
+  bool bGetJalon() const { return pclGetDonnees()->Fields().milestone; }
   void SetJalon(bool milestone);
-  bool bGetDrapeauTache() const { return pclGetDonnees()->task_flag; }
+  bool bGetDrapeauTache() const { return pclGetDonnees()->Fields().task_flag; }
   void SetDrapeauTache(bool flag);
   // The control's choice of colour reads as -1.
   int32_t nGetCouleurTache() const;

@@ -30,7 +30,8 @@ bool TaskPositions::bConstruit(const EntryList& tasks, CXError* error) {
   for (int32_t position = 0; position < tasks.size(); ++position) {
     const IDonneesRendezVous& task = *tasks[position];
     if (const auto* const other = positions_.pTrouve(task.UID())) {
-      return RaiseError(error, ErrorId::kDuplicateTaskId, task.UID(), task.title, tasks[other->value]->title);
+      return RaiseError(error, ErrorId::kDuplicateTaskId, task.UID(), task.Fields().title,
+                        tasks[other->value]->Fields().title);
     }
     positions_.bAjoute(task.UID(), position);
   }

@@ -131,7 +131,7 @@ void ICalLitProprieteEvenement(IElementPlanifie& item, const CLigneICal& line) {
     item.SetOrganisateur(PersonOf(line));
   } else if (IsKeyword(line.name, "ATTENDEE")) {
     // Appended in place, since an event may have thousands.
-    CXChaine& attendees = item.pclGetDonnees()->attendees;
+    CXChaine& attendees = item.pclGetDonnees()->EditFields().attendees;
     if (!attendees.empty()) attendees += ical::kWideLineEnd;
     // Line ends separate the attendees, so none is kept inside one.
     std::u16string person = PersonOf(line);

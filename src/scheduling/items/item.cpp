@@ -35,8 +35,7 @@ CXObjetBase* CElementPlanifie::nAffecte(const CXBlocParametres* call, CXError* e
 
 void CElementPlanifie::CopieDe(const IElementPlanifie& source) {
   const auto& other = static_cast<const CElementPlanifie&>(source);
-  start_position_ = other.start_position_;
-  end_position_ = other.end_position_;
+  positions_ = other.positions_ ? std::make_unique<Positions>(*other.positions_) : nullptr;
   if (other.shared_) {
     record_ = other.record_;
     model_ = other.model_;
@@ -63,14 +62,14 @@ bool CElementPlanifie::bMemesDonnees(const IElementPlanifie& other) const {
 
 void CElementPlanifie::ExporteVers(IModeleAgenda& converter, IDonneesRendezVous& target) const {
   target.Copie(*record_);
-  if (!start_position_.IsEmpty()) converter.vbValeurVersDate(start_position_, target.start, nullptr);
-  if (!end_position_.IsEmpty()) converter.vbValeurVersDate(end_position_, target.end, nullptr);
+  if (!positions_) return;
+  if (!positions_->start.IsEmpty()) converter.vbValeurVersDate(positions_->start, target.start, nullptr);
+  if (!positions_->end.IsEmpty()) converter.vbValeurVersDate(positions_->end, target.end, nullptr);
 }
 
 void CElementPlanifie::Reinitialise() {
   record_->Copie(CDonneesRendezVous());
-  start_position_.Reinitialise();
-  end_position_.Reinitialise();
+  positions_ = nullptr;
   calendar_ = nullptr;
   if (reminders_) reminders_->RemoveAll();
 }
@@ -85,46 +84,52 @@ void CElementPlanifie::Change(T& field, const T& value, Notification notificatio
   Notify(notification);
 }
 
-void CElementPlanifie::SetTitre(const CXChaine& text) { Change(record_->title, text, &IEcouteurAgenda::vSurTitre); }
+void CElementPlanifie::SetTitre(const CXChaine& text) {
+  Change(record_->EditFields().title, text, &IEcouteurAgenda::vSurTitre);
+}
 
-void CElementPlanifie::SetCouleur(uint32_t colour) { Change(record_->colour, colour, &IEcouteurAgenda::vSurCouleur); }
+void CElementPlanifie::SetCouleur(uint32_t colour) {
+  Change(record_->EditFields().colour, colour, &IEcouteurAgenda::vSurCouleur);
+}
 
 void CElementPlanifie::SetDescription(const CXChaine& text) {
-  Change(record_->description, text, &IEcouteurAgenda::vSurDescription);
+  Change(record_->EditFields().description, text, &IEcouteurAgenda::vSurDescription);
 }
 
 void CElementPlanifie::SetOrganisateur(const CXChaine& text) {
-  Change(record_->organizer, text, &IEcouteurAgenda::vSurOrganisateur);
+  Change(record_->EditFields().organizer, text, &IEcouteurAgenda::vSurOrganisateur);
 }
 
-void CElementPlanifie::SetLieu(const CXChaine& text) { Change(record_->location, text, &IEcouteurAgenda::vSurLieu); }
+void CElementPlanifie::SetLieu(const CXChaine& text) {
+  Change(record_->EditFields().location, text, &IEcouteurAgenda::vSurLieu);
+}
 
 void CElementPlanifie::SetParticipant(const CXChaine& text) {
-  Change(record_->attendees, text, &IEcouteurAgenda::vSurParticipant);
+  Change(record_->EditFields().attendees, text, &IEcouteurAgenda::vSurParticipant);
 }
 
 void CElementPlanifie::SetCategories(const CXChaine& text) {
-  Change(record_->categories, text, &IEcouteurAgenda::vSurCategories);
+  Change(record_->EditFields().categories, text, &IEcouteurAgenda::vSurCategories);
 }
 
 void CElementPlanifie::SetPriorite(int32_t priority) {
-  Change(record_->priority, priority, &IEcouteurAgenda::vSurPriorite);
+  Change(record_->EditFields().priority, priority, &IEcouteurAgenda::vSurPriorite);
 }
 
 void CElementPlanifie::SetCommentaire(const CXChaine& text) {
-  Change(record_->comment, text, &IEcouteurAgenda::vSurCommentaire);
+  Change(record_->EditFields().comment, text, &IEcouteurAgenda::vSurCommentaire);
 }
 
 void CElementPlanifie::SetTexteAuxiliaire(const CXChaine& text) {
-  Change(record_->auxiliary_text, text, &IEcouteurAgenda::vSurTexteAuxiliaire);
+  Change(record_->EditFields().auxiliary_text, text, &IEcouteurAgenda::vSurTexteAuxiliaire);
 }
 
 void CElementPlanifie::SetRessource(const CXChaine& text) {
-  Change(record_->resource, text, &IEcouteurAgenda::vSurRessource);
+  Change(record_->EditFields().resource, text, &IEcouteurAgenda::vSurRessource);
 }
 
 void CElementPlanifie::SetJourneeEntiere(bool all_day) {
-  Change(record_->all_day, all_day, &IEcouteurAgenda::vSurUIDOuJourneeEntiere);
+  Change(record_->EditFields().all_day, all_day, &IEcouteurAgenda::vSurUIDOuJourneeEntiere);
 }
 
 const char16_t* CElementPlanifie::pszGetUID() const {
@@ -136,14 +141,14 @@ void CElementPlanifie::SetUID(const CXChaine& text) {
   Notify(&IEcouteurAgenda::vSurUIDOuJourneeEntiere);
 }
 
-Ref<CXFicheTextes> CElementPlanifie::pclGetFiche() const { return CopyOf(record_->attached_value.get()); }
+Ref<CXFicheTextes> CElementPlanifie::pclGetFiche() const { return CopyOf(record_->Fields().attached_value.get()); }
 
 void CElementPlanifie::SetFiche(const CXFicheTextes* value) {
-  record_->attached_value = CopyOf(value);
+  record_->EditFields().attached_value = CopyOf(value);
   Notify(&IEcouteurAgenda::vSurFiche);
 }
 
-bool CElementPlanifie::bGetRepetitionActive() const { return record_->Rule().active; }
+bool CElementPlanifie::bGetRepetitionActive() const { return record_->RuleView().active; }
 
 void CElementPlanifie::SetRepetitionActive(bool active) {
   Change(record_->Rule().active, active, &IEcouteurAgenda::vSurRepetitionActive);
@@ -156,30 +161,31 @@ void CElementPlanifie::SetRepetition(IValeurObjetVM* value) {
 }
 
 void CElementPlanifie::SetDebut(const CXDateHeure& moment) {
-  start_position_.Reinitialise();
+  ClearPosition(&Positions::start);
   Change(record_->start, CXHorodatage(moment), &IEcouteurAgenda::vSurDebut);
 }
 
 void CElementPlanifie::SetFin(const CXDateHeure& moment) {
-  end_position_.Reinitialise();
+  ClearPosition(&Positions::end);
   Change(record_->end, CXHorodatage(moment), &IEcouteurAgenda::vSurFin);
 }
 
 void CElementPlanifie::SetDebutValeur(CXError* error, const CXValeur& value) {
-  SetBound(start_position_, record_->start, value, error, &IEcouteurAgenda::vSurDebut);
+  SetBound(&Positions::start, record_->start, value, error, &IEcouteurAgenda::vSurDebut);
 }
 
 void CElementPlanifie::SetFinValeur(CXError* error, const CXValeur& value) {
-  SetBound(end_position_, record_->end, value, error, &IEcouteurAgenda::vSurFin);
+  SetBound(&Positions::end, record_->end, value, error, &IEcouteurAgenda::vSurFin);
 }
 
-void CElementPlanifie::SetBound(CXValeur& position, CXHorodatage& stored, CXValeur value, CXError* error,
+void CElementPlanifie::SetBound(Position which, CXHorodatage& stored, CXValeur value, CXError* error,
                                 Notification notification) {
-  position.Reinitialise();
+  ClearPosition(which);
   if (model_) {
     if (model_->vbValeurVersDate(value, stored, error)) Notify(notification);
   } else if (value.bEstNumerique()) {
-    position = std::move(value);
+    if (!positions_) positions_ = std::make_unique<Positions>();
+    positions_.get()->*which = std::move(value);
     stored.Efface();
   } else if (CXDateHeure moment;
              !IsValueFailure(value.nConvertit(ValueType::kDateTime)) && value.nGetDateHeure(moment) == kValueOk) {
@@ -187,8 +193,8 @@ void CElementPlanifie::SetBound(CXValeur& position, CXHorodatage& stored, CXVale
   }
 }
 
-CXValeur CElementPlanifie::BoundAsValue(const CXValeur& position, const CXHorodatage& stored) const {
-  if (!position.IsEmpty()) return position;
+CXValeur CElementPlanifie::BoundAsValue(Position which, const CXHorodatage& stored) const {
+  if (positions_ && !(positions_.get()->*which).IsEmpty()) return positions_.get()->*which;
   CXValeur value = CXValeur::DateTime(stored);
   if (model_) model_->vDateVersValeur(stored, value);
   return value;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 
 #include "component/object/object_base.h"
@@ -31,27 +32,27 @@ class CElementPlanifie : public CXObjetBase, public IElementPlanifie {
   void ExporteVers(IModeleAgenda& converter, IDonneesRendezVous& target) const override;
   int32_t nGetIndice() const override { return index_; }
 
-  const char16_t* pszGetTitre() const override { return record_->title.c_str(); }
+  const char16_t* pszGetTitre() const override { return record_->Fields().title.c_str(); }
   void SetTitre(const CXChaine& text) override;
-  uint32_t nGetCouleur() const override { return record_->colour; }
+  uint32_t nGetCouleur() const override { return record_->Fields().colour; }
   void SetCouleur(uint32_t colour) override;
-  CXValeur GetDebutValeur() const override { return BoundAsValue(start_position_, record_->start); }
+  CXValeur GetDebutValeur() const override { return BoundAsValue(&Positions::start, record_->start); }
   void SetDebutValeur(CXError* error, const CXValeur& value) override;
-  CXValeur GetFinValeur() const override { return BoundAsValue(end_position_, record_->end); }
+  CXValeur GetFinValeur() const override { return BoundAsValue(&Positions::end, record_->end); }
   void SetFinValeur(CXError* error, const CXValeur& value) override;
-  const char16_t* pszGetDescription() const override { return record_->description.c_str(); }
+  const char16_t* pszGetDescription() const override { return record_->Fields().description.c_str(); }
   void SetDescription(const CXChaine& text) override;
-  const char16_t* pszGetOrganisateur() const override { return record_->organizer.c_str(); }
+  const char16_t* pszGetOrganisateur() const override { return record_->Fields().organizer.c_str(); }
   void SetOrganisateur(const CXChaine& text) override;
-  const char16_t* pszGetLieu() const override { return record_->location.c_str(); }
+  const char16_t* pszGetLieu() const override { return record_->Fields().location.c_str(); }
   void SetLieu(const CXChaine& text) override;
-  const char16_t* pszGetParticipant() const override { return record_->attendees.c_str(); }
+  const char16_t* pszGetParticipant() const override { return record_->Fields().attendees.c_str(); }
   void SetParticipant(const CXChaine& text) override;
-  const char16_t* pszGetCategories() const override { return record_->categories.c_str(); }
+  const char16_t* pszGetCategories() const override { return record_->Fields().categories.c_str(); }
   void SetCategories(const CXChaine& text) override;
-  int32_t nGetPriorite() const override { return record_->priority; }
+  int32_t nGetPriorite() const override { return record_->Fields().priority; }
   void SetPriorite(int32_t priority) override;
-  const char16_t* pszGetCommentaire() const override { return record_->comment.c_str(); }
+  const char16_t* pszGetCommentaire() const override { return record_->Fields().comment.c_str(); }
   void SetCommentaire(const CXChaine& text) override;
   Ref<CXFicheTextes> pclGetFiche() const override;
   void SetFiche(const CXFicheTextes* value) override;
@@ -61,11 +62,11 @@ class CElementPlanifie : public CXObjetBase, public IElementPlanifie {
   void SetRepetition(IValeurObjetVM* value) override;
   const char16_t* pszGetUID() const override;
   void SetUID(const CXChaine& text) override;
-  const char16_t* pszGetTexteAuxiliaire() const override { return record_->auxiliary_text.c_str(); }
+  const char16_t* pszGetTexteAuxiliaire() const override { return record_->Fields().auxiliary_text.c_str(); }
   void SetTexteAuxiliaire(const CXChaine& text) override;
-  const char16_t* pszGetRessource() const override { return record_->resource.c_str(); }
+  const char16_t* pszGetRessource() const override { return record_->Fields().resource.c_str(); }
   void SetRessource(const CXChaine& text) override;
-  bool bGetJourneeEntiere() const override { return record_->all_day; }
+  bool bGetJourneeEntiere() const override { return record_->Fields().all_day; }
   void SetJourneeEntiere(bool all_day) override;
 
   void Reinitialise() override;
@@ -92,17 +93,26 @@ class CElementPlanifie : public CXObjetBase, public IElementPlanifie {
   using Notification = void (IEcouteurAgenda::*)(IElementPlanifie&);
 
   void Notify(Notification notification);
+  // Integers that a free item was given as its start and end, kept until a model can turn them into dates. Few items
+  // have any, and a listing makes an item for each occurrence, so they are made on demand.
+  struct Positions {
+    CXValeur start;
+    CXValeur end;
+  };
+  using Position = CXValeur Positions::*;
+
   template <class T>
   void Change(T& field, const T& value, Notification notification);
-  CXValeur BoundAsValue(const CXValeur& position, const CXHorodatage& stored) const;
-  void SetBound(CXValeur& position, CXHorodatage& stored, CXValeur value, CXError* error, Notification notification);
+  void ClearPosition(Position which) {
+    if (positions_) (positions_.get()->*which).Reinitialise();
+  }
+  CXValeur BoundAsValue(Position which, const CXHorodatage& stored) const;
+  void SetBound(Position which, CXHorodatage& stored, CXValeur value, CXError* error, Notification notification);
   CCalendrier& Calendar();
   CListeRappels& Reminders();
 
   Ref<IDonneesRendezVous> record_;
-  // Integers that a free item was given as its start and end, kept until a model can turn them into dates.
-  CXValeur start_position_;
-  CXValeur end_position_;
+  std::unique_ptr<Positions> positions_;
   Ref<IModeleAgenda> model_;
   int32_t index_ = kNoEntryIndex;
   bool shared_ = false;

@@ -17,9 +17,9 @@ std::atomic<uint64_t> watched_uid_changes = 0;
 
 uint64_t WatchedUIDChanges() { return watched_uid_changes; }
 
-CDonneesRendezVous::CDonneesRendezVous() : identifier_(++last_identifier), rule_(MakeRef<CRegleRepetition>()) {}
+EntryRecord::EntryRecord() { identifier_ = ++last_identifier; }
 
-Ref<IDonneesRendezVous> CDonneesRendezVous::pclClone() const {
+Ref<IDonneesRendezVous> EntryRecord::pclClone() const {
   Ref<IDonneesRendezVous> clone = MakeRef<CDonneesRendezVous>();
   clone->Copie(*this);
   return clone;
@@ -27,60 +27,63 @@ Ref<IDonneesRendezVous> CDonneesRendezVous::pclClone() const {
 
 void CDonneesRendezVous::Copie(const IDonneesRendezVous& source) {
   if (&source == this) return;
-  EntryFields::operator=(source);
-  SetUID(source.UID());
-  rule_->Copie(source.Rule());
-  CopieIdentifiant(source);
+  const CXChaine uid = UID();
+  ShareContent(source);
+  if (uid_watched_ && UID() != uid) ++watched_uid_changes;
+  rule_->Copie(source.RuleView());
 }
 
 void CDonneesRendezVous::SetUID(const CXChaine& uid) {
-  if (uid_watched_ && uid != uid_) ++watched_uid_changes;
-  uid_ = uid;
+  if (uid == UID()) return;
+  if (uid_watched_) ++watched_uid_changes;
+  EditFields().uid = uid;
 }
 
-void CDonneesRendezVous::CalculeEtendue(CXHorodatage& span_start, CXHorodatage& span_end,
-                                        ICalculateurTempsTravail* calculator) const {
+void CDonneesRendezVous::RepousseFinMinimale(const CXHorodatage& moment) { end_floor_ = std::max(end_floor_, moment); }
+
+void EntryRecord::CalculeEtendue(CXHorodatage& span_start, CXHorodatage& span_end,
+                                 ICalculateurTempsTravail* calculator) const {
   span_start = span_end = start;
-  if (milestone) return;
-  span_end = duration_unit == DurationUnit::kNone ? std::max(start, end) : EndFromDuration(calculator);
+  if (Fields().milestone) return;
+  span_end = Fields().duration_unit == DurationUnit::kNone ? std::max(start, end) : EndFromDuration(calculator);
 
   CXHorodatage first_match;
-  if (rule_->IsActivePattern() && !bGetOccurrenceDe(nullptr) &&
-      rule_->bOccurrenceSuivante(start, start, 0, first_match)) {
+  if (RuleView().IsActivePattern() && !bGetOccurrenceDe(nullptr) &&
+      RuleView().bOccurrenceSuivante(start, start, 0, first_match)) {
     span_start = span_end = first_match;
     if (end > start) AjouteDureeA(span_end);
   }
-  if (all_day) {
+  if (Fields().all_day) {
     span_start.EffaceHeure();
     span_end.EffaceHeure();
     span_end.FixeFinDeJour();
   }
 }
 
-CXHorodatage CDonneesRendezVous::EndFromDuration(ICalculateurTempsTravail* calculator) const {
+CXHorodatage EntryRecord::EndFromDuration(ICalculateurTempsTravail* calculator) const {
   CXHorodatage computed = start;
-  if (!calculator || duration_unit == DurationUnit::kMilliseconds || bGetPortionDe(nullptr)) {
-    computed.bAjouteMillisecondes(duration);
+  if (!calculator || Fields().duration_unit == DurationUnit::kMilliseconds || bGetPortionDe(nullptr)) {
+    computed.bAjouteMillisecondes(Fields().duration);
   } else {
-    calculator->vCalculeFin(start, duration, duration_unit, nGetRessourceNumero(), computed);
+    calculator->vCalculeFin(start, Fields().duration, Fields().duration_unit, nGetRessourceNumero(), computed);
   }
-  return std::max(computed, end_floor_);
+  return std::max(computed, EndFloor());
 }
 
-CXHorodatage CDonneesRendezVous::pGetDebutEffectif() const {
+CXHorodatage EntryRecord::pGetDebutEffectif() const {
   CXHorodatage span_start, span_end;
   CalculeEtendue(span_start, span_end, nullptr);
   return span_start;
 }
 
-CXHorodatage CDonneesRendezVous::pGetFinEffective(ICalculateurTempsTravail* calculator) const {
+CXHorodatage EntryRecord::pGetFinEffective(ICalculateurTempsTravail* calculator) const {
   CXHorodatage span_start, span_end;
   CalculeEtendue(span_start, span_end, calculator);
   return span_end;
 }
 
-bool CDonneesRendezVous::bChevauche(const CXHorodatage& from, const CXHorodatage& to, uint32_t options,
-                                    ICalculateurTempsTravail* calculator) const {
+bool EntryRecord::bChevauche(const CXHorodatage& from, const CXHorodatage& to, uint32_t options,
+                             ICalculateurTempsTravail* calculator) const {
   if (from.bEstVide() || to.bEstVide()) return false;
   if ((options & listing::kStoredDates) && !bDebutHorsRegle()) {
     return start <= to && from <= (options & listing::kComputedEnd ? pGetFinEffective(calculator) : EndOrStart());
@@ -90,22 +93,22 @@ bool CDonneesRendezVous::bChevauche(const CXHorodatage& from, const CXHorodatage
   return span_start <= to && from <= span_end;
 }
 
-bool CDonneesRendezVous::bSurPlusieursJours(ICalculateurTempsTravail* calculator) const {
+bool EntryRecord::bSurPlusieursJours(ICalculateurTempsTravail* calculator) const {
   CXHorodatage span_start, span_end;
   CalculeEtendue(span_start, span_end, calculator);
-  const bool same_day = all_day ? span_start.bMemeJour(span_end) : span_start.bFinitLeMemeJour(span_end);
+  const bool same_day = Fields().all_day ? span_start.bMemeJour(span_end) : span_start.bFinitLeMemeJour(span_end);
   return !same_day && span_end > span_start;
 }
 
-bool CDonneesRendezVous::bDebutHorsRegle() const {
-  if (!rule_->IsActivePattern() || bGetOccurrenceDe(nullptr) || bGetPortionDe(nullptr)) return false;
+bool EntryRecord::bDebutHorsRegle() const {
+  if (!RuleView().IsActivePattern() || bGetOccurrenceDe(nullptr) || bGetPortionDe(nullptr)) return false;
   CXHorodatage first_match;
-  return !rule_->bOccurrenceSuivante(start, start, 0, first_match) || first_match != start;
+  return !RuleView().bOccurrenceSuivante(start, start, 0, first_match) || first_match != start;
 }
 
-Ref<IDonneesRendezVous> CDonneesRendezVous::pclOccurrenceSuivante(const IDonneesRendezVous* previous,
-                                                                  const CXHorodatage& after, const CXHorodatage& limit,
-                                                                  int32_t index) {
+Ref<IDonneesRendezVous> EntryRecord::pclOccurrenceSuivante(const IDonneesRendezVous* previous,
+                                                           const CXHorodatage& after, const CXHorodatage& limit,
+                                                           int32_t index) {
   CXHorodatage next;
   if (!NextStart((previous ? previous : this)->pGetDebutEffectif(), after, limit, index, next)) return nullptr;
   Ref<IDonneesRendezVous> occurrence = MakeRef<COccurrenceRendezVous>(*this);
@@ -113,42 +116,60 @@ Ref<IDonneesRendezVous> CDonneesRendezVous::pclOccurrenceSuivante(const IDonnees
   return occurrence;
 }
 
-bool CDonneesRendezVous::AdvanceOccurrence(IDonneesRendezVous& occurrence, const CXHorodatage& after,
-                                           const CXHorodatage& limit, int32_t index) const {
+bool EntryRecord::AdvanceOccurrence(IDonneesRendezVous& occurrence, const CXHorodatage& after,
+                                    const CXHorodatage& limit, int32_t index) const {
   CXHorodatage next;
   if (!NextStart(occurrence.pGetDebutEffectif(), after, limit, index, next)) return false;
   MoveTo(occurrence, next);
   return true;
 }
 
-bool CDonneesRendezVous::NextStart(const CXHorodatage& previous_start, const CXHorodatage& after,
-                                   const CXHorodatage& limit, int32_t index, CXHorodatage& next) const {
+bool EntryRecord::NextStart(const CXHorodatage& previous_start, const CXHorodatage& after, const CXHorodatage& limit,
+                            int32_t index, CXHorodatage& next) const {
   return !start.bEstVide() && previous_start < limit &&
-         rule_->bOccurrenceSuivante(previous_start, after, index, next) && next < limit;
+         RuleView().bOccurrenceSuivante(previous_start, after, index, next) && next < limit;
 }
 
-void CDonneesRendezVous::MoveTo(IDonneesRendezVous& occurrence, const CXHorodatage& new_start) const {
+void EntryRecord::MoveTo(IDonneesRendezVous& occurrence, const CXHorodatage& new_start) const {
   occurrence.SetDates(new_start, new_start);
   AjouteDureeA(occurrence.end);
 }
 
-bool CDonneesRendezVous::bAOccurrenceEntre(const CXHorodatage& from, const CXHorodatage& to) const {
-  return rule_->active && rule_->bOccurrenceEntre(pGetDebutEffectif(), from, to);
+bool EntryRecord::bAOccurrenceEntre(const CXHorodatage& from, const CXHorodatage& to) const {
+  return RuleView().active && RuleView().bOccurrenceEntre(pGetDebutEffectif(), from, to);
 }
 
-int32_t CDonneesRendezVous::nGetRessourceNumero() const {
-  return resource.empty() || ascii::IsDigit(resource[0]) ? LeadingInteger(resource) : -1;
+int32_t EntryRecord::nGetRessourceNumero() const {
+  return Fields().resource.empty() || ascii::IsDigit(Fields().resource[0]) ? LeadingInteger(Fields().resource) : -1;
 }
 
-bool CDonneesRendezVous::bMemeRessource(TextView other) const {
+bool EntryRecord::bMemeRessource(TextView other) const {
   CXChaine own_key, other_key;
   return nCompareTexteSansCasse(bLitTexteMarque(other, other_key) ? TextView(other_key) : other,
-                                bLitTexteMarque(resource, own_key) ? own_key : resource) == 0;
+                                bLitTexteMarque(Fields().resource, own_key) ? own_key : Fields().resource) == 0;
 }
 
-void CDonneesRendezVous::RepousseFinMinimale(const CXHorodatage& moment) { end_floor_ = std::max(end_floor_, moment); }
-
 DerivedEntry::DerivedEntry(IDonneesRendezVous& parent) : parent_(&parent) { Copie(parent); }
+
+void DerivedEntry::Copie(const IDonneesRendezVous& source) {
+  if (&source == this) return;
+  ShareContent(source);
+  if (own_rule_ || &source != parent_.get()) Rule().Copie(source.RuleView());
+  identifier_ = source.Identifier();
+}
+
+void DerivedEntry::SetUID(const CXChaine& uid) {
+  if (uid != UID()) EditFields().uid = uid;
+}
+
+CRegleRepetition& DerivedEntry::Rule() const {
+  if (!own_rule_) {
+    Ref<CRegleRepetition> rule = MakeRef<CRegleRepetition>();
+    rule->Copie(parent_->RuleView());
+    own_rule_ = std::move(rule);
+  }
+  return *own_rule_;
+}
 
 bool DerivedEntry::LendParent(IDonneesRendezVous** parent) const {
   if (parent) *parent = parent_.get();

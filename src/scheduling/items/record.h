@@ -10,24 +10,14 @@ namespace kz {
 // Advances whenever the UID of a watched record changes, however that comes about.
 uint64_t WatchedUIDChanges();
 
-// The plain record of an entry, as a model stores it.
-class CDonneesRendezVous : public IDonneesRendezVous {
+// What a stored record and the copies made of it for display compute alike.
+class EntryRecord : public IDonneesRendezVous {
  public:
-  CDonneesRendezVous();
-  CDonneesRendezVous(const CDonneesRendezVous&) = delete;
-  CDonneesRendezVous& operator=(const CDonneesRendezVous&) = delete;
-
   Ref<IDonneesRendezVous> pclClone() const override;
-  bool bGetOccurrenceDe(IDonneesRendezVous**) const override { return false; }
-  bool bGetPortionDe(IDonneesRendezVous**) const override { return false; }
-  void SetRessourceNumero(int32_t number) override { resource.SetEntier(number); }
-  void Copie(const IDonneesRendezVous& source) override;
+  void SetRessourceNumero(int32_t number) override { EditFields().resource.SetEntier(number); }
 
   int32_t Identifier() const override { return identifier_; }
-  const CXChaine& UID() const override { return uid_; }
-  void SetUID(const CXChaine& uid) override;
-  void WatchUID() override { uid_watched_ = true; }
-  CRegleRepetition& Rule() const override { return *rule_; }
+  const CXChaine& UID() const override { return Fields().uid; }
 
   void CalculeEtendue(CXHorodatage& span_start, CXHorodatage& span_end,
                       ICalculateurTempsTravail* calculator) const override;
@@ -46,38 +36,71 @@ class CDonneesRendezVous : public IDonneesRendezVous {
 
   int32_t nGetRessourceNumero() const override;
   bool bMemeRessource(TextView other) const override;
-  void RepousseFinMinimale(const CXHorodatage& moment) override;
-  void EffaceFinMinimale() override { end_floor_.Efface(); }
 
  protected:
-  virtual void CopieIdentifiant(const IDonneesRendezVous& /*source*/) {}
+  // Draws a new identifier.
+  EntryRecord();
 
-  int32_t identifier_;
+  // The floor under an end computed from a duration; empty for none.
+  virtual CXHorodatage EndFloor() const = 0;
 
  private:
   CXHorodatage EndFromDuration(ICalculateurTempsTravail* calculator) const;
   bool NextStart(const CXHorodatage& previous_start, const CXHorodatage& after, const CXHorodatage& limit,
                  int32_t index, CXHorodatage& next) const;
   void MoveTo(IDonneesRendezVous& occurrence, const CXHorodatage& new_start) const;
+};
 
-  CXChaine uid_;
+// The plain record of an entry, as a model stores it.
+class CDonneesRendezVous final : public EntryRecord {
+ public:
+  CDonneesRendezVous() : rule_(MakeRef<CRegleRepetition>()) {}
+
+  bool bGetOccurrenceDe(IDonneesRendezVous**) const override { return false; }
+  bool bGetPortionDe(IDonneesRendezVous**) const override { return false; }
+  void Copie(const IDonneesRendezVous& source) override;
+
+  void SetUID(const CXChaine& uid) override;
+  void WatchUID() override { uid_watched_ = true; }
+  CRegleRepetition& Rule() const override { return *rule_; }
+  const CRegleRepetition& RuleView() const override { return *rule_; }
+
+  void RepousseFinMinimale(const CXHorodatage& moment) override;
+  void EffaceFinMinimale() override { end_floor_.Efface(); }
+
+ protected:
+  CXHorodatage EndFloor() const override { return end_floor_; }
+
+ private:
   bool uid_watched_ = false;
   Ref<CRegleRepetition> rule_;
   CXHorodatage end_floor_;
 };
 
-// A copy of a record that is made for display. It keeps that record alive, and shows its identifier.
-class DerivedEntry : public CDonneesRendezVous {
+// A copy of a record that is made for display. It keeps that record alive, and shows its identifier. Until it is
+// changed, it holds only its dates: its fields are the record's, and so is its rule until it is asked for one it may
+// change.
+class DerivedEntry : public EntryRecord {
  public:
   explicit DerivedEntry(IDonneesRendezVous& parent);
 
+  void Copie(const IDonneesRendezVous& source) final;
+  void SetUID(const CXChaine& uid) final;
+  // A copy is never watched, and its end has no floor: only stored tasks have either.
+  void WatchUID() final {}
+  CRegleRepetition& Rule() const final;
+  const CRegleRepetition& RuleView() const final { return own_rule_ ? *own_rule_ : parent_->RuleView(); }
+  void RepousseFinMinimale(const CXHorodatage&) final {}
+  void EffaceFinMinimale() final {}
+
  protected:
-  void CopieIdentifiant(const IDonneesRendezVous& source) final { identifier_ = source.Identifier(); }
+  CXHorodatage EndFloor() const final { return {}; }
   // Always answers true.
   bool LendParent(IDonneesRendezVous** parent) const;
 
  private:
   Ref<IDonneesRendezVous> parent_;
+  mutable Ref<CRegleRepetition> own_rule_;
 };
 
 // One occurrence of a recurring entry.
@@ -85,12 +108,14 @@ class COccurrenceRendezVous final : public DerivedEntry {
  public:
   using DerivedEntry::DerivedEntry;
   bool bGetOccurrenceDe(IDonneesRendezVous** parent) const override { return LendParent(parent); }
+  bool bGetPortionDe(IDonneesRendezVous**) const override { return false; }
 };
 
 // The part of an entry that falls on one day.
 class CPortionRendezVous final : public DerivedEntry {
  public:
   using DerivedEntry::DerivedEntry;
+  bool bGetOccurrenceDe(IDonneesRendezVous**) const override { return false; }
   bool bGetPortionDe(IDonneesRendezVous** parent) const override { return LendParent(parent); }
 };
 

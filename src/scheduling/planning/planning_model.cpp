@@ -19,7 +19,7 @@ void CModelePlanning::vDefinitFournisseur(IFournisseurSelectionPlanning* provide
 }
 
 int32_t CModelePlanning::vnAjouteDonnees(IDonneesRendezVous* entry, uint32_t flags, CXError* error) {
-  if (entry && vnIndiceRessourceDonnees(*entry) < 0) vnAjouteRessourceNom(entry->resource, kAfterLastRow);
+  if (entry && vnIndiceRessourceDonnees(*entry) < 0) vnAjouteRessourceNom(entry->Fields().resource, kAfterLastRow);
   return CModeleAgenda::vnAjouteDonnees(entry, flags, error);
 }
 
@@ -37,8 +37,8 @@ int32_t CModelePlanning::vnIndiceRessource(const char16_t* text, ResourceText wh
 }
 
 int32_t CModelePlanning::vnIndiceRessourceDonnees(const IDonneesRendezVous& entry) const {
-  const int32_t index = index_->Find(entry.resource);
-  return index >= 0 ? index : vnIndiceRessource(entry.resource.c_str(), ResourceText::kName);
+  const int32_t index = index_->Find(entry.Fields().resource);
+  return index >= 0 ? index : vnIndiceRessource(entry.Fields().resource.c_str(), ResourceText::kName);
 }
 
 int32_t CModelePlanning::vnAjouteRessourceNom(TextView name, int32_t position) {

@@ -15,8 +15,8 @@ TEST_F(AgendaFunctionsTest, AddsFromDates) {
   EntryList stored;
   model_->vListeRendezVous({}, stored);
   ASSERT_EQ(SpansOf(stored), (Texts{"03-04 12:00/13:00", "03-05 00:00/03-06 18:00"}));
-  EXPECT_EQ(stored[1]->title, u"Trip");
-  EXPECT_EQ(stored[1]->categories, u"Travel");
+  EXPECT_EQ(stored[1]->Fields().title, u"Trip");
+  EXPECT_EQ(stored[1]->Fields().categories, u"Travel");
 }
 
 TEST_F(AgendaFunctionsTest, ListsOccurrencesAndSharesTheStoredEntries) {
@@ -26,10 +26,10 @@ TEST_F(AgendaFunctionsTest, ListsOccurrencesAndSharesTheStoredEntries) {
   EXPECT_EQ(Starts(Call(8, {At("03-01"), At("03-31")})), (Texts{"03-04 09:00", "03-11 09:00", "03-18 09:00"}));
   EXPECT_EQ(Starts(Call(8, {At("03-11"), At("03-11")})), Texts{"03-11 09:00"});
   EXPECT_EQ(Starts(Call(8, {At("03-12")})), Texts{"03-18 09:00"});
-  EXPECT_EQ(model_->vpRendezVous(0)->title, u"");
+  EXPECT_EQ(model_->vpRendezVous(0)->Fields().title, u"");
 
   library_.Set(Call(8).Items().at(0), kTitle, u"Stored");
-  EXPECT_EQ(model_->vpRendezVous(0)->title, u"Stored");
+  EXPECT_EQ(model_->vpRendezVous(0)->Fields().title, u"Stored");
   EXPECT_EQ(control_->TakeNotifications(), (Names{"vSurAjout", "vSurTitre"}));
 
   // An occurrence outlives its entry and its control.

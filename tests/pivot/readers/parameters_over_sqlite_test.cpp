@@ -32,7 +32,7 @@ class ParametersOverSqlite : public ValueTest {
   // The rows of one level, with a measure for each parameter that sums what its procedure answers; or, without
   // any, the rows' value procedure takes `rows_parameter` and the measure sums the amounts.
   Ref<IMoteurTCD> Engine(TextView description, int level, std::initializer_list<TextView> parameters,
-                         TextView rows_parameter = {}) {
+                         TextView rows_parameter = {}, bool with_amounts = false) {
     const auto definition = MakeRef<CDefinitionTCD>();
     definition->SetSource(u"SALES");
     const auto dimension = MakeRef<CDimensionTCD>();
@@ -42,6 +42,7 @@ class ParametersOverSqlite : public ValueTest {
     definition->piGetAxe2()->InsereElement(*element, 0);
     if (rows_parameter.empty()) {
       MeasureList measures;
+      if (with_amounts) measures.push_back(Measure(u"AMT", kSum));
       for (const TextView parameter : parameters) {
         measures.push_back(Measure(u"", kSum));
         measures.back()->pclBlocSource()->SetNom(u"Figure");
@@ -118,7 +119,7 @@ class ParametersOverSqlite : public ValueTest {
       " ('C4', 'Ann', 8, 'DE'), ('C5', 'Dan', 16, NULL), ('C6', 'Eve', 32, 'IT');"
       "INSERT INTO SALES VALUES (1, 'Paris', 10, 'C1', 'C2'), (2, 'Lyon', 5, 'C2', 'C2'),"
       " (3, 'Paris', 7, 'C1', 'C3'), (4, 'Lyon', 1, 'C3', 'C1'), (5, 'Nice', 2, 'C4', 'C5'),"
-      " (6, 'Nice', 3, 'C5', 'C1'), (7, 'Lyon', 4, NULL, 'C4');"};
+      " (6, 'Nice', 3, 'C5', 'C1'), (7, 'Lyon', 4, NULL, 'C4'), (8, 'Paris', 6, 'C6', NULL);"};
   std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(false);
   Procedures procedures_;
   int calls_ = 0;
@@ -145,6 +146,12 @@ constexpr const char16_t* kCategory = u"SALES.CUST\tCUSTOMER.ID.CAT";
 constexpr const char16_t* kCountryName = u"SALES.CUST\tCUSTOMER.LAND.ID\tCOUNTRY.ID.NAME";
 constexpr const char* kCustomers = "JOIN CUSTOMER K ON K.ID = SALES.CUST";
 constexpr const char* kCountries = "JOIN CUSTOMER K ON K.ID = SALES.CUST JOIN COUNTRY L ON L.ID = K.LAND";
+// Where only a parameter follows the links, a sale that they lead nowhere still counts.
+constexpr const char* kAnyCustomer = "LEFT JOIN CUSTOMER K ON K.ID = SALES.CUST";
+constexpr const char* kAnyCountry = "LEFT JOIN CUSTOMER K ON K.ID = SALES.CUST LEFT JOIN COUNTRY L ON L.ID = K.LAND";
+constexpr const char* kAnyPayer = "LEFT JOIN CUSTOMER P ON P.ID = SALES.PAYER";
+constexpr const char* kCustomersInAnyCountry =
+    "JOIN CUSTOMER K ON K.ID = SALES.CUST LEFT JOIN COUNTRY L ON L.ID = K.LAND";
 
 // A parameter reaches its item through the links of its path, and the procedure runs once for each sale, as SQLite's
 // own grouping over the same joins has it.
@@ -159,6 +166,9 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
     const char* value;
     std::string joins;
   };
+  const std::u16string_view countries_of_customers =
+      u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER LEFT OUTER JOIN COUNTRY ON "
+      u"(COUNTRY.ID=CUSTOMER.LAND) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0";
   const Case cases[] = {
       {"the link of the rows", kByCustomer, 1, kCategory,
        u"SELECT CUSTOMER.NAME,CUSTOMER.CAT FROM CUSTOMER, SALES WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
@@ -168,28 +178,34 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
        u"SELECT COUNTRY.NAME,CUSTOMER.CAT FROM COUNTRY, SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND "
        u"CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
        "L.NAME", "K.CAT", kCountries},
+      {"a level of the fact file before the link", u"SALES.CITY.\tSALES.CUST.CUST\tCUSTOMER.NAME..ID", 2, kCategory,
+       u"SELECT CUSTOMER.NAME,CUSTOMER.CAT FROM CUSTOMER, SALES WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND "
+       u"NAME=0",
+       "K.NAME", "K.CAT", kCustomers},
       {"another link to the same file", kByCustomer, 1, u"SALES.PAYER\tCUSTOMER.ID.CAT",
-       u"SELECT CUSTOMER.NAME,ALIAS_CUSTOMER_1.CAT FROM CUSTOMER, SALES, CUSTOMER AS ALIAS_CUSTOMER_1 WHERE "
-       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND ALIAS_CUSTOMER_1.ID=SALES.PAYER AND NAME=0",
-       "K.NAME", "P.CAT", std::string(kCustomers) + " JOIN CUSTOMER P ON P.ID = SALES.PAYER"},
+       u"SELECT CUSTOMER.NAME,ALIAS_CUSTOMER_1.CAT FROM CUSTOMER, SALES LEFT OUTER JOIN CUSTOMER AS ALIAS_CUSTOMER_1 "
+       u"ON (ALIAS_CUSTOMER_1.ID=SALES.PAYER) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0",
+       "K.NAME", "P.CAT", std::string(kCustomers) + " " + kAnyPayer},
       {"a file that no level reaches", u"SALES.CITY.", 0, kCategory,
-       u"SELECT SALES.CITY,CUSTOMER.CAT FROM SALES, CUSTOMER WHERE CUSTOMER.ID=SALES.CUST AND CITY=0", "SALES.CITY",
-       "K.CAT", kCustomers},
+       u"SELECT SALES.CITY,CUSTOMER.CAT FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST) WHERE CITY=0",
+       "SALES.CITY", "K.CAT", kAnyCustomer},
       {"file names in another case", u"SALES.CITY.", 0, u"sales.CUST\tcustomer.ID.CAT",
-       u"SELECT SALES.CITY,customer.CAT FROM SALES, customer WHERE customer.ID=SALES.CUST AND CITY=0", "SALES.CITY",
-       "K.CAT", kCustomers},
+       u"SELECT SALES.CITY,customer.CAT FROM SALES LEFT OUTER JOIN customer ON (customer.ID=SALES.CUST) WHERE CITY=0",
+       "SALES.CITY", "K.CAT", kAnyCustomer},
       {"two links away", u"SALES.CITY.", 0, kCountryName,
-       u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
-       u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0",
-       "SALES.CITY", "L.NAME = 'France'", kCountries},
-      {"an item named as the rows' item", kByCustomer, 1, kCountryName,
-       u"SELECT CUSTOMER.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
-       u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0",
-       "K.NAME", "L.NAME = 'France'", kCountries},
+       u"SELECT SALES.CITY,COUNTRY.NAME FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST), CUSTOMER "
+       u"LEFT OUTER JOIN COUNTRY ON (COUNTRY.ID=CUSTOMER.LAND) WHERE CITY=0",
+       "SALES.CITY", "L.NAME = 'France'", kAnyCountry},
+      {"an item named as the rows' item", kByCustomer, 1, kCountryName, countries_of_customers, "K.NAME",
+       "L.NAME = 'France'", kCustomersInAnyCountry},
       {"one file, its item named as the rows' item", kByCountry, 2, u"CUSTOMER.NAME",
        u"SELECT COUNTRY.NAME,CUSTOMER.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
        "L.NAME", "K.NAME = 'Ann'", kCountries},
+      {"a path from the rows' file", kByCustomer, 1, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", countries_of_customers,
+       "K.NAME", "L.NAME = 'France'", kCustomersInAnyCountry},
+      {"the rows' file in another case", kByCustomer, 1, u"customer.LAND\tCOUNTRY.ID.NAME", countries_of_customers,
+       "K.NAME", "L.NAME = 'France'", kCustomersInAnyCountry},
       {"the rows' own item", kByCountry, 2, kCountryName,
        u"SELECT COUNTRY.NAME,COUNTRY.NAME AS ALIAS_NAME_1 FROM COUNTRY, SALES, CUSTOMER WHERE "
        u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND COUNTRY.ID<>'' AND NAME=0",
@@ -217,17 +233,19 @@ TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinks
     int level;
     const char16_t* parameter;
     std::u16string_view statement;
+    const char* joins = kCustomersInAnyCountry;
   };
   const std::u16string_view by_customer =
-      u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM CUSTOMER, SALES, COUNTRY WHERE "
-      u"CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND COUNTRY.ID=CUSTOMER.LAND AND NAME=0";
+      u"SELECT CUSTOMER.NAME,SALES.AMT,COUNTRY.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER LEFT OUTER JOIN COUNTRY ON "
+      u"(COUNTRY.ID=CUSTOMER.LAND) WHERE CUSTOMER.ID=SALES.CUST AND CUSTOMER.ID<>'' AND NAME=0";
   const Case cases[] = {
       {kByCustomer, 1, kCountryName, by_customer},
       {kByCustomer, 1, u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", by_customer},
       // Rows in the fact file itself still take a statement to reach the countries.
       {u"SALES.CITY.", 0, kCountryName,
-       u"SELECT SALES.CITY,SALES.AMT,COUNTRY.NAME FROM SALES, CUSTOMER, COUNTRY WHERE CUSTOMER.ID=SALES.CUST AND "
-       u"COUNTRY.ID=CUSTOMER.LAND AND CITY=0"},
+       u"SELECT SALES.CITY,SALES.AMT,COUNTRY.NAME FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST), "
+       u"CUSTOMER LEFT OUTER JOIN COUNTRY ON (COUNTRY.ID=CUSTOMER.LAND) WHERE CITY=0",
+       kAnyCountry},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
@@ -235,11 +253,58 @@ TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinks
     const auto engine = Engine(c.rows, c.level, {}, c.parameter);
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
-    const Figures expected = Grouped("L.NAME", "AMT", kCountries);
+    Figures expected = Grouped("L.NAME", "AMT", c.joins);
+    // A sale that reaches no country has a row without value, which only the total shows.
+    expected.cells.erase("null");
     const Figures figures = Calculated(*engine, expected);
     EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
     EXPECT_EQ(figures.calls, expected.calls);
     EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
+// A sale whose link finds no record still counts in every measure; the parameter that follows the link is null for
+// it, as SQLite's own outer join has it. Only a level of the rows that follows the link leaves the sale out.
+TEST_F(ParametersOverSqlite, ASaleWhoseLinkFindsNoRecordKeepsItsFigures) {
+  struct Case {
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    const char* key;
+    const char* value;
+    std::string joins;
+  };
+  const std::string payers = "LEFT JOIN CUSTOMER P ON P.ID = SALES.PAYER";
+  const Case cases[] = {
+      {u"SALES.CITY.", 0, kCategory, "SALES.CITY", "K.CAT", "LEFT JOIN CUSTOMER K ON K.ID = SALES.CUST"},
+      {u"SALES.CITY.", 0, u"SALES.PAYER\tCUSTOMER.ID.CAT", "SALES.CITY", "P.CAT", payers},
+      {u"SALES.CITY.", 0, kCountryName, "SALES.CITY", "L.NAME = 'France'",
+       "LEFT JOIN CUSTOMER K ON K.ID = SALES.CUST LEFT JOIN COUNTRY L ON L.ID = K.LAND"},
+      {kByCustomer, 1, u"SALES.PAYER\tCUSTOMER.ID.CAT", "K.NAME", "P.CAT", std::string(kCustomers) + " " + payers},
+      {kByCustomer, 1, kCountryName, "K.NAME", "L.NAME = 'France'",
+       std::string(kCustomers) + " LEFT JOIN COUNTRY L ON L.ID = K.LAND"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
+    error_.Efface();
+    const auto engine = Engine(c.rows, c.level, {c.parameter}, {}, true);
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    const Figures amounts = Grouped(c.key, "AMT", c.joins);
+    const Figures values = Grouped(c.key, c.value, c.joins);
+    calls_ = 0;
+    ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(calls_, values.calls);
+    for (const auto& [key, amount] : amounts.cells) {
+      SCOPED_TRACE(key);
+      ElementTexts names;
+      const auto position = engine->piNouvellePosition(&names);
+      if (key != "*") {
+        const CXValeur value = Text(Utf8ToUtf16(key));
+        position->FixeEntree(u"rows", &value, false);
+      }
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, 0)), amount);
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, 1)), values.cells.at(key));
+    }
   }
 }
 
@@ -250,14 +315,15 @@ TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
       {kCategory, u"SALES.PAYER\tCUSTOMER.ID.CAT", kCountryName, u"SALES.PAYER\tCUSTOMER.LAND.ID\tCOUNTRY.ID.NAME"});
   ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
   const char* values[] = {"K.CAT", "P.CAT", "L.NAME = 'France'", "M.NAME = 'France'"};
-  const std::string joins =
-      std::string(kCountries) + " JOIN CUSTOMER P ON P.ID = SALES.PAYER JOIN COUNTRY M ON M.ID = P.LAND";
-  EXPECT_THAT(Statements(*engine),
-              testing::ElementsAre(
-                  u"SELECT SALES.CITY,CUSTOMER.CAT,ALIAS_CUSTOMER_1.CAT AS ALIAS_CAT_1,COUNTRY.NAME,"
-                  u"ALIAS_COUNTRY_1.NAME AS ALIAS_NAME_1 FROM SALES, CUSTOMER, CUSTOMER AS ALIAS_CUSTOMER_1, COUNTRY, "
-                  u"COUNTRY AS ALIAS_COUNTRY_1 WHERE CUSTOMER.ID=SALES.CUST AND ALIAS_CUSTOMER_1.ID=SALES.PAYER AND "
-                  u"COUNTRY.ID=CUSTOMER.LAND AND ALIAS_COUNTRY_1.ID=ALIAS_CUSTOMER_1.LAND AND CITY=0"));
+  const std::string joins = std::string(kAnyCountry) + " " + kAnyPayer + " LEFT JOIN COUNTRY M ON M.ID = P.LAND";
+  EXPECT_THAT(
+      Statements(*engine),
+      testing::ElementsAre(
+          u"SELECT SALES.CITY,CUSTOMER.CAT,ALIAS_CUSTOMER_1.CAT AS ALIAS_CAT_1,COUNTRY.NAME,"
+          u"ALIAS_COUNTRY_1.NAME AS ALIAS_NAME_1 FROM SALES LEFT OUTER JOIN CUSTOMER ON (CUSTOMER.ID=SALES.CUST), "
+          u"SALES LEFT OUTER JOIN CUSTOMER AS ALIAS_CUSTOMER_1 ON (ALIAS_CUSTOMER_1.ID=SALES.PAYER), CUSTOMER "
+          u"LEFT OUTER JOIN COUNTRY ON (COUNTRY.ID=CUSTOMER.LAND), CUSTOMER AS ALIAS_CUSTOMER_1 LEFT OUTER JOIN "
+          u"COUNTRY AS ALIAS_COUNTRY_1 ON (ALIAS_COUNTRY_1.ID=ALIAS_CUSTOMER_1.LAND) WHERE CITY=0"));
   ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
   ElementTexts names;
   for (int index = 0; index < 4; ++index) {

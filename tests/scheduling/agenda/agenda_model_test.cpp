@@ -25,9 +25,9 @@ TEST_F(AgendaModelTest, AnItemIsStoredAsACopyUnlessShared) {
   EXPECT_EQ(model_->vnAjouteElement(*item, &red, 0, nullptr), 0);
   EXPECT_EQ(model_->vnAjouteElement(*item, &red, kAddSharingRecord, nullptr), 1);
   item->SetTitre(u"Changed");
-  EXPECT_EQ(model_->vpRendezVous(0)->title, u"");
-  EXPECT_EQ(model_->vpRendezVous(0)->colour, red);
-  EXPECT_EQ(model_->vpRendezVous(1)->title, u"Changed");
+  EXPECT_EQ(model_->vpRendezVous(0)->Fields().title, u"");
+  EXPECT_EQ(model_->vpRendezVous(0)->Fields().colour, red);
+  EXPECT_EQ(model_->vpRendezVous(1)->Fields().title, u"Changed");
   EXPECT_EQ(Heard(), (Names{"vSurAjout", "vSurAjout", "vSurTitre"}));
 }
 
@@ -41,7 +41,7 @@ TEST_F(AgendaModelTest, AValueThatIsNoDateAddsNothing) {
   model_->vFinParDefaut(start, end);
   ASSERT_EQ(model_->vnAjouteRendezVous(u"Late", start, end, 0, {}, u"Hall", 0, nullptr), 0);
   EXPECT_EQ(model_->vpRendezVous(0)->end, At("03-05 00:30"));
-  EXPECT_EQ(model_->vpRendezVous(0)->resource, u"Hall");
+  EXPECT_EQ(model_->vpRendezVous(0)->Fields().resource, u"Hall");
 }
 
 TEST_F(AgendaModelTest, ListenersAreToldForEachRegistrationAndByTheirVersion) {

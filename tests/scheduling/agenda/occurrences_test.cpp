@@ -102,7 +102,7 @@ TEST_F(OccurrencesTest, ASeriesThatReachesThePeriodCanBeListedWhole) {
 
 TEST_F(OccurrencesTest, AResourceFilterHidesTheOthersAndTheirSeries) {
   AddSeries("03-04 09:00", "03-04 10:00", kDaily);
-  Add("03-05 14:00", "03-05 15:00").resource = u"Salle";
+  Add("03-05 14:00", "03-05 15:00").EditFields().resource = u"Salle";
   EXPECT_EQ(StartsOf(List("03-04", "03-06", kPeriod, u"salle")), Texts{"03-05 14:00"});
   EXPECT_EQ(List("03-04", "03-06", kPeriod, u"").size(), 2);
   EntryList stored;
@@ -129,6 +129,33 @@ TEST_F(OccurrencesTest, EachPieceKeepsToTheHoursOfItsOwnDay) {
 
   entry.SetDates(At("0001-01-01"), At("9999-12-31"));
   EXPECT_EQ(Pieces("03-06 19:00", "03-08 08:00"), (Texts{"03-07 08:00/18:00", "03-08 08:00/18:00"}));
+}
+
+TEST_F(OccurrencesTest, AnOccurrenceAndItsEntryChangeApart) {
+  const CRegleRepetition& rule = AddSeries("03-04 09:00", "03-04 10:00", kWeekly);
+  IDonneesRendezVous& stored = *model_->vpRendezVous(0);
+  stored.SetTitre(u"Stand-up");
+  stored.SetUID(u"s@x");
+  const EntryList listed = List("03-05", "03-12", kPeriod);
+  ASSERT_EQ(listed.size(), 1);
+  IDonneesRendezVous& occurrence = *listed[0];
+  EXPECT_EQ(occurrence.Fields().title, u"Stand-up");
+  EXPECT_EQ(occurrence.UID(), u"s@x");
+  EXPECT_EQ(occurrence.Identifier(), stored.Identifier());
+  EXPECT_TRUE(occurrence.RuleView().active);
+
+  occurrence.SetTitre(u"Moved");
+  occurrence.SetUID(u"o@x");
+  occurrence.Rule().active = false;
+  EXPECT_EQ(stored.Fields().title, u"Stand-up");
+  EXPECT_EQ(stored.UID(), u"s@x");
+  EXPECT_TRUE(rule.active);
+  stored.SetTitre(u"Renamed");
+  EXPECT_EQ(occurrence.Fields().title, u"Moved");
+  EXPECT_EQ(List("03-05", "03-12", kPeriod)[0]->Fields().title, u"Renamed");
+  const Ref<IDonneesRendezVous> clone = occurrence.pclClone();
+  EXPECT_EQ(clone->Fields().title, u"Moved");
+  EXPECT_FALSE(clone->RuleView().active);
 }
 
 TEST_F(OccurrencesTest, AListingPastItsBoundFailsAndAppendsNothing) {

@@ -159,7 +159,7 @@ TEST_F(GanttModel, TasksAreCheckedBeforeTheyAreStored) {
     CTacheGantt task;
     IDonneesRendezVous& record = task.Donnees();
     record.SetUID(c.id);
-    record.resource = c.row;
+    record.EditFields().resource = c.row;
     record.SetDebut(At(c.start));
     record.SetDuree(c.unit, kHour);
     error_.Efface();
@@ -228,10 +228,10 @@ TEST_F(GanttModel, TaskPropertiesConvertDurations) {
   free_task.SetDureeJours(CXValeur(2.0));
   EXPECT_DOUBLE_EQ(free_task.dGetDureeHeures(), 48.0);
   free_task.SetDureeHeures(CXValeur::Duration(90 * 60'000));
-  EXPECT_EQ(free_task.Donnees().duration, 5'400'000);
+  EXPECT_EQ(free_task.Donnees().Fields().duration, 5'400'000);
   EXPECT_DOUBLE_EQ(free_task.dGetDureeJours(), 0.0625);
   free_task.SetCouleurTache(-1);
-  EXPECT_EQ(free_task.Donnees().task_colour, kDefaultEntryColour);
+  EXPECT_EQ(free_task.Donnees().Fields().task_colour, kDefaultEntryColour);
   EXPECT_EQ(free_task.nGetCouleurTache(), -1);
   EXPECT_EQ(free_task.nGetNumero(), 1);
 
@@ -243,7 +243,7 @@ TEST_F(GanttModel, TaskPropertiesConvertDurations) {
   bound.SetNumero(1);
   bound.SetDureeHeures(CXValeur(6.0));
   EXPECT_DOUBLE_EQ(bound.dGetDureeJours(), 0.5);
-  EXPECT_EQ(stored.duration_unit, Unit::kWorkingHours);
+  EXPECT_EQ(stored.Fields().duration_unit, Unit::kWorkingHours);
   EXPECT_THAT(control_.TakeNotifications(), ElementsAre("vSurTacheGantt", "vSurTacheGantt"));
 }
 
@@ -291,9 +291,9 @@ TEST_F(GanttModel, OtherWaysToAddTasksAndLinks) {
   gantt_.vAjouteTacheEtLien(0, u"v", u"again", At("03-04 08:00"), kHour, 0, u"w");
   ASSERT_EQ(model_->vnNombreRendezVous(), 2);
   const IDonneesRendezVous& w = *model_->vpRendezVous(1);
-  EXPECT_EQ(model_->vpRendezVous(0)->duration_unit, Unit::kWorkingDays);
-  EXPECT_EQ(w.duration_unit, Unit::kWorkingHours);
-  EXPECT_EQ(w.task_number, 70);
+  EXPECT_EQ(model_->vpRendezVous(0)->Fields().duration_unit, Unit::kWorkingDays);
+  EXPECT_EQ(w.Fields().duration_unit, Unit::kWorkingHours);
+  EXPECT_EQ(w.Fields().task_number, 70);
   EXPECT_EQ(gantt_.vnNombreLiens(), 1);
 
   const Ref<CTacheGantt> task = CTacheGantt::pclNouveau();

@@ -30,7 +30,7 @@ TEST_F(ItemTest, AnIndexWithoutRecordGivesANewOne) {
 }
 
 TEST_F(ItemTest, ACopyIsIndependentUnlessTheSourceIsShared) {
-  Add("03-04", "03-05").title = u"Stored";
+  Add("03-04", "03-05").EditFields().title = u"Stored";
   const Ref<CRendezVous> source = MakeRef<CRendezVous>(model_.get(), 0);
   source->SetUIDSecours(u"fallback");
   ReminderAt(*source, 1).SetValue(15);
@@ -45,7 +45,7 @@ TEST_F(ItemTest, ACopyIsIndependentUnlessTheSourceIsShared) {
   EXPECT_EQ(TextView(copy->pszGetUID()), u"fallback");
   EXPECT_EQ(ReminderValues(*copy), (std::vector{0, 15}));
   EXPECT_EQ(CalendarOf(*copy).Number(), 4);
-  EXPECT_EQ(model_->vpRendezVous(0)->title, u"");
+  EXPECT_EQ(model_->vpRendezVous(0)->Fields().title, u"");
   EXPECT_EQ(source->pclGetRappels()->Count(), 0);
   EXPECT_EQ(CalendarOf(*source).Number(), -72'498'978);
 

@@ -25,7 +25,7 @@ TEST_F(RecordTest, TheEffectiveSpanFollowsEachAttribute) {
   EXPECT_EQ(EffectiveSpan(*entry), "03-04 10:00/10:00");
   entry->SetDuree(DurationUnit::kMilliseconds, 2 * kMillisecondsPerHour);
   EXPECT_EQ(EffectiveSpan(*entry, &calculator), "03-04 10:00/12:00");
-  entry->duration_unit = DurationUnit::kWorkingHours;
+  entry->EditFields().duration_unit = DurationUnit::kWorkingHours;
   entry->SetRessourceNumero(7);
   EXPECT_EQ(EffectiveSpan(*entry), "03-04 10:00/12:00");
   EXPECT_EQ(EffectiveSpan(*entry, &calculator), "03-04 10:00/04-01 07:00");
@@ -35,9 +35,9 @@ TEST_F(RecordTest, TheEffectiveSpanFollowsEachAttribute) {
   entry->RepousseFinMinimale(At("03-05 09:00"));
   EXPECT_EQ(EffectiveSpan(*entry), "03-04 10:00/03-06 09:00");
   EXPECT_EQ(EffectiveSpan(*entry->pclClone()), "03-04 10:00/12:00");
-  entry->all_day = true;
+  entry->EditFields().all_day = true;
   EXPECT_EQ(EffectiveSpan(*entry), "03-04 00:00/03-06 23:59:59");
-  entry->milestone = true;
+  entry->EditFields().milestone = true;
   EXPECT_EQ(EffectiveSpan(*entry), "03-04 10:00/10:00");
 }
 
@@ -51,7 +51,7 @@ TEST_F(RecordTest, OverlapIncludesBothEnds) {
   EXPECT_FALSE(meets("03-04 10:01", "03-05"));
   EXPECT_FALSE(meets("", "03-05"));
 
-  entry->all_day = true;
+  entry->EditFields().all_day = true;
   EXPECT_TRUE(meets("03-04 20:00", "03-05"));
   EXPECT_FALSE(meets("03-04 20:00", "03-05", listing::kStoredDates));
   EXPECT_TRUE(meets("03-04 20:00", "03-05", listing::kStoredDates | listing::kComputedEnd));
@@ -91,10 +91,10 @@ TEST_F(RecordTest, ACopyKeepsItsIdentityAndAnOccurrenceTakesItsParents) {
 TEST_F(RecordTest, AResourceIsANumberANameOrAMarkedValue) {
   CDonneesRendezVous entry;
   for (const auto& [text, number] : {std::pair{u"", 0}, {u"12ab", 12}, {u"a1", -1}, {u"-1", -1}, {u" 1", -1}}) {
-    entry.resource = text;
+    entry.EditFields().resource = text;
     EXPECT_EQ(entry.nGetRessourceNumero(), number);
   }
-  entry.resource = u"Room\x1BKÉté\x1BK";
+  entry.EditFields().resource = u"Room\x1BKÉté\x1BK";
   EXPECT_TRUE(entry.bMemeRessource(u"ete"));
   EXPECT_TRUE(entry.bMemeRessource(u"Hall\x1BKETE\x1BK"));
   EXPECT_FALSE(entry.bMemeRessource(u"Room"));

@@ -26,7 +26,7 @@ class PlanningRows : public PlanningTestOf<CModelePlanning> {
 
   void Store(const char16_t* resource) {
     const Ref<IDonneesRendezVous> entry = NewEntry("03-04 09:00", "03-04 10:00");
-    entry->resource = resource;
+    entry->EditFields().resource = resource;
     model_->vnAjouteDonnees(entry.get(), 0, nullptr);
   }
 
@@ -203,7 +203,7 @@ TEST_F(PlanningRows, ARowsHoursComeBeforeTheModels) {
   planning_.vDefinitModeHeuresVisibles(0);
 
   const Ref<IDonneesRendezVous> entry = NewEntry("03-04 16:00", "03-06 10:00");
-  entry->resource = u"A";
+  entry->EditFields().resource = u"A";
   EntryList pieces;
   model_->vDecoupeParJour(*entry, pieces, nullptr, nullptr);
   EXPECT_THAT(SpansOf(pieces), ElementsAre("03-04 16:00/18:00", "03-05 10:00/12:00", "03-06 08:00/10:00"));

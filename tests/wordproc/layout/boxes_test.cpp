@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <map>
 #include <string>
 #include <utility>
@@ -480,8 +481,8 @@ TEST_F(PageBoxes, AFrameJoinedBelowEndsAboveTheNextParagraph) {
 }
 
 TEST_F(PageBoxes, JoinedShadedFramesMeetWithoutOverlapping) {
-  // Each side 2 pixels wide and 8 from the text, over a grey fill: the first frame grows by its border only, so that
-  // the border between them is not painted under the second frame's fill.
+  // Each side 2 pixels wide and 8 from the text, over a grey fill: the first frame ends where the second begins, so
+  // that the border between them is not painted under the second frame's fill.
   const std::string side = R"( w:val="single" w:sz="12" w:space="6" w:color="000000"/>)";
   const std::string format = "<w:pBdr><w:top" + side + "<w:left" + side + "<w:bottom" + side + "<w:right" + side +
                              "<w:between" + side +
@@ -494,6 +495,27 @@ TEST_F(PageBoxes, JoinedShadedFramesMeetWithoutOverlapping) {
   ASSERT_EQ(frames.size(), 2u);
   EXPECT_EQ(frames[0]->rectangle.bottom(), frames[1]->rectangle.y);
   EXPECT_EQ(Lines(), (std::vector<Line>{{0, 10, 0}, {0, 50, 4}}));
+
+  // The space between the paragraphs belongs to the group: the fill goes on through it. They meet at a whole pixel,
+  // where the border between them lies.
+  const char* spacings[] = {R"(<w:spacing w:after="300"/>)", R"(<w:spacing w:before="150" w:after="450"/>)",
+                            R"(<w:spacing w:line="480" w:lineRule="auto"/>)",
+                            R"(<w:spacing w:after="300" w:line="400" w:lineRule="exact"/>)",
+                            R"(<w:spacing w:line="250" w:lineRule="auto"/>)"};
+  for (const char* spacing : spacings) {
+    LayoutBody(P(R("one"), format + spacing) + P(R("two"), format + spacing));
+    frames.clear();
+    const CBoite* second_line = nullptr;
+    for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+      if (BoxAs<CBoiteCadre>(box)) frames.push_back(box);
+      if (frames.size() == 2 && !second_line && BoxAs<CBoiteParagraphe>(box)) second_line = box;
+    }
+    ASSERT_EQ(frames.size(), 2u) << spacing;
+    ASSERT_TRUE(second_line) << spacing;
+    EXPECT_EQ(frames[0]->rectangle.bottom(), frames[1]->rectangle.y) << spacing;
+    EXPECT_EQ(frames[1]->rectangle.y, std::floor(frames[1]->rectangle.y)) << spacing;
+    EXPECT_LE(frames[1]->rectangle.y, second_line->rectangle.y) << spacing;
+  }
 }
 
 TEST_F(PageBoxes, TextAfterAPictureBulletGoesToTheIndentAndTheLineHoldsThePicture) {

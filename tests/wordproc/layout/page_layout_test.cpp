@@ -733,6 +733,11 @@ TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
                R"(<w:jc w:val="right"/><w:ind w:right="3000"/>)"));
   ASSERT_FALSE(Lines().empty());
   EXPECT_EQ(Lines().front(), (Line{386, 0, 1}));
+
+  // A float laid over text already placed: the text before it stays where it begins, and what follows goes past it.
+  LayoutBody(P(R("abcd") + Floating("paragraph") + R(" efgh"), R"(<w:jc w:val="center"/>)"));
+  ASSERT_FALSE(Lines().empty());
+  EXPECT_EQ(Lines().front(), (Line{0, 0, 0}));
 }
 
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {

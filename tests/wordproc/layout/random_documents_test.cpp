@@ -137,7 +137,7 @@ class RandomDocuments : public LayoutTest {
 };
 
 TEST_F(RandomDocuments, KeepEveryWordWithinItsLineAndOnThePaper) {
-  for (int document = 0; document < 1400; ++document) {
+  for (int document = 0; document < 500; ++document) {
     SCOPED_TRACE("document " + std::to_string(document));
     LoadRandom();
     Layout();

@@ -2,8 +2,8 @@
 
 namespace kz {
 
-// Makes the nth allocation from now with new, on this thread only, throw std::bad_alloc; 0 makes none fail. Other
-// threads, such as a layout worker's, allocate as usual.
+// Makes the nth allocation from now with new, on this thread only, fail: it throws std::bad_alloc, or answers null in
+// the forms that do not throw. 0 makes none fail. Other threads, such as a layout worker's, allocate as usual.
 void FailNew(int nth);
 
 // Fails the nth allocation for the life of the guard.

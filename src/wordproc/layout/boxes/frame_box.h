@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+#include <cmath>
+
 #include "docx/properties/border.h"
 #include "wordproc/api/frame_painter.h"
 #include "wordproc/layout/boxes/inline_boxes.h"
@@ -42,6 +45,9 @@ class CBoiteCadre final : public CBoiteEnLigne {
   void DefinitFond(const IOmbrageDocx* shading) { shading_ = FondVersPinceau(shading); }
   // The frame keeps clear of `floats`, and grows by `extra_height` when the next one joins it.
   void DefinitGeometrie(const SRectangleReel& area, CXChemin floats, double extra_height);
+  // When the next frame joins it, it reaches down to the whole pixel at or above y, where the next paragraph begins
+  // and the next frame with it: the border between them is drawn in whole pixels, and the next fill comes later.
+  void ReachDownTo(double y) { extra_height_ = std::max(std::floor(y) - rectangle.bottom(), 0.0); }
   // Joins the two into one frame when their borders are the same.
   bool bFusionneCadre(CBoiteCadre& next);
   bool IsJoinedAbove() const { return joined_above_; }

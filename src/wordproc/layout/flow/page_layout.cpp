@@ -466,6 +466,8 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   }
   // The rules reach down to where the next paragraph begins: the space after counts, the font height in it does not.
   frame.height = state_.pen_y + state_.line_height - frame.y;
+  // So does a frame that the next paragraph's frame joins: the space between them is inside the group.
+  if (state_.frame) state_.frame->ReachDownTo(state_.pen_y + state_.line_height);
   DessineBarres(frame);
   state_.pen_y += state_.line_height;
   ++state_.lines_on_page;
@@ -498,7 +500,9 @@ void CVisiteurMiseEnPage::LigneVide() {
 
 void CVisiteurMiseEnPage::CalculeCadre(IParagrapheDocx& paragraph, double& after, SRectangleReel& out, bool continued) {
   CBoiteCadre* frame = state_.frame;
-  double top = state_.paragraph_origin.y + (frame && frame->IsJoinedAbove() ? 0 : state_.space_before);
+  // A frame that joins the one above begins where that one ends.
+  double top = frame && frame->IsJoinedAbove() ? std::floor(state_.paragraph_origin.y)
+                                               : state_.paragraph_origin.y + state_.space_before;
   if (frame && frame->carried_over) top = frame->rectangle.y;
   const double limit = state_.dLimiteDroite();
   out = {state_.paragraph_origin.x, top, limit - state_.paragraph_origin.x, state_.pen_y + state_.line_height - top};
@@ -510,8 +514,7 @@ void CVisiteurMiseEnPage::CalculeCadre(IParagrapheDocx& paragraph, double& after
     out.width += Thickness(*left);
   }
   if (const IBordureDocx* right = Shown(format.vpiGetBordure(BorderSide::kRight))) out.width += Thickness(*right);
-  // The bottom border lies below its spacing, and the next paragraph below it. A frame that the next one joins grows by
-  // the border's width only, and so ends where the next frame begins.
+  // The bottom border lies below its spacing, and the next paragraph below it.
   double border = 0;
   if (const IBordureDocx* bottom = Shown(format.vpiGetBordure(BorderSide::kBottom)); bottom && !continued) {
     out.height += Pixels(bottom->vnGetEspace());
