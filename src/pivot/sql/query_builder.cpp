@@ -269,13 +269,15 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
 
 void CGenerateurRequeteTCD::AddCondition(const CElementAxeTCD& element, std::u16string_view comparison,
                                          const CXValeur& value) {
+  const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
+  // No literal equals a null: the records without a value are asked for as such.
+  if (value.IsNull() && comparison == u"=") return AddWhere(column + u" IS NULL");
   const std::optional<std::u16string> literal = LiteralOf(value);
   if (!literal) {
     CXValeur scratch;
     if (bad_value_.empty()) bad_value_ = pszValeurEnTexte(value, scratch);
     return;
   }
-  const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
   AddWhere(column + std::u16string(comparison) + *literal);
 }
 

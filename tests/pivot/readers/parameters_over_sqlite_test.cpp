@@ -308,6 +308,33 @@ TEST_F(ParametersOverSqlite, ASaleWhoseLinkFindsNoRecordKeepsItsFigures) {
   }
 }
 
+// A parameter may spell the fact file in another case, whichever reader reads it.
+TEST_F(ParametersOverSqlite, AParameterNamesTheFactFileWithoutRegardToCase) {
+  struct Case {
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    const char* key;
+    const char* value;
+    const char* joins;
+  };
+  const Case cases[] = {
+      {u"SALES.CITY.", 0, u"sales.AMT", "SALES.CITY", "AMT", ""},
+      {kByCustomer, 1, u"sales.N", "K.NAME", "N", kCustomers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.rows));
+    error_.Efface();
+    const auto engine = Engine(c.rows, c.level, {c.parameter});
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    const Figures expected = Grouped(c.key, c.value, c.joins);
+    const Figures figures = Calculated(*engine, expected);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(figures.calls, expected.calls);
+    EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
 // The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
 TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
   const auto engine = Engine(
