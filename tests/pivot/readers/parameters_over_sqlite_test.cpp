@@ -335,6 +335,29 @@ TEST_F(ParametersOverSqlite, AParameterNamesTheFactFileWithoutRegardToCase) {
   }
 }
 
+// A path that names no link from one file to the next would be read from every pair of their records: the
+// calculation is refused rather than counting each sale once for every customer.
+TEST_F(ParametersOverSqlite, APathThatNamesNoLinkIsRefused) {
+  struct Case {
+    const char16_t* parameter;
+    std::u16string_view message;
+  };
+  const Case cases[] = {
+      {u"SALES.CUST\tCUSTOMER\tCOUNTRY.ID.NAME", u"The item <\"\"> does not exist in the file <CUSTOMER>."},
+      {u"SALES\tCUSTOMER.ID.CAT", u"The item <\"\"> does not exist in the file <SALES>."},
+      {u"SALES.CUST\tCUSTOMER..CAT", u"The item <\"\"> does not exist in the file <CUSTOMER>."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.parameter));
+    error_.Efface();
+    const auto engine = Engine(u"SALES.CITY.", 0, {c.parameter}, {}, true);
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    EXPECT_FALSE(engine->bCalcule(&error_));
+    EXPECT_EQ(error_.Id(), ErrorId::kItemNotInFile);
+    EXPECT_EQ(error_.Message(), c.message);
+  }
+}
+
 // The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
 TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
   const auto engine = Engine(
