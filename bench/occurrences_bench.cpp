@@ -29,8 +29,8 @@ int main(int argc, char** argv) {
   // As the language's listing of a period asks.
   constexpr uint32_t kOptions = listing::kOccurrences | listing::kOccurrencesInPeriodOnly | listing::kStoredDates;
   EntryList occurrences;
-  const bool whole = model->vListeOccurrences(nullptr, CXHorodatage(first, 1, 1, 0, 0, 0),
-                                              CXHorodatage(last, 12, 31, 23, 59, 59), occurrences, kOptions);
+  const bool whole = ListForPeriod(*model, nullptr, CXHorodatage(first, 1, 1, 0, 0, 0),
+                                   CXHorodatage(last, 12, 31, 23, 59, 59), occurrences, kOptions);
   std::printf("%d\n", occurrences.size());
   return whole ? 0 : 1;
 }

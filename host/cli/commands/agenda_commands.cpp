@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <iostream>
+#include <new>
 #include <optional>
 
 #include "foundation/text/ascii.h"
@@ -89,7 +90,7 @@ struct Row {
   int32_t index;
 };
 
-void RunList(const AgendaOptions& options) {
+void RunList(const AgendaOptions& options) try {
   Session session;
   Library& library = session.library;
   std::vector<Value> appointments;
@@ -110,6 +111,8 @@ void RunList(const AgendaOptions& options) {
     std::cout << TsvLine({FormatDateTime(row.start), FormatDateTime(end == CXDateHeure() ? row.start : end),
                           library.Get(appointment, kUid).AsUtf8(), library.Get(appointment, kTitle).AsUtf8()});
   }
+} catch (const std::bad_alloc&) {
+  throw Failure(options.input, Failure("there is not enough memory to list it"));
 }
 
 void RunExport(const AgendaOptions& options) {

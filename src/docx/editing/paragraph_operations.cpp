@@ -14,27 +14,12 @@ namespace {
 
 using enum ETypeNoeudDocx;
 
-// Behind the mark of the first section.
-int StartOf(const CNoeudDocx& story) {
-  const ElementSpan children = story.Children();
-  return !children.empty() && children.front()->vnGetType() == kSectionMark ? 1 : 0;
-}
-
 // In front of the properties of the last section, which only unknown elements can follow.
 int EndOf(const CNoeudDocx& story) {
   const ElementSpan children = story.Children();
   int last = static_cast<int>(children.size()) - 1;
   while (last >= 0 && children[last]->vnGetType() == kUnknown) --last;
   return last >= 0 && children[last]->vnGetType() == kSectPr ? last : kAtEnd;
-}
-
-Ref<IAnnulation> InsertBlankParagraph(CNoeudDocx* story, int (*place)(const CNoeudDocx&),
-                                      IParagrapheDocx** new_paragraph) {
-  Deliver(new_paragraph, nullptr);
-  if (!story) return nullptr;
-  TreeEdit edit;
-  Deliver(new_paragraph, edit.Insert(CreateElement(kP), *story, place(*story)).As<CElementDocxP>());
-  return edit.Finish();
 }
 
 // All abstract definitions come before the first list.
@@ -49,12 +34,18 @@ COperationsParagraphes IStoryDocx::vpclGetOperationsParagraphes() { return COper
 
 Ref<IAnnulation> COperationsParagraphes::pclInsereParagrapheApres(IParagrapheDocx* paragraph,
                                                                   IParagrapheDocx** new_paragraph) {
-  if (!paragraph) return InsertBlankParagraph(story_->Content(), StartOf, new_paragraph);
-  return paragraph->vpclGetConstructeur().Split(nullptr, Side::kAfter, new_paragraph);
+  if (paragraph) return paragraph->vpclGetConstructeur().Split(nullptr, Side::kAfter, new_paragraph);
+  Deliver(new_paragraph, nullptr);
+  return nullptr;
 }
 
 Ref<IAnnulation> COperationsParagraphes::AppendParagraph(IParagrapheDocx** new_paragraph) {
-  return InsertBlankParagraph(story_->Content(), EndOf, new_paragraph);
+  Deliver(new_paragraph, nullptr);
+  CNoeudDocx* story = story_->Content();
+  if (!story) return nullptr;
+  TreeEdit edit;
+  Deliver(new_paragraph, edit.Insert(CreateElement(kP), *story, EndOf(*story)).As<CElementDocxP>());
+  return edit.Finish();
 }
 
 Ref<IAnnulation> COperationsParagraphes::pclFusionneAvecSuivant(IParagrapheDocx& paragraph) {

@@ -16,8 +16,8 @@ class COperationsParagraphes {
 
   int vnGetCode() const { return 4; }
 
-  // A new empty paragraph with a copy of that one's properties; a section break moves to the new one. After none, a
-  // paragraph without properties at the start of the story.
+  // A new empty paragraph with a copy of that one's properties; a section break moves to the new one. Without a
+  // paragraph, nothing.
   Ref<IAnnulation> pclInsereParagrapheApres(IParagrapheDocx* paragraph, IParagrapheDocx** new_paragraph = nullptr);
   // A new empty paragraph at the end of the story.
   Ref<IAnnulation> AppendParagraph(IParagrapheDocx** new_paragraph = nullptr);

@@ -82,7 +82,8 @@ class CModeleAgenda : public IModeleAgenda {
                          uint32_t options) override {
     return ListUpTo(resource, from, to, entries, options & ~listing::kOccurrencesInPeriodOnly, listing::kMostEntries);
   }
-  // The same under a bound of `most` entries, and with the options that only this module passes.
+  // The same under a bound of `most` entries, and with the options that only this module passes. A listing that
+  // memory cannot hold fails too.
   bool ListUpTo(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
                 uint32_t options, int32_t most);
   void vDecoupeParJour(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from,
@@ -208,6 +209,9 @@ class CModeleAgenda : public IModeleAgenda {
 
  private:
   bool IsPosition(const CXValeur& value) const;
+  // ListUpTo until `entries` holds `most`; false when it had one more to add. It may throw std::bad_alloc.
+  bool ListWhole(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to, EntryList& entries,
+                 uint32_t options, int32_t most);
   // vDecoupeParJour, which adds no piece once `entries` holds `most`; false when it had one more to add.
   bool SplitByDay(IDonneesRendezVous& entry, EntryList& pieces, const CXHorodatage* from, const CXHorodatage* to,
                   int32_t most);

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 
 #include "scheduling/agenda/agenda_model.h"
 #include "scheduling/items/record.h"
@@ -57,17 +58,27 @@ bool AppendOccurrences(IDonneesRendezVous& entry, const CXHorodatage& from, cons
 
 bool CModeleAgenda::ListUpTo(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to,
                              EntryList& entries, uint32_t options, int32_t most_listed) {
-  ICalculateurTempsTravail* const calculator = vpiContexteDates();
   const int32_t before = entries.size();
-  const int32_t most = before + most_listed;
+  try {
+    if (ListWhole(resource, from, to, entries, options, before + most_listed)) return true;
+  } catch (const std::bad_alloc&) {
+    // Memory ran out before the bound: the listing cannot be held either.
+  }
+  entries.RetireFin(entries.size() - before);
+  return false;
+}
+
+bool CModeleAgenda::ListWhole(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to,
+                              EntryList& entries, uint32_t options, int32_t most) {
+  ICalculateurTempsTravail* const calculator = vpiContexteDates();
   const auto add = [&](Ref<IDonneesRendezVous> listed) {
     if (entries.size() >= most) return false;
     entries.Ajoute(std::move(listed));
     return true;
   };
-  bool whole = true;
   for (const Ref<IDonneesRendezVous>& entry : entries_) {
     if (resource && !entry->bMemeRessource(resource)) continue;
+    bool whole = true;
     if (!entry->bChevauche(from, to, options, calculator)) {
       if ((options & listing::kSeriesInPeriod) && entry->bAOccurrenceEntre(from, to)) whole = add(entry);
     } else if ((options & listing::kStoredDates) && entry->bDebutHorsRegle()) {
@@ -80,10 +91,7 @@ bool CModeleAgenda::ListUpTo(const char16_t* resource, const CXHorodatage& from,
     if (whole && (options & listing::kOccurrences) && entry->Rule().active) {
       whole = AppendOccurrences(*entry, from, to, options, calculator, entries, most);
     }
-    if (!whole) {
-      entries.RetireFin(entries.size() - before);
-      return false;
-    }
+    if (!whole) return false;
   }
   return true;
 }

@@ -55,7 +55,7 @@ class IModeleAgenda : public virtual Counted {
   virtual bool vbCharge(const CXTamponOctets& image, CXError* error) = 0;
 
   // Appends what is to be shown for a period, under the options of `listing`. A null resource stands for all. False,
-  // with nothing appended, when the listing would pass listing::kMostEntries.
+  // with nothing appended, when the listing would pass listing::kMostEntries or memory runs out.
   virtual bool vListeOccurrences(const char16_t* resource, const CXHorodatage& from, const CXHorodatage& to,
                                  EntryList& entries, uint32_t options) = 0;
   // The index of the entry that owns the rule, and of the record; -1 when it is not stored.

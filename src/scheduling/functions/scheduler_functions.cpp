@@ -1,5 +1,7 @@
 #include "scheduling/functions/scheduler_functions.h"
 
+#include <new>
+
 #include "component/object/type_handles.h"
 #include "component/value/operators.h"
 #include "scheduling/agenda/agenda_model.h"
@@ -80,7 +82,13 @@ Ref<ITableauVM> CProxyFonctionsModeles::ListPeriod(IControleHote* control, const
     SignaleErreurVM(proxy_, ErrorId::kListingTooLarge);
     return nullptr;
   }
-  return ToValues(*model, entries, kind);
+  try {
+    return ToValues(*model, entries, kind);
+  } catch (const std::bad_alloc&) {
+    entries.Vide();
+    SignaleErreurVM(proxy_, ErrorId::kListingTooLarge);
+    return nullptr;
+  }
 }
 
 Ref<ITableauVM> CProxyFonctionsModeles::ListChosen(IControleHote* control, int32_t which, ItemKind kind) {
@@ -106,7 +114,11 @@ Ref<ITableauVM> CProxyFonctionsModeles::ToValues(IModeleAgenda& model, const Ent
   return CreateArray(proxy_.Context(), type.handle, entries.size(), Error(), [&](int32_t index) -> Ref<IValeurObjetVM> {
     IElementPlanifie* item = nullptr;
     Ref<IValeurObjetVM> value = (*factory.*type.create)(proxy_.Vm(), &item, Error());
-    if (!item) return nullptr;
+    if (!item) {
+      // The VM knows the type, so only memory can have run out.
+      if (!Error()->IsRaised()) SignaleErreurVM(proxy_, ErrorId::kListingTooLarge);
+      return nullptr;
+    }
     item->Attache(&model, kNoEntryIndex);
     item->SetDonnees(*entries[index]);
     return value;

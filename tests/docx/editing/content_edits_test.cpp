@@ -186,7 +186,7 @@ TEST_F(EditTest, ParagraphsAreSplitAndInserted) {
       {"after a section's last", P(Props(kCentred + kBreak1) + R(kA)) + "<p/>",
        [&] { return Story().pclInsereParagrapheApres(&Paragraph(0)); },
        P(Props(kCentred) + R(kA)) + P(Props(kCentred + kBreak1) + "<r/>") + "<p/>"},
-      {"after none", "<tbl/>", [&] { return Story().pclInsereParagrapheApres(nullptr); }, "<p/><tbl/>"},
+      {"after none", "<tbl/>", [&] { return Story().pclInsereParagrapheApres(nullptr); }, ""},
       {"appended", "<tbl/>", [&] { return Story().AppendParagraph(); }, "<tbl/><p/>"},
       {"a copy has no break", "<p/>" + P(Props(kRight + kBreak1) + R(kA)),
        [&] { return Story().pclInsereCopieParagraphe(Paragraph(0), Paragraph(1)); },

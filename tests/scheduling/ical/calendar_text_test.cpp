@@ -5,6 +5,7 @@
 #include "scheduling/ical/calendar_reader.h"
 #include "scheduling/ical/calendar_writer.h"
 #include "scheduling/items/item.h"
+#include "scheduling/recurrence/rule.h"
 #include "tests/scheduling/support/moments.h"
 #include "tests/support/vm_fixture.h"
 
@@ -107,6 +108,32 @@ TEST_F(CalendarTextTest, WhatIsMissingIsLeftOutOrTakenFromTheStart) {
                                        "ATTENDEE;CN=\"Doe, J\":mailto:j@x.org\r\nATTENDEE:k@x.org\r\nEND:VEVENT"));
   item->SetJourneeEntiere(true);
   EXPECT_THAT(Write({item}), HasSubstr("DTSTART:20240304\r\nDTEND:20240304\r\n"));
+}
+
+// The UNTIL of a series of days is a day: the last one on which the series still starts, which is the day before
+// the until's when the until's time is earlier than the series' time of day.
+TEST_F(CalendarTextTest, AnAllDaySeriesEndsOnItsLastDay) {
+  const Ref<CRendezVous> item = CRendezVous::pclNouveau();
+  item->SetDebut(At("03-04 10:00"));
+  item->SetJourneeEntiere(true);
+  item->SetRepetitionActive(true);
+  CRegleRepetition& rule = item->pclGetDonnees()->Rule();
+  rule.kind = RecurrenceKind::kWeekly;
+  rule.end_mode = RecurrenceEnd::kByDate;
+  const struct {
+    const char* until;
+    bool starts_that_day;
+    const char* written;
+  } cases[] = {
+      {"03-18 09:59:59", false, "RRULE:FREQ=WEEKLY;UNTIL=20240317\r\n"},
+      {"03-18 10:00", true, "RRULE:FREQ=WEEKLY;UNTIL=20240318\r\n"},
+      {"03-18 23:59:59", true, "RRULE:FREQ=WEEKLY;UNTIL=20240318\r\n"},
+  };
+  for (const auto& c : cases) {
+    rule.until = At(c.until);
+    EXPECT_EQ(rule.bOccurrenceEntre(At("03-04 10:00"), At("03-18"), At("03-19")), c.starts_that_day) << c.until;
+    EXPECT_THAT(Write({item}), HasSubstr(c.written)) << c.until;
+  }
 }
 
 TEST_F(CalendarTextTest, AnyTextComesBackUnchanged) {
