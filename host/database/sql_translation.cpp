@@ -37,7 +37,7 @@ struct OuterJoin {
 };
 
 struct Condition {
-  enum class Kind { kJoin, kNotEmpty, kValue } kind = Kind::kValue;
+  enum class Kind { kJoin, kNotEmpty, kValue, kNull } kind = Kind::kValue;
   ColumnRef left;
   ColumnRef right;        // Of a join.
   std::string bare_name;  // Of a value condition on an output column.
@@ -135,6 +135,10 @@ class Parser {
     if (!Name(first)) return false;
     if (!Eat(".")) {
       condition.bare_name = std::move(first);
+      if (Eat(" IS NULL")) {
+        condition.kind = Condition::Kind::kNull;
+        return true;
+      }
       for (const char* comparison : {">=", "<=", "="}) {
         if (Eat(comparison)) {
           condition.comparison = comparison;
@@ -296,7 +300,7 @@ class Writer {
       query_.sql += &condition == &statement_.conditions.front() ? " WHERE " : " AND ";
       std::string left;
       std::optional<ColumnInfo> info;
-      if (condition.kind == Condition::Kind::kValue) {
+      if (condition.kind == Condition::Kind::kValue || condition.kind == Condition::Kind::kNull) {
         const OutputColumn* column = FindOutput(condition.bare_name);
         if (!column) return Fail("no such column: " + condition.bare_name);
         info = Resolve(column->source, left);
@@ -313,6 +317,7 @@ class Writer {
         }
         case Condition::Kind::kNotEmpty: query_.sql += left + "<>''"; break;
         case Condition::Kind::kValue: WriteValueCondition(condition, *info, left); break;
+        case Condition::Kind::kNull: query_.sql += left + " IS NULL"; break;
       }
     }
     if (auto& last = query_.last_equality) {

@@ -18,6 +18,7 @@
 //   from := tab | tab " LEFT OUTER JOIN " tab " ON (" name "." name "=" name "." name ")"
 //   tab  := name [" AS " name]
 //   cond := name "." name "=" name "." name | name "." name "<>''" | name (">=" | "<=" | "=") literal
+//         | name " IS NULL"
 //
 // A literal is a number or a text between single quotes, in which \\ and \' stand for \ and '. A bare name in a
 // condition is the select-list column of that output name.

@@ -5,6 +5,7 @@
 
 #include "component/module/function_proxy.h"
 #include "component/types/colour_code.h"
+#include "foundation/text/encoding.h"
 #include "foundation/text/format.h"
 #include "foundation/text/numbers.h"
 
@@ -18,9 +19,12 @@ constexpr char16_t kQuote = 30;
 constexpr int32_t kRefusedColour = -3;
 constexpr size_t kShapeNumberCount = 4;
 
+// A cut never splits a surrogate pair: the command then ends one unit earlier.
 template <class... Arguments>
 CXChaine Command(TextView format, const Arguments&... arguments) {
-  return (kEscape + Format(format, arguments...)).substr(0, kMaxCommandLength);
+  const std::u16string command = kEscape + Format(format, arguments...);
+  if (command.size() <= kMaxCommandLength) return command;
+  return command.substr(0, kMaxCommandLength - IsHighSurrogate(command[kMaxCommandLength - 1]));
 }
 
 std::u16string ColourCode(int32_t colour) { return CouleurVersTexte(static_cast<uint32_t>(colour)); }

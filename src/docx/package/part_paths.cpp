@@ -15,6 +15,28 @@ constexpr size_t kNotFound = std::u16string_view::npos;
 
 bool StartsAtRoot(std::u16string_view path) { return path.find_first_of(kSeparators) == 0; }
 
+// The characters that a segment of a URI holds as they are, and its separator.
+bool StandsForItself(char byte) {
+  constexpr std::string_view kMarks = "-._~!$&'()*+,;=:@/";
+  return ascii::IsLetter(byte) || ascii::IsDigit(byte) || kMarks.find(byte) != std::string_view::npos;
+}
+
+// A part's name holds any character, but a URI only some: the others go as %XX of their UTF-8 bytes, so that reading
+// the URI back gives the name again, whatever "%" it holds.
+std::u16string PercentEncoded(std::u16string_view path) {
+  constexpr char kDigits[] = "0123456789ABCDEF";
+  std::u16string encoded;
+  for (const char byte : Utf16ToUtf8(path)) {
+    const auto value = static_cast<uint8_t>(byte);
+    if (StandsForItself(byte)) {
+      encoded += static_cast<char16_t>(value);
+    } else {
+      encoded.append({u'%', static_cast<char16_t>(kDigits[value >> 4]), static_cast<char16_t>(kDigits[value & 0xF])});
+    }
+  }
+  return encoded;
+}
+
 }  // namespace
 
 std::u16string_view PartFolder(std::u16string_view path) { return path.substr(0, path.rfind(u'\\') + 1); }
@@ -51,7 +73,7 @@ std::u16string TargetFor(std::u16string_view folder, std::u16string_view path) {
   const bool inside = ascii::EqualIgnoringCase(path.substr(0, folder.size()), folder);
   std::u16string target = inside ? std::u16string(path.substr(folder.size())) : std::u16string(u"/").append(path);
   std::ranges::replace(target, u'\\', u'/');
-  return target;
+  return PercentEncoded(target);
 }
 
 std::u16string PercentDecoded(std::u16string_view path) {

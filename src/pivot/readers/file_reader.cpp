@@ -310,7 +310,8 @@ bool CLecteurTableFaitNX::ReadKeptFilterItem(TextView file, TextView item, CXVal
 
 bool CLecteurTableFaitNX::vbGetValParamFoncQM(const CParametreProcTCD& parameter, CXValeur& value, CXError* error) {
   const std::u16string_view file = parameter.File(file_);
-  if (file != file_) {
+  // The database names files without regard to case, as the choice of this reader does.
+  if (!ascii::EqualIgnoringCase(file, std::u16string_view(file_))) {
     RaiseError(error, ErrorId::kResultTreeInconsistent);
     if (error) error->AjouteDiagnostic(u"CLecteurTableFaitNX::vbGetValParamFoncQM : <%s> != <%s>", file, file_);
     return false;

@@ -157,8 +157,11 @@ bool CLecteurTableFaitRequete::QueryBatch(bool first, CXError& error) {
     if (!at_first && !NextAccepted(ReadOption::kNextValue, error)) return false;
     CXValeur value;
     if (!ReadDrivingValue(value, &error)) return false;
-    // A null has no literal that finds its rows.
-    if (value.IsNull() || (has_last_driving_ && driving_->bValeursEgales(value, last_driving_))) continue;
+    // The records without a value make one batch of their own, whatever the value that compares equal to none.
+    if (has_last_driving_ && value.IsNull() == last_driving_.IsNull() &&
+        (value.IsNull() || driving_->bValeursEgales(value, last_driving_))) {
+      continue;
+    }
     has_last_driving_ = true;
     last_driving_ = value;
 

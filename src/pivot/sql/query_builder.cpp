@@ -269,13 +269,15 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
 
 void CGenerateurRequeteTCD::AddCondition(const CElementAxeTCD& element, std::u16string_view comparison,
                                          const CXValeur& value) {
+  const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
+  // No literal equals a null: the records without a value are asked for as such.
+  if (value.IsNull() && comparison == u"=") return AddWhere(column + u" IS NULL");
   const std::optional<std::u16string> literal = LiteralOf(value);
   if (!literal) {
     CXValeur scratch;
     if (bad_value_.empty()) bad_value_ = pszValeurEnTexte(value, scratch);
     return;
   }
-  const std::u16string column = ColumnName(element.pszGetFichierNiveau(), element.pszGetRubriqueNiveau(), &element);
   AddWhere(column + std::u16string(comparison) + *literal);
 }
 
@@ -317,9 +319,12 @@ void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, con
   for (size_t field = 1; field < path.size(); ++field) {
     const CXTexte& key = path[field].second_link_item;
     const CXTexte& link = path[field - 1].first_link_item;
-    if (key.empty() || link.empty() || path[field].file.empty() || path[field - 1].file.empty()) continue;
-    Check(key, path[field].file);
+    // A path that names no link from one file to the next is refused: its rows would be a cross product.
+    Check(path[field - 1].file, path[field - 1].file);
     Check(link, path[field - 1].file);
+    Check(path[field].file, path[field].file);
+    Check(key, path[field].file);
+    if (key.empty() || link.empty() || path[field].file.empty() || path[field - 1].file.empty()) continue;
     const std::u16string& alias = tables->second[field];
     const std::u16string condition = Format(u"%s.%s=%s.%s", alias, key, tables->second[field - 1], link);
     if (outer_conditions_.contains(condition) || !join_conditions_.insert(condition).second) continue;

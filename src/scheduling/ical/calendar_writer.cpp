@@ -92,7 +92,9 @@ void CICalTamponEcriture::ICalEcritEvenement(const IElementPlanifie& item) {
   }
   WriteDate("DTSTART", start, all_day);
   WriteDate("DTEND", end == CXDateHeure() ? start : end, all_day);
-  if (item.bGetRepetitionActive()) {
+  // An occurrence, or a piece of one day, happens once: its rule belongs to the series, which starts elsewhere.
+  const bool derived = entry.bGetOccurrenceDe(nullptr) || entry.bGetPortionDe(nullptr);
+  if (item.bGetRepetitionActive() && !derived) {
     CICalTableRegle rule;
     rule.ICalMotifVersRegle(entry.Rule(), entry.start);
     if (all_day && rule.end_mode == RecurrenceEnd::kByDate) {

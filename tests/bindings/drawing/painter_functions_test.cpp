@@ -84,6 +84,11 @@ TEST_F(PainterFunctions, ACommandNestsInAnotherButNotInItself) {
 
 TEST_F(PainterFunctions, ALongCommandIsCut) {
   EXPECT_EQ(Readable(library_.Call(75, {std::u16string(700, u'x')})), u"^P(" + std::u16string(597, u'x'));
+  // Not inside a pair of surrogates, wherever the pair falls.
+  const std::u16string pair = u"\U0001F600";
+  EXPECT_EQ(Readable(library_.Call(72, {std::u16string(597, u'x') + pair + u"y"})), u"^F" + std::u16string(597, u'x'));
+  EXPECT_EQ(Readable(library_.Call(72, {std::u16string(596, u'x') + pair + u"y"})),
+            u"^F" + std::u16string(596, u'x') + pair);
 }
 
 TEST_F(PainterFunctions, RefusedArgumentsRaiseAnErrorAndGiveNoCommand) {

@@ -208,6 +208,28 @@ TEST_F(ICalendarFunctionsTest, ASeriesOffItsRuleGoesOutAtItsFirstOccurrence) {
   }
 }
 
+// An occurrence listed for a period goes out as what it is, one event: the series' rule would repeat it from there.
+TEST_F(ICalendarFunctionsTest, AnOccurrenceGoesOutOnce) {
+  const std::pair<std::string, Texts> cases[] = {
+      {Series("20240304", "FREQ=WEEKLY;COUNT=3"), {"03-04 09:00", "03-11 09:00", "03-18 09:00"}},
+      {Series("20240304", "FREQ=WEEKLY;COUNT=3;BYDAY=WE"), {"03-06 09:00", "03-13 09:00", "03-20 09:00"}},
+      {Series("20240304", "FREQ=DAILY;UNTIL=20240306T235959"), {"03-04 09:00", "03-05 09:00", "03-06 09:00"}},
+  };
+  for (const auto& [event, starts] : cases) {
+    Call(6);
+    Call(49, {Calendar({event})});
+    const Value stored = Call(8).Items().at(0);
+    ASSERT_EQ(Year(), starts);
+    for (const Value& listed : Call(8, {At("01-01"), At("12-31")}).Items()) {
+      const Value text = library_.Call(47, {listed});
+      const bool is_series = library_.Call(47, {stored}).AsUtf8() == text.AsUtf8();
+      Call(6);
+      Call(49, {text});
+      EXPECT_EQ(Year(), is_series ? starts : Texts{MomentText(library_.Get(listed, kStart).AsDate())}) << text.AsUtf8();
+    }
+  }
+}
+
 TEST_F(ICalendarFunctionsTest, ConvertsArrays) {
   const Value events = library_.Call(46, {Calendar({"DTSTART:20240305", "DTSTART:20240304"})});
   EXPECT_EQ(StartsIn(library_.Call(47, {events})), (Texts{"03-05 00:00", "03-04 00:00"}));

@@ -125,6 +125,23 @@ TEST_F(PartEditTest, APastedParagraphKeepsItsOwnImageAndLink) {
   EXPECT_NE(FindElement(*document_->MainPart(), kDocPr, 1)->Attributes().Find(Unprefixed("id")), "1");
 }
 
+// A file's name may hold what a URI may not, a "%" among them: the pasted picture's relationship still names it.
+TEST_F(PartEditTest, APastedPictureFindsItsImageWhateverItsFileIsCalled) {
+  const Ref<CDocumentDocx> source =
+      Open(TestPackage()
+               .Body(Expand("<p><r>" + std::string(kDrawingXml) + "</r></p>"))
+               .Entry("word/media/a%41 é.png", red_)
+               .Relate(TestPackage::kMain, "I", RelationshipType("image"), "media/a%2541%20%C3%A9.png"));
+  Start(OpenBody(Expand("<p><r><t>a</t></r></p>")));
+  IParagrapheDocx* copy = nullptr;
+  records_.Ajoute(document_->vpclGetOperationsParagraphes().pclInsereCopieParagraphe(
+      Paragraph(0), *FindElement<CElementDocxP>(*source), &copy));
+  records_.Ajoute(ImportRelationshipsOf(copy->Element(), *source->MainPart()));
+  UndoAndReopenEdited();
+  EXPECT_EQ(ImageAt(1), red_);
+  EXPECT_EQ(Saved(*document_)["word/media/a%41 é.png"], red_);
+}
+
 TEST_F(PartEditTest, ASectionBreakThatMovesToAPastedParagraphKeepsItsHeader) {
   const std::string section = "<pPr><sectPr><headerReference r:id='L' w:type='even'/></sectPr></pPr>";
   const Ref<CDocumentDocx> source = Illustrated(red_, "a");

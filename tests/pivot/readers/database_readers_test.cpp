@@ -193,9 +193,8 @@ TEST_F(DatabaseReaders, LinkedFilesAgreeWithGroupBy) {
   AddSales(300, 2024);
   Open();
   Define(u"SALES", Level(u"SALES.CUST.CUST\tCUSTOMER.NAME..ID", 1), Year(u"SALES.D."));
-  // The statement is run for each driving date, and a null date has no literal that finds its rows.
-  ExpectAgreementThroughout(
-      "SELECT NAME AS K1, substr(D, 1, 4) AS K2, AMT FROM SALES JOIN CUSTOMER ON ID = CUST WHERE D IS NOT NULL");
+  // The statement is run for each driving date, the sales without a date included.
+  ExpectAgreementThroughout("SELECT NAME AS K1, substr(D, 1, 4) AS K2, AMT FROM SALES JOIN CUSTOMER ON ID = CUST");
 }
 
 }  // namespace

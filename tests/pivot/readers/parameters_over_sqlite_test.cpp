@@ -308,6 +308,56 @@ TEST_F(ParametersOverSqlite, ASaleWhoseLinkFindsNoRecordKeepsItsFigures) {
   }
 }
 
+// A parameter may spell the fact file in another case, whichever reader reads it.
+TEST_F(ParametersOverSqlite, AParameterNamesTheFactFileWithoutRegardToCase) {
+  struct Case {
+    const char16_t* rows;
+    int level;
+    const char16_t* parameter;
+    const char* key;
+    const char* value;
+    const char* joins;
+  };
+  const Case cases[] = {
+      {u"SALES.CITY.", 0, u"sales.AMT", "SALES.CITY", "AMT", ""},
+      {kByCustomer, 1, u"sales.N", "K.NAME", "N", kCustomers},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.rows));
+    error_.Efface();
+    const auto engine = Engine(c.rows, c.level, {c.parameter});
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    const Figures expected = Grouped(c.key, c.value, c.joins);
+    const Figures figures = Calculated(*engine, expected);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(figures.calls, expected.calls);
+    EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
+// A path that names no link from one file to the next would be read from every pair of their records: the
+// calculation is refused rather than counting each sale once for every customer.
+TEST_F(ParametersOverSqlite, APathThatNamesNoLinkIsRefused) {
+  struct Case {
+    const char16_t* parameter;
+    std::u16string_view message;
+  };
+  const Case cases[] = {
+      {u"SALES.CUST\tCUSTOMER\tCOUNTRY.ID.NAME", u"The item <\"\"> does not exist in the file <CUSTOMER>."},
+      {u"SALES\tCUSTOMER.ID.CAT", u"The item <\"\"> does not exist in the file <SALES>."},
+      {u"SALES.CUST\tCUSTOMER..CAT", u"The item <\"\"> does not exist in the file <CUSTOMER>."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(Utf16ToUtf8(c.parameter));
+    error_.Efface();
+    const auto engine = Engine(u"SALES.CITY.", 0, {c.parameter}, {}, true);
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    EXPECT_FALSE(engine->bCalcule(&error_));
+    EXPECT_EQ(error_.Id(), ErrorId::kItemNotInFile);
+    EXPECT_EQ(error_.Message(), c.message);
+  }
+}
+
 // The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
 TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
   const auto engine = Engine(

@@ -454,6 +454,31 @@ TEST(ImageOptions, KeepTheirValuesWithinBounds) {
 
 class PageBoxes : public LayoutTest {};
 
+// Each margin is rounded to pixels on its own: the body ends at the right margin, however the widths round.
+TEST_F(PageBoxes, TheMarginRectangleEndsAtTheRightMarginAndTheFooterDistance) {
+  struct Case {
+    const char* margins;
+    double left, right, header, footer, body_width;
+  };
+  // 1701 twips are 113.4 pixels, 850 are 56.7, 709 are 47.3; the page is 816 pixels wide.
+  const Case cases[] = {
+      {R"(w:left="1701" w:right="850" w:header="709" w:footer="850")", 113, 57, 47, 57, 646},
+      {R"(w:left="850" w:right="1701" w:header="850" w:footer="709")", 57, 113, 57, 47, 646},
+      {R"(w:left="1440" w:right="1440" w:header="720" w:footer="720")", 96, 96, 48, 48, 624},
+  };
+  for (const Case& c : cases) {
+    LoadBody(P(R("ab")) + R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:top="1440" w:bottom="1440" )" +
+             c.margins + "/></w:sectPr>");
+    Layout();
+    const CBoitePage& page = *pages_.at(0);
+    EXPECT_EQ(page.Margins().x, c.left) << c.margins;
+    EXPECT_EQ(page.Margins().right(), c.right) << c.margins;
+    EXPECT_EQ(page.Margins().y, c.header) << c.margins;
+    EXPECT_EQ(page.Margins().bottom(), c.footer) << c.margins;
+    EXPECT_EQ(page.dGetLargeurCorps(), c.body_width) << c.margins;
+  }
+}
+
 TEST_F(PageBoxes, APageOffersOnlyZonesThatHoldSomething) {
   LayoutBody(P(R("ab")));
   Walk walk;

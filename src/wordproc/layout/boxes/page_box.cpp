@@ -26,8 +26,10 @@ void CBoitePage::LitTaille() {
 void CBoitePage::LitMarges() {
   const PageMargins margins = section_.GetAllMargins();
   const auto difference = [](int64_t a, int64_t b) { return MicrometreVersPixel(a - b); };
-  margins_ = {MicrometreVersPixel(margins.left), MicrometreVersPixel(margins.header),
-              difference(margins.right, margins.left), difference(margins.footer, margins.header)};
+  // Each in pixels on its own, so that x + width is the right margin and y + height the footer distance.
+  const double left = MicrometreVersPixel(margins.left);
+  const double header = MicrometreVersPixel(margins.header);
+  margins_ = {left, header, MicrometreVersPixel(margins.right) - left, MicrometreVersPixel(margins.footer) - header};
   // A negative top or bottom margin places the body that far from the edge, over a header or footer that is taller.
   fixed_top_ = margins.top < 0;
   fixed_bottom_ = margins.bottom < 0;
