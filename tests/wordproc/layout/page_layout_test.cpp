@@ -427,10 +427,13 @@ TEST_F(PageLayout, LineSpacingMovesTheLinesAfterTheFirst) {
     EXPECT_EQ(pages_[0]->body.Last()->rectangle.height, c.last_height);
   }
 
-  // The story's first line has no line above it to keep its distance from.
-  for (const char* rule : {"exact", "atLeast"}) {
-    LayoutBody(P(R("a"), std::string(R"(<w:spacing w:line="450" w:lineRule=")") + rule + R"("/>)"));
-    EXPECT_EQ(Lines().at(0).y, 0) << rule;
+  // The story's first line has no line above it: it goes down by what the value adds to its font's 20 pixels, as
+  // the first line after a paragraph does, and by nothing for a value below them.
+  for (const auto& [spacing, y] :
+       {std::pair{R"(w:line="450" w:lineRule="exact")", 10}, std::pair{R"(w:line="450" w:lineRule="atLeast")", 10},
+        std::pair{R"(w:line="150" w:lineRule="exact")", 0}}) {
+    LayoutBody(P(R("a"), std::string("<w:spacing ") + spacing + "/>"));
+    EXPECT_EQ(Lines().at(0).y, y) << spacing;
   }
 }
 
