@@ -113,6 +113,11 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
   std::optional<CLigneTexte> piece;
   int first = word.first;
   int retries = 0;
+  // The line's last tab takes its width from the pieces placed after it before the line closes.
+  const auto close_line = [&] {
+    ResoudTabulation();
+    NouvelleLigne(nullptr, state_.dLimiteDroite());
+  };
   while (first <= word.last) {
     if (!piece) piece = builder.pclCoupe(content, first, word.last);
     if (!piece) {
@@ -121,11 +126,11 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
       if (!pending.empty()) {
         FermeSegment(content, pending);
         pending_width = 0;
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       if (state_.HasLine()) {
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       int blocking = -1;
@@ -142,7 +147,7 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
       if (placement == Placement::kBreakBefore) {
         FermeSegment(content, pending);
         pending_width = 0;
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       if (placement == Placement::kRetry) {
