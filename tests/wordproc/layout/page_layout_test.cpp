@@ -758,6 +758,26 @@ TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
   EXPECT_EQ(Lines().front(), (Line{0, 0, 0}));
 }
 
+TEST_F(PageLayout, ATabThatEndsALineIsAlignedWithTheTextBeforeIt) {
+  // The tab takes "abcd" to the stop at 200, with its leader: the line ends there, before the break or the mark.
+  const std::string stop = R"(<w:tabs><w:tab w:val="left" w:pos="3000" w:leader="underscore"/></w:tabs>)";
+  const struct {
+    const char* alignment;
+    double x;
+  } cases[] = {{"right", 406}, {"center", 203}, {"left", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    const std::string properties = stop + R"(<w:jc w:val=")" + c.alignment + R"("/>)";
+    for (const std::string& ending : {std::string("<w:r><w:br/></w:r>") + R("ef"), std::string()}) {
+      LayoutBody(P(R("abcd") + "<w:r><w:tab/></w:r>" + ending, properties));
+      ASSERT_GE(Lines().size(), 2u);
+      EXPECT_EQ(Lines()[0], (Line{c.x, 0, 0}));
+      EXPECT_EQ(Lines()[1], (Line{c.x + 40, 0, 4}));
+      EXPECT_LE(pages_[0]->body.First()->Next()->rectangle.right(), 606);
+    }
+  }
+}
+
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {
   // The body begins 94 pixels from the page's left and top edges, and is 606 by 934.
   const auto position = [](const char* axis, const char* base, const char* value) {

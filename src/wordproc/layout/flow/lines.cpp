@@ -497,7 +497,8 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
   std::erase_if(boxes, IsFloating);
   if (boxes.empty()) return;
 
-  // The line ends where its last text does. A mark that a float moved aside, or below it, is no end of the line.
+  // The line ends where its last text or tab does: a tab that ends a line, and its leader, are aligned with the text
+  // before it. A mark that a float moved aside, or below it, is no end of the line.
   const double untrimmed = boxes.back()->rectangle.right();
   double end = untrimmed;
   bool word_seen = false;
@@ -510,7 +511,7 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
     double right = (*box)->rectangle.right();
     const std::span<CLigneTexte> items = (*box)->Items();
     for (auto& item : std::views::reverse(items)) {
-      if (item.kind == LineItemKind::kWord) {
+      if (item.kind == LineItemKind::kWord || item.kind == LineItemKind::kTab) {
         word_seen = true;
         end = right;
         break;
