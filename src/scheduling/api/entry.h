@@ -105,6 +105,8 @@ class IDonneesRendezVous : public Counted {
   virtual CRegleRepetition& Rule() const = 0;
   // The same for reading, which an occurrence answers without a rule of its own.
   virtual const CRegleRepetition& RuleView() const = 0;
+  // A rule with the content that RuleView has now, which nobody changes, for the copies of this record to share.
+  virtual Ref<CRegleRepetition> RuleSnapshot() const = 0;
 
   void SetTitre(const CXChaine& text) { EditFields().title = text; }
   void SetCouleur(uint32_t value) { EditFields().colour = value; }

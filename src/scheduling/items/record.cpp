@@ -33,6 +33,14 @@ void CDonneesRendezVous::Copie(const IDonneesRendezVous& source) {
   rule_->Copie(source.RuleView());
 }
 
+Ref<CRegleRepetition> CDonneesRendezVous::RuleSnapshot() const {
+  if (!snapshot_ || !snapshot_->SameContent(*rule_)) {
+    snapshot_ = MakeRef<CRegleRepetition>();
+    snapshot_->Copie(*rule_);
+  }
+  return snapshot_;
+}
+
 void CDonneesRendezVous::SetUID(const CXChaine& uid) {
   if (uid == UID()) return;
   if (uid_watched_) ++watched_uid_changes;
@@ -154,7 +162,11 @@ DerivedEntry::DerivedEntry(IDonneesRendezVous& parent) : parent_(&parent) { Copi
 void DerivedEntry::Copie(const IDonneesRendezVous& source) {
   if (&source == this) return;
   ShareContent(source);
-  if (own_rule_ || &source != parent_.get()) Rule().Copie(source.RuleView());
+  if (own_rule_) {
+    rule_->Copie(source.RuleView());
+  } else {
+    rule_ = source.RuleSnapshot();
+  }
   identifier_ = source.Identifier();
 }
 
@@ -165,10 +177,18 @@ void DerivedEntry::SetUID(const CXChaine& uid) {
 CRegleRepetition& DerivedEntry::Rule() const {
   if (!own_rule_) {
     Ref<CRegleRepetition> rule = MakeRef<CRegleRepetition>();
-    rule->Copie(parent_->RuleView());
-    own_rule_ = std::move(rule);
+    rule->Copie(*rule_);
+    rule_ = std::move(rule);
+    own_rule_ = true;
   }
-  return *own_rule_;
+  return *rule_;
+}
+
+Ref<CRegleRepetition> DerivedEntry::RuleSnapshot() const {
+  if (!own_rule_) return rule_;
+  Ref<CRegleRepetition> snapshot = MakeRef<CRegleRepetition>();
+  snapshot->Copie(*rule_);
+  return snapshot;
 }
 
 bool DerivedEntry::LendParent(IDonneesRendezVous** parent) const {

@@ -64,6 +64,7 @@ class CDonneesRendezVous final : public EntryRecord {
   void WatchUID() override { uid_watched_ = true; }
   CRegleRepetition& Rule() const override { return *rule_; }
   const CRegleRepetition& RuleView() const override { return *rule_; }
+  Ref<CRegleRepetition> RuleSnapshot() const override;
 
   void RepousseFinMinimale(const CXHorodatage& moment) override;
   void EffaceFinMinimale() override { end_floor_.Efface(); }
@@ -74,12 +75,14 @@ class CDonneesRendezVous final : public EntryRecord {
  private:
   bool uid_watched_ = false;
   Ref<CRegleRepetition> rule_;
+  // The last RuleSnapshot, answered again while the rule has its content.
+  mutable Ref<CRegleRepetition> snapshot_;
   CXHorodatage end_floor_;
 };
 
 // A copy of a record that is made for display. It keeps that record alive, and shows its identifier. Until it is
-// changed, it holds only its dates: its fields are the record's, and so is its rule until it is asked for one it may
-// change.
+// changed, it holds only its dates: its fields are the record's, and its rule is the one that the record had when the
+// copy was made, shared with the other copies made from it until one of them is asked for a rule it may change.
 class DerivedEntry : public EntryRecord {
  public:
   explicit DerivedEntry(IDonneesRendezVous& parent);
@@ -89,7 +92,8 @@ class DerivedEntry : public EntryRecord {
   // A copy is never watched, and its end has no floor: only stored tasks have either.
   void WatchUID() final {}
   CRegleRepetition& Rule() const final;
-  const CRegleRepetition& RuleView() const final { return own_rule_ ? *own_rule_ : parent_->RuleView(); }
+  const CRegleRepetition& RuleView() const final { return *rule_; }
+  Ref<CRegleRepetition> RuleSnapshot() const final;
   void RepousseFinMinimale(const CXHorodatage&) final {}
   void EffaceFinMinimale() final {}
 
@@ -100,7 +104,9 @@ class DerivedEntry : public EntryRecord {
 
  private:
   Ref<IDonneesRendezVous> parent_;
-  mutable Ref<CRegleRepetition> own_rule_;
+  mutable Ref<CRegleRepetition> rule_;
+  // Whether rule_ is this copy's alone; until then, nobody changes it.
+  mutable bool own_rule_ = false;
 };
 
 // One occurrence of a recurring entry.

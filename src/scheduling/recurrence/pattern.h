@@ -46,6 +46,7 @@ class CMotifHoraire {
   bool ProchaineEcheance(const CXDateCalendrier& from, CXDateCalendrier& match) const;
 
   bool IsDateOnly() const { return hours_ == 0 && minutes_ == 0; }
+  bool operator==(const CMotifHoraire&) const = default;
   // Whether a field that is needed selects nothing.
   bool IsEmpty() const;
 

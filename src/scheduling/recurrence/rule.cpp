@@ -16,6 +16,14 @@ CXDateCalendrier BrokenDown(const CXDateHeure& moment) {
 
 }  // namespace
 
+bool CRegleRepetition::SameContent(const CRegleRepetition& other) const {
+  return active == other.active && kind == other.kind && number == other.number && end_mode == other.end_mode &&
+         static_cast<const CXHorodatage&>(until) == other.until && count == other.count &&
+         month_days == other.month_days && weekdays == other.weekdays && months == other.months &&
+         hours == other.hours && minutes == other.minutes && either_day == other.either_day &&
+         pattern_ == other.pattern_;
+}
+
 bool CRegleRepetition::bAnalyseMotif(CXError* error) {
   CMotifHoraire pattern;
   PatternError failure;

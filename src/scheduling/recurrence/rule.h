@@ -14,6 +14,8 @@ class CRegleRepetition final : public Counted {
  public:
   void Copie(const CRegleRepetition& source) { *this = source; }
   void Efface() { *this = CRegleRepetition(); }
+  // Whether a copy of the other would be this.
+  bool SameContent(const CRegleRepetition& other) const;
 
   // Parses the five texts. The second also makes this a pattern rule. A failure changes nothing.
   bool bAnalyseMotif(CXError* error);

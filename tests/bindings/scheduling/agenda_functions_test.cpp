@@ -40,6 +40,22 @@ TEST_F(AgendaFunctionsTest, ListsOccurrencesAndSharesTheStoredEntries) {
   EXPECT_EQ(library_.Get(occurrence, kTitle).AsText(), u"Stored");
 }
 
+TEST_F(AgendaFunctionsTest, AListedOccurrenceKeepsTheRuleOfItsListing) {
+  Call(1, {WeeklyMeeting()});
+  const Value occurrence = Call(8, {At("03-05"), At("03-31")}).Items().at(0);
+  const Value sibling = Call(8, {At("03-05"), At("03-31")}).Items().at(1);
+  const Value stored = Call(8).Items().at(0);
+  library_.Set(library_.Get(stored, kRepetition), 199, 5);
+  library_.Set(stored, kRepeats, false);
+  EXPECT_TRUE(library_.Get(occurrence, kRepeats).AsBool());
+  EXPECT_EQ(library_.Get(library_.Get(occurrence, kRepetition), 199).AsInt(), 3);
+
+  library_.Set(library_.Get(sibling, kRepetition), 199, 7);
+  EXPECT_EQ(library_.Get(library_.Get(occurrence, kRepetition), 199).AsInt(), 3);
+  EXPECT_EQ(library_.Get(library_.Get(stored, kRepetition), 199).AsInt(), 5);
+  EXPECT_FALSE(library_.Get(stored, kRepeats).AsBool());
+}
+
 TEST_F(AgendaFunctionsTest, DeletesByNumberOrBySelection) {
   for (const char* day : {"03-04", "03-05", "03-06"}) Call(1, {u"", At(day)});
   Call(9);

@@ -212,22 +212,33 @@ TEST_F(PageLayout, IndentsLargerThanThePageKeepTheTextOnThePaper) {
     EXPECT_EQ(LaidOutLength(), 100);
   }
 
-  // Lines after the first with room for three letters: nothing that the first line holds goes to them whole.
+  // Lines after the first with room for three letters, or none: nothing that the first line holds goes to them whole,
+  // and a tab there takes no room.
+  const std::string narrow = R"(<w:ind w:left="8500" w:right="90" w:hanging="8500"/>)";
+  const std::string tab = "<w:r><w:tab/></w:r>";
   const struct {
     const char* name;
-    std::string text;
+    std::string paragraph;
     std::vector<std::string> boxes;
   } narrower[] = {
-      {"the pieces of a long word", std::string(100, 'x'), {"P {0,0,600,20} 0+60", "P {567,20,30,20} 60+3"}},
+      {"the pieces of a long word",
+       P(R(std::string(100, 'x')), narrow),
+       {"P {0,0,600,20} 0+60", "P {567,20,30,20} 60+3"}},
       {"a word that a break would carry",
-       std::string(55, 'a') + " bcde fgh",
+       P(R(std::string(55, 'a') + " bcde fgh"), narrow),
        {"P {0,0,610,20} 0+61", "P {567,20,30,20} 61+4"}},
+      {"a tab past the edge",
+       P(R("a") + tab + R("bc"), R"(<w:ind w:left="12000"/>)"),
+       {"P {606,0,10,20} 0+1", "P {616,0,0,20} 1+1"}},
+      {"tabs that a break carries",
+       P(R(std::string(55, 'a')) + tab + tab + R("b"), R"(<w:ind w:left="12000" w:hanging="12000"/>)"),
+       {"P {0,0,550,20} 0+55", "P {606,20,0,20} 55+1", "P {606,20,0,20} 56+1"}},
   };
   for (const auto& c : narrower) {
     SCOPED_TRACE(c.name);
-    LayoutBody(P(R(c.text), R"(<w:ind w:left="8500" w:right="90" w:hanging="8500"/>)"));
+    LayoutBody(c.paragraph);
     std::vector<std::string> boxes = Body();
-    boxes.resize(2);
+    boxes.resize(c.boxes.size());
     EXPECT_EQ(boxes, c.boxes);
   }
 }
@@ -262,10 +273,16 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
 TEST_F(PageLayout, NoTextSharesALineWithAPictureTallerThanTheBody) {
   // Text on such a line would stand on the picture's bottom, below the paper: it goes on the line before, or after.
   const std::string tab = "<w:r><w:tab/></w:r>";
+  // A picture 800 high, which the first page has room for and the next, under a header of 20 lines, has not.
+  std::string picture = Picture("none");
+  picture.replace(picture.find(R"(cy="457200")"), 11, R"(cy="7620000")");
+  std::string lines;
+  for (int line = 0; line < 20; ++line) lines += P(R("x"));
   const struct {
     const char* name;
     std::string body;
     std::vector<int> page_starts;
+    bool tall_header = false;
   } cases[] = {
       {"text before and after it", P(R("ab") + TallPicture() + R(" cd ef")), {0, 2, 4}},
       {"text after it", P(TallPicture() + R("cd")), {0, 1}},
@@ -273,10 +290,20 @@ TEST_F(PageLayout, NoTextSharesALineWithAPictureTallerThanTheBody) {
       {"a label before it", P(TallPicture(), Numbered()), {0, 1}},
       {"two of them and text", P(TallPicture() + TallPicture() + R("cd")), {0, 1, 2}},
       {"a picture that fits after it", P(TallPicture() + Picture("none") + R("cd")), {0, 1}},
+      {"on a page whose header leaves less room", lines + P(picture + R("cd")), {0, 40, 41}, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    LayoutBody(c.body);
+    TestPackage package;
+    std::string section = "<w:sectPr/>";
+    if (c.tall_header) {
+      package.Part(ETypeNoeudDocx::kHeaderPart, P(R("h")), "first");
+      package.Part(ETypeNoeudDocx::kHeaderPart, lines, "default");
+      section = R"(<w:sectPr><w:headerReference w:type="first" r:id="first"/>)"
+                R"(<w:headerReference w:type="default" r:id="default"/><w:titlePg/></w:sectPr>)";
+    }
+    Load(package.Body(c.body + section));
+    Layout();
     std::vector<int> starts;
     for (const auto& page : pages_) {
       starts.push_back(page->nGetDebut());
@@ -381,6 +408,9 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
   const auto stop = [](const char* kind, int twips) {
     return std::string(R"(<w:tabs><w:tab w:val=")") + kind + R"(" w:pos=")" + std::to_string(twips) + R"("/></w:tabs>)";
   };
+  // A picture 560 pixels wide, laid over the start of its line.
+  std::string wide = Floating("paragraph");
+  wide.replace(wide.find("952500"), 6, "5334000");
   const struct {
     const char* name;
     std::string body;
@@ -409,6 +439,18 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
       {"a right stop",
        P(R("ab") + tab + R("cdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh ij"), stop("right", 9000)),
        {{0, 0, 0}, {20, 0, 2}, {20, 0, 3}, {0, 20, 62}}},
+      // No room beside the picture for the word after a centred stop at 590: it is cut, and the tab gives the piece
+      // that stays on the line the room it takes before the line closes.
+      {"a word cut after a centred stop",
+       P(R("abcd ") + wide + tab + R("oooooooooo"), stop("center", 8850)),
+       {{0, 0, 0}, {50, 0, 6}, {566, 0, 7}, {560, 20, 11}, {560, 40, 15}}},
+      // A picture from 350 to 450: the text goes on past it, and the tab before it keeps the place it took there.
+      {"a centred stop before a picture",
+       P(Anchored(R"(<wp:positionH relativeFrom="margin"><wp:posOffset>3333750</wp:posOffset></wp:positionH>)",
+                  R"(<wp:positionV relativeFrom="paragraph"><wp:posOffset>0</wp:posOffset></wp:positionV>)") +
+             R("ab") + tab + R("cd efgh ijkl mnop qrst uvwx"),
+         stop("center", 4000)),
+       {{0, 0, 1}, {20, 0, 3}, {207, 0, 4}, {450, 0, 17}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -494,10 +536,13 @@ TEST_F(PageLayout, LineSpacingMovesTheLinesAfterTheFirst) {
     EXPECT_EQ(pages_[0]->body.Last()->rectangle.height, c.last_height);
   }
 
-  // The story's first line has no line above it to keep its distance from.
-  for (const char* rule : {"exact", "atLeast"}) {
-    LayoutBody(P(R("a"), std::string(R"(<w:spacing w:line="450" w:lineRule=")") + rule + R"("/>)"));
-    EXPECT_EQ(Lines().at(0).y, 0) << rule;
+  // The story's first line has no line above it: it goes down by what the value adds to its font's 20 pixels, as
+  // the first line after a paragraph does, and by nothing for a value below them.
+  for (const auto& [spacing, y] :
+       {std::pair{R"(w:line="450" w:lineRule="exact")", 10}, std::pair{R"(w:line="450" w:lineRule="atLeast")", 10},
+        std::pair{R"(w:line="150" w:lineRule="exact")", 0}}) {
+    LayoutBody(P(R("a"), std::string("<w:spacing ") + spacing + "/>"));
+    EXPECT_EQ(Lines().at(0).y, y) << spacing;
   }
 }
 
@@ -820,6 +865,26 @@ TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
   LayoutBody(P(R("abcd") + Floating("paragraph") + R(" efgh"), R"(<w:jc w:val="center"/>)"));
   ASSERT_FALSE(Lines().empty());
   EXPECT_EQ(Lines().front(), (Line{0, 0, 0}));
+}
+
+TEST_F(PageLayout, ATabThatEndsALineIsAlignedWithTheTextBeforeIt) {
+  // The tab takes "abcd" to the stop at 200, with its leader: the line ends there, before the break or the mark.
+  const std::string stop = R"(<w:tabs><w:tab w:val="left" w:pos="3000" w:leader="underscore"/></w:tabs>)";
+  const struct {
+    const char* alignment;
+    double x;
+  } cases[] = {{"right", 406}, {"center", 203}, {"left", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    const std::string properties = stop + R"(<w:jc w:val=")" + c.alignment + R"("/>)";
+    for (const std::string& ending : {std::string("<w:r><w:br/></w:r>") + R("ef"), std::string()}) {
+      LayoutBody(P(R("abcd") + "<w:r><w:tab/></w:r>" + ending, properties));
+      ASSERT_GE(Lines().size(), 2u);
+      EXPECT_EQ(Lines()[0], (Line{c.x, 0, 0}));
+      EXPECT_EQ(Lines()[1], (Line{c.x + 40, 0, 4}));
+      EXPECT_LE(pages_[0]->body.First()->Next()->rectangle.right(), 606);
+    }
+  }
 }
 
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {

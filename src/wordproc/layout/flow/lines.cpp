@@ -122,6 +122,11 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
     }
     pending.push_back(forced);
   };
+  // The line's last tab takes its width from the pieces placed after it before the line closes.
+  const auto close_line = [&] {
+    ResoudTabulation();
+    NouvelleLigne(nullptr, state_.dLimiteDroite());
+  };
   while (first <= word.last) {
     // A piece cut for one line is cut again when it does not fit the next, which may be narrower.
     bool carried = piece.has_value();
@@ -132,11 +137,11 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
       if (!pending.empty()) {
         FermeSegment(content, pending);
         pending_width = 0;
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       if (state_.HasLine()) {
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       int blocking = -1;
@@ -153,7 +158,7 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
       if (placement == Placement::kBreakBefore) {
         FermeSegment(content, pending);
         pending_width = 0;
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       if (placement == Placement::kRetry) {
@@ -383,6 +388,17 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
     if (IsFloating(box)) continue;
     box->rectangle.x = state_.pen_x;
     box->rectangle.y = state_.pen_y;
+    if (CBoiteParagraphe* paragraph_box = pclEnParagraphe(box)) {
+      // A tab carried to where its line has no room left takes none: its gap was that of the line before.
+      double x = state_.pen_x;
+      for (CLigneTexte& item : paragraph_box->items) {
+        if (item.kind == LineItemKind::kTab && x >= state_.dLimiteDroite()) {
+          item.extra_width = 0;
+          item.text = nullptr;
+        }
+        x += item.Width();
+      }
+    }
     if (pclEnParagraphe(box) || BoxAs<CBoitePuce>(box)) {
       const SMetriquesSegment metrics = MesureSegment(*box);
       if (pclEnParagraphe(box)) box->rectangle.width = metrics.width;
@@ -526,7 +542,8 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
   std::erase_if(boxes, IsFloating);
   if (boxes.empty()) return;
 
-  // The line ends where its last text does. A mark that a float moved aside, or below it, is no end of the line.
+  // The line ends where its last text or tab does: a tab that ends a line, and its leader, are aligned with the text
+  // before it. A mark that a float moved aside, or below it, is no end of the line.
   const double untrimmed = boxes.back()->rectangle.right();
   double end = untrimmed;
   bool word_seen = false;
@@ -539,7 +556,7 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
     double right = (*box)->rectangle.right();
     const std::span<CLigneTexte> items = (*box)->Items();
     for (auto& item : std::views::reverse(items)) {
-      if (item.kind == LineItemKind::kWord) {
+      if (item.kind == LineItemKind::kWord || item.kind == LineItemKind::kTab) {
         word_seen = true;
         end = right;
         break;
@@ -701,6 +718,8 @@ std::optional<CVisiteurMiseEnPage::TabPlace> CVisiteurMiseEnPage::LastTab() {
 double CVisiteurMiseEnPage::TabGap(const TabPlace& place, double after) {
   const double shift = place.stop.kind == 2 ? after * 0.5 : place.stop.kind == 3 ? after : 0;
   const double limit = state_.dLimiteDroite();
+  // On a line that its indents begin past its edge, a tab has no room to take.
+  if (place.x >= limit) return 0;
   double gap = std::max(0.0, std::min(place.stop.position, limit) - shift - place.x);
   if (place.x + gap + after > limit) gap -= place.x + gap + after - limit;
   return gap;
