@@ -65,6 +65,7 @@ void CGenerateurRequeteTCD::Reset() {
   join_clauses_.clear();
   join_conditions_.clear();
   outer_conditions_.clear();
+  level_tables_.clear();
   path_tables_.clear();
   parameter_columns_.clear();
   met_tables_.clear();
@@ -246,6 +247,7 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
     const std::u16string entry = RegisterTable(link->file, dimension, alias);
     const std::u16string clause = Format(u" %s LEFT OUTER JOIN %s ON (%s.%s=%s.%s)", entry, upper_entry, alias,
                                          link->key_item, upper_alias, link->upper_link_item);
+    level_tables_.insert({UpperCase(alias), UpperCase(upper_alias)});
     if (!join_clauses_.insert(clause).second) return;
     outer_conditions_.insert(Format(u"%s.%s=%s.%s", alias, link->key_item, upper_alias, link->upper_link_item));
     if (!from_.empty()) from_ += u',';
@@ -261,6 +263,7 @@ void CGenerateurRequeteTCD::AddJoin(const CElementAxeTCD& element) {
   AddTable(link->file, dimension);
   const std::u16string alias = TableName(link->file, dimension);
   const std::u16string upper_alias = TableName(link->upper_file, dimension);
+  level_tables_.insert({UpperCase(alias), UpperCase(upper_alias)});
   const std::u16string condition = Format(u"%s.%s=%s.%s", alias, link->key_item, upper_alias, link->upper_link_item);
   if (!join_conditions_.insert(condition).second) return;
   AddWhere(condition);
@@ -316,6 +319,13 @@ void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, con
   const auto tables = path_tables_.find({&parameter, element});
   if (tables == path_tables_.end()) return;
   const auto& path = parameter.Path();
+  // A path says how each of its files leads to the next, not which record of its first file a sale has: unless that
+  // file is the source, or a level joins the table that the path starts from, the rows would be a cross product.
+  const std::u16string_view first = path.front().file.view();
+  if (!first.empty() && !ascii::EqualIgnoringCase(first, setup_.source.view()) &&
+      !level_tables_.contains(UpperCase(tables->second.front()))) {
+    Check(std::u16string_view(), first);
+  }
   for (size_t field = 1; field < path.size(); ++field) {
     const CXTexte& key = path[field].second_link_item;
     const CXTexte& link = path[field - 1].first_link_item;

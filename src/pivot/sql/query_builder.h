@@ -24,8 +24,9 @@ class CGenerateurRequeteTCD {
                         const CElementAxeTCD* driving)
       : setup_(setup), elements_(elements), measures_(measures), driving_(driving) {}
 
-  // False, with 700017 and no statement, when a name in it is not a plain identifier; with 700001 when a value in
-  // it is a real that is not finite, which has no literal.
+  // False, with 700017 and no statement, when a name in it is not a plain identifier, or a parameter's path leaves
+  // a link unnamed (between two of its files, or from the sales to its first file when no level reaches that one);
+  // with 700001 when a value in it is a real that is not finite, which has no literal.
   bool Build(const CXValeur& driving_value, std::u16string& statement, CXError* error);
   // The tables that the statement reads, in the order that they are met.
   bool Tables(std::vector<std::u16string>& tables, CXError* error);
@@ -98,6 +99,7 @@ class CGenerateurRequeteTCD {
   std::unordered_set<std::u16string> join_conditions_;
   // The conditions of the outer joins, which a path that takes the same way must not write again.
   std::unordered_set<std::u16string> outer_conditions_;
+  std::unordered_set<std::u16string> level_tables_;  // The tables that the levels' joins name, in upper case.
   std::map<ParameterUse, std::vector<std::u16string>> path_tables_;
   std::map<ParameterUse, std::u16string> parameter_columns_;
   std::vector<std::u16string> met_tables_;

@@ -218,8 +218,18 @@ CXHorodatage CModelePlanning::AdjacentPeriod(int direction) const {
     case DisplayUnit::kWeek: date.bAjouteJours(direction * kWeekDays); break;
     case DisplayUnit::kMonth: date.bAjouteMois(direction); break;
     case DisplayUnit::kCustomRange: date.bAjouteJours(direction * RangeDays()); break;
-    // A long time step shows more days than the unit's, and the next period follows the last of them.
-    case DisplayUnit::kSomeDays: date.bAjouteJours(direction * int64_t{EffectiveScale().days}); break;
+    // A long time step shows more days than the unit's, and the next period follows the last of them. A month, or
+    // half of one, starts on its first day whatever the length of the one before.
+    case DisplayUnit::kSomeDays:
+      if (vbPasMois() || vbPasQuinzaine()) {
+        CXHorodatage end;
+        vPlageAffichee(date, end);
+        date.bAjouteJours(direction > 0 ? (vbPasMois() ? kLongestMonthDays : kHalfMonthDays) + 1 : -1);
+        vAligneSurPas(date, nullptr);
+      } else {
+        date.bAjouteJours(direction * int64_t{EffectiveScale().days});
+      }
+      break;
     default: break;
   }
   return date;

@@ -1,8 +1,10 @@
 #include "wordproc/setters/character_setter.h"
 
+#include <cmath>
 #include <optional>
 #include <utility>
 
+#include "docx/codecs/units.h"
 #include "docx/editing/paragraph_builder.h"
 #include "docx/properties/own_properties.h"
 
@@ -39,6 +41,17 @@ bool IsInForce(const Current& current, const Wanted& wanted) {
 }
 
 bool IsInForce(const CXChaine& current_font, const CXChaine& wanted) { return current_font.bEgaleSansEspaces(wanted); }
+
+// A size is stored to the nearest half point. A size that is no number is never in force.
+bool IsInForce(double current_size, double wanted) {
+  return current_size == wanted || (!std::isnan(wanted) && current_size == RoundFontSize(wanted));
+}
+
+// A run stores no colour, no highlight and the automatic one each as one of the two.
+bool IsInForce(Color current, Color wanted) {
+  const auto is_none = [](Color color) { return color == kAutomaticColor || bCouleurAucune(color); };
+  return current == wanted || (is_none(current) && is_none(wanted));
+}
 
 // The record of a change of run properties: the one that removes them when they are new, else a copy as they are
 // stored. Writing the old value back would pin what was inherited, and lose a theme's font or colour.

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <tuple>
 
 #include "docx/codecs/units.h"
 #include "docx/editing/paragraph_builder.h"
@@ -40,8 +41,18 @@ struct ParagraphProperty {
   template <class Value>
   Ref<IAnnulation> Write(CElementDocxP* paragraph, Value value) const {
     if (!paragraph || std::invoke(get, *paragraph) == value) return nullptr;
+    const auto read = [&] {
+      return std::tuple{std::invoke(get, *paragraph), paragraph->vbGetEspaceAvantAuto(),
+                        paragraph->vbGetEspaceApresAuto()};
+    };
+    const auto former = read();
     Ref<IAnnulation> undo = PrepareParagraphWrite(*paragraph, element);
     std::invoke(set, *paragraph, value);
+    // Lengths are stored in twips and lines in 240ths, so another value can be the one in force there.
+    if (undo && read() == former) {
+      undo->Annule();
+      return nullptr;
+    }
     return undo;
   }
 };

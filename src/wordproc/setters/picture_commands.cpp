@@ -51,9 +51,12 @@ bool CCommandeDeplacementImage::Change(IPlacementImageDocx& picture, CGroupeAnnu
 
   // On either side of the picture it would stay where it is.
   const int to = target.front().Position();
-  if (to == *from || to == *from + 1 || !InsertionPoint::At(index, to, undo)->MoveItemHere(picture)) return false;
+  if (to == *from || to == *from + 1) return false;
+  // On a label, the picture goes after it, and takes the caret that stood on the label along as an insertion does.
+  auto point = InsertionPoint::At(index, position_, undo);
+  if (!point || !point->MoveItemHere(picture)) return false;
 
-  undo.Ajoute(AdjustPositions(document_, IntervalEdit::Insertion(to, 1)));
+  AdjustPositionsFor(document_, *point, false, undo);
   undo.Ajoute(AdjustPositions(document_, IntervalEdit::Removal(to < *from ? *from + 1 : *from, 1)));
   return true;
 }

@@ -358,6 +358,110 @@ TEST_F(ParametersOverSqlite, APathThatNamesNoLinkIsRefused) {
   }
 }
 
+// A path that starts at a file other than the sales says how that file leads on, not which of its records a sale
+// has: unless a level reaches the file, the calculation is refused rather than counting each sale once for every
+// customer. Where a level reaches it, the path goes on from the level's table, for a measure as for the level's own
+// procedures.
+TEST_F(ParametersOverSqlite, APathFromAFileThatNoLevelReachesIsRefused) {
+  enum class Place { kMeasure, kRowsValue, kRowsSelection, kColumnsSelection };
+  struct Case {
+    const char* name;
+    Place place;
+    const char16_t* columns;  // A dimension and its level, or none.
+    int level;
+    std::u16string_view message;  // Of the refusal; empty where the figures are SQLite's.
+    const char* value = "AMT";    // Summed by the cell that is compared, over `joins`.
+    std::string joins;
+  };
+  constexpr const char16_t* kFromCustomers = u"CUSTOMER.LAND\tCOUNTRY.ID.NAME";
+  constexpr std::u16string_view kNoLink = u"The item <\"\"> does not exist in the file <CUSTOMER>.";
+  const Case cases[] = {
+      {"a measure", Place::kMeasure, nullptr, 0, kNoLink},
+      {"the rows' value", Place::kRowsValue, nullptr, 0, kNoLink},
+      {"the rows' selection", Place::kRowsSelection, nullptr, 0, kNoLink},
+      {"the columns' selection", Place::kColumnsSelection, u"SALES.PAYER.", 0, kNoLink},
+      {"the rows' value, the columns reaching the file", Place::kRowsValue, kByCustomer, 1, kNoLink},
+      {"a measure, the columns reaching the file",
+       Place::kMeasure,
+       kByCustomer,
+       1,
+       {},
+       "L.NAME = 'France'",
+       kCustomersInAnyCountry},
+      {"the columns' selection, the columns reaching the file",
+       Place::kColumnsSelection,
+       kByCustomer,
+       1,
+       {},
+       "AMT",
+       std::string(kCountries) + " WHERE L.NAME = 'France'"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    error_.Efface();
+    const auto definition = MakeRef<CDefinitionTCD>();
+    definition->SetSource(u"SALES");
+    const auto rows = Dimension(u"SALES.CITY.", database_.get())->piCreeElementAxe(0);
+    rows->SetTexte(u"rows");
+    definition->piGetAxe2()->InsereElement(*rows, 0);
+    Ref<IElementAxeTCD> columns;
+    if (c.columns) {
+      columns = Dimension(c.columns, database_.get())->piCreeElementAxe(c.level);
+      columns->SetTexte(u"columns");
+      definition->piGetAxe1()->InsereElement(*columns, 0);
+    }
+    MeasureList measures;
+    measures.push_back(Measure(u"AMT", kSum));
+    CParamProcTCD* procedure = nullptr;
+    switch (c.place) {
+      case Place::kMeasure:
+        measures.push_back(Measure(u"", kSum));
+        procedure = measures.back()->pclBlocSource();
+        procedure->SetNom(u"Figure");
+        break;
+      case Place::kRowsValue:
+        procedure = rows->pclGetElement()->pclGetProcedureValeur();
+        procedure->SetNom(u"Same");
+        break;
+      case Place::kRowsSelection:
+      case Place::kColumnsSelection:
+        procedure = (c.place == Place::kRowsSelection ? rows : columns)->pclGetElement()->pclGetProcedureSelection();
+        procedure->SetNom(u"Figure");
+        break;
+    }
+    procedure->piAjouteParametre()->bSetTexte(kFromCustomers);
+    definition->MeasureSet().SetMeasures(std::move(measures));
+    const auto engine = definition->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    ASSERT_TRUE(engine && engine->bLieProcedures(&procedures_, &error_)) << Utf16ToUtf8(error_.Message());
+    if (!c.message.empty()) {
+      calls_ = 0;
+      EXPECT_FALSE(engine->bCalcule(&error_));
+      EXPECT_EQ(error_.Id(), ErrorId::kItemNotInFile);
+      EXPECT_EQ(error_.Message(), c.message);
+      EXPECT_EQ(calls_, 0);
+      continue;
+    }
+    const Figures expected = Grouped("SALES.CITY", c.value, c.joins);
+    calls_ = 0;
+    ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+    EXPECT_LE(calls_, 8);
+    if (c.place == Place::kMeasure) {
+      EXPECT_EQ(calls_, expected.calls);
+    }
+    const int cell = c.place == Place::kMeasure ? 1 : 0;
+    for (const auto& [key, figure] : expected.cells) {
+      SCOPED_TRACE(key);
+      ElementTexts names;
+      const auto position = engine->piNouvellePosition(&names);
+      if (key != "*") {
+        const CXValeur value = Text(Utf8ToUtf16(key));
+        position->FixeEntree(u"rows", &value, false);
+      }
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, cell)), figure);
+    }
+  }
+}
+
 // The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
 TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
   const auto engine = Engine(

@@ -26,7 +26,7 @@ TEST_F(TimeScale, EachUnitHasItsRangeAndItsNextPeriod) {
       {kCustomRange, 30, "03-06 07:00/03-12 20:00", "03-13 07:00", "03-13 07:00/03-19 20:00"},
       {kSomeDays, 30, "02-18 07:00/02-20 20:00", "02-21 07:00", "02-21 07:00/02-23 20:00"},
       {kDay, 10'080, "02-12 00:00/02-18 23:59:59", "02-25 00:00", "02-19 00:00/02-25 23:59:59"},
-      {kWeek, 21'600, "02-16 00:00/03-01 23:59:59", "03-04 00:00", "03-01 00:00/03-15 23:59:59"},
+      {kWeek, 21'600, "02-16 00:00/03-01 23:59:59", "03-01 00:00", "03-01 00:00/03-15 23:59:59"},
   };
   for (const auto& c : cases) {
     model_->vDefinitPas(c.step, kFirstTimeStep);
@@ -45,6 +45,40 @@ TEST_F(TimeScale, EachUnitHasItsRangeAndItsNextPeriod) {
   model_->vbDefinitDateAffichee(At("02-18 15:00"), 0);
   planning_.vDefinitJoursUniteN(365);
   EXPECT_EQ(Displayed(), "02-16 00:00/2025-02-16 23:59:59");
+}
+
+// A step of a month, or of half of one, shows it from its first day; paging goes from each to the next whatever their
+// lengths, and back again.
+TEST_F(TimeScale, AMonthStepPagesByTheCalendar) {
+  const struct {
+    int step;
+    const char* date;
+    Texts starts;
+  } cases[] = {
+      {43'200, "05-01", {"05-01 00:00", "06-01 00:00", "07-01 00:00", "08-01 00:00", "09-01 00:00"}},
+      {43'200, "01-31 15:00", {"01-01 00:00", "02-01 00:00", "03-01 00:00", "04-01 00:00"}},
+      {21'600, "03-16", {"03-16 00:00", "04-01 00:00", "04-16 00:00", "05-01 00:00"}},
+      {21'600, "02-18 15:00", {"02-16 00:00", "03-01 00:00", "03-16 00:00", "04-01 00:00"}},
+  };
+  planning_.vDefinitUnite(kSomeDays, At("01-01"), 0);
+  for (const auto& c : cases) {
+    model_->vDefinitPas(c.step, kFirstTimeStep);
+    model_->vbDefinitDateAffichee(At(c.date), 0);
+    const auto page = [&](void (IModeleAgenda::*move)(CXHorodatage&) const, Texts& starts) {
+      for (size_t count = 1; count < c.starts.size(); ++count) {
+        CXHorodatage date, start, end;
+        (*model_.*move)(date);
+        model_->vbDefinitDateAffichee(date, 0);
+        model_->vPlageAffichee(start, end);
+        starts.push_back(MomentText(start));
+      }
+    };
+    Texts forward = {c.starts.front()}, back = {c.starts.back()};
+    page(&IModeleAgenda::vPeriodeSuivante, forward);
+    page(&IModeleAgenda::vPeriodePrecedente, back);
+    EXPECT_EQ(forward, c.starts) << c.date;
+    EXPECT_EQ(back, Texts(c.starts.rbegin(), c.starts.rend())) << c.date;
+  }
 }
 
 TEST_F(TimeScale, TheOriginDecidesWhetherADateIsAligned) {

@@ -77,6 +77,7 @@ class RandomEditsTest : public DocumentTest {
                                              std::max(static_cast<int>(before.size()) - 1, 0));
     const int watched = Below(before.size() + 1);
     const auto range = MakeRef<CPlageTexte>(*document_, TextSpan{watched, 1});
+    const int steps = Editor().vnNombreAnnulations(), redos = Editor().vnNombreRetablissements();
     const auto [removed, added] = Edit(start, before.empty());
 
     const size_t end = std::min<size_t>(start + removed, std::max<size_t>(before.size(), 1) - 1);
@@ -86,6 +87,8 @@ class RandomEditsTest : public DocumentTest {
     if (watched < std::ssize(before) && before[watched] != u'#' && (watched < start || watched >= start + removed)) {
       EXPECT_EQ(after.at(range->Span().start), before[watched]) << "a range lost its character";
     }
+    // An edit that records nothing keeps what can be redone, and so the states that it leads to.
+    if (Editor().vnNombreAnnulations() == steps && Editor().vnNombreRetablissements() == redos && redos > 0) return;
     states_.resize(Editor().vnNombreAnnulations());
     states_.push_back(after);
   }

@@ -299,6 +299,9 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
   const auto stop = [](const char* kind, int twips) {
     return std::string(R"(<w:tabs><w:tab w:val=")") + kind + R"(" w:pos=")" + std::to_string(twips) + R"("/></w:tabs>)";
   };
+  // A picture 560 pixels wide, laid over the start of its line.
+  std::string wide = Floating("paragraph");
+  wide.replace(wide.find("952500"), 6, "5334000");
   const struct {
     const char* name;
     std::string body;
@@ -327,6 +330,18 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
       {"a right stop",
        P(R("ab") + tab + R("cdefghijklmnopqrstuvwxyzabcdefghijklmnopqrstuvwxyzabcdefgh ij"), stop("right", 9000)),
        {{0, 0, 0}, {20, 0, 2}, {20, 0, 3}, {0, 20, 62}}},
+      // No room beside the picture for the word after a centred stop at 590: it is cut, and the tab gives the piece
+      // that stays on the line the room it takes before the line closes.
+      {"a word cut after a centred stop",
+       P(R("abcd ") + wide + tab + R("oooooooooo"), stop("center", 8850)),
+       {{0, 0, 0}, {50, 0, 6}, {566, 0, 7}, {560, 20, 11}, {560, 40, 15}}},
+      // A picture from 350 to 450: the text goes on past it, and the tab before it keeps the place it took there.
+      {"a centred stop before a picture",
+       P(Anchored(R"(<wp:positionH relativeFrom="margin"><wp:posOffset>3333750</wp:posOffset></wp:positionH>)",
+                  R"(<wp:positionV relativeFrom="paragraph"><wp:posOffset>0</wp:posOffset></wp:positionV>)") +
+             R("ab") + tab + R("cd efgh ijkl mnop qrst uvwx"),
+         stop("center", 4000)),
+       {{0, 0, 1}, {20, 0, 3}, {207, 0, 4}, {450, 0, 17}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -412,10 +427,13 @@ TEST_F(PageLayout, LineSpacingMovesTheLinesAfterTheFirst) {
     EXPECT_EQ(pages_[0]->body.Last()->rectangle.height, c.last_height);
   }
 
-  // The story's first line has no line above it to keep its distance from.
-  for (const char* rule : {"exact", "atLeast"}) {
-    LayoutBody(P(R("a"), std::string(R"(<w:spacing w:line="450" w:lineRule=")") + rule + R"("/>)"));
-    EXPECT_EQ(Lines().at(0).y, 0) << rule;
+  // The story's first line has no line above it: it goes down by what the value adds to its font's 20 pixels, as
+  // the first line after a paragraph does, and by nothing for a value below them.
+  for (const auto& [spacing, y] :
+       {std::pair{R"(w:line="450" w:lineRule="exact")", 10}, std::pair{R"(w:line="450" w:lineRule="atLeast")", 10},
+        std::pair{R"(w:line="150" w:lineRule="exact")", 0}}) {
+    LayoutBody(P(R("a"), std::string("<w:spacing ") + spacing + "/>"));
+    EXPECT_EQ(Lines().at(0).y, y) << spacing;
   }
 }
 
@@ -738,6 +756,26 @@ TEST_F(PageLayout, AFloatAfterTheLastTextLeavesTheLineAlignedByItsText) {
   LayoutBody(P(R("abcd") + Floating("paragraph") + R(" efgh"), R"(<w:jc w:val="center"/>)"));
   ASSERT_FALSE(Lines().empty());
   EXPECT_EQ(Lines().front(), (Line{0, 0, 0}));
+}
+
+TEST_F(PageLayout, ATabThatEndsALineIsAlignedWithTheTextBeforeIt) {
+  // The tab takes "abcd" to the stop at 200, with its leader: the line ends there, before the break or the mark.
+  const std::string stop = R"(<w:tabs><w:tab w:val="left" w:pos="3000" w:leader="underscore"/></w:tabs>)";
+  const struct {
+    const char* alignment;
+    double x;
+  } cases[] = {{"right", 406}, {"center", 203}, {"left", 0}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.alignment);
+    const std::string properties = stop + R"(<w:jc w:val=")" + c.alignment + R"("/>)";
+    for (const std::string& ending : {std::string("<w:r><w:br/></w:r>") + R("ef"), std::string()}) {
+      LayoutBody(P(R("abcd") + "<w:r><w:tab/></w:r>" + ending, properties));
+      ASSERT_GE(Lines().size(), 2u);
+      EXPECT_EQ(Lines()[0], (Line{c.x, 0, 0}));
+      EXPECT_EQ(Lines()[1], (Line{c.x + 40, 0, 4}));
+      EXPECT_LE(pages_[0]->body.First()->Next()->rectangle.right(), 606);
+    }
+  }
 }
 
 TEST_F(PageLayout, FloatingPicturesArePlacedByTheirBases) {

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <random>
 
 #include "tests/wordproc/setters/setter_test.h"
@@ -141,6 +142,24 @@ TEST_F(CharacterSetter, AMarkIgnoresAFontThatDiffersOnlyInCaseAndSpaces) {
   LoadBody(P(R("a"), R"(<w:rPr><w:rFonts w:ascii="Mono"/></w:rPr>)"));
   EXPECT_FALSE(ChangeProperty<&Setter::vpiSetPolice>(*Mark(0), CXChaine(u" mono ")));
   EXPECT_EQ(Steps(), 0);
+}
+
+// A size is stored to the nearest half point, and no colour as the automatic one or the other way round, so a mark
+// that already has what a value is stored as does not change.
+TEST_F(CharacterSetter, AMarkIgnoresAValueThatIsStoredAsTheOneItHas) {
+  LoadBody(P(R("a"), R"(<w:rPr><w:sz w:val="23"/><w:color w:val="auto"/></w:rPr>)"));
+  const Ref<Setter> mark = Mark(0);
+  EXPECT_FALSE(ChangeProperty<&Setter::vpiSetTaille>(*mark, 11.3));
+  for (const Color none : {kNoColor, kTransparentColor, kAutomaticColor}) {
+    EXPECT_FALSE(ChangeProperty<&Setter::vpiSetCouleur>(*mark, none));
+    EXPECT_FALSE(ChangeProperty<&Setter::vpiSetCouleurSoulignement>(*mark, none));
+    EXPECT_FALSE(ChangeProperty<&Setter::vpiSetSurlignage>(*mark, none));
+  }
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_TRUE(ChangeProperty<&Setter::vpiSetTaille>(*mark, std::nan("")));
+  EXPECT_TRUE(ChangeProperty<&Setter::vpiSetTaille>(*mark, 11.8));
+  EXPECT_FALSE(ChangeProperty<&Setter::vpiSetTaille>(*mark, 11.9));
+  EXPECT_TRUE(ChangeProperty<&Setter::vpiSetSurlignage>(*mark, 0x0000FF));
 }
 
 TEST_F(CharacterSetter, ARangeFollowsEditsButARedoGoesWhereTheWriteWent) {

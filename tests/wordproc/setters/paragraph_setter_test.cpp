@@ -23,6 +23,8 @@ TEST_F(ParagraphSetter, EachPropertyIsWrittenOnceAndUndoneExactly) {
       EXPECT_FALSE(ChangeProperty<decltype(set)::value>(*layout, std::invoke(get, *layout)));
       EXPECT_TRUE(ChangeProperty<decltype(set)::value>(*layout, value));
       EXPECT_EQ(std::invoke(get, *layout), read_back);
+      // A value that is stored as the one read back is in force already.
+      EXPECT_FALSE(ChangeProperty<decltype(set)::value>(*layout, value));
     }
     EXPECT_THAT(Body(), HasSubstr(markup));
     EXPECT_EQ(Steps(), 2);
@@ -44,9 +46,28 @@ TEST_F(ParagraphSetter, EachPropertyIsWrittenOnceAndUndoneExactly) {
   check(&Layout::vnGetRegleInterligne, Writing<&Layout::vpiSetRegleInterligne>(), LineRule::kAtLeast,
         LineRule::kAtLeast, R"(w:line="276" w:lineRule="atLeast")");
   check(&Layout::vnGetInterligne, Writing<&Layout::vpiSetInterligne>(), 2000, 2000, R"(<w:spacing w:line="480"/>)");
-  check(&Layout::vnGetInterligne, Writing<&Layout::vpiSetInterligne>(), 1150, 1149,
-        R"(<w:spacing w:line="276"/></w:pPr>)");
+  check(&Layout::vnGetInterligne, Writing<&Layout::vpiSetInterligne>(), 1160, 1158,
+        R"(<w:spacing w:line="278"/></w:pPr>)");
   check(&Layout::vnGetAlignement, Writing<&Layout::vpiSetAlignement>(), centred, centred, R"(<w:jc w:val="center"/>)");
+}
+
+// 5000 micrometres are stored as 283 twips, which read 4991, and 1.15 lines as 276 240ths, which read 1149.
+TEST_F(ParagraphSetter, AValueThatIsStoredAsTheOneInForceChangesNothing) {
+  Load(
+      WithStyle(R"(<w:pPr><w:ind w:left="283"/><w:spacing w:before="283" w:line="276"/></w:pPr>)", P(R("a"), kStyled)));
+  const ZipEntries original = Stored();
+  const Ref<Layout> layout = SetterOf<Layout>(0);
+  EXPECT_FALSE(ChangeProperty<&Layout::vpiSetRetraitGauche>(*layout, 5000));
+  EXPECT_FALSE(ChangeProperty<&Layout::vpiSetEspaceAvant>(*layout, 5000));
+  EXPECT_FALSE(ChangeProperty<&Layout::vpiSetInterligne>(*layout, 1150));
+  EXPECT_EQ(Steps(), 0);
+  EXPECT_EQ(Stored(), original);
+  EXPECT_TRUE(ChangeProperty<&Layout::vpiSetRetraitGauche>(*layout, 5010));
+
+  // A space given in place of an automatic one is a change.
+  LoadBody(P(R("a"), R"(<w:spacing w:before="283" w:beforeAutospacing="1"/>)"));
+  EXPECT_TRUE(ChangeProperty<&Layout::vpiSetEspaceAvant>(*SetterOf<Layout>(0), 5000));
+  EXPECT_THAT(Body(), HasSubstr(R"(w:beforeAutospacing="0")"));
 }
 
 TEST_F(ParagraphSetter, OneSpacingValueLeavesTheInheritedOthers) {

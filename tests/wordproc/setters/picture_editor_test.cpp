@@ -138,5 +138,27 @@ TEST_F(PictureEditor, AMoveTakesThePictureWholeAndPositionsFollow) {
   }
 }
 
+// A move onto a label puts the picture after it, and takes the caret that stood on the label along, as an insertion
+// there does. A range that starts on the label keeps it.
+TEST_F(PictureEditor, AMoveOntoALabelTakesTheCaretThereAlong) {
+  const std::pair<int, int> cases[] = {{2, 4}, {3, 2}};
+  for (const auto& [position, caret] : cases) {
+    SCOPED_TRACE(position);
+    LoadPictures(P(R("x")) + P(R("ab") + InRun(FloatingPicture()), Numbered()));
+    const ZipEntries original = Stored();
+    Positions().PlaceCurseur(2);
+    const Ref<CPlageTexte> range = pclCreePlage(*document_, 2, 2);
+
+    At(5)->vDeplaceImageVers(position);
+    EXPECT_EQ(Outline(), u"x|#@ab|");
+    EXPECT_EQ(Caret(), (TextSpan{caret, 0}));
+    EXPECT_EQ(range->Span(), (TextSpan{2, 3}));
+    ExpectUndoesTo(original);
+    Undo();
+    EXPECT_EQ(Caret(), (TextSpan{2, 0}));
+    EXPECT_EQ(range->Span(), (TextSpan{2, 2}));
+  }
+}
+
 }  // namespace
 }  // namespace kz

@@ -113,6 +113,11 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
   std::optional<CLigneTexte> piece;
   int first = word.first;
   int retries = 0;
+  // The line's last tab takes its width from the pieces placed after it before the line closes.
+  const auto close_line = [&] {
+    ResoudTabulation();
+    NouvelleLigne(nullptr, state_.dLimiteDroite());
+  };
   while (first <= word.last) {
     if (!piece) piece = builder.pclCoupe(content, first, word.last);
     if (!piece) {
@@ -121,11 +126,11 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
       if (!pending.empty()) {
         FermeSegment(content, pending);
         pending_width = 0;
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       if (state_.HasLine()) {
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       int blocking = -1;
@@ -142,7 +147,7 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
       if (placement == Placement::kBreakBefore) {
         FermeSegment(content, pending);
         pending_width = 0;
-        NouvelleLigne(nullptr, state_.dLimiteDroite());
+        close_line();
         continue;
       }
       if (placement == Placement::kRetry) {
@@ -492,7 +497,8 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
   std::erase_if(boxes, IsFloating);
   if (boxes.empty()) return;
 
-  // The line ends where its last text does. A mark that a float moved aside, or below it, is no end of the line.
+  // The line ends where its last text or tab does: a tab that ends a line, and its leader, are aligned with the text
+  // before it. A mark that a float moved aside, or below it, is no end of the line.
   const double untrimmed = boxes.back()->rectangle.right();
   double end = untrimmed;
   bool word_seen = false;
@@ -505,7 +511,7 @@ void CVisiteurMiseEnPage::AligneLigne(double edge) {
     double right = (*box)->rectangle.right();
     const std::span<CLigneTexte> items = (*box)->Items();
     for (auto& item : std::views::reverse(items)) {
-      if (item.kind == LineItemKind::kWord) {
+      if (item.kind == LineItemKind::kWord || item.kind == LineItemKind::kTab) {
         word_seen = true;
         end = right;
         break;

@@ -308,14 +308,20 @@ void CVisiteurMiseEnPage::DefinitCadre(CBoiteCadre* frame) {
   state_.frame = frame;
 }
 
-double CVisiteurMiseEnPage::dEspaceAvant(IParagrapheDocx* previous, IParagrapheDocx& current) const {
+double CVisiteurMiseEnPage::dEspaceAvant(IParagrapheDocx* previous, IParagrapheDocx& current) {
   const IFormatParagrapheDocx& format = *current.vpiGetFormatParagraphe();
-  const double after = previous ? dEspaceApres(*previous, &current) : 0;
-  const double before = previous && !format.vbGetEspaceAvantAuto() ? Pixels(format.vnGetEspaceAvant()) : 0;
-  // A line value gives the distance from the line before, and the story's first line has none above it.
   const LineRule rule = format.vnGetRegleInterligne();
-  const double line =
-      previous && (rule == LineRule::kExact || rule == LineRule::kAtLeast) ? Pixels(format.vnGetInterligne()) : 0;
+  const double line = rule == LineRule::kExact || rule == LineRule::kAtLeast ? Pixels(format.vnGetInterligne()) : 0;
+  if (!previous) {
+    // The story's first line has no line above it: an exact or least line value takes it down by what the value
+    // adds to the height of the line's own font, as it takes down every later line.
+    if (line <= 0) return 0;
+    const Ref<IFont> font = pclPolicePourFormat(state_, current.vpiGetFormatRun());
+    const Ref<Counted> context = state_.surface->MetricsContext();
+    return std::max(0.0, line - (font ? font->Metrics(context.get()).height : 0.0));
+  }
+  const double after = dEspaceApres(*previous, &current);
+  const double before = !format.vbGetEspaceAvantAuto() ? Pixels(format.vnGetEspaceAvant()) : 0;
   // The space after the previous paragraph is already below it: the two overlap.
   return std::max(std::max(after, state_.font_height + before), line) - after;
 }

@@ -68,7 +68,7 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
   void DefinitParagraphe(IParagrapheDocx& paragraph);
   void DefinitCadre(CBoiteCadre* frame);
   void CalculeCadre(IParagrapheDocx& paragraph, double& after, SRectangleReel& out, bool continued);
-  double dEspaceAvant(IParagrapheDocx* previous, IParagrapheDocx& current) const;
+  double dEspaceAvant(IParagrapheDocx* previous, IParagrapheDocx& current);
   double dEspaceApres(IParagrapheDocx& paragraph, IParagrapheDocx* next) const;
   void LigneVide();
   void LibelleListe();
