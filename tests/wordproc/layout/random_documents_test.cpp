@@ -7,9 +7,10 @@
 namespace kz {
 namespace {
 
-// Documents drawn at random from what moves text about: margins of either sign, headers and footers, indents,
-// alignments, line spacing, tab stops of every kind, lists, breaks, and inline and floating pictures. Every word must
-// lie within its line and on the paper, and every position must be laid out once, in order.
+// Documents drawn at random from what moves text about: margins of either sign, headers and footers of every kind,
+// indents, alignments, line spacing, tab stops of every kind, some near the edge, lists, breaks, and inline pictures
+// and floating ones of every wrap and size. Every word, and every tab that takes room, must lie within its line and on
+// the paper, and every position must be laid out once, in order.
 class RandomDocuments : public LayoutTest {
  protected:
   int Draw(int below) { return static_cast<int>(random_() % below); }
@@ -27,22 +28,34 @@ class RandomDocuments : public LayoutTest {
     return R(text);
   }
 
-  std::string Content() {
+  std::string Float() {
     static constexpr const char* kOrigins[] = {"margin", "page", "column", "paragraph"};
     static constexpr const char* kAlignments[] = {"left", "center", "right", "0", "457200"};
+    static constexpr const char* kWraps[] = {
+        R"(<wp:wrapSquare wrapText="bothSides"/>)", R"(<wp:wrapTight wrapText="bothSides"/>)",
+        R"(<wp:wrapThrough wrapText="bothSides"/>)", "<wp:wrapTopAndBottom/>", "<wp:wrapNone/>"};
+    std::string picture =
+        Anchored(std::string(R"(<wp:positionH relativeFrom=")") + Pick(kOrigins) + R"("><wp:align>)" +
+                     Pick(kAlignments) + "</wp:align></wp:positionH>",
+                 std::string(R"(<wp:positionV relativeFrom=")") + Pick(kOrigins) + R"("><wp:posOffset>)" +
+                     std::to_string(Draw(400000)) + "</wp:posOffset></wp:positionV>");
+    // Of 1 to 600 pixels by 1 to 300, wrapped any way.
+    const auto replace = [&](std::string_view old, const std::string& by) {
+      picture.replace(picture.find(old), old.size(), by);
+    };
+    replace(R"(cx="952500" cy="476250")", R"(cx=")" + std::to_string(9525 * (1 + Draw(600))) + R"(" cy=")" +
+                                              std::to_string(9525 * (1 + Draw(300))) + R"(")");
+    replace(R"(<wp:wrapSquare wrapText="bothSides"/>)", Pick(kWraps));
+    return picture;
+  }
+
+  std::string Content() {
     std::string content;
     for (int piece = Draw(6); piece >= 0; --piece) {
       switch (Draw(7)) {
         case 0: content += "<w:r><w:tab/></w:r>"; break;
         case 1: content += Draw(2) ? "<w:r><w:br/></w:r>" : "<w:r><w:cr/></w:r>"; break;
-        case 2:
-          content += Draw(3) ? Picture("none")
-                             : Anchored(std::string(R"(<wp:positionH relativeFrom=")") + Pick(kOrigins) +
-                                            R"("><wp:align>)" + Pick(kAlignments) + "</wp:align></wp:positionH>",
-                                        std::string(R"(<wp:positionV relativeFrom=")") + Pick(kOrigins) +
-                                            R"("><wp:posOffset>)" + std::to_string(Draw(400000)) +
-                                            "</wp:posOffset></wp:positionV>");
-          break;
+        case 2: content += Draw(3) ? Picture("none") : Float(); break;
         default: content += Words(); break;
       }
     }
@@ -50,7 +63,7 @@ class RandomDocuments : public LayoutTest {
   }
 
   // Indents and margins that leave every line room for the longest word, and keep the paragraph on the paper.
-  std::string Properties(int left, int right) {
+  std::string Properties(int left, int right, int edge) {
     static constexpr const char* kJustifications[] = {"left", "right", "center", "both"};
     static constexpr const char* kRules[] = {"auto", "exact", "atLeast"};
     static constexpr const char* kStops[] = {"left", "center", "right", "decimal", "bar"};
@@ -58,8 +71,10 @@ class RandomDocuments : public LayoutTest {
     if (Draw(3) == 0) properties += Numbered(Draw(2));
     properties += "<w:tabs>";
     for (int stop = Draw(4); stop > 0; --stop) {
+      // One in three near the edge of the lines, on either side of it.
+      const int position = Draw(3) == 0 ? edge - 400 + Draw(800) : Draw(9500);
       properties +=
-          std::string(R"(<w:tab w:val=")") + Pick(kStops) + R"(" w:pos=")" + std::to_string(Draw(9500)) + R"("/>)";
+          std::string(R"(<w:tab w:val=")") + Pick(kStops) + R"(" w:pos=")" + std::to_string(position) + R"("/>)";
     }
     properties += "</w:tabs>";
     properties += std::string(R"(<w:spacing w:before=")") + std::to_string(Draw(400)) + R"(" w:after=")" +
@@ -74,30 +89,48 @@ class RandomDocuments : public LayoutTest {
     return properties;
   }
 
+  // Any of the three kinds of header and footer, each of one or two paragraphs.
+  std::string References() {
+    std::string references;
+    for (const char* kind : {"default", "even", "first"}) {
+      if (Draw(2)) {
+        references += std::string(R"(<w:headerReference w:type=")") + kind + R"(" r:id="head-)" + kind + R"("/>)" +
+                      R"(<w:footerReference w:type=")" + kind + R"(" r:id="foot-)" + kind + R"("/>)";
+      }
+    }
+    return references + (Draw(2) ? "<w:titlePg/>" : "");
+  }
+
   void LoadRandom() {
+    const int page_left = Draw(2000);
+    const int page_right = Draw(2000);
     const int left = Draw(2000);
     const int right = Draw(2000);
-    std::string body;
-    for (int paragraph = Draw(8); paragraph >= 0; --paragraph) body += P(Content(), Properties(left, right));
     const auto margin = [&] { return std::to_string((Draw(3) == 0 ? -1 : 1) * (200 + Draw(2000))); };
-    const std::string margins = R"(<w:pgMar w:top=")" + margin() + R"(" w:bottom=")" + margin() + R"(" w:left=")" +
-                                std::to_string(Draw(2000)) + R"(" w:right=")" + std::to_string(Draw(2000)) +
-                                R"(" w:header=")" + std::to_string(Draw(900)) + R"(" w:footer=")" +
-                                std::to_string(Draw(900)) + R"("/>)";
-    const std::string part = P(Words()) + (Draw(2) ? P(Words()) : "");
-    Load(TestPackage()
-             .Part(ETypeNoeudDocx::kNumberingPart,
-                   R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
-                   R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl><w:lvl w:ilvl="1">)"
-                   R"(<w:start w:val="1"/><w:numFmt w:val="decimal"/><w:lvlText w:val="%1.%2."/></w:lvl>)"
-                   R"(</w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)")
-             .Part(ETypeNoeudDocx::kHeaderPart, part, "head")
-             .Part(ETypeNoeudDocx::kFooterPart, part, "foot")
-             .Body(body + "<w:sectPr>" +
-                   (Draw(2) ? R"(<w:headerReference w:type="default" r:id="head"/>)"
-                              R"(<w:footerReference w:type="default" r:id="foot"/>)"
-                            : "") +
-                   margins + "</w:sectPr>"));
+    const auto section = [&] {
+      return "<w:sectPr>" + References() + R"(<w:pgMar w:top=")" + margin() + R"(" w:bottom=")" + margin() +
+             R"(" w:left=")" + std::to_string(page_left) + R"(" w:right=")" + std::to_string(page_right) +
+             R"(" w:header=")" + std::to_string(Draw(900)) + R"(" w:footer=")" + std::to_string(Draw(900)) +
+             R"("/></w:sectPr>)";
+    };
+    std::string body;
+    for (int paragraph = Draw(8); paragraph >= 0; --paragraph) {
+      std::string properties = Properties(left, right, 11906 - page_left - page_right - right);
+      if (Draw(8) == 0) properties += section();
+      body += P(Content(), properties);
+    }
+    TestPackage package;
+    package.Part(ETypeNoeudDocx::kNumberingPart,
+                 R"(<w:abstractNum w:abstractNumId="0"><w:lvl w:ilvl="0"><w:start w:val="1"/>)"
+                 R"(<w:numFmt w:val="decimal"/><w:lvlText w:val="%1."/></w:lvl><w:lvl w:ilvl="1">)"
+                 R"(<w:start w:val="1"/><w:numFmt w:val="decimal"/><w:lvlText w:val="%1.%2."/></w:lvl>)"
+                 R"(</w:abstractNum><w:num w:numId="1"><w:abstractNumId w:val="0"/></w:num>)");
+    if (Draw(2)) package.Part(ETypeNoeudDocx::kSettingsPart, "<w:evenAndOddHeaders/>");
+    for (const std::string kind : {"default", "even", "first"}) {
+      package.Part(ETypeNoeudDocx::kHeaderPart, P(Words()) + (Draw(2) ? P(Words()) : ""), "head-" + kind);
+      package.Part(ETypeNoeudDocx::kFooterPart, P(Words()) + (Draw(2) ? P(Words()) : ""), "foot-" + kind);
+    }
+    Load(package.Body(body + section()));
     right_indent_ = MicrometreVersPixel(static_cast<int32_t>(right / 0.0567 + 0.5));
   }
 
@@ -115,6 +148,11 @@ class RandomDocuments : public LayoutTest {
         for (const CLigneTexte& item : paragraph_box->items) {
           const double left = x;
           x += item.Width();
+          // A tab that takes room, with its leader, ends within its line.
+          if (item.kind == LineItemKind::kTab && item.Width() > 0 && zone == &page.body && x > limit + 1e-6) {
+            outside.push_back("a tab past the line's edge at " + std::to_string(left) + ".." + std::to_string(x) +
+                              " of page " + std::to_string(page.Index()));
+          }
           if (item.kind != LineItemKind::kWord || !item.text) continue;
           const double top = box->rectangle.y;
           const double bottom = top + item.MeasuredExtent().height;

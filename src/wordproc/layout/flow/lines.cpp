@@ -674,7 +674,8 @@ double CVisiteurMiseEnPage::TabGap(const TabPlace& place, double after) {
   const double shift = place.stop.kind == 2 ? after * 0.5 : place.stop.kind == 3 ? after : 0;
   const double limit = state_.dLimiteDroite();
   double gap = std::max(0.0, std::min(place.stop.position, limit) - shift - place.x);
-  if (place.x + gap + after > limit) gap -= place.x + gap + after - limit;
+  // What follows the tab is taken back to end at the edge, but never back over what comes before the tab.
+  if (place.x + gap + after > limit) gap = std::max(0.0, limit - place.x - after);
   return gap;
 }
 
