@@ -1,3 +1,5 @@
+#include <new>
+
 #include "scheduling/agenda/agenda_model.h"
 #include "scheduling/functions/scheduler_functions.h"
 #include "scheduling/ical/calendar_reader.h"
@@ -135,16 +137,20 @@ CXChaineAnsi CProxyFonctionsModeles::ICalExporteControleRessourceEntre(IControle
 CXChaineAnsi CProxyFonctionsModeles::ICalExporteModele(IModeleAgenda* model, const char16_t* resource,
                                                        const CXDateHeure* from, const CXDateHeure* to) {
   if (!model) return {};
-  EntryList entries;
-  if (!EntriesToExport(*model, resource, from, to, entries)) {
-    SignaleErreurVM(proxy_, ErrorId::kListingTooLarge);
-    return {};
+  try {
+    EntryList entries;
+    if (EntriesToExport(*model, resource, from, to, entries)) {
+      const Ref<CRendezVous> view = MakeRef<CRendezVous>(model);
+      return CICalTamponEcriture().ICalEcritCalendrier(entries.size(), [&](size_t index) -> const IElementPlanifie& {
+        view->SetDonnees(*entries[static_cast<int>(index)]);
+        return *view;
+      });
+    }
+  } catch (const std::bad_alloc&) {
+    // Memory, or the length that a text may take, ran out before the text was whole.
   }
-  const Ref<CRendezVous> view = MakeRef<CRendezVous>(model);
-  return CICalTamponEcriture().ICalEcritCalendrier(entries.size(), [&](size_t index) -> const IElementPlanifie& {
-    view->SetDonnees(*entries[static_cast<int>(index)]);
-    return *view;
-  });
+  SignaleErreurVM(proxy_, ErrorId::kListingTooLarge);
+  return {};
 }
 
 }  // namespace kz

@@ -1,5 +1,7 @@
 #include "scheduling/ical/date_value.h"
 
+#include <new>
+
 #include "foundation/text/leading_integer.h"
 #include "scheduling/ical/syntax.h"
 
@@ -33,9 +35,12 @@ void CDateHeureICal::ICalLitDateHeure(TextView text) {
 CXChaine CDateHeureICal::ICalFormateDateHeure() const {
   const auto digits = Formate17();
   const TextView date(digits.data(), kDateTextLength);
-  if (bDateSeule) return date;
   CXChaine text;
-  text.nConcateneTextes({date, kTimeMark, TextView(digits.data() + kDateTextLength, kTimeTextLength)});
+  const int failed =
+      bDateSeule ? text.nConcateneTextes({date})
+                 : text.nConcateneTextes({date, kTimeMark, TextView(digits.data() + kDateTextLength, kTimeTextLength)});
+  // A calendar that lacks a date must not pass for a whole one.
+  if (failed != 0) throw std::bad_alloc();
   return text;
 }
 

@@ -15,6 +15,7 @@ class CDateHeureICal : public CXDateHeure {
 
   // Never fails: a part that is missing or out of range reads as 0.
   void ICalLitDateHeure(TextView text);
+  // Throws std::bad_alloc when memory is too short for the text.
   CXChaine ICalFormateDateHeure() const;
 
   // Whether the value has no time part.

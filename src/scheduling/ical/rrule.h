@@ -22,7 +22,7 @@ struct CICalTableRegle {
 
   // Adds the parts of an RRULE value to those already there.
   void ICalLitRRule(std::string_view utf8);
-  // The RRULE value; empty when there is no part.
+  // The RRULE value; empty when there is no part. Throws std::bad_alloc when memory is too short for the text.
   CXChaine ICalMotifVersRRule() const;
 
   // The pattern rule, not yet active, that repeats an event from `start` on exactly the dates of these parts. Null when

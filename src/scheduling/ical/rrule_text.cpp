@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <new>
 
 #include "foundation/text/encoding.h"
 #include "foundation/text/leading_integer.h"
@@ -92,7 +93,10 @@ CXChaine CICalTableRegle::ICalMotifVersRRule() const {
   add(u"BYDAY", DayList(by_day));
   if (interval > 0) add(u"INTERVAL", EntierVersTexte(interval));
   for (const TextPart& part : kTextParts) add(part.key, this->*part.text);
-  return text;
+  CXChaine rrule;
+  // A rule that lacks a part, or the whole rule missing, would make another series.
+  if (rrule.nConcateneTextes({text}) != 0) throw std::bad_alloc();
+  return rrule;
 }
 
 }  // namespace kz

@@ -208,6 +208,26 @@ TEST_F(ICalendarFunctionsTest, ASeriesOffItsRuleGoesOutAtItsFirstOccurrence) {
   }
 }
 
+// A text too large for memory fails as a listing too large does, whichever allocation it is that fails.
+TEST_F(ICalendarFunctionsTest, AnExportThatMemoryCannotHoldFails) {
+  Call(49, {Calendar({Series("20240304", "FREQ=DAILY;COUNT=20")})});
+  const host::Library::Values forms[] = {{control_}, {control_, At("03-01")}, {control_, At("03-01"), At("03-31")}};
+  for (const host::Library::Values& form : forms) {
+    const std::string whole = library_.Call(50, form).AsUtf8();
+    for (int nth = 1; nth < 40; ++nth) {
+      FailAllocation(nth);
+      const auto outcome = library_.TryCall(50, form);
+      FailAllocation(0);
+      if (outcome.error.Id() == ErrorId::kNone && !outcome.error.IsRaised()) {
+        EXPECT_EQ(outcome.result.AsUtf8(), whole) << form.size() << " " << nth;
+      } else {
+        EXPECT_EQ(outcome.error.Id(), ErrorId::kListingTooLarge) << form.size() << " " << nth;
+        EXPECT_TRUE(outcome.result.IsEmpty() || outcome.result.AsUtf8().empty()) << form.size() << " " << nth;
+      }
+    }
+  }
+}
+
 // An occurrence listed for a period goes out as what it is, one event: the series' rule would repeat it from there.
 TEST_F(ICalendarFunctionsTest, AnOccurrenceGoesOutOnce) {
   const std::pair<std::string, Texts> cases[] = {

@@ -451,6 +451,11 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
              R("ab") + tab + R("cd efgh ijkl mnop qrst uvwx"),
          stop("center", 4000)),
        {{0, 0, 1}, {20, 0, 3}, {207, 0, 4}, {450, 0, 17}}},
+      // The space hangs past the edge, and the first tab begins there: no gap takes what follows back over the line.
+      {"tabs after a space past the edge",
+       P(R(std::string(60, 'a') + " ") + tab + tab +
+         R"(<w:r><w:ptab w:relativeTo="indent" w:alignment="right" w:leader="dot"/></w:r>)" + R("bbbb cc")),
+       {{0, 0, 0}, {0, 20, 61}, {0, 20, 62}, {0, 20, 63}, {536, 20, 64}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -459,7 +464,11 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
     for (const CBoite* box = pages_[0]->body.First(); box; box = box->Next()) {
       const CBoiteParagraphe* paragraph_box = pclEnParagraphe(box);
       double right = box->rectangle.x;
+      if (paragraph_box) {
+        EXPECT_GE(right, 0) << "a box begins left of its line";
+      }
       for (const CLigneTexte& item : paragraph_box ? paragraph_box->items : std::vector<CLigneTexte>()) {
+        EXPECT_GE(item.Width(), 0) << "an item takes back room";
         right += item.Width();
         if (item.kind == LineItemKind::kWord) {
           EXPECT_LE(right, 606) << "a word ends past the edge";

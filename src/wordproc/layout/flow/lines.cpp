@@ -721,7 +721,8 @@ double CVisiteurMiseEnPage::TabGap(const TabPlace& place, double after) {
   // On a line that its indents begin past its edge, a tab has no room to take.
   if (place.x >= limit) return 0;
   double gap = std::max(0.0, std::min(place.stop.position, limit) - shift - place.x);
-  if (place.x + gap + after > limit) gap -= place.x + gap + after - limit;
+  // What follows the tab is taken back to end at the edge, but never back over what comes before the tab.
+  if (place.x + gap + after > limit) gap = std::max(0.0, limit - place.x - after);
   return gap;
 }
 

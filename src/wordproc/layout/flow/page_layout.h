@@ -108,8 +108,8 @@ class CVisiteurMiseEnPage : public CVisiteurDocument, private ILabelLayout {
     double trailing = 0;
   };
   std::optional<TabPlace> LastTab();
-  // The gap that takes the tab to its stop with `after` pixels of text behind it; negative where that text is wider
-  // than the room left.
+  // The gap that takes the tab to its stop with `after` pixels of text behind it, or as near to it as the room left
+  // allows; never negative.
   double TabGap(const TabPlace& place, double after);
   // How far what follows the line's last tab moves when the tab is resolved with `more` pixels after what the line
   // holds. Items are fitted at the pen moved by it, so that no text after a tab runs past the line's edge.
