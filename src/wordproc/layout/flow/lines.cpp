@@ -718,8 +718,6 @@ std::optional<CVisiteurMiseEnPage::TabPlace> CVisiteurMiseEnPage::LastTab() {
 double CVisiteurMiseEnPage::TabGap(const TabPlace& place, double after) {
   const double shift = place.stop.kind == 2 ? after * 0.5 : place.stop.kind == 3 ? after : 0;
   const double limit = state_.dLimiteDroite();
-  // On a line that its indents begin past its edge, a tab has no room to take.
-  if (place.x >= limit) return 0;
   double gap = std::max(0.0, std::min(place.stop.position, limit) - shift - place.x);
   // What follows the tab is taken back to end at the edge, but never back over what comes before the tab.
   if (place.x + gap + after > limit) gap = std::max(0.0, limit - place.x - after);
