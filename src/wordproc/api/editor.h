@@ -56,7 +56,7 @@ class IEditeurDocument : public virtual Counted {
   virtual void DebutGroupe() = 0;
   virtual void FinGroupe() = 0;
 
-  // Inserts the paragraphs of a model, which may be the document's own, in one step.
+  // Inserts the paragraphs and tables of a model, which may be the document's own, in one step.
   virtual void vInsereDocument(CDocumentDocx* model, int position) = 0;
 
   // The keys, which act at the highlight and at the caret.

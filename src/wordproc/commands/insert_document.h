@@ -5,8 +5,9 @@
 
 namespace kz {
 
-// Inserts the paragraphs of a model as one step, with the lists, images and links that they use. The first joins the
-// text before the position, and the last the text after it. The history keeps the model, which nobody may change.
+// Inserts the paragraphs and tables of a model as one step, with the lists, images and links that they use. A first
+// paragraph joins the text before the position, and a last one the text after it; a table at either end leaves that
+// text a paragraph of its own. The history keeps the model, which nobody may change.
 void InsertDocument(IContexteDocument& document, const Ref<CDocumentDocx>& source, int position);
 
 }  // namespace kz

@@ -1,6 +1,7 @@
 #include <functional>
 
 #include "component/value/value.h"
+#include "docx/pictures/drawing.h"
 #include "docx/pictures/element_attributes.h"
 #include "docx/pictures/picture_operations.h"
 #include "docx/text/fields.h"
@@ -98,6 +99,85 @@ TEST_F(InsertionTest, ADocumentBringsItsImagesAndItsLists) {
     EXPECT_TRUE(document_->Model().Numbering()->FindLevel(1, 0));
     const std::string& lists = after.at("word/numbering.xml");
     EXPECT_LT(lists.rfind("<w:abstractNum "), lists.find("<w:num "));
+  }
+}
+
+// A table has no positions of its own: it comes in its place between the copied paragraphs, and the positions around it
+// move as if it were not there.
+TEST_F(InsertionTest, ADocumentBringsItsTablesInTheirPlace) {
+  const auto table = [](const std::string& cells) { return "<w:tbl><w:tr>" + cells + "</w:tr></w:tbl>"; };
+  const auto cell = [](const std::string& content) { return "<w:tc>" + content + "</w:tc>"; };
+  const std::string c = table(cell(P(R("c")))), d = table(cell(P(R("d"))) + cell(P(R("e"))));
+  const std::string nested = table(cell(c + P(R("f"))));
+  const struct {
+    const char* name;
+    std::string source;
+    std::string expected;
+    std::u16string outline;
+  } cases[] = {
+      {"in the middle", P(R("1")) + d + P(R("2")), P(R("a") + R("1")) + d + P(R("2") + R("b")), u"a1|2b|"},
+      {"at the start", c + P(R("1")), P(R("a")) + c + P(R("1") + R("b")), u"a|1b|"},
+      {"at the end", P(R("1")) + c, P(R("a") + R("1")) + c + P(R("b")), u"a1|b|"},
+      {"alone", c, P(R("a")) + c + P(R("b")), u"a|b|"},
+      {"two in a row", c + d, P(R("a")) + c + d + P(R("b")), u"a|b|"},
+      {"nested", P(R("1")) + nested + P(R("2")), P(R("a") + R("1")) + nested + P(R("2") + R("b")), u"a1|2b|"},
+      {"a note stays behind", table(cell(P(R"(<w:r><w:t>1</w:t><w:footnoteReference w:id="2"/></w:r>)"))) + P(R("2")),
+       P(R("a")) + table(cell(P(R("1")))) + P(R("2") + R("b")), u"a|2b|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(P(R("ab")));
+    const std::string before = Body();
+    Positions().PlaceCurseur(1);
+    const Ref<CPlageTexte> b = pclCreePlage(*document_, 1, 1);
+    Insert(TestPackage().Body(c.source), 1);
+    const std::string after = Body();
+    EXPECT_EQ(after, c.expected);
+    EXPECT_EQ(Outline(), c.outline);
+    const TextSpan moved{static_cast<int>(c.outline.find(u'b')), 0};
+    EXPECT_EQ(Caret(), moved);
+    EXPECT_EQ(b->Span(), (TextSpan{moved.start, 1}));
+    EXPECT_EQ(Editor().vnNombreAnnulations(), 1);
+    Editor().Annule();
+    EXPECT_EQ(Body(), before);
+    EXPECT_EQ(Caret(), (TextSpan{1, 0}));
+    EXPECT_EQ(b->Span(), (TextSpan{1, 1}));
+    Editor().Refait();
+    EXPECT_EQ(Body(), after);
+    EXPECT_EQ(Caret(), moved);
+  }
+}
+
+// What the paragraphs of a table refer to comes along as it does for the others.
+TEST_F(InsertionTest, ATablesCellsBringTheirImagesAndTheirLists) {
+  const std::string own_image = TestImage(1, 1), new_image = TestImage(2, 2);
+  TestPackage source;
+  source
+      .Body(P(R("1")) + "<w:tbl><w:tr><w:tc>" + P(R("n"), Numbered()) + "</w:tc><w:tc>" + P(Picture("rId3")) +
+            "</w:tc></w:tr></w:tbl>" + P(R("2")))
+      .Image("rId3", "image1.png", new_image);
+  source.Part(ETypeNoeudDocx::kNumberingPart, Lists("1"));
+
+  for (const bool has_lists : {false, true}) {
+    SCOPED_TRACE(has_lists);
+    TestPackage target;
+    target.Body(P(Picture("rId3"))).Image("rId3", "image1.png", own_image);
+    if (has_lists) target.Part(ETypeNoeudDocx::kNumberingPart, Lists("2"));
+    Load(target);
+    const ZipEntries before = Saved(document_->Model());
+    Insert(source, 1);
+    Editor().Annule();
+    EXPECT_EQ(Saved(document_->Model()), before);
+    Editor().Refait();
+    const ZipEntries after = Saved(document_->Model());
+
+    ASSERT_TRUE(document_->vbChargeValeur(nullptr, CXValeur::Buffer(Zip(after)), false, nullptr));
+    EXPECT_EQ(Outline(), u"@1|2|");
+    EXPECT_EQ(ImageAt(0), own_image);
+    const auto* in_cell = FindElement<CElementDocxAnchor>(document_->Model(), 1);
+    EXPECT_EQ(in_cell ? std::string(ImageOf(*in_cell).view()) : "", new_image);
+    const INumberingDefinitions* lists = document_->Model().Numbering();
+    EXPECT_TRUE(lists && lists->FindLevel(1, 0));
   }
 }
 

@@ -187,6 +187,62 @@ TEST_F(PageLayout, NegativeIndentsReachIntoTheMargins) {
   }
 }
 
+TEST_F(PageLayout, IndentsLargerThanThePageKeepTheTextOnThePaper) {
+  // The paper reaches from -94 to 700 around a body 606 wide; with no right margin, from -94 to 700 around 794.
+  const std::string no_right_margin = R"(<w:pgMar w:top="1417" w:bottom="1417" w:left="1417" w:right="0"/>)";
+  const struct {
+    const char* indent;
+    std::string margins;
+    std::vector<Line> lines;
+  } cases[] = {
+      {R"(<w:ind w:left="19" w:hanging="2500"/>)", "", {{-94, 0, 0}, {1, 20, 70}}},
+      {R"(<w:ind w:left="-3000"/>)", "", {{-94, 0, 0}, {-94, 20, 70}}},
+      {R"(<w:ind w:right="-3000"/>)", "", {{0, 0, 0}, {0, 20, 70}}},
+      {R"(<w:ind w:firstLine="12000"/>)", "", {{606, 0, 0}, {0, 20, 1}}},
+      {R"(<w:ind w:left="12000"/>)", "", {{606, 0, 0}, {606, 20, 1}}},
+      {R"(<w:ind w:left="12000"/>)", no_right_margin, {{690, 0, 0}, {690, 20, 1}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.indent + c.margins);
+    LoadBody(P(R(TwentyWords()), c.indent) + "<w:sectPr>" + c.margins + "</w:sectPr>");
+    Layout();
+    std::vector<Line> lines = Lines();
+    lines.resize(std::min<size_t>(lines.size(), 2));
+    EXPECT_EQ(lines, c.lines);
+    EXPECT_EQ(LaidOutLength(), 100);
+  }
+
+  // Lines after the first with room for three letters, or none: nothing that the first line holds goes to them whole,
+  // and a tab there takes no room.
+  const std::string narrow = R"(<w:ind w:left="8500" w:right="90" w:hanging="8500"/>)";
+  const std::string tab = "<w:r><w:tab/></w:r>";
+  const struct {
+    const char* name;
+    std::string paragraph;
+    std::vector<std::string> boxes;
+  } narrower[] = {
+      {"the pieces of a long word",
+       P(R(std::string(100, 'x')), narrow),
+       {"P {0,0,600,20} 0+60", "P {567,20,30,20} 60+3"}},
+      {"a word that a break would carry",
+       P(R(std::string(55, 'a') + " bcde fgh"), narrow),
+       {"P {0,0,610,20} 0+61", "P {567,20,30,20} 61+4"}},
+      {"a tab past the edge",
+       P(R("a") + tab + R("bc"), R"(<w:ind w:left="12000"/>)"),
+       {"P {606,0,10,20} 0+1", "P {616,0,0,20} 1+1"}},
+      {"tabs that a break carries",
+       P(R(std::string(55, 'a')) + tab + tab + R("b"), R"(<w:ind w:left="12000" w:hanging="12000"/>)"),
+       {"P {0,0,550,20} 0+55", "P {606,20,0,20} 55+1", "P {606,20,0,20} 56+1"}},
+  };
+  for (const auto& c : narrower) {
+    SCOPED_TRACE(c.name);
+    LayoutBody(c.paragraph);
+    std::vector<std::string> boxes = Body();
+    boxes.resize(c.boxes.size());
+    EXPECT_EQ(boxes, c.boxes);
+  }
+}
+
 TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
   const struct {
     const char* name;
@@ -214,6 +270,59 @@ TEST_F(PageLayout, TheFirstLineOfAPageStaysOnItHoweverLow) {
   }
 }
 
+TEST_F(PageLayout, NoTextSharesALineWithAPictureTallerThanTheBody) {
+  // Text on such a line would stand on the picture's bottom, below the paper: it goes on the line before, or after.
+  const std::string tab = "<w:r><w:tab/></w:r>";
+  // A picture 800 high, which the first page has room for and the next, under a header of 20 lines, has not.
+  std::string picture = Picture("none");
+  picture.replace(picture.find(R"(cy="457200")"), 11, R"(cy="7620000")");
+  std::string lines;
+  for (int line = 0; line < 20; ++line) lines += P(R("x"));
+  const struct {
+    const char* name;
+    std::string body;
+    std::vector<int> page_starts;
+    bool tall_header = false;
+  } cases[] = {
+      {"text before and after it", P(R("ab") + TallPicture() + R(" cd ef")), {0, 2, 4}},
+      {"text after it", P(TallPicture() + R("cd")), {0, 1}},
+      {"a tab after it", P(TallPicture() + tab + R("cd")), {0, 1}},
+      {"a label before it", P(TallPicture(), Numbered()), {0, 1}},
+      {"two of them and text", P(TallPicture() + TallPicture() + R("cd")), {0, 1, 2}},
+      {"a picture that fits after it", P(TallPicture() + Picture("none") + R("cd")), {0, 1}},
+      {"on a page whose header leaves less room", lines + P(picture + R("cd")), {0, 40, 41}, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPackage package;
+    std::string section = "<w:sectPr/>";
+    if (c.tall_header) {
+      package.Part(ETypeNoeudDocx::kHeaderPart, P(R("h")), "first");
+      package.Part(ETypeNoeudDocx::kHeaderPart, lines, "default");
+      section = R"(<w:sectPr><w:headerReference w:type="first" r:id="first"/>)"
+                R"(<w:headerReference w:type="default" r:id="default"/><w:titlePg/></w:sectPr>)";
+    }
+    Load(package.Body(c.body + section));
+    Layout();
+    std::vector<int> starts;
+    for (const auto& page : pages_) {
+      starts.push_back(page->nGetDebut());
+      for (const CBoite* box = page->body.First(); box; box = box->Next()) {
+        const CBoitePuce* label = BoxAs<CBoitePuce>(box);
+        const CBoiteParagraphe* text = label ? label->Text() : pclEnParagraphe(box);
+        const bool words = text && std::ranges::any_of(text->items, [](const CLigneTexte& item) {
+                             return item.kind == LineItemKind::kWord;
+                           });
+        if (words) {
+          EXPECT_LE(box->rectangle.y + text->baseline, page->dGetHauteurCorps());
+        }
+      }
+    }
+    EXPECT_EQ(starts, c.page_starts);
+    EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+  }
+}
+
 TEST_F(PageLayout, NoLineBeginsBelowTheBody) {
   // Each case follows a picture taller than the body, which leaves the pen below it.
   const struct {
@@ -223,8 +332,8 @@ TEST_F(PageLayout, NoLineBeginsBelowTheBody) {
   } cases[] = {
       {"text that a break carries and then breaks again",
        P(TallPicture() + "<w:r><w:tab/></w:r>" + R("ab cd ef gh" + std::string(38, ' ')) + R(std::string(74, 'c'))),
-       {0, 2, 51}},
-      {"a label and a picture that does not fit", P(TallPicture()) + P(TallPicture(), Numbered()), {0, 2, 4}},
+       {0, 2, 3}},
+      {"a label and a picture that does not fit", P(TallPicture()) + P(TallPicture(), Numbered()), {0, 2, 4, 5}},
       {"a label that no character fits after",
        P(TallPicture()) + P(R("bcd"), Numbered() + R"(<w:ind w:left="9000"/>)"),
        {0, 2, 4}},

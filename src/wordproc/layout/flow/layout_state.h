@@ -19,8 +19,14 @@ struct CEtatMiseEnPage {
   CEtatMiseEnPage(const CEtatMiseEnPage&) = delete;
   CEtatMiseEnPage& operator=(const CEtatMiseEnPage&) = delete;
 
-  // The right edge of the lines of the current paragraph.
+  // The right edge of the lines of the current paragraph, never past the paper's.
   double dLimiteDroite();
+  // The paper's left and right edges, in the coordinates of the zone being filled.
+  double PaperLeft() const;
+  double PaperRight() const;
+  // Where a line that its indents would begin at `x` begins: never off the paper, nor past the right margin, so that
+  // indents larger than the page keep their text on it.
+  double LineStart(double x) const;
   bool bTientSansFlottant(const SRectangleReel& area) { return floats.bTient(area); }
   // One font for each description, for the whole pass.
   Ref<IFont> FontFor(const FontDescription& description);
@@ -60,6 +66,8 @@ struct CEtatMiseEnPage {
   bool page_break_pending = false;
   bool section_mark_ended = false;
   bool first_line = true;
+  // The line holds a picture taller than the body: text joining it would stand below the paper, on its baseline.
+  bool tall_picture_on_line = false;
 
   double line_height = 0;
   double font_height = 0;

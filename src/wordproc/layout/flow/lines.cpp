@@ -48,6 +48,7 @@ double CVisiteurMiseEnPage::LinesOf(const IFormatParagrapheDocx& format) {
 
 void CVisiteurMiseEnPage::InitialiseMetriques(IParagrapheDocx& paragraph) {
   state_.first_line = true;
+  state_.tall_picture_on_line = false;
   state_.ClearLine();
   state_.line_height = state_.baseline = 0;
   state_.line_tabs = state_.tabs_before_segment = 0;
@@ -113,12 +114,22 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
   std::optional<CLigneTexte> piece;
   int first = word.first;
   int retries = 0;
+  // A piece that begins a line whether it fits or not may pass the line's edge, but not the paper's.
+  const auto place_anyway = [&](const CLigneTexte& forced) {
+    if (const double room = state_.PaperRight() - forced.Width();
+        pending.empty() && !state_.HasLine() && state_.pen_x > room) {
+      state_.pen_x = std::max(room, state_.PaperLeft());
+    }
+    pending.push_back(forced);
+  };
   // The line's last tab takes its width from the pieces placed after it before the line closes.
   const auto close_line = [&] {
     ResoudTabulation();
     NouvelleLigne(nullptr, state_.dLimiteDroite());
   };
   while (first <= word.last) {
+    // A piece cut for one line is cut again when it does not fit the next, which may be narrower.
+    bool carried = piece.has_value();
     if (!piece) piece = builder.pclCoupe(content, first, word.last);
     if (!piece) {
       // No character fits at the pen: the word goes on on a fresh line, or below the float that blocks it, or else
@@ -141,7 +152,7 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
         continue;
       }
       piece = builder.FirstCharacter(content, first, word.last);
-      pending.push_back(*piece);
+      place_anyway(*piece);
     } else {
       const Placement placement = nPlaceElement(*piece, pending, pending_width);
       if (placement == Placement::kBreakBefore) {
@@ -156,8 +167,11 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
           continue;
         }
         pending.push_back(*piece);
+      } else if (placement == Placement::kSplit && carried) {
+        piece.reset();
+        continue;
       } else if (placement != Placement::kAccepted) {
-        pending.push_back(*piece);
+        place_anyway(*piece);
       }
     }
     pending_width += piece->Width();
@@ -169,6 +183,14 @@ void CVisiteurMiseEnPage::SplitWord(IContenuRunDocx& content, const CLigneTexte&
 CVisiteurMiseEnPage::Placement CVisiteurMiseEnPage::nPlaceElement(const CLigneTexte& item,
                                                                   std::vector<CLigneTexte>& pending,
                                                                   double pending_width) {
+  // Nothing but spaces and breaks joins a picture taller than the body on its line: the next line takes the rest.
+  if (state_.tall_picture_on_line && item.kind != LineItemKind::kSpace && item.kind != LineItemKind::kLineBreak &&
+      item.kind != LineItemKind::kPageBreak) {
+    if (!pending.empty()) return Placement::kBreakBefore;
+    ResoudTabulation();
+    NouvelleLigne(nullptr, state_.floats.dBordSegment({state_.pen_x, state_.pen_y}));
+    return Placement::kRetry;
+  }
   switch (item.kind) {
     case LineItemKind::kLineBreak:
     case LineItemKind::kPageBreak:
@@ -331,7 +353,7 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
   const double font_height = state_.font_height;
   state_.line_start_x = state_.paragraph_origin.x;
   const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;
-  state_.pen_x = format ? MicrometreVersPixel(format->vnGetRetraitGauche()) : 0;
+  state_.pen_x = format ? state_.LineStart(MicrometreVersPixel(format->vnGetRetraitGauche())) : 0;
 
   state_.pen_y += state_.line_height;
   ++state_.lines_on_page;
@@ -350,6 +372,7 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
     state_.section_mark_ended = true;
   }
   state_.first_line = false;
+  state_.tall_picture_on_line = false;
 
   state_.first_box = first;
   state_.last_box = nullptr;
@@ -365,6 +388,17 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
     if (IsFloating(box)) continue;
     box->rectangle.x = state_.pen_x;
     box->rectangle.y = state_.pen_y;
+    if (CBoiteParagraphe* paragraph_box = pclEnParagraphe(box)) {
+      // A tab carried to where its line has no room left takes none: its gap was that of the line before.
+      double x = state_.pen_x;
+      for (CLigneTexte& item : paragraph_box->items) {
+        if (item.kind == LineItemKind::kTab && x >= state_.dLimiteDroite()) {
+          item.extra_width = 0;
+          item.text = nullptr;
+        }
+        x += item.Width();
+      }
+    }
     if (pclEnParagraphe(box) || BoxAs<CBoitePuce>(box)) {
       const SMetriquesSegment metrics = MesureSegment(*box);
       if (pclEnParagraphe(box)) box->rectangle.width = metrics.width;
@@ -461,6 +495,13 @@ bool CVisiteurMiseEnPage::bCoupeLigne(double limit) {
     return true;
   };
 
+  // A word that the next line has no room for, where its indents make it narrower than this one, stays on this line:
+  // the break would carry it past the next line's edge, where nothing could break it again.
+  const IFormatParagrapheDocx* format = state_.paragraph ? state_.paragraph->vpiGetFormatParagraphe() : nullptr;
+  const double next_room =
+      state_.dLimiteDroite() - (format ? state_.LineStart(MicrometreVersPixel(format->vnGetRetraitGauche())) : 0);
+  double following_word = 0;
+
   for (; number >= 0; --number) {
     CBoite& box = *boxes[number];
     if (IsFloating(&box)) continue;
@@ -478,7 +519,11 @@ bool CVisiteurMiseEnPage::bCoupeLigne(double limit) {
         if (std::all_of(boxes.begin(), boxes.begin() + number, IsFloating)) return split(box, 0);
         return split(*boxes[number - 1], -1);
       }
-      if (current.kind == LineItemKind::kSpace && before_limit) return split(box, item);
+      if (current.kind == LineItemKind::kSpace && before_limit) {
+        if (following_word > next_room) return false;
+        return split(box, item);
+      }
+      following_word = current.kind == LineItemKind::kWord ? current.Width() : 0;
       walk -= LongueurElementLigne(current);
       if (walk <= line_first) return false;
       right = left;

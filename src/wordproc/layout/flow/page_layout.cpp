@@ -279,14 +279,15 @@ WalkStep CVisiteurMiseEnPage::nDebutParagraphe(IParagrapheDocx& paragraph) {
   }
   IFormatParagrapheDocx& format = *paragraph.vpiGetFormatParagraphe();
   if (format.vbGetSautPageAvant()) NouvellePage(false);
-  state_.pen_x = Pixels(format.vnGetRetraitGauche());
+  const double left = Pixels(format.vnGetRetraitGauche());
+  state_.pen_x = state_.LineStart(left);
   state_.paragraph_origin = {state_.pen_x, state_.pen_y};
   state_.space_before = dEspaceAvant(previous_paragraph_, paragraph);
   state_.pen_y += state_.space_before;
   if (const IBordureDocx* top = Shown(format.vpiGetBordure(BorderSide::kTop))) {
     state_.pen_y += Pixels(top->vnGetLargeur()) + Pixels(top->vnGetEspace());
   }
-  state_.pen_x += Pixels(format.vnGetRetraitPremiereLigne());
+  state_.pen_x = state_.LineStart(left + Pixels(format.vnGetRetraitPremiereLigne()));
 
   const ParagraphBorders borders{format.vpiGetBordure(BorderSide::kLeft), format.vpiGetBordure(BorderSide::kRight),
                                  format.vpiGetBordure(BorderSide::kTop), format.vpiGetBordure(BorderSide::kBottom),
@@ -403,7 +404,13 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
   // After a tab, the picture is fitted where the tab's stop will put it.
   SRectangleReel fitted = area;
   if (state_.line_tabs > 0) fitted.x += TabShift({}, area.width);
-  if (state_.HasLine() && !state_.bTientSansFlottant(fitted)) {
+  // A picture taller than the body has its line to itself: text beside it would stand on its baseline, below the
+  // paper. What came before it ends the line before, and what follows it begins the next one.
+  const bool taller_than_body = IsBody() && area.height > state_.page->dGetHauteurCorps();
+  const bool line_holds_text =
+      std::ranges::any_of(LineBoxes(), [](CBoite* other) { return !IsFloatingPicture(other); });
+  if (state_.HasLine() &&
+      (!state_.bTientSansFlottant(fitted) || (line_holds_text && (taller_than_body || state_.tall_picture_on_line)))) {
     ResoudTabulation();
     NouvelleLigne(&box, edge());
     closed = true;
@@ -432,6 +439,8 @@ WalkStep CVisiteurMiseEnPage::nImage(IPlacementImageDocx& picture) {
   area.y += std::max(0.0, state_.baseline - area.height);
   box.rectangle = area;
   state_.pen_x += area.width;
+  // Judged again on the page that the picture went to, whose header and footer may leave the body less room.
+  if (IsBody() && area.height > state_.page->dGetHauteurCorps()) state_.tall_picture_on_line = true;
   if (!state_.first_box) state_.first_box = &box;
   state_.last_box = &box;
   return WalkStep::kNext;
