@@ -697,9 +697,11 @@ TEST_F(PageLayout, HeadersAndFootersFillTheirZonesAndNeverStartAPage) {
   std::string tall;
   for (int paragraph = 0; paragraph < 80; ++paragraph) tall += P(R("h"));
   load(P("<w:r><w:br w:type=\"page\"/></w:r>") + tall, P(R("x") + "<w:r><w:br w:type=\"page\"/></w:r>"));
-  // The body has no room left, so each page takes one line.
+  // The body has no room left, so each page takes one line, at the bottom of the body: on the paper.
   EXPECT_EQ(pages_.size(), 100u);
   EXPECT_EQ(LaidOutLength(), 500);
+  EXPECT_EQ(pages_[0]->body.rectangle.y, 981);
+  EXPECT_LE(pages_[0]->Margins().y + pages_[0]->body.rectangle.y + Lines(0).back().y + 20, pages_[0]->rectangle.height);
 
   // A footer that shows nothing takes no room.
   load(P(R("a")), "<w:tbl><w:tr><w:tc><w:p/></w:tc></w:tr></w:tbl>");
