@@ -348,11 +348,13 @@ void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, con
     from_names_.insert(UpperCase(alias));
     const std::u16string entry = TableEntry(path[field].file.view(), alias);
     const std::u16string upper_entry = TableEntry(path[field - 1].file.view(), tables->second[field - 1]);
-    // The file that the link starts from is named by the join, and leaves its own entry in the list.
+    // The file that the link starts from is named by the join, and leaves its own entry in the list, which may spell
+    // the file in another case.
     std::u16string listed;
     for (size_t start = 0; start <= from_.size();) {
       const size_t end = std::min(from_.find(u", ", start), from_.size());
-      if (const std::u16string_view each = std::u16string_view(from_).substr(start, end - start); each != upper_entry) {
+      if (const std::u16string_view each = std::u16string_view(from_).substr(start, end - start);
+          !ascii::EqualIgnoringCase(each, upper_entry)) {
         if (!listed.empty()) listed += u", ";
         listed += each;
       }

@@ -462,6 +462,41 @@ TEST_F(ParametersOverSqlite, APathFromAFileThatNoLevelReachesIsRefused) {
   }
 }
 
+// The payer's level has the second table of the customers; the rows' value procedure goes on from it to the payer's
+// country, whatever the case in which its path spells the file, and the statement lists that table once.
+TEST_F(ParametersOverSqlite, APathGoesOnFromALevelsNumberedTable) {
+  for (const char16_t* parameter : {u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", u"customer.LAND\tCOUNTRY.ID.NAME"}) {
+    SCOPED_TRACE(Utf16ToUtf8(parameter));
+    error_.Efface();
+    const auto definition = MakeRef<CDefinitionTCD>();
+    definition->SetSource(u"SALES");
+    const auto buyers = Dimension(kByCustomer, database_.get())->piCreeElementAxe(1);
+    buyers->SetTexte(u"buyers");
+    definition->piGetAxe1()->InsereElement(*buyers, 0);
+    const auto payers = Dimension(u"SALES.PAYER.PAYER\tCUSTOMER.NAME..ID", database_.get())->piCreeElementAxe(1);
+    payers->SetTexte(u"rows");
+    definition->piGetAxe2()->InsereElement(*payers, 0);
+    CParamProcTCD& procedure = *payers->pclGetElement()->pclGetProcedureValeur();
+    procedure.SetNom(u"Same");
+    procedure.piAjouteParametre()->bSetTexte(parameter);
+    definition->MeasureSet().SetMeasures({Measure(u"AMT", kSum)});
+    const auto engine = definition->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    ASSERT_TRUE(engine && engine->bLieProcedures(&procedures_, &error_)) << Utf16ToUtf8(error_.Message());
+    const std::vector<std::u16string> statements = Statements(*engine);
+    ASSERT_EQ(statements.size(), 1u);
+    const std::u16string_view from = std::u16string_view(statements[0]).substr(0, statements[0].find(u" WHERE "));
+    EXPECT_EQ(from.find(u"AS ALIAS_CUSTOMER_1"), from.rfind(u"AS ALIAS_CUSTOMER_1")) << Utf16ToUtf8(statements[0]);
+    Figures expected = Grouped("L.NAME", "AMT",
+                               "JOIN CUSTOMER K ON K.ID = SALES.CUST JOIN CUSTOMER P ON P.ID = SALES.PAYER "
+                               "LEFT JOIN COUNTRY L ON L.ID = P.LAND");
+    expected.cells.erase("null");
+    const Figures figures = Calculated(*engine, expected);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(figures.calls, expected.calls);
+    EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
 // The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
 TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
   const auto engine = Engine(
