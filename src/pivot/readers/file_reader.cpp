@@ -140,6 +140,7 @@ IDescriptionRubrique* CLecteurTableFaitNX::Describe(TextView file, TextView item
 bool CLecteurTableFaitNX::SetRange(CXError& error) {
   CXValeur low;
   CXValeur high;
+  bounded_ = false;
   if (start_) {
     low = *start_;
     high.SetTexte(kOpenHighEnd);
@@ -147,6 +148,8 @@ bool CLecteurTableFaitNX::SetRange(CXError& error) {
     const bool has_low = driving_->bGetBorneTexte(low, Bound::kLower);
     const bool has_high = driving_->bGetBorneTexte(high, Bound::kUpper);
     if (!has_low && !has_high) return true;
+    // A record without a value lies outside any bounds, also below an upper bound alone.
+    bounded_ = true;
     if (!has_low) low.SetTexte110(u"");
     if (!has_high) high.SetTexte(kOpenHighEnd);
   }
@@ -179,10 +182,10 @@ bool CLecteurTableFaitNX::OthersAccept(bool& accepted, CXError& error) {
 bool CLecteurTableFaitNX::SkipRefused(bool skip_selection, CXError& error) {
   for (;;) {
     bool accepted = true;
-    if (driving_->HasDayFilter()) {
+    if (driving_->HasDayFilter() || bounded_) {
       CXValeur value;
       if (!ReadDrivingValue(value, &error)) return false;
-      accepted = !driving_->bFiltreJour(value);
+      accepted = !(bounded_ && value.IsNull()) && !(driving_->HasDayFilter() && driving_->bFiltreJour(value));
     }
     if (accepted && !skip_selection && driving_selects_on_file_ && driving_->bAProcedureSelection() &&
         !driving_->bAppelleProcedureSelection(*this, accepted, &error)) {

@@ -87,6 +87,7 @@ class CLecteurTableFaitNX : public CLecteurTableFait {
   std::vector<KnownItem> known_items_;
   int32_t saved_state_ = -1;
   bool at_end_ = false;
+  bool bounded_ = false;  // The browse keeps to the driving element's bounds.
   uint64_t rows_read_ = 0;
 
  protected:

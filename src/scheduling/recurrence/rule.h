@@ -38,6 +38,7 @@ class CRegleRepetition final : public Counted {
   // Whether an occurrence starts from `from` on and before `to`.
   bool bOccurrenceEntre(const CXHorodatage& series_start, const CXHorodatage& from, const CXHorodatage& to) const;
 
+  // A field added here belongs in SameContent too, or the copies made for display keep a rule that is out of date.
   bool active = false;
   RecurrenceKind kind = RecurrenceKind::kDaily;
   int32_t number = 1;

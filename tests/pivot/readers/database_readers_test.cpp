@@ -197,5 +197,33 @@ TEST_F(DatabaseReaders, LinkedFilesAgreeWithGroupBy) {
   ExpectAgreementThroughout("SELECT NAME AS K1, substr(D, 1, 4) AS K2, AMT FROM SALES JOIN CUSTOMER ON ID = CUST");
 }
 
+// The driving level's bounds leave out the sales without a date, an upper bound alone as well, whichever reader
+// reads them; SQLite's own comparison with a bound is never true of a null either.
+TEST_F(DatabaseReaders, BoundsOnTheDrivingLevelLeaveOutTheRecordsWithoutValue) {
+  AddSales(300, 2024);
+  Open();
+  struct Case {
+    const char16_t* low;
+    const char16_t* high;
+    const char* where;
+  };
+  const Case cases[] = {
+      {u"2025", u"", "K1 >= '2025'"}, {u"", u"2024", "K1 <= '2024'"}, {u"2024", u"2024", "K1 = '2024'"}};
+  for (const bool linked : {false, true}) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(linked ? "by customer " : "by city ") + c.where);
+      const auto year = Year(u"SALES.D.");
+      year->pclGetElement()->ItemLevel()->lower_bound = Text(c.low);
+      year->pclGetElement()->ItemLevel()->upper_bound = Text(c.high);
+      Define(u"SALES", year, linked ? Level(u"SALES.CUST.CUST\tCUSTOMER.NAME..ID", 1) : Level(u"SALES.CITY."));
+      ASSERT_TRUE(engine_->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+      const std::string from =
+          linked ? "SELECT substr(D, 1, 4) AS K1, NAME AS K2, AMT FROM SALES JOIN CUSTOMER ON ID = CUST"
+                 : "SELECT substr(D, 1, 4) AS K1, CITY AS K2, AMT FROM SALES";
+      ExpectEveryCell(*engine_, Expected("SELECT * FROM (" + from + ") WHERE " + c.where));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace kz::cube_parts

@@ -120,10 +120,12 @@ class RandomDocuments : public LayoutTest {
 
   // An indent that now and then reaches into the margin, or past the page.
   int Indent() {
-    switch (Draw(16)) {
+    switch (Draw(32)) {
       case 0:
-      case 1: return -Draw(4000);
-      case 2: return 8000 + Draw(6000);
+      case 1:
+      case 2:
+      case 3: return -Draw(4000);
+      case 4: return 8000 + Draw(6000);
       default: return Draw(2000);
     }
   }
@@ -218,7 +220,7 @@ class RandomDocuments : public LayoutTest {
 };
 
 TEST_F(RandomDocuments, KeepEveryWordWithinItsLineAndOnThePaper) {
-  for (int document = 0; document < 420; ++document) {
+  for (int document = 0; document < 500; ++document) {
     SCOPED_TRACE("document " + std::to_string(document));
     LoadRandom();
     Layout();

@@ -198,8 +198,12 @@ void CVisiteurMiseEnPage::PasseEntete() {
   page.header.rectangle.width = page.dGetLargeurCorps();
   page.header.rectangle.height = height;
   page.body.rectangle.x = 0;
-  // Under a negative top margin the body keeps its place, over the header where that is taller.
-  if (!page.HasFixedTop()) page.header_extent = height;
+  // Under a negative top margin the body keeps its place, over the header where that is taller. A header taller than
+  // the page pushes the body down only as far as the body's bottom, which keeps its lines on the paper.
+  if (!page.HasFixedTop()) {
+    page.header_extent =
+        std::max(page.header_extent, std::min(height, page.dGetHauteurEntreDistances() - page.footer_extent));
+  }
   page.body.rectangle.y = page.header_extent;
 }
 
