@@ -458,17 +458,20 @@ class PageBoxes : public LayoutTest {};
 TEST_F(PageBoxes, TheMarginRectangleEndsAtTheRightMarginAndTheFooterDistance) {
   struct Case {
     const char* margins;
-    double left, right, header, footer, body_width;
+    double left, right, header, footer, body_width, top, bottom;
   };
-  // 1701 twips are 113.4 pixels, 850 are 56.7, 709 are 47.3; the page is 816 pixels wide.
+  // 1701 twips are 113.4 pixels, 1134 are 75.6, 850 are 56.7, 709 are 47.3; the page is 816 pixels wide. The body
+  // begins on the top margin's pixel and ends on the bottom margin's.
   const Case cases[] = {
-      {R"(w:left="1701" w:right="850" w:header="709" w:footer="850")", 113, 57, 47, 57, 646},
-      {R"(w:left="850" w:right="1701" w:header="850" w:footer="709")", 57, 113, 57, 47, 646},
-      {R"(w:left="1440" w:right="1440" w:header="720" w:footer="720")", 96, 96, 48, 48, 624},
+      {R"(w:top="1134" w:bottom="1701" w:left="1701" w:right="850" w:header="709" w:footer="850")", 113, 57, 47, 57,
+       646, 76, 113},
+      {R"(w:top="1701" w:bottom="1134" w:left="850" w:right="1701" w:header="850" w:footer="709")", 57, 113, 57, 47,
+       646, 113, 76},
+      {R"(w:top="-1134" w:bottom="1440" w:left="1440" w:right="1440" w:header="720" w:footer="720")", 96, 96, 48, 48,
+       624, 76, 96},
   };
   for (const Case& c : cases) {
-    LoadBody(P(R("ab")) + R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/><w:pgMar w:top="1440" w:bottom="1440" )" +
-             c.margins + "/></w:sectPr>");
+    LoadBody(P(R("ab")) + R"(<w:sectPr><w:pgSz w:w="12240" w:h="15840"/><w:pgMar )" + c.margins + "/></w:sectPr>");
     Layout();
     const CBoitePage& page = *pages_.at(0);
     EXPECT_EQ(page.Margins().x, c.left) << c.margins;
@@ -476,6 +479,8 @@ TEST_F(PageBoxes, TheMarginRectangleEndsAtTheRightMarginAndTheFooterDistance) {
     EXPECT_EQ(page.Margins().y, c.header) << c.margins;
     EXPECT_EQ(page.Margins().bottom(), c.footer) << c.margins;
     EXPECT_EQ(page.dGetLargeurCorps(), c.body_width) << c.margins;
+    EXPECT_EQ(page.Margins().y + page.header_extent, c.top) << c.margins;
+    EXPECT_EQ(page.Margins().bottom() + page.footer_extent, c.bottom) << c.margins;
   }
 }
 

@@ -220,6 +220,7 @@ TEST_F(PageLayout, IndentsLargerThanThePageKeepTheTextOnThePaper) {
     const char* name;
     std::string paragraph;
     std::vector<std::string> boxes;
+    std::string section = "<w:sectPr/>";
   } narrower[] = {
       {"the pieces of a long word",
        P(R(std::string(100, 'x')), narrow),
@@ -233,10 +234,19 @@ TEST_F(PageLayout, IndentsLargerThanThePageKeepTheTextOnThePaper) {
       {"tabs that a break carries",
        P(R(std::string(55, 'a')) + tab + tab + R("b"), R"(<w:ind w:left="12000" w:hanging="12000"/>)"),
        {"P {0,0,550,20} 0+55", "P {606,20,0,20} 55+1", "P {606,20,0,20} 56+1"}},
+      // Centred on a body 751 wide whose lines end at 695, the first beginning at 548.
+      {"a word after a tab that begins the line",
+       P(tab + R("rrrrrr gggggggggg bbbbb"),
+         R"(<w:tabs><w:tab w:val="left" w:pos="6113"/><w:tab w:val="decimal" w:pos="10612"/>)"
+         R"(<w:tab w:val="right" w:pos="7555"/></w:tabs>)"
+         R"(<w:ind w:left="13735" w:right="835" w:hanging="5522"/><w:jc w:val="center"/>)"),
+       {"P {548,0,87,20} 0+1", "P {635,0,70,20} 1+7"},
+       R"(<w:sectPr><w:pgMar w:top="1571" w:bottom="1695" w:left="221" w:right="425"/></w:sectPr>)"},
   };
   for (const auto& c : narrower) {
     SCOPED_TRACE(c.name);
-    LayoutBody(c.paragraph);
+    LoadBody(c.paragraph + c.section);
+    Layout();
     std::vector<std::string> boxes = Body();
     boxes.resize(c.boxes.size());
     EXPECT_EQ(boxes, c.boxes);

@@ -25,16 +25,17 @@ void CBoitePage::LitTaille() {
 
 void CBoitePage::LitMarges() {
   const PageMargins margins = section_.GetAllMargins();
-  const auto difference = [](int64_t a, int64_t b) { return MicrometreVersPixel(a - b); };
-  // Each in pixels on its own, so that x + width is the right margin and y + height the footer distance.
+  // Each in pixels on its own, so that x + width is the right margin and y + height the footer distance, and the body
+  // begins and ends on the pixels of the top and bottom margins.
   const double left = MicrometreVersPixel(margins.left);
   const double header = MicrometreVersPixel(margins.header);
-  margins_ = {left, header, MicrometreVersPixel(margins.right) - left, MicrometreVersPixel(margins.footer) - header};
+  const double footer = MicrometreVersPixel(margins.footer);
+  margins_ = {left, header, MicrometreVersPixel(margins.right) - left, footer - header};
   // A negative top or bottom margin places the body that far from the edge, over a header or footer that is taller.
   fixed_top_ = margins.top < 0;
   fixed_bottom_ = margins.bottom < 0;
-  header_extent = difference(std::abs(int64_t{margins.top}), margins.header);
-  footer_extent = difference(std::abs(int64_t{margins.bottom}), margins.footer);
+  header_extent = MicrometreVersPixel(std::abs(int64_t{margins.top})) - header;
+  footer_extent = MicrometreVersPixel(std::abs(int64_t{margins.bottom})) - footer;
 }
 
 void CBoitePage::Invalide() const { Invalidate({}); }

@@ -514,6 +514,7 @@ bool CVisiteurMiseEnPage::bCoupeLigne(double limit) {
       const double left = right - current.Width();
       if (left < limit) before_limit = true;
       if (current.kind == LineItemKind::kTab && before_limit) {
+        if (following_word > next_room) return false;
         if (item > 0) return split(box, item - 1);
         // A tab that begins the line stays on it, alone: what follows it goes on to the next line.
         if (std::all_of(boxes.begin(), boxes.begin() + number, IsFloating)) return split(box, 0);
