@@ -1,4 +1,6 @@
 #include <functional>
+#include <string>
+#include <vector>
 
 #include "component/value/value.h"
 #include "docx/pictures/drawing.h"
@@ -179,6 +181,23 @@ TEST_F(InsertionTest, ATablesCellsBringTheirImagesAndTheirLists) {
     const INumberingDefinitions* lists = document_->Model().Numbering();
     EXPECT_TRUE(lists && lists->FindLevel(1, 0));
   }
+}
+
+// The pictures of a table get drawing ids of their own, as those of a paragraph do.
+TEST_F(InsertionTest, ATablesPicturesGetNewDrawingIds) {
+  TestPackage source, target;
+  source.Body("<w:tbl><w:tr><w:tc>" + P(R("1") + Picture("rId3")) + "</w:tc></w:tr></w:tbl>")
+      .Image("rId3", "image1.png", TestImage(2, 2));
+  Load(target.Body(P(Picture("rId3"))).Image("rId3", "image1.png", TestImage(1, 1)));
+  Insert(source, 1);
+
+  const std::string saved = Saved(document_->Model()).at(TestPackage::kMain);
+  std::vector<std::string> ids;
+  for (size_t at = saved.find("docPr id="); at != saved.npos; at = saved.find("docPr id=", at + 1)) {
+    ids.push_back(saved.substr(at, saved.find('"', at + 10) - at));
+  }
+  ASSERT_EQ(ids.size(), 2u);
+  EXPECT_NE(ids[0], ids[1]);
 }
 
 TEST_F(InsertionTest, AnElementIsInsertedAsItWasAtTheTime) {
