@@ -5,6 +5,7 @@
 #include "scheduling/ical/calendar_reader.h"
 #include "scheduling/ical/calendar_writer.h"
 #include "scheduling/items/item.h"
+#include "scheduling/items/record.h"
 #include "scheduling/recurrence/rule.h"
 #include "tests/scheduling/support/moments.h"
 #include "tests/support/vm_fixture.h"
@@ -14,6 +15,7 @@ namespace {
 
 using CalendarTextTest = VmTest;
 using testing::HasSubstr;
+using testing::Not;
 
 // Each LF of the text stands for CR LF.
 ItemList Read(std::string_view text) {
@@ -134,6 +136,31 @@ TEST_F(CalendarTextTest, AnAllDaySeriesEndsOnItsLastDay) {
     EXPECT_EQ(rule.bOccurrenceEntre(At("03-04 10:00"), At("03-18"), At("03-19")), c.starts_that_day) << c.until;
     EXPECT_THAT(Write({item}), HasSubstr(c.written)) << c.until;
   }
+}
+
+// A copy made for display, an occurrence or the piece of one day, happens once: written with its series' rule, it
+// would start the series again where it stands.
+TEST_F(CalendarTextTest, ACopyMadeForDisplayGoesOutOnce) {
+  const Ref<CRendezVous> series = CRendezVous::pclNouveau();
+  series->SetDebut(At("03-04 09:00"));
+  series->SetFin(At("03-05 10:00"));
+  series->SetRepetitionActive(true);
+  series->pclGetDonnees()->Rule().kind = RecurrenceKind::kWeekly;
+  const Ref<IDonneesRendezVous> copies[] = {MakeRef<COccurrenceRendezVous>(*series->pclGetDonnees()),
+                                            MakeRef<CPortionRendezVous>(*series->pclGetDonnees())};
+  for (const Ref<IDonneesRendezVous>& copy : copies) {
+    copy->SetDates(At("03-12 00:00"), At("03-12 10:00"));
+    const Ref<CRendezVous> item = CRendezVous::pclNouveau();
+    item->SetDonnees(*copy);
+    const std::string written = Write({item});
+    EXPECT_THAT(written, Not(HasSubstr("RRULE"))) << written;
+    EXPECT_THAT(written, HasSubstr("DTSTART:20240312T000000\r\nDTEND:20240312T100000\r\n"));
+    ItemList read;
+    ICalLitTexte(written, read);
+    ASSERT_EQ(read.size(), 1U);
+    EXPECT_FALSE(read.at(0)->bGetRepetitionActive());
+  }
+  EXPECT_THAT(Write({series}), HasSubstr("RRULE:FREQ=WEEKLY"));
 }
 
 TEST_F(CalendarTextTest, AnyTextComesBackUnchanged) {
