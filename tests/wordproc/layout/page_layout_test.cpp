@@ -425,6 +425,7 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
     const char* name;
     std::string body;
     std::vector<Line> lines;
+    double edge = 606;
   } cases[] = {
       // The word does not fit after the stop at 400: the tab moves to a line of its own, and the word after it.
       {"a word after a left stop",
@@ -466,6 +467,13 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
        P(R(std::string(60, 'a') + " ") + tab + tab +
          R"(<w:r><w:ptab w:relativeTo="indent" w:alignment="right" w:leader="dot"/></w:r>)" + R("bbbb cc")),
        {{0, 0, 0}, {0, 20, 61}, {0, 20, 62}, {0, 20, 63}, {536, 20, 64}}},
+      // The first line begins at 0, the next ones at the right margin, and every line ends at the paper's edge, 702.
+      // The first tab goes to that edge, so the word after the second breaks the line before the first, which keeps
+      // the gap it took from 20: it ends at the edge of its new line, not 680 pixels on.
+      {"a tab carried to a line that begins further right",
+       P(R("ab") + tab + tab + R("cc"), R"(<w:ind w:left="10600" w:right="-1440" w:hanging="10600"/>)"),
+       {{0, 0, 0}, {606, 20, 2}, {606, 40, 3}, {606, 60, 4}},
+       702},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -480,8 +488,8 @@ TEST_F(PageLayout, TextAfterATabNeverRunsPastTheEdge) {
       for (const CLigneTexte& item : paragraph_box ? paragraph_box->items : std::vector<CLigneTexte>()) {
         EXPECT_GE(item.Width(), 0) << "an item takes back room";
         right += item.Width();
-        if (item.kind == LineItemKind::kWord) {
-          EXPECT_LE(right, 606) << "a word ends past the edge";
+        if (item.kind == LineItemKind::kWord || (item.kind == LineItemKind::kTab && item.Width() > 0)) {
+          EXPECT_LE(right, c.edge) << "a word or a tab ends past the edge";
         }
       }
     }

@@ -389,12 +389,17 @@ void CVisiteurMiseEnPage::NouvelleLigne(CBoite* first, double edge) {
     box->rectangle.x = state_.pen_x;
     box->rectangle.y = state_.pen_y;
     if (CBoiteParagraphe* paragraph_box = pclEnParagraphe(box)) {
-      // A tab carried to where its line has no room left takes none: its gap was that of the line before.
+      // A carried tab keeps the gap it took on the line before, which may begin further left than this one: it ends
+      // at this line's edge at most, and where no room is left it takes none. Only the line's last tab is resolved
+      // again.
+      const double limit = state_.dLimiteDroite();
       double x = state_.pen_x;
       for (CLigneTexte& item : paragraph_box->items) {
-        if (item.kind == LineItemKind::kTab && x >= state_.dLimiteDroite()) {
+        if (item.kind == LineItemKind::kTab && x >= limit) {
           item.extra_width = 0;
           item.text = nullptr;
+        } else if (item.kind == LineItemKind::kTab && x + item.Width() > limit) {
+          item.extra_width -= x + item.Width() - limit;
         }
         x += item.Width();
       }
