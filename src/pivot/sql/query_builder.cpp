@@ -348,11 +348,13 @@ void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, con
     from_names_.insert(UpperCase(alias));
     const std::u16string entry = TableEntry(path[field].file.view(), alias);
     const std::u16string upper_entry = TableEntry(path[field - 1].file.view(), tables->second[field - 1]);
-    // The file that the link starts from is named by the join, and leaves its own entry in the list.
+    // The file that the link starts from is named by the join, and leaves its own entry in the list, which may spell
+    // the file in another case.
     std::u16string listed;
     for (size_t start = 0; start <= from_.size();) {
       const size_t end = std::min(from_.find(u", ", start), from_.size());
-      if (const std::u16string_view each = std::u16string_view(from_).substr(start, end - start); each != upper_entry) {
+      if (const std::u16string_view each = std::u16string_view(from_).substr(start, end - start);
+          !ascii::EqualIgnoringCase(each, upper_entry)) {
         if (!listed.empty()) listed += u", ";
         listed += each;
       }
@@ -362,6 +364,29 @@ void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, con
     if (!from_.empty()) from_ += u", ";
     from_ += Format(u"%s LEFT OUTER JOIN %s ON (%s)", upper_entry, entry, condition);
   }
+}
+
+template <class Visit>
+void CGenerateurRequeteTCD::ForEachLevel(Visit visit) const {
+  std::vector<const CDimensionTCD*> joined;
+  for (const auto& element : elements_) {
+    CDimensionTCD* dimension = element->Dimension();
+    if (!dimension || std::ranges::find(joined, dimension) != joined.end()) continue;
+    joined.push_back(dimension);
+    for (int index = 0; index < dimension->nGetNbNiveaux(); ++index) {
+      if (!dimension->bNEstPasRubrique(index)) visit(CElementAxeTCD(dimension, index));
+    }
+  }
+}
+
+template <class Visit>
+void CGenerateurRequeteTCD::ForEachLevelLink(Visit visit) const {
+  ForEachLevel([&](const CElementAxeTCD& level) {
+    const auto link = level.bGetJointure();
+    if (link && (link->file != link->upper_file || link->key_item != link->upper_link_item)) {
+      visit(*link, level.Dimension());
+    }
+  });
 }
 
 template <class Visit>
@@ -382,6 +407,12 @@ bool CGenerateurRequeteTCD::Build(const CXValeur& driving_value, std::u16string&
 
   for (const auto& element : elements_) AddTable(element->pszGetFichierNiveau(), element->Dimension());
   AddTable(source, nullptr);
+  // The levels' tables are named before the paths' own: a path from a file that a level reaches then starts at the
+  // level's table, whatever the other paths of the cube.
+  ForEachLevelLink([&](const LevelLink& link, const CDimensionTCD* dimension) {
+    TableName(link.upper_file, dimension);
+    TableName(link.file, dimension);
+  });
   ForEachProcedure([&](const CParamProcTCD& block, const CElementAxeTCD* element) {
     for (const auto& parameter : block.Parameters()) AddPathTables(*parameter, element);
   });
@@ -404,15 +435,7 @@ bool CGenerateurRequeteTCD::Build(const CXValeur& driving_value, std::u16string&
     }
   });
 
-  std::vector<const CDimensionTCD*> joined;
-  for (const auto& element : elements_) {
-    CDimensionTCD* dimension = element->Dimension();
-    if (!dimension || std::ranges::find(joined, dimension) != joined.end()) continue;
-    joined.push_back(dimension);
-    for (int index = 0; index < dimension->nGetNbNiveaux(); ++index) {
-      if (!dimension->bNEstPasRubrique(index)) AddJoin(CElementAxeTCD(dimension, index));
-    }
-  }
+  ForEachLevel([&](const CElementAxeTCD& level) { AddJoin(level); });
   ForEachProcedure([&](const CParamProcTCD& block, const CElementAxeTCD* element) {
     for (const auto& parameter : block.Parameters()) AddPathJoins(*parameter, element);
   });

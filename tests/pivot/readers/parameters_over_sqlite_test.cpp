@@ -462,6 +462,72 @@ TEST_F(ParametersOverSqlite, APathFromAFileThatNoLevelReachesIsRefused) {
   }
 }
 
+// The payer's level has the second table of the customers; the rows' value procedure goes on from it to the payer's
+// country, whatever the case in which its path spells the file, and the statement lists that table once.
+TEST_F(ParametersOverSqlite, APathGoesOnFromALevelsNumberedTable) {
+  for (const char16_t* parameter : {u"CUSTOMER.LAND\tCOUNTRY.ID.NAME", u"customer.LAND\tCOUNTRY.ID.NAME"}) {
+    SCOPED_TRACE(Utf16ToUtf8(parameter));
+    error_.Efface();
+    const auto definition = MakeRef<CDefinitionTCD>();
+    definition->SetSource(u"SALES");
+    const auto buyers = Dimension(kByCustomer, database_.get())->piCreeElementAxe(1);
+    buyers->SetTexte(u"buyers");
+    definition->piGetAxe1()->InsereElement(*buyers, 0);
+    const auto payers = Dimension(u"SALES.PAYER.PAYER\tCUSTOMER.NAME..ID", database_.get())->piCreeElementAxe(1);
+    payers->SetTexte(u"rows");
+    definition->piGetAxe2()->InsereElement(*payers, 0);
+    CParamProcTCD& procedure = *payers->pclGetElement()->pclGetProcedureValeur();
+    procedure.SetNom(u"Same");
+    procedure.piAjouteParametre()->bSetTexte(parameter);
+    definition->MeasureSet().SetMeasures({Measure(u"AMT", kSum)});
+    const auto engine = definition->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
+    ASSERT_TRUE(engine && engine->bLieProcedures(&procedures_, &error_)) << Utf16ToUtf8(error_.Message());
+    const std::vector<std::u16string> statements = Statements(*engine);
+    ASSERT_EQ(statements.size(), 1u);
+    const std::u16string_view from = std::u16string_view(statements[0]).substr(0, statements[0].find(u" WHERE "));
+    EXPECT_EQ(from.find(u"AS ALIAS_CUSTOMER_1"), from.rfind(u"AS ALIAS_CUSTOMER_1")) << Utf16ToUtf8(statements[0]);
+    Figures expected = Grouped("L.NAME", "AMT",
+                               "JOIN CUSTOMER K ON K.ID = SALES.CUST JOIN CUSTOMER P ON P.ID = SALES.PAYER "
+                               "LEFT JOIN COUNTRY L ON L.ID = P.LAND");
+    expected.cells.erase("null");
+    const Figures figures = Calculated(*engine, expected);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(figures.calls, expected.calls);
+    EXPECT_EQ(figures.cells, expected.cells);
+  }
+}
+
+// Rows by country reach the customers through a level that the statement joins after the paths. A path that starts
+// at the customers reads the level's table, whether or not another measure takes the payer's way to the same file.
+TEST_F(ParametersOverSqlite, APathFromALevelsFileReadsTheLevelsTableBesideOtherPaths) {
+  constexpr const char16_t* kPayersCategory = u"SALES.PAYER\tCUSTOMER.ID.CAT";
+  constexpr const char16_t* kFromCustomers = u"CUSTOMER.LAND\tCOUNTRY.ID.NAME";
+  const std::string payers = std::string(kCountries) + " " + kAnyPayer;
+  for (const bool payers_first : {false, true}) {
+    SCOPED_TRACE(payers_first ? "the payer's path first" : "the customers' path first");
+    error_.Efface();
+    const auto engine = payers_first ? Engine(kByCountry, 2, {kPayersCategory, kFromCustomers})
+                                     : Engine(kByCountry, 2, {kFromCustomers, kPayersCategory});
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    const Figures categories = Grouped("L.NAME", "P.CAT", payers);
+    const Figures french = Grouped("L.NAME", "L.NAME = 'France'", payers);
+    calls_ = 0;
+    ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(calls_, 2 * categories.calls);
+    for (const auto& [key, category] : categories.cells) {
+      SCOPED_TRACE(key);
+      ElementTexts names;
+      const auto position = engine->piNouvellePosition(&names);
+      if (key != "*") {
+        const CXValeur value = Text(Utf8ToUtf16(key));
+        position->FixeEntree(u"rows", &value, false);
+      }
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, payers_first ? 0 : 1)), category);
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, payers_first ? 1 : 0)), french.cells.at(key));
+    }
+  }
+}
+
 // The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
 TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
   const auto engine = Engine(
