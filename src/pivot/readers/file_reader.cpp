@@ -28,8 +28,9 @@ std::u16string MomentText(const CXValeur& value) {
 
 // Where a record's value lies against a bound of its level, compared as the file's browse compares its key: dates
 // and moments by their digits, an upper bound taking in the whole of the day or moment it names; numbers as numbers,
-// a bound that is no number lying above them all; texts as they are written.
-int CompareWithBound(const CXValeur& value, const CXValeur& bound, Bound side) {
+// a bound that is no number lying above them all; texts in the item's own order when it has one, else as written.
+int CompareWithBound(const CXValeur& value, const CXValeur& bound, Bound side, const CElementAxeTCD& element,
+                     IContexteNXDB& database) {
   const auto sign = [](auto difference) { return (difference > 0) - (difference < 0); };
   const ValueType type = value.type();
   const bool moment = type == ValueType::kDateTime;
@@ -52,6 +53,7 @@ int CompareWithBound(const CXValeur& value, const CXValeur& bound, Bound side) {
     if (IsValueFailure(number.nConvertit(ValueType::kReal)) || number.nGetReel(left) != kValueOk) return -1;
     return sign(left - right);
   }
+  if (element.bComparaisonHote()) return element.ItemLevel()->CompareThroughHost(&database, value, bound);
   return sign(TextOf(value).compare(TextOf(bound)));
 }
 
@@ -241,8 +243,10 @@ bool CLecteurTableFaitNX::OthersWithinBounds(bool& within, CXError& error) {
     // A record without a value lies outside any bounds.
     CXValeur bound;
     within = !value.IsNull() && !value.IsEmpty() &&
-             (!element.bGetBorneTexte(bound, Bound::kLower) || CompareWithBound(value, bound, Bound::kLower) >= 0) &&
-             (!element.bGetBorneTexte(bound, Bound::kUpper) || CompareWithBound(value, bound, Bound::kUpper) <= 0);
+             (!element.bGetBorneTexte(bound, Bound::kLower) ||
+              CompareWithBound(value, bound, Bound::kLower, element, database_) >= 0) &&
+             (!element.bGetBorneTexte(bound, Bound::kUpper) ||
+              CompareWithBound(value, bound, Bound::kUpper, element, database_) <= 0);
     if (!within) return true;
   }
   return true;

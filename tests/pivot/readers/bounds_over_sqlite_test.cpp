@@ -12,8 +12,8 @@ namespace {
 
 using enum Aggregation;
 
-// Sales whose items are of every kind that a bound compares: a date, a date-time, a text and a number. Each
-// column is a key, so that any of them can drive the file reader.
+// Sales whose items are of every kind that a bound compares: a date, a date-time, a text in either order and a number.
+// Each column is a key, so that any of them can drive the file reader.
 class ReaderBounds : public ValueTest {
  protected:
   struct Bounds {
@@ -79,15 +79,15 @@ class ReaderBounds : public ValueTest {
   IContexteNXDB* host() { return other_kinds_ ? static_cast<IContexteNXDB*>(other_kinds_.get()) : database_.get(); }
 
   SalesDatabase file_{
-      "CREATE TABLE SALES (D DATE, E DATE, T DATETIME, CITY TEXT, AMT INTEGER);"
-      "INSERT INTO SALES VALUES ('2024-03-01', '2024-02-10', '2024-12-30 08:00:00', 'Lyon', 1),"
-      " ('2024-12-31', '2024-12-31', '2024-12-31 00:00:00', 'Marseille', 10),"
-      " ('2025-01-01', '2024-06-30', '2024-12-31 10:00:00', 'Paris', 100),"
-      " ('2023-12-31', '2025-01-01', '2025-01-01 00:00:00', 'Nice', 1000),"
-      " ('2024-07-14', '2023-05-05', '2024-01-01 00:00:00', 'metz', 10000),"
-      " ('2024-06-01', '2024-06-01', '2024-06-01T10:00+02:00', 'Lyon', 100000),"
-      " ('2024-05-05', NULL, NULL, NULL, 1000000),"
-      " ('2024-08-08', '2024-08-08', '2024-08-08 08:00:00', '', 10000000);"};
+      "CREATE TABLE SALES (D DATE, E DATE, T DATETIME, CITY TEXT, TAG TEXT COLLATE NOCASE, AMT INTEGER);"
+      "INSERT INTO SALES VALUES ('2024-03-01', '2024-02-10', '2024-12-30 08:00:00', 'Lyon', 'a', 1),"
+      " ('2024-12-31', '2024-12-31', '2024-12-31 00:00:00', 'Marseille', 'B', 10),"
+      " ('2025-01-01', '2024-06-30', '2024-12-31 10:00:00', 'Paris', 'c', 100),"
+      " ('2023-12-31', '2025-01-01', '2025-01-01 00:00:00', 'Nice', 'D', 1000),"
+      " ('2024-07-14', '2023-05-05', '2024-01-01 00:00:00', 'metz', 'e', 10000),"
+      " ('2024-06-01', '2024-06-01', '2024-06-01T10:00+02:00', 'Lyon', 'F', 100000),"
+      " ('2024-05-05', NULL, NULL, NULL, NULL, 1000000),"
+      " ('2024-08-08', '2024-08-08', '2024-08-08 08:00:00', '', '', 10000000);"};
   std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(true);
   std::unique_ptr<OtherKindsDatabase> other_kinds_;
   CXError error_;
@@ -114,6 +114,8 @@ TEST_F(ReaderBounds, EachReaderKeepsTheRowsWithinTheBoundsAsSqliteDoes) {
       {u"T", {Text(u"20240601100000"), Text(u"20240601100000")}, "T LIKE '2024-06-01T10:00%'"},
       {u"CITY", {Text(u"M"), Text(u"P")}, "CITY BETWEEN 'M' AND 'P'"},
       {u"CITY", {std::nullopt, Text(u"Paris")}, "CITY <= 'Paris'"},
+      // An item that orders its texts without regard to case compares its bounds the same way.
+      {u"TAG", {Text(u"b"), Text(u"D")}, "TAG BETWEEN 'b' AND 'D'"},
       {u"AMT", {CXValeur(10), CXValeur(1000)}, "AMT BETWEEN 10 AND 1000"},
       {u"AMT", {Text(u"100"), std::nullopt}, "AMT >= 100"},
   };
