@@ -497,6 +497,37 @@ TEST_F(ParametersOverSqlite, APathGoesOnFromALevelsNumberedTable) {
   }
 }
 
+// Rows by country reach the customers through a level that the statement joins after the paths. A path that starts
+// at the customers reads the level's table, whether or not another measure takes the payer's way to the same file.
+TEST_F(ParametersOverSqlite, APathFromALevelsFileReadsTheLevelsTableBesideOtherPaths) {
+  constexpr const char16_t* kPayersCategory = u"SALES.PAYER\tCUSTOMER.ID.CAT";
+  constexpr const char16_t* kFromCustomers = u"CUSTOMER.LAND\tCOUNTRY.ID.NAME";
+  const std::string payers = std::string(kCountries) + " " + kAnyPayer;
+  for (const bool payers_first : {false, true}) {
+    SCOPED_TRACE(payers_first ? "the payer's path first" : "the customers' path first");
+    error_.Efface();
+    const auto engine = payers_first ? Engine(kByCountry, 2, {kPayersCategory, kFromCustomers})
+                                     : Engine(kByCountry, 2, {kFromCustomers, kPayersCategory});
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    const Figures categories = Grouped("L.NAME", "P.CAT", payers);
+    const Figures french = Grouped("L.NAME", "L.NAME = 'France'", payers);
+    calls_ = 0;
+    ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(calls_, 2 * categories.calls);
+    for (const auto& [key, category] : categories.cells) {
+      SCOPED_TRACE(key);
+      ElementTexts names;
+      const auto position = engine->piNouvellePosition(&names);
+      if (key != "*") {
+        const CXValeur value = Text(Utf8ToUtf16(key));
+        position->FixeEntree(u"rows", &value, false);
+      }
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, payers_first ? 0 : 1)), category);
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, payers_first ? 1 : 0)), french.cells.at(key));
+    }
+  }
+}
+
 // The buyer and the payer are two tables of one file, and so are their countries; each parameter reads its own.
 TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
   const auto engine = Engine(
