@@ -31,6 +31,13 @@ class ReaderBounds : public ValueTest {
     return element;
   }
 
+  // The years of D.
+  Ref<CElementAxeTCD> Year() {
+    const auto dimension = MakeRef<CDimensionTCD>();
+    EXPECT_TRUE(dimension->bAnalyseDescription(u"SALES.D.", host(), &error_));
+    return dimension->piCreeElementAxeDate(DatePart::kYear)->pclGetElement();
+  }
+
   Ref<CDefinitionTCD> Definition(ElementList rows) {
     const auto definition = MakeRef<CDefinitionTCD>();
     definition->SetSource(u"SALES");
@@ -78,14 +85,16 @@ class ReaderBounds : public ValueTest {
       " ('2025-01-01', '2024-06-30', '2024-12-31 10:00:00', 'Paris', 100),"
       " ('2023-12-31', '2025-01-01', '2025-01-01 00:00:00', 'Nice', 1000),"
       " ('2024-07-14', '2023-05-05', '2024-01-01 00:00:00', 'metz', 10000),"
-      " ('2024-06-01', '2024-06-01', '2024-06-01T10:00+02:00', 'Lyon', 100000);"};
+      " ('2024-06-01', '2024-06-01', '2024-06-01T10:00+02:00', 'Lyon', 100000),"
+      " ('2024-05-05', NULL, NULL, NULL, 1000000),"
+      " ('2024-08-08', '2024-08-08', '2024-08-08 08:00:00', '', 10000000);"};
   std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(true);
   std::unique_ptr<OtherKindsDatabase> other_kinds_;
   CXError error_;
 };
 
 // A bound of the driving level narrows the browse of the file, in both readers; a bound of another level becomes a
-// condition of the query reader's statement.
+// condition of the query reader's statement, and leaves out the records of the file outside it.
 TEST_F(ReaderBounds, EachReaderKeepsTheRowsWithinTheBoundsAsSqliteDoes) {
   struct Case {
     const char16_t* item;
@@ -113,8 +122,19 @@ TEST_F(ReaderBounds, EachReaderKeepsTheRowsWithinTheBoundsAsSqliteDoes) {
     const std::string expected = SqliteTotal(c.condition);
     EXPECT_EQ(Total(*Engine(*Definition({Level(c.item, c.bounds)}), false)), expected) << "one file";
     EXPECT_EQ(Total(*Engine(*Definition({Level(c.item, c.bounds)}), true)), expected) << "query, driven by the level";
-    EXPECT_EQ(Total(*Engine(*Definition({Level(c.item, c.bounds), Level(u"D")}), true)), expected)
-        << "query, driven by D";
+    // Driven by the days or the years of D, the bounded level is read from each record.
+    for (const bool by_year : {false, true}) {
+      for (const bool by_query : {false, true}) {
+        SCOPED_TRACE(std::string(by_query ? "query" : "one file") + ", driven by D" + (by_year ? "'s years" : ""));
+        const auto elements = [&] { return ElementList{Level(c.item, c.bounds), by_year ? Year() : Level(u"D")}; };
+        CubeSetup setup{host(), nullptr, nullptr, CXTexte(u"SALES")};
+        setup.elements = elements();
+        const Ref<CElementAxeTCD> driving = PlanReading(setup, BindMode::kLenient, ChooseReader).driving;
+        ASSERT_TRUE(driving);
+        ASSERT_EQ(std::u16string(driving->pszGetRubriqueNiveau()), u"D");
+        EXPECT_EQ(Total(*Engine(*Definition(elements()), by_query)), expected);
+      }
+    }
   }
 }
 
@@ -196,8 +216,8 @@ TEST_F(ReaderBounds, TheDrivingElementIsChosenByRestrictionOrderItemLevelAndDime
                     dates->piCreeElementAxe(0)->pclGetElement()};
   EXPECT_EQ(PlanReading(setup, BindMode::kLenient, ChooseReader).driving->LevelIndex(), 0);
 
-  // A restriction that does not drive restricts nothing in one file's reading.
-  EXPECT_EQ(Total(*Engine(*Definition({Level(u"CITY", restricted), Level(u"D")}), false)), SqliteTotal("1"));
+  // A restriction that does not drive still restricts the rows.
+  EXPECT_EQ(Total(*Engine(*Definition({Level(u"CITY", restricted), Level(u"D")}), false)), SqliteTotal("CITY >= 'M'"));
 }
 
 }  // namespace
