@@ -84,6 +84,15 @@ class ParametersOverSqlite : public ValueTest {
     return figures;
   }
 
+  // The engine calculates without an error, calls the procedure as often as SQLite counts sales, and gives SQLite's
+  // figures.
+  void ExpectFigures(IMoteurTCD& engine, const Figures& expected) {
+    const Figures figures = Calculated(engine, expected);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(figures.calls, expected.calls);
+    EXPECT_EQ(figures.cells, expected.cells);
+  }
+
   // SQLite's own: the sum of `value` over the sales joined by `joins`, by `key`, and the number of those sales.
   Figures Grouped(const std::string& key, const std::string& value, const std::string& joins) {
     Figures figures;
@@ -218,10 +227,7 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
     const Figures expected = Grouped(c.key, c.value, c.joins);
-    const Figures figures = Calculated(*engine, expected);
-    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
-    EXPECT_EQ(figures.calls, expected.calls);
-    EXPECT_EQ(figures.cells, expected.cells);
+    ExpectFigures(*engine, expected);
   }
 }
 
@@ -256,10 +262,7 @@ TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinks
     Figures expected = Grouped("L.NAME", "AMT", c.joins);
     // A sale that reaches no country has a row without value, which only the total shows.
     expected.cells.erase("null");
-    const Figures figures = Calculated(*engine, expected);
-    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
-    EXPECT_EQ(figures.calls, expected.calls);
-    EXPECT_EQ(figures.cells, expected.cells);
+    ExpectFigures(*engine, expected);
   }
 }
 
@@ -328,10 +331,7 @@ TEST_F(ParametersOverSqlite, AParameterNamesTheFactFileWithoutRegardToCase) {
     const auto engine = Engine(c.rows, c.level, {c.parameter});
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     const Figures expected = Grouped(c.key, c.value, c.joins);
-    const Figures figures = Calculated(*engine, expected);
-    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
-    EXPECT_EQ(figures.calls, expected.calls);
-    EXPECT_EQ(figures.cells, expected.cells);
+    ExpectFigures(*engine, expected);
   }
 }
 
@@ -490,10 +490,7 @@ TEST_F(ParametersOverSqlite, APathGoesOnFromALevelsNumberedTable) {
                                "JOIN CUSTOMER K ON K.ID = SALES.CUST JOIN CUSTOMER P ON P.ID = SALES.PAYER "
                                "LEFT JOIN COUNTRY L ON L.ID = P.LAND");
     expected.cells.erase("null");
-    const Figures figures = Calculated(*engine, expected);
-    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
-    EXPECT_EQ(figures.calls, expected.calls);
-    EXPECT_EQ(figures.cells, expected.cells);
+    ExpectFigures(*engine, expected);
   }
 }
 
