@@ -25,8 +25,10 @@ std::string KeyOf(TextView name) { return Upper(Utf16ToUtf8(name)); }
 void DateDigits(sqlite3_context* context, int, sqlite3_value** arguments) {
   if (sqlite3_value_type(arguments[0]) == SQLITE_NULL) return sqlite3_result_null(context);
   const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(arguments[0]));
+  // A text that the files read as no date is none here either.
+  if (!text || !IsIsoDate(text)) return sqlite3_result_null(context);
   const int width = std::clamp(sqlite3_value_int(arguments[1]), 0, 32);
-  std::string digits = text ? MomentDigits(text, width) : std::string();
+  std::string digits = MomentDigits(text, width);
   digits.resize(width, '0');
   sqlite3_result_text(context, digits.c_str(), static_cast<int>(digits.size()), SQLITE_TRANSIENT);
 }

@@ -317,7 +317,7 @@ class Writer {
         }
         case Condition::Kind::kNotEmpty: query_.sql += left + "<>''"; break;
         case Condition::Kind::kValue: WriteValueCondition(condition, *info, left); break;
-        case Condition::Kind::kNull: query_.sql += left + " IS NULL"; break;
+        case Condition::Kind::kNull: WriteNullCondition(*info, left); break;
       }
     }
     if (auto& last = query_.last_equality) {
@@ -328,6 +328,16 @@ class Writer {
       last->date_digits = type == ItemType::kDate ? kDateDigits : type == ItemType::kDateTime ? kDateTimeDigits : 0;
     }
     return true;
+  }
+
+  // A date column's text that is no date reads as a null, so it is asked for with the nulls.
+  void WriteNullCondition(const ColumnInfo& info, const std::string& column) {
+    if (info.type != ItemType::kDate && info.type != ItemType::kDateTime) {
+      query_.sql += column + " IS NULL";
+      return;
+    }
+    const size_t width = info.type == ItemType::kDate ? kDateDigits : kDateTimeDigits;
+    query_.sql += std::string(kDateDigitsFunction) + "(" + column + "," + std::to_string(width) + ") IS NULL";
   }
 
   // Dates are ISO 8601 text in the database and digits in the engine, so both sides are compared as digits.

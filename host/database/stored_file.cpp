@@ -47,10 +47,7 @@ bool Contains(std::string_view text, std::string_view part) { return text.find(p
 
 // The digits of an ISO 8601 date or date-time, cut or padded with zeros to `width`; none when it is no date.
 std::optional<std::u16string> IsoDigits(std::string_view text, size_t width) {
-  const bool dashed = text.size() >= 10 && text[4] == '-' && text[7] == '-';
-  const bool packed =
-      text.size() >= kDateDigits && std::all_of(text.begin(), text.begin() + kDateDigits, ascii::IsDigit<char>);
-  if (!dashed && !packed) return std::nullopt;
+  if (!IsIsoDate(text)) return std::nullopt;
   const std::string moment = MomentDigits(text, width);
   if (moment.size() < kDateDigits) return std::nullopt;
   std::u16string digits(moment.begin(), moment.end());
@@ -87,6 +84,13 @@ int Sign(auto difference) { return (difference > 0) - (difference < 0); }
 bool IsDateColumn(const ColumnInfo& info) { return info.type == ItemType::kDate || info.type == ItemType::kDateTime; }
 
 }  // namespace
+
+bool IsIsoDate(std::string_view text) {
+  const bool dashed = text.size() >= 10 && text[4] == '-' && text[7] == '-';
+  const bool packed =
+      text.size() >= kDateDigits && std::all_of(text.begin(), text.begin() + kDateDigits, ascii::IsDigit<char>);
+  return (dashed || packed) && MomentDigits(text, kDateDigits).size() >= kDateDigits;
+}
 
 std::string MomentDigits(std::string_view text, size_t width) {
   std::string digits;

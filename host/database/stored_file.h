@@ -31,6 +31,9 @@ ItemType ItemTypeOfDeclared(std::string_view declared);
 // The digits of an ISO 8601 date and time, at most `width` of them. A time zone after the date ends the moment: its
 // digits are no part of the time.
 std::string MomentDigits(std::string_view text, size_t width);
+// Whether a date column's text is read as a date: an ISO 8601 date, or at least its eight digits. Any other text
+// reads as no date.
+bool IsIsoDate(std::string_view text);
 
 struct ColumnInfo {
   std::string name;

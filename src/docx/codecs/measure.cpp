@@ -13,9 +13,8 @@ constexpr double kCentimetresPerInch = 2.54;
 constexpr double kPointsPerInch = 72;
 constexpr double kPointsPerPica = 12;
 constexpr double kTwipsPerPoint = 20;
-// These two have single precision, which shows in the lengths that callers get.
+// Single precision, which shows in the lengths that callers get, as in kMillimetresPerPoint.
 constexpr double kMillimetresPerInch = 25.4f;
-constexpr double kMillimetresPerPoint = 0.35277777910232544;
 
 MeasureUnit UnitOf(std::string_view text) {
   if (text.size() < 2) return kNone;

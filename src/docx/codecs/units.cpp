@@ -20,8 +20,6 @@ constexpr double kLargestFontSize = 1638;
 
 int32_t Saturate(int64_t value) { return static_cast<int32_t>(std::clamp<int64_t>(value, INT32_MIN, INT32_MAX)); }
 
-int32_t RoundHalfUp(double value) { return TruncateToInt32(std::floor(value + 0.5)); }
-
 }  // namespace
 
 int64_t TruncateToInt64(double value) {
@@ -36,12 +34,14 @@ int32_t TruncateToInt32(double value) { return Saturate(TruncateToInt64(value));
 
 uint32_t TruncateToUint32(double value) { return static_cast<uint32_t>(TruncateToInt64(value)); }
 
+int32_t RoundToInt32(double value) { return TruncateToInt32(std::floor(value + 0.5)); }
+
 int32_t TwipsToMicrometres(int64_t twips) {
-  return twips == kUnsetTwips ? 0 : RoundHalfUp(static_cast<double>(twips) / kTwipsPerMicrometre);
+  return twips == kUnsetTwips ? 0 : RoundToInt32(static_cast<double>(twips) / kTwipsPerMicrometre);
 }
 
 int32_t MicrometresToTwips(int64_t micrometres) {
-  return RoundHalfUp(static_cast<double>(micrometres) * kTwipsPerMicrometre);
+  return RoundToInt32(static_cast<double>(micrometres) * kTwipsPerMicrometre);
 }
 
 int32_t EmuToMicrometres(int64_t emu) { return Saturate(emu / kEmuPerMicrometre); }
@@ -50,7 +50,9 @@ int64_t MicrometresToEmu(int32_t micrometres) { return micrometres * kEmuPerMicr
 
 int32_t PointsToMicrometres(uint32_t points) { return TruncateToInt32(points / kPointsPerMicrometre); }
 
-double MicrometresToPoints(int64_t micrometres) { return static_cast<double>(micrometres) * kPointsPerMicrometre; }
+double MicrometresToPoints(int64_t micrometres) {
+  return static_cast<double>(micrometres) / kMicrometresPerMillimetre / kMillimetresPerPoint;
+}
 
 uint32_t MillimetresToMicrometres(double millimetres) {
   return TruncateToUint32(millimetres * kMicrometresPerMillimetre);
@@ -59,7 +61,8 @@ uint32_t MillimetresToMicrometres(double millimetres) {
 int32_t EighthPointsToMicrometres(uint32_t eighths) { return TruncateToInt32(eighths / kEighthPointsPerMicrometre); }
 
 uint32_t MillimetresToEighthPoints(double millimetres) {
-  return std::max(0, TruncateToInt32(millimetres * kEighthPointsPerMillimetre));
+  // Reading a width may drop up to a micrometre, which is given back here.
+  return std::max(0, TruncateToInt32(millimetres * kEighthPointsPerMillimetre + kEighthPointsPerMicrometre));
 }
 
 int32_t PixelsToMicrometres(int32_t pixels) {
@@ -67,7 +70,7 @@ int32_t PixelsToMicrometres(int32_t pixels) {
 }
 
 uint32_t FontSizeToHalfPoints(double points) {
-  return RoundHalfUp(2 * (points >= kSmallestFontSize ? std::min(points, kLargestFontSize) : kDefaultFontSize));
+  return RoundToInt32(2 * (points >= kSmallestFontSize ? std::min(points, kLargestFontSize) : kDefaultFontSize));
 }
 
 double RoundFontSize(double points) { return FontSizeToHalfPoints(points) * 0.5; }

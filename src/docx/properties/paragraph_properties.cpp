@@ -226,7 +226,8 @@ float CElementDocxPPr::fGetInterligneMultiple() const {
   return static_cast<float>(FindLine(*this).value_or(kPartsPerLine)) / kPartsPerLine;
 }
 
-void CElementDocxPPr::SetInterligneMultiple(float lines) { kLine.Set(*this, TruncateToInt32(lines * kPartsPerLine)); }
+// Rounded, so that a spacing read and written again keeps its number of parts.
+void CElementDocxPPr::SetInterligneMultiple(float lines) { kLine.Set(*this, RoundToInt32(lines * kPartsPerLine)); }
 
 void CElementDocxPPr::StateNotAutomatic(SpacingPart part) {
   if (part == SpacingPart::kBefore) kAutomaticBefore.Set(*this, false);

@@ -1,8 +1,11 @@
 #include "pivot/readers/file_reader.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "foundation/text/ascii.h"
+#include "foundation/text/encoding.h"
+#include "foundation/time/digit_text.h"
 #include "pivot/database/files.h"
 
 namespace kz {
@@ -11,6 +14,48 @@ namespace {
 constexpr int kModeAnyItem = static_cast<int>(DrivingMode::kAnyItem);
 // The high end of a range that has none.
 constexpr char16_t kOpenHighEnd[] = {0xFFFF, 0};
+constexpr size_t kMomentDigits = 17;
+
+// A moment's digits, down to the millisecond, as a date-time item is browsed by.
+std::u16string MomentText(const CXValeur& value) {
+  if (value.type() != ValueType::kDateTime) return TextOf(value);
+  const auto& moment = value.payload().As<CXDateHeure>();
+  char digits[24];
+  std::snprintf(digits, sizeof digits, "%04d%02d%02d%02d%02d%02d%03d", moment.Year(), moment.Month(), moment.Day(),
+                moment.Hour(), moment.Minute(), moment.Second(), moment.Millisecond());
+  return Utf8ToUtf16(digits);
+}
+
+// Where a record's value lies against a bound of its level, compared as the file's browse compares its key: dates
+// and moments by their digits, an upper bound taking in the whole of the day or moment it names; numbers as numbers,
+// a bound that is no number lying above them all; texts in the item's own order when it has one, else as written.
+int CompareWithBound(const CXValeur& value, const CXValeur& bound, Bound side, const CElementAxeTCD& element,
+                     IContexteNXDB& database) {
+  const auto sign = [](auto difference) { return (difference > 0) - (difference < 0); };
+  const ValueType type = value.type();
+  const bool moment = type == ValueType::kDateTime;
+  if (moment || type == ValueType::kDateText || type == ValueType::kAnsiDateText) {
+    const std::u16string limit = MomentText(bound);
+    std::u16string digits;
+    std::ranges::copy_if(limit, std::back_inserter(digits), ascii::IsDigit<char16_t>);
+    const std::u16string text = MomentText(value);
+    if (digits.empty()) return sign(text.compare(limit));
+    const size_t width = moment ? kMomentDigits : digit_text::kDateLength;
+    digits.resize(side == Bound::kUpper ? width : std::min(width, digits.size()), u'9');
+    return sign(text.compare(digits));
+  }
+  if (value.bEstNumerique() || type == ValueType::kReal || type == ValueType::kFloat) {
+    CXValeur number = value;
+    CXValeur limit = bound;
+    double left = 0;
+    double right = 0;
+    if (IsValueFailure(limit.nConvertit(ValueType::kReal)) || limit.nGetReel(right) != kValueOk) return -1;
+    if (IsValueFailure(number.nConvertit(ValueType::kReal)) || number.nGetReel(left) != kValueOk) return -1;
+    return sign(left - right);
+  }
+  if (element.bComparaisonHote()) return element.ItemLevel()->CompareThroughHost(&database, value, bound);
+  return sign(TextOf(value).compare(TextOf(bound)));
+}
 
 }  // namespace
 
@@ -83,6 +128,16 @@ bool CLecteurTableFaitNX::vbLie(ElementSpan elements, MeasureSpan measures, CXEr
   file_ = setup_.source.view();
   driving_item_ = driving_->pszGetRubriqueNiveau();
   key_ = IsKeylessFile(&database_, file_) ? u"" : driving_item_;
+  // The browse keeps to the driving item's bounds; a level of that same item shares them.
+  bounded_others_.clear();
+  for (int index = 0; index < std::ssize(elements_); ++index) {
+    const CElementAxeTCD& element = *elements_[index];
+    CXValeur bound;
+    const bool bounded = element.bGetBorneTexte(bound, Bound::kLower) || element.bGetBorneTexte(bound, Bound::kUpper);
+    if (bounded && !element.bEgalElements(*driving_, ElementMatch::kSameDateItem)) {
+      bounded_others_.push_back(index);
+    }
+  }
   return true;
 }
 
@@ -179,6 +234,24 @@ bool CLecteurTableFaitNX::OthersAccept(bool& accepted, CXError& error) {
   return true;
 }
 
+bool CLecteurTableFaitNX::OthersWithinBounds(bool& within, CXError& error) {
+  within = true;
+  for (const int index : bounded_others_) {
+    const CElementAxeTCD& element = *elements_[index];
+    CXValeur value;
+    if (!ReadItem(file_, element.pszGetRubriqueNiveau(), value, &error)) return false;
+    // A record without a value lies outside any bounds.
+    CXValeur bound;
+    within = !value.IsNull() && !value.IsEmpty() &&
+             (!element.bGetBorneTexte(bound, Bound::kLower) ||
+              CompareWithBound(value, bound, Bound::kLower, element, database_) >= 0) &&
+             (!element.bGetBorneTexte(bound, Bound::kUpper) ||
+              CompareWithBound(value, bound, Bound::kUpper, element, database_) <= 0);
+    if (!within) return true;
+  }
+  return true;
+}
+
 bool CLecteurTableFaitNX::SkipRefused(bool skip_selection, CXError& error) {
   for (;;) {
     bool accepted = true;
@@ -187,6 +260,7 @@ bool CLecteurTableFaitNX::SkipRefused(bool skip_selection, CXError& error) {
       if (!ReadDrivingValue(value, &error)) return false;
       accepted = !(bounded_ && value.IsNull()) && !(driving_->HasDayFilter() && driving_->bFiltreJour(value));
     }
+    if (accepted && !OthersWithinBounds(accepted, error)) return false;
     if (accepted && !skip_selection && driving_selects_on_file_ && driving_->bAProcedureSelection() &&
         !driving_->bAppelleProcedureSelection(*this, accepted, &error)) {
       return false;

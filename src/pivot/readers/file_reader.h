@@ -60,6 +60,8 @@ class CLecteurTableFaitNX : public CLecteurTableFait {
   // Whether any element's does.
   bool OthersSelect() const;
   bool OthersAccept(bool& accepted, CXError& error);
+  // Whether the current record's values of the bounded levels other than the driving one lie within their bounds.
+  bool OthersWithinBounds(bool& within, CXError& error);
 
   IContexteNXDB& database_;
   const CubeSetup& setup_;
@@ -87,7 +89,8 @@ class CLecteurTableFaitNX : public CLecteurTableFait {
   std::vector<KnownItem> known_items_;
   int32_t saved_state_ = -1;
   bool at_end_ = false;
-  bool bounded_ = false;  // The browse keeps to the driving element's bounds.
+  bool bounded_ = false;             // The browse keeps to the driving element's bounds.
+  std::vector<int> bounded_others_;  // The other elements whose bounds the browse leaves to each record.
   uint64_t rows_read_ = 0;
 
  protected:

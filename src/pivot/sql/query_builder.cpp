@@ -367,6 +367,29 @@ void CGenerateurRequeteTCD::AddPathJoins(const CParametreProcTCD& parameter, con
 }
 
 template <class Visit>
+void CGenerateurRequeteTCD::ForEachLevel(Visit visit) const {
+  std::vector<const CDimensionTCD*> joined;
+  for (const auto& element : elements_) {
+    CDimensionTCD* dimension = element->Dimension();
+    if (!dimension || std::ranges::find(joined, dimension) != joined.end()) continue;
+    joined.push_back(dimension);
+    for (int index = 0; index < dimension->nGetNbNiveaux(); ++index) {
+      if (!dimension->bNEstPasRubrique(index)) visit(CElementAxeTCD(dimension, index));
+    }
+  }
+}
+
+template <class Visit>
+void CGenerateurRequeteTCD::ForEachLevelLink(Visit visit) const {
+  ForEachLevel([&](const CElementAxeTCD& level) {
+    const auto link = level.bGetJointure();
+    if (link && (link->file != link->upper_file || link->key_item != link->upper_link_item)) {
+      visit(*link, level.Dimension());
+    }
+  });
+}
+
+template <class Visit>
 void CGenerateurRequeteTCD::ForEachProcedure(Visit visit) const {
   for (const auto& element : elements_) {
     for (const CParamProcTCD* block : {element->pclGetProcedureValeur(), element->pclGetProcedureSelection()}) {
@@ -384,6 +407,12 @@ bool CGenerateurRequeteTCD::Build(const CXValeur& driving_value, std::u16string&
 
   for (const auto& element : elements_) AddTable(element->pszGetFichierNiveau(), element->Dimension());
   AddTable(source, nullptr);
+  // The levels' tables are named before the paths' own: a path from a file that a level reaches then starts at the
+  // level's table, whatever the other paths of the cube.
+  ForEachLevelLink([&](const LevelLink& link, const CDimensionTCD* dimension) {
+    TableName(link.upper_file, dimension);
+    TableName(link.file, dimension);
+  });
   ForEachProcedure([&](const CParamProcTCD& block, const CElementAxeTCD* element) {
     for (const auto& parameter : block.Parameters()) AddPathTables(*parameter, element);
   });
@@ -406,15 +435,7 @@ bool CGenerateurRequeteTCD::Build(const CXValeur& driving_value, std::u16string&
     }
   });
 
-  std::vector<const CDimensionTCD*> joined;
-  for (const auto& element : elements_) {
-    CDimensionTCD* dimension = element->Dimension();
-    if (!dimension || std::ranges::find(joined, dimension) != joined.end()) continue;
-    joined.push_back(dimension);
-    for (int index = 0; index < dimension->nGetNbNiveaux(); ++index) {
-      if (!dimension->bNEstPasRubrique(index)) AddJoin(CElementAxeTCD(dimension, index));
-    }
-  }
+  ForEachLevel([&](const CElementAxeTCD& level) { AddJoin(level); });
   ForEachProcedure([&](const CParamProcTCD& block, const CElementAxeTCD* element) {
     for (const auto& parameter : block.Parameters()) AddPathJoins(*parameter, element);
   });

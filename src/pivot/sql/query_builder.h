@@ -83,6 +83,12 @@ class CGenerateurRequeteTCD {
   // The procedure blocks whose parameters name items, with the element that each is bound for.
   template <class Visit>
   void ForEachProcedure(Visit visit) const;
+  // Each level of the elements' dimensions that is an item, each dimension once, in the order of the elements.
+  template <class Visit>
+  void ForEachLevel(Visit visit) const;
+  // The levels that join a file to another, with their dimension.
+  template <class Visit>
+  void ForEachLevelLink(Visit visit) const;
 
   const CubeSetup& setup_;
   ElementSpan elements_;

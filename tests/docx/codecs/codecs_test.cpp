@@ -4,6 +4,7 @@
 
 #include "docx/codecs/colors.h"
 #include "docx/codecs/one_value.h"
+#include "docx/pictures/vml_style.h"
 #include "docx/properties/border_styles.h"
 #include "docx/properties/paragraph_enumerations.h"
 #include "docx/properties/run_enumerations.h"
@@ -61,10 +62,41 @@ TEST(DocxUnits, KeepTheirSinglePrecisionResults) {
   EXPECT_EQ(EmuToMicrometres(3599), 99);
   EXPECT_EQ(MicrometresToEmu(100'000'000), 3'600'000'000);
   EXPECT_EQ(PixelsToMicrometres(96), 25399);
-  EXPECT_NEAR(MicrometresToPoints(25400), 72.009, 1e-4);
+  EXPECT_NEAR(MicrometresToPoints(25400), 72.0, 1e-4);
 
   const std::pair<double, uint32_t> sizes[] = {{0.5, 20}, {NAN, 20}, {1, 2}, {10.24, 20}, {10.26, 21}, {1638.5, 3276}};
   for (const auto& [points, half_points] : sizes) EXPECT_EQ(FontSizeToHalfPoints(points), half_points) << points;
+}
+
+// A value of the file read into the model and written back must keep its number, or saving an edit that gives a
+// length its own value again would change the file.
+TEST(DocxUnits, AStoredValueReadAndWrittenAgainKeepsItsNumber) {
+  const struct {
+    const char* unit;
+    int64_t first, last;
+    int64_t (*round_trip)(int64_t);
+  } units[] = {
+      {"twips", -40000, 40000, [](int64_t t) -> int64_t { return MicrometresToTwips(TwipsToMicrometres(t)); }},
+      {"eighths of a point", 0, 20000,
+       [](int64_t e) -> int64_t {
+         return MillimetresToEighthPoints(EighthPointsToMicrometres(static_cast<uint32_t>(e)) / 1000.0);
+       }},
+      // Sizes below one point stand for the default, and 1638 points is the largest.
+      {"half points", 2, 3276, [](int64_t h) -> int64_t { return FontSizeToHalfPoints(h * 0.5); }},
+  };
+  for (const auto& u : units) {
+    for (int64_t stored = u.first; stored <= u.last; ++stored) ASSERT_EQ(u.round_trip(stored), stored) << u.unit;
+  }
+
+  // Picture styles hold lengths in points, written to hundredths.
+  for (int32_t hundredths = -20000; hundredths <= 20000; ++hundredths) {
+    CStyleVml style;
+    style.SetLongueur("width", hundredths / 100.0);
+    const std::string stored(*style.pszGetValeur("width"));
+    const int32_t micrometres = TruncateToInt32(style.dGetLongueurMm("width") * 1000);
+    style.SetLongueur("width", MicrometresToPoints(micrometres));
+    ASSERT_EQ(*style.pszGetValeur("width"), stored);
+  }
 }
 
 TEST(DocxCodecs, ReadOnOffAndHexadecimal) {

@@ -15,7 +15,7 @@ TEST_F(VmlShapeTest, TheStyleIsSavedAsReadUntilASetterChangesIt) {
   EXPECT_EQ(SavedRun(), markup);
 
   picture.SetLargeur(35278);
-  EXPECT_THAT(SavedRun(), HasSubstr(R"("position:absolute;width:1pt;width:100.01pt;top;height:50pt ")"));
+  EXPECT_THAT(SavedRun(), HasSubstr(R"("position:absolute;width:1pt;width:100.00pt;top;height:50pt ")"));
   picture.SetPositionVerticale(-1000);
   EXPECT_THAT(SavedRun(), HasSubstr(R"(;height:50pt ;margin-top:-2.83pt")"));
 }

@@ -1,5 +1,7 @@
 #include "docx/properties/paragraph_format.h"
 
+#include <cmath>
+
 #include "component/types/frame.h"
 #include "docx/properties/own_properties.h"
 #include "docx/styles/styles_part.h"
@@ -222,6 +224,21 @@ TEST_F(ParagraphFormat, InheritedTabStopsAreEditedInACopy) {
   stop.vSetPosition(1000);
   EXPECT_EQ(SavedIn("w:tabs"), R"(<x:note/><w:tab/><w:tab w:val="num" w:leader="heavy" w:pos="57"/>)");
   EXPECT_EQ(values(1, 1), std::tuple(TabKind::kCenter, TabLeader::kDot, 12698));
+}
+
+// Spacings under the automatic rule are stored in 240ths of a line. What a caller reads, whole or to three decimals,
+// must store the same number again, or a plain edit would change the file.
+TEST(ParagraphLineSpacing, AStoredSpacingReadAndWrittenAgainKeepsItsNumber) {
+  for (int32_t parts = 0; parts <= 20000; ++parts) {
+    CElementDocxPPr properties;
+    properties.SetInterligne(TwipsToMicrometres(parts));
+    const int32_t stored = properties.nGetInterligne();
+    const float lines = properties.fGetInterligneMultiple();
+    properties.SetInterligneMultiple(lines);
+    ASSERT_EQ(properties.nGetInterligne(), stored) << parts;
+    properties.SetInterligneMultiple(static_cast<float>(std::trunc(double{lines} * 1000)) / 1000);
+    ASSERT_EQ(properties.nGetInterligne(), stored) << parts;
+  }
 }
 
 }  // namespace

@@ -12,8 +12,8 @@ namespace {
 
 using enum Aggregation;
 
-// Sales whose items are of every kind that a bound compares: a date, a date-time, a text and a number. Each
-// column is a key, so that any of them can drive the file reader.
+// Sales whose items are of every kind that a bound compares: a date, a date-time, a text in either order and a number.
+// Each column is a key, so that any of them can drive the file reader.
 class ReaderBounds : public ValueTest {
  protected:
   struct Bounds {
@@ -29,6 +29,13 @@ class ReaderBounds : public ValueTest {
     if (bounds.lower) element->Level()->lower_bound = *bounds.lower;
     if (bounds.upper) element->Level()->upper_bound = *bounds.upper;
     return element;
+  }
+
+  // The years of D.
+  Ref<CElementAxeTCD> Year() {
+    const auto dimension = MakeRef<CDimensionTCD>();
+    EXPECT_TRUE(dimension->bAnalyseDescription(u"SALES.D.", host(), &error_));
+    return dimension->piCreeElementAxeDate(DatePart::kYear)->pclGetElement();
   }
 
   Ref<CDefinitionTCD> Definition(ElementList rows) {
@@ -72,20 +79,22 @@ class ReaderBounds : public ValueTest {
   IContexteNXDB* host() { return other_kinds_ ? static_cast<IContexteNXDB*>(other_kinds_.get()) : database_.get(); }
 
   SalesDatabase file_{
-      "CREATE TABLE SALES (D DATE, E DATE, T DATETIME, CITY TEXT, AMT INTEGER);"
-      "INSERT INTO SALES VALUES ('2024-03-01', '2024-02-10', '2024-12-30 08:00:00', 'Lyon', 1),"
-      " ('2024-12-31', '2024-12-31', '2024-12-31 00:00:00', 'Marseille', 10),"
-      " ('2025-01-01', '2024-06-30', '2024-12-31 10:00:00', 'Paris', 100),"
-      " ('2023-12-31', '2025-01-01', '2025-01-01 00:00:00', 'Nice', 1000),"
-      " ('2024-07-14', '2023-05-05', '2024-01-01 00:00:00', 'metz', 10000),"
-      " ('2024-06-01', '2024-06-01', '2024-06-01T10:00+02:00', 'Lyon', 100000);"};
+      "CREATE TABLE SALES (D DATE, E DATE, T DATETIME, CITY TEXT, TAG TEXT COLLATE NOCASE, AMT INTEGER);"
+      "INSERT INTO SALES VALUES ('2024-03-01', '2024-02-10', '2024-12-30 08:00:00', 'Lyon', 'a', 1),"
+      " ('2024-12-31', '2024-12-31', '2024-12-31 00:00:00', 'Marseille', 'B', 10),"
+      " ('2025-01-01', '2024-06-30', '2024-12-31 10:00:00', 'Paris', 'c', 100),"
+      " ('2023-12-31', '2025-01-01', '2025-01-01 00:00:00', 'Nice', 'D', 1000),"
+      " ('2024-07-14', '2023-05-05', '2024-01-01 00:00:00', 'metz', 'e', 10000),"
+      " ('2024-06-01', '2024-06-01', '2024-06-01T10:00+02:00', 'Lyon', 'F', 100000),"
+      " ('2024-05-05', NULL, NULL, NULL, NULL, 1000000),"
+      " ('2024-08-08', '2024-08-08', '2024-08-08 08:00:00', '', '', 10000000);"};
   std::unique_ptr<host::SqliteDatabase> database_ = file_.Open(true);
   std::unique_ptr<OtherKindsDatabase> other_kinds_;
   CXError error_;
 };
 
 // A bound of the driving level narrows the browse of the file, in both readers; a bound of another level becomes a
-// condition of the query reader's statement.
+// condition of the query reader's statement, and leaves out the records of the file outside it.
 TEST_F(ReaderBounds, EachReaderKeepsTheRowsWithinTheBoundsAsSqliteDoes) {
   struct Case {
     const char16_t* item;
@@ -105,6 +114,8 @@ TEST_F(ReaderBounds, EachReaderKeepsTheRowsWithinTheBoundsAsSqliteDoes) {
       {u"T", {Text(u"20240601100000"), Text(u"20240601100000")}, "T LIKE '2024-06-01T10:00%'"},
       {u"CITY", {Text(u"M"), Text(u"P")}, "CITY BETWEEN 'M' AND 'P'"},
       {u"CITY", {std::nullopt, Text(u"Paris")}, "CITY <= 'Paris'"},
+      // An item that orders its texts without regard to case compares its bounds the same way.
+      {u"TAG", {Text(u"b"), Text(u"D")}, "TAG BETWEEN 'b' AND 'D'"},
       {u"AMT", {CXValeur(10), CXValeur(1000)}, "AMT BETWEEN 10 AND 1000"},
       {u"AMT", {Text(u"100"), std::nullopt}, "AMT >= 100"},
   };
@@ -113,8 +124,19 @@ TEST_F(ReaderBounds, EachReaderKeepsTheRowsWithinTheBoundsAsSqliteDoes) {
     const std::string expected = SqliteTotal(c.condition);
     EXPECT_EQ(Total(*Engine(*Definition({Level(c.item, c.bounds)}), false)), expected) << "one file";
     EXPECT_EQ(Total(*Engine(*Definition({Level(c.item, c.bounds)}), true)), expected) << "query, driven by the level";
-    EXPECT_EQ(Total(*Engine(*Definition({Level(c.item, c.bounds), Level(u"D")}), true)), expected)
-        << "query, driven by D";
+    // Driven by the days or the years of D, the bounded level is read from each record.
+    for (const bool by_year : {false, true}) {
+      for (const bool by_query : {false, true}) {
+        SCOPED_TRACE(std::string(by_query ? "query" : "one file") + ", driven by D" + (by_year ? "'s years" : ""));
+        const auto elements = [&] { return ElementList{Level(c.item, c.bounds), by_year ? Year() : Level(u"D")}; };
+        CubeSetup setup{host(), nullptr, nullptr, CXTexte(u"SALES")};
+        setup.elements = elements();
+        const Ref<CElementAxeTCD> driving = PlanReading(setup, BindMode::kLenient, ChooseReader).driving;
+        ASSERT_TRUE(driving);
+        ASSERT_EQ(std::u16string(driving->pszGetRubriqueNiveau()), u"D");
+        EXPECT_EQ(Total(*Engine(*Definition(elements()), by_query)), expected);
+      }
+    }
   }
 }
 
@@ -196,8 +218,8 @@ TEST_F(ReaderBounds, TheDrivingElementIsChosenByRestrictionOrderItemLevelAndDime
                     dates->piCreeElementAxe(0)->pclGetElement()};
   EXPECT_EQ(PlanReading(setup, BindMode::kLenient, ChooseReader).driving->LevelIndex(), 0);
 
-  // A restriction that does not drive restricts nothing in one file's reading.
-  EXPECT_EQ(Total(*Engine(*Definition({Level(u"CITY", restricted), Level(u"D")}), false)), SqliteTotal("1"));
+  // A restriction that does not drive still restricts the rows.
+  EXPECT_EQ(Total(*Engine(*Definition({Level(u"CITY", restricted), Level(u"D")}), false)), SqliteTotal("CITY >= 'M'"));
 }
 
 }  // namespace

@@ -197,6 +197,18 @@ TEST_F(DatabaseReaders, LinkedFilesAgreeWithGroupBy) {
   ExpectAgreementThroughout("SELECT NAME AS K1, substr(D, 1, 4) AS K2, AMT FROM SALES JOIN CUSTOMER ON ID = CUST");
 }
 
+// A date that is empty or no date at all reads as none, and a statement for the sales without a date finds it too.
+TEST_F(DatabaseReaders, ADateThatReadsAsNoneIsReadThroughAStatement) {
+  AddSales(100, 2024);
+  Execute("INSERT INTO SALES VALUES ('', 'Paris', 100, 'C1'), ('soon', 'Lyon', 1000, 'C2'), ('', 'Nice', 3, NULL);");
+  Open();
+  Define(u"SALES", Year(u"SALES.D."), Level(u"SALES.CUST.CUST\tCUSTOMER.NAME..ID", 1));
+  ASSERT_TRUE(engine_->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+  std::map<Cell, Figures> expected = Expected("SELECT D AS K1, NAME AS K2, AMT FROM SALES JOIN CUSTOMER ON ID = CUST");
+  std::erase_if(expected, [](const auto& cell) { return !cell.first.empty(); });
+  ExpectEveryCell(*engine_, expected);
+}
+
 // The driving level's bounds leave out the sales without a date, an upper bound alone as well, whichever reader
 // reads them; SQLite's own comparison with a bound is never true of a null either.
 TEST_F(DatabaseReaders, BoundsOnTheDrivingLevelLeaveOutTheRecordsWithoutValue) {

@@ -84,6 +84,15 @@ class ParametersOverSqlite : public ValueTest {
     return figures;
   }
 
+  // The engine calculates without an error, calls the procedure as often as SQLite counts sales, and gives SQLite's
+  // figures.
+  void ExpectFigures(IMoteurTCD& engine, const Figures& expected) {
+    const Figures figures = Calculated(engine, expected);
+    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(figures.calls, expected.calls);
+    EXPECT_EQ(figures.cells, expected.cells);
+  }
+
   // SQLite's own: the sum of `value` over the sales joined by `joins`, by `key`, and the number of those sales.
   Figures Grouped(const std::string& key, const std::string& value, const std::string& joins) {
     Figures figures;
@@ -218,10 +227,7 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
     const Figures expected = Grouped(c.key, c.value, c.joins);
-    const Figures figures = Calculated(*engine, expected);
-    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
-    EXPECT_EQ(figures.calls, expected.calls);
-    EXPECT_EQ(figures.cells, expected.cells);
+    ExpectFigures(*engine, expected);
   }
 }
 
@@ -256,10 +262,7 @@ TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinks
     Figures expected = Grouped("L.NAME", "AMT", c.joins);
     // A sale that reaches no country has a row without value, which only the total shows.
     expected.cells.erase("null");
-    const Figures figures = Calculated(*engine, expected);
-    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
-    EXPECT_EQ(figures.calls, expected.calls);
-    EXPECT_EQ(figures.cells, expected.cells);
+    ExpectFigures(*engine, expected);
   }
 }
 
@@ -328,10 +331,7 @@ TEST_F(ParametersOverSqlite, AParameterNamesTheFactFileWithoutRegardToCase) {
     const auto engine = Engine(c.rows, c.level, {c.parameter});
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     const Figures expected = Grouped(c.key, c.value, c.joins);
-    const Figures figures = Calculated(*engine, expected);
-    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
-    EXPECT_EQ(figures.calls, expected.calls);
-    EXPECT_EQ(figures.cells, expected.cells);
+    ExpectFigures(*engine, expected);
   }
 }
 
@@ -490,10 +490,38 @@ TEST_F(ParametersOverSqlite, APathGoesOnFromALevelsNumberedTable) {
                                "JOIN CUSTOMER K ON K.ID = SALES.CUST JOIN CUSTOMER P ON P.ID = SALES.PAYER "
                                "LEFT JOIN COUNTRY L ON L.ID = P.LAND");
     expected.cells.erase("null");
-    const Figures figures = Calculated(*engine, expected);
-    EXPECT_FALSE(error_.IsRaised()) << Utf16ToUtf8(error_.Message());
-    EXPECT_EQ(figures.calls, expected.calls);
-    EXPECT_EQ(figures.cells, expected.cells);
+    ExpectFigures(*engine, expected);
+  }
+}
+
+// Rows by country reach the customers through a level that the statement joins after the paths. A path that starts
+// at the customers reads the level's table, whether or not another measure takes the payer's way to the same file.
+TEST_F(ParametersOverSqlite, APathFromALevelsFileReadsTheLevelsTableBesideOtherPaths) {
+  constexpr const char16_t* kPayersCategory = u"SALES.PAYER\tCUSTOMER.ID.CAT";
+  constexpr const char16_t* kFromCustomers = u"CUSTOMER.LAND\tCOUNTRY.ID.NAME";
+  const std::string payers = std::string(kCountries) + " " + kAnyPayer;
+  for (const bool payers_first : {false, true}) {
+    SCOPED_TRACE(payers_first ? "the payer's path first" : "the customers' path first");
+    error_.Efface();
+    const auto engine = payers_first ? Engine(kByCountry, 2, {kPayersCategory, kFromCustomers})
+                                     : Engine(kByCountry, 2, {kFromCustomers, kPayersCategory});
+    ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
+    const Figures categories = Grouped("L.NAME", "P.CAT", payers);
+    const Figures french = Grouped("L.NAME", "L.NAME = 'France'", payers);
+    calls_ = 0;
+    ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
+    EXPECT_EQ(calls_, 2 * categories.calls);
+    for (const auto& [key, category] : categories.cells) {
+      SCOPED_TRACE(key);
+      ElementTexts names;
+      const auto position = engine->piNouvellePosition(&names);
+      if (key != "*") {
+        const CXValeur value = Text(Utf8ToUtf16(key));
+        position->FixeEntree(u"rows", &value, false);
+      }
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, payers_first ? 0 : 1)), category);
+      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, payers_first ? 1 : 0)), french.cells.at(key));
+    }
   }
 }
 

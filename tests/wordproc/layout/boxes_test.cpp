@@ -548,6 +548,24 @@ TEST_F(PageBoxes, JoinedShadedFramesMeetWithoutOverlapping) {
   }
 }
 
+TEST_F(PageBoxes, AJoinedFrameEndsWithTheBody) {
+  // Each paragraph's space after is more than the room left under the last one on a page.
+  std::string body;
+  for (int i = 0; i < 20; ++i) {
+    body += P(R("line"), R"(<w:shd w:val="clear" w:color="auto" w:fill="808080"/><w:spacing w:after="1500"/>)");
+  }
+  LayoutBody(body);
+  ASSERT_GE(pages_.size(), 2u);
+  for (const auto& page : pages_) {
+    for (const CBoite* box = page->body.First(); box; box = box->Next()) {
+      // A frame may start where the body ends, with nothing to fill.
+      if (BoxAs<CBoiteCadre>(box) && box->rectangle.height > 0) {
+        EXPECT_LE(box->rectangle.bottom(), page->dGetHauteurCorps());
+      }
+    }
+  }
+}
+
 TEST_F(PageBoxes, TextAfterAPictureBulletGoesToTheIndentAndTheLineHoldsThePicture) {
   // Labels at 48 with a hanging indent to 96: a text bullet, a picture of 32 by 16 pixels, and one of 32 by 64.
   const struct {

@@ -485,8 +485,12 @@ WalkStep CVisiteurMiseEnPage::nFinParagraphe(IParagrapheDocx& paragraph, IParagr
   }
   // The rules reach down to where the next paragraph begins: the space after counts, the font height in it does not.
   frame.height = state_.pen_y + state_.line_height - frame.y;
-  // So does a frame that the next paragraph's frame joins: the space between them is inside the group.
-  if (state_.frame) state_.frame->ReachDownTo(state_.pen_y + state_.line_height);
+  // So does a frame that the next paragraph's frame joins: the space between them is inside the group. The end of the
+  // body cuts that space, and the frame with it.
+  if (state_.frame) {
+    const double reach = state_.pen_y + state_.line_height;
+    state_.frame->ReachDownTo(IsBody() ? std::min(reach, state_.page->dGetHauteurCorps()) : reach);
+  }
   DessineBarres(frame);
   state_.pen_y += state_.line_height;
   ++state_.lines_on_page;
