@@ -1082,6 +1082,26 @@ class ListLabels : public LayoutTest {
   }
 };
 
+// The label's separator goes to a stop before the left indent, where the first line's text begins further left than
+// the next lines' does. A word that fits there, up to the edge, stays: the next line would have no room for it.
+TEST_F(ListLabels, AWordAfterALabelStaysWhereTheNextLineHasNoRoomForIt) {
+  LoadList(
+      P(R("abcdef") + "<w:r><w:tab/></w:r>" + R(" k"),
+        Numbered() + R"(<w:tabs><w:tab w:val="left" w:pos="8190"/></w:tabs><w:ind w:left="8700" w:hanging="1500"/>)"));
+  EXPECT_EQ(Lines(), (std::vector<Line>{{546, 0, 1}, {606, 0, 7}, {606, 0, 8}, {580, 20, 9}}));
+  for (const CBoite* box = pages_.at(0)->body.First(); box; box = box->Next()) {
+    const CBoiteParagraphe* paragraph_box = pclEnParagraphe(box);
+    double right = box->rectangle.x;
+    for (const CLigneTexte& item : paragraph_box ? paragraph_box->items : std::vector<CLigneTexte>()) {
+      right += item.Width();
+      if (item.kind == LineItemKind::kWord) {
+        EXPECT_LE(right, 606) << "a word ends past the edge";
+      }
+    }
+  }
+  EXPECT_EQ(LaidOutLength(), static_cast<int>(Outline().size()));
+}
+
 TEST_F(ListLabels, CountPerLevelAndRestartDeeperLevels) {
   std::string body;
   for (const int level : {0, 1, 1, 0, 1}) body += P(R("item"), Numbered(level));

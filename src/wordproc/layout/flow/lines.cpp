@@ -511,7 +511,10 @@ bool CVisiteurMiseEnPage::bCoupeLigne(double limit) {
     CBoite& box = *boxes[number];
     if (IsFloating(&box)) continue;
     CBoiteParagraphe* paragraph_box = pclEnParagraphe(&box);
-    if (!paragraph_box) return split(box, -1);
+    if (!paragraph_box) {
+      if (following_word > next_room) return false;
+      return split(box, -1);
+    }
     double right = box.rectangle.right();
     bool before_limit = false;
     for (int item = paragraph_box->nGetNombreElements() - 1; item >= 0; --item) {
