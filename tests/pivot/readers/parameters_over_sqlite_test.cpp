@@ -30,9 +30,11 @@ class ParametersOverSqlite : public ValueTest {
   };
 
   // The rows of one level, with a measure for each parameter that sums what its procedure answers; or, without
-  // any, the rows' value procedure takes `rows_parameter` and the measure sums the amounts.
+  // any, the rows' value procedure takes `rows_parameter` and the measure sums the amounts. It starts with a clear
+  // error, so that what a failed build leaves there is its own.
   Ref<IMoteurTCD> Engine(TextView description, int level, std::initializer_list<TextView> parameters,
                          TextView rows_parameter = {}, bool with_amounts = false) {
+    error_.Efface();
     const auto definition = MakeRef<CDefinitionTCD>();
     definition->SetSource(u"SALES");
     const auto dimension = MakeRef<CDimensionTCD>();
@@ -222,7 +224,6 @@ TEST_F(ParametersOverSqlite, AParameterIsReadThroughTheLinksOfItsPathOnceForEach
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
-    error_.Efface();
     const auto engine = Engine(c.rows, c.level, {c.parameter});
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
@@ -255,7 +256,6 @@ TEST_F(ParametersOverSqlite, AnElementsProcedureReadsItsParameterThroughTheLinks
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
-    error_.Efface();
     const auto engine = Engine(c.rows, c.level, {}, c.parameter);
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     EXPECT_THAT(Statements(*engine), testing::ElementsAre(c.statement));
@@ -289,7 +289,6 @@ TEST_F(ParametersOverSqlite, ASaleWhoseLinkFindsNoRecordKeepsItsFigures) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf16ToUtf8(c.rows) + " " + Utf16ToUtf8(c.parameter));
-    error_.Efface();
     const auto engine = Engine(c.rows, c.level, {c.parameter}, {}, true);
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     const Figures amounts = Grouped(c.key, "AMT", c.joins);
@@ -327,7 +326,6 @@ TEST_F(ParametersOverSqlite, AParameterNamesTheFactFileWithoutRegardToCase) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf16ToUtf8(c.rows));
-    error_.Efface();
     const auto engine = Engine(c.rows, c.level, {c.parameter});
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     const Figures expected = Grouped(c.key, c.value, c.joins);
@@ -349,7 +347,6 @@ TEST_F(ParametersOverSqlite, APathThatNamesNoLinkIsRefused) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(Utf16ToUtf8(c.parameter));
-    error_.Efface();
     const auto engine = Engine(u"SALES.CITY.", 0, {c.parameter}, {}, true);
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
     EXPECT_FALSE(engine->bCalcule(&error_));
@@ -502,7 +499,6 @@ TEST_F(ParametersOverSqlite, APathFromALevelsFileReadsTheLevelsTableBesideOtherP
   const std::string payers = std::string(kCountries) + " " + kAnyPayer;
   for (const bool payers_first : {false, true}) {
     SCOPED_TRACE(payers_first ? "the payer's path first" : "the customers' path first");
-    error_.Efface();
     const auto engine = payers_first ? Engine(kByCountry, 2, {kPayersCategory, kFromCustomers})
                                      : Engine(kByCountry, 2, {kFromCustomers, kPayersCategory});
     ASSERT_TRUE(engine) << Utf16ToUtf8(error_.Message());
