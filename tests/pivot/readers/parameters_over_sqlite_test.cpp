@@ -5,6 +5,7 @@
 #include "pivot/engine/engine.h"
 #include "tests/pivot/support/cube_parts.h"
 #include "tests/pivot/support/sales_database.h"
+#include "tests/pivot/support/statements.h"
 
 namespace kz::cube_parts {
 namespace {
@@ -15,15 +16,6 @@ using enum Aggregation;
 // have a NAME, and two customers share one. One sale has no customer, one customer no country, one no sale.
 class ParametersOverSqlite : public ValueTest {
  protected:
-  class Texts final : public IRecepteurTextes {
-   public:
-    bool Receive(TextView text) override {
-      texts.emplace_back(text);
-      return true;
-    }
-    std::vector<std::u16string> texts;
-  };
-
   struct Figures {
     std::map<std::string, std::string> cells;  // By row key, and "*" for the total.
     int calls = 0;                             // Of the procedure.
@@ -60,12 +52,6 @@ class ParametersOverSqlite : public ValueTest {
     auto engine = definition->piCreeMoteur(database_.get(), nullptr, nullptr, BindMode::kLenient, &error_);
     if (!engine || !engine->bLieProcedures(&procedures_, &error_)) return nullptr;
     return engine;
-  }
-
-  std::vector<std::u16string> Statements(IMoteurTCD& engine) {
-    Texts texts;
-    engine.EnumereRequetes(texts);
-    return texts.texts;
   }
 
   // The engine's cells at the keys that SQLite gives.

@@ -5,6 +5,7 @@
 #include "tests/pivot/support/cube_parts.h"
 #include "tests/pivot/support/other_kinds_database.h"
 #include "tests/pivot/support/sales_database.h"
+#include "tests/pivot/support/statements.h"
 #include "tests/support/fake_clock.h"
 
 namespace kz::cube_parts {
@@ -15,15 +16,6 @@ using enum Aggregation;
 // What the host database is given to run, and what it answers.
 class SalesOverSqlite : public ValueTest {
  protected:
-  class Texts final : public IRecepteurTextes {
-   public:
-    bool Receive(TextView text) override {
-      texts.emplace_back(text);
-      return true;
-    }
-    std::vector<std::u16string> texts;
-  };
-
   // The rows of one element, the measures given, over SALES.
   Ref<IMoteurTCD> Engine(TextView description, int level, MeasureList measures, JoinOption join = {}) {
     definition_ = MakeRef<CDefinitionTCD>();
@@ -41,12 +33,6 @@ class SalesOverSqlite : public ValueTest {
   IContexteNXDB* host() {
     if (other_kinds_) return other_kinds_.get();
     return database_.get();
-  }
-
-  std::vector<std::u16string> Statements(IMoteurTCD& engine) {
-    Texts texts;
-    engine.EnumereRequetes(texts);
-    return texts.texts;
   }
 
   std::string Cell(IMoteurTCD& engine, std::optional<std::u16string_view> key, int measure = 0) {

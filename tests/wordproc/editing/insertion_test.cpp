@@ -1,4 +1,5 @@
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -25,6 +26,18 @@ class InsertionTest : public DocumentTest {
  protected:
   void Insert(const TestPackage& source, int position) {
     Editor().vInsereDocument(DocumentOf(source)->vpclGetModeleBrut(), position);
+  }
+  // Inserts `source` at 1 of the loaded document, checks that undo gives its saved bytes back, redoes, and loads the
+  // document again from what it now saves, which it answers; nothing when that load fails.
+  std::optional<ZipEntries> InsertedAndReloaded(const TestPackage& source) {
+    const ZipEntries before = Saved(document_->Model());
+    Insert(source, 1);
+    Editor().Annule();
+    EXPECT_EQ(Saved(document_->Model()), before);
+    Editor().Refait();
+    ZipEntries after = Saved(document_->Model());
+    if (!document_->vbChargeValeur(nullptr, CXValeur::Buffer(Zip(after)), false, nullptr)) return std::nullopt;
+    return after;
   }
   IParagraphItem* ItemAt(int position) { return CollectPieces(document_->Paragraphs(), {position, 1}).front().item; }
   std::string ImageAt(int position) { return std::string(ImageOf(*ItemAt(position)->vpiGetPlacementImage()).view()); }
@@ -87,19 +100,13 @@ TEST_F(InsertionTest, ADocumentBringsItsImagesAndItsLists) {
     target.Body(P(Picture("rId3"), kRight)).Image("rId3", "image1.png", own_image);
     if (has_lists) target.Part(ETypeNoeudDocx::kNumberingPart, Lists("2"));
     Load(target);
-    const ZipEntries before = Saved(document_->Model());
-    Insert(source, 1);
-    Editor().Annule();
-    EXPECT_EQ(Saved(document_->Model()), before);
-    Editor().Refait();
-
-    const ZipEntries after = Saved(document_->Model());
-    ASSERT_TRUE(document_->vbChargeValeur(nullptr, CXValeur::Buffer(Zip(after)), false, nullptr));
+    const std::optional<ZipEntries> after = InsertedAndReloaded(source);
+    ASSERT_TRUE(after);
     EXPECT_EQ(ImageAt(0), own_image);
     EXPECT_EQ(ImageAt(1), new_image);
     ASSERT_TRUE(document_->Model().Numbering());
     EXPECT_TRUE(document_->Model().Numbering()->FindLevel(1, 0));
-    const std::string& lists = after.at("word/numbering.xml");
+    const std::string& lists = after->at("word/numbering.xml");
     EXPECT_LT(lists.rfind("<w:abstractNum "), lists.find("<w:num "));
   }
 }
@@ -166,14 +173,7 @@ TEST_F(InsertionTest, ATablesCellsBringTheirImagesAndTheirLists) {
     target.Body(P(Picture("rId3"))).Image("rId3", "image1.png", own_image);
     if (has_lists) target.Part(ETypeNoeudDocx::kNumberingPart, Lists("2"));
     Load(target);
-    const ZipEntries before = Saved(document_->Model());
-    Insert(source, 1);
-    Editor().Annule();
-    EXPECT_EQ(Saved(document_->Model()), before);
-    Editor().Refait();
-    const ZipEntries after = Saved(document_->Model());
-
-    ASSERT_TRUE(document_->vbChargeValeur(nullptr, CXValeur::Buffer(Zip(after)), false, nullptr));
+    ASSERT_TRUE(InsertedAndReloaded(source));
     EXPECT_EQ(Outline(), u"@1|2|");
     EXPECT_EQ(ImageAt(0), own_image);
     const auto* in_cell = FindElement<CElementDocxAnchor>(document_->Model(), 1);
