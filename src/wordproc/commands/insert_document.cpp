@@ -1,7 +1,11 @@
 #include "wordproc/commands/insert_document.h"
 
 #include <algorithm>
-#include <functional>
+#include <charconv>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -42,16 +46,14 @@ void CopyDeclarations(IContexteDocument& document, const CDocumentDocx& source, 
 }
 
 // Ids stay as they are, so one that the target already has stands for the target's list.
-void CopyNumbering(IContexteDocument& document, const CDocumentDocx& source, IParagrapheDocx& paragraph,
-                   CGroupeAnnulation& undo) {
-  const INumerotationDocx* numbering = paragraph.vpiGetFormatParagraphe()->vpiGetNumerotation();
+void CopyList(IContexteDocument& document, const CDocumentDocx& source, int32_t id, CGroupeAnnulation& undo) {
   const auto* lists = source.RegisteredPart<CPartieDocxNumbering>();
-  const CElementDocxNum* list = numbering && lists ? lists->pclChercheNum(numbering->vnGetNumId()) : nullptr;
+  const CElementDocxNum* list = lists ? lists->pclChercheNum(id) : nullptr;
   if (!list) return;
 
   auto* own_lists = document.Model().RegisteredPart<CPartieDocxNumbering>();
   if (!own_lists) return undo.Ajoute(COperationsParagraphes::pclCopieNumerotation(document.Model(), *lists));
-  if (own_lists->pclChercheNum(numbering->vnGetNumId())) return;
+  if (own_lists->pclChercheNum(id)) return;
 
   undo.Ajoute(COperationsParagraphes::pclAjouteCopieElement(own_lists->Enfants(), *list));
   const CElementDocx* definition = lists->pclChercheAbstractNum(list->AbstractNumId());
@@ -59,6 +61,83 @@ void CopyNumbering(IContexteDocument& document, const CDocumentDocx& source, IPa
     undo.Ajoute(COperationsParagraphes::pclAjouteCopieElement(own_lists->Enfants(), *definition));
   }
 }
+
+void CopyNumbering(IContexteDocument& document, const CDocumentDocx& source, IParagrapheDocx& paragraph,
+                   CGroupeAnnulation& undo) {
+  const INumerotationDocx* numbering = paragraph.vpiGetFormatParagraphe()->vpiGetNumerotation();
+  if (numbering) CopyList(document, source, numbering->vnGetNumId(), undo);
+}
+
+bool IsNamed(const CElementDocx& element, std::string_view name) {
+  return element.LocalName() == name && (!element.Name() || element.Name()->ns() == XmlNamespace::kWml);
+}
+
+std::optional<int32_t> IntegerOf(std::optional<std::string_view> text) {
+  int32_t value = 0;
+  if (!text || std::from_chars(text->data(), text->data() + text->size(), value).ec != std::errc()) return std::nullopt;
+  return value;
+}
+
+// The lists that a block names anywhere in it, in the paragraphs of its tables as in those that the model keeps as
+// they were read, such as a content control's.
+void CopyListsOf(IContexteDocument& document, const CDocumentDocx& source, const CElementDocx& element,
+                 CGroupeAnnulation& undo) {
+  for (const OwnedElement& child : element.Children()) {
+    if (IsNamed(*child, "numId") && IsNamed(element, "numPr")) {
+      if (const auto id = IntegerOf(child->Attributes().Find(Wml("val")))) CopyList(document, source, *id, undo);
+    } else {
+      CopyListsOf(document, source, *child, undo);
+    }
+  }
+}
+
+// A copied block brings no section break: the sections are the target's.
+void DropSectionBreaks(CElementDocx& element) {
+  for (int index = static_cast<int>(element.Children().size()) - 1; index >= 0; --index) {
+    CElementDocx& child = *element.Children()[index];
+    if (IsNamed(child, "sectPr")) {
+      element.Enfants().Supprime(index);
+    } else {
+      DropSectionBreaks(child);
+    }
+  }
+}
+
+// Gives the bookmarks of the copies ids that the target does not use. The two ends of a bookmark share an id, so
+// each id of the source is given one new id for the whole insertion.
+class BookmarkIds final : public Counted {
+ public:
+  explicit BookmarkIds(const CNoeudDocx* target) {
+    if (target) Note(*target);
+  }
+
+  void Renumber(CElementDocx& copy) {
+    if (IsBookmarkEnd(copy)) {
+      if (const auto id = copy.Attributes().Find(Wml("id"))) {
+        const auto [entry, is_new] = new_ids_.try_emplace(std::string(*id));
+        if (is_new) entry->second = std::to_string(++last_);
+        copy.Attributes().Set(Wml("id"), entry->second);
+      }
+    }
+    for (const OwnedElement& child : copy.Children()) Renumber(*child);
+  }
+
+ private:
+  static bool IsBookmarkEnd(const CElementDocx& element) {
+    return IsNamed(element, "bookmarkStart") || IsNamed(element, "bookmarkEnd");
+  }
+
+  void Note(const CNoeudDocx& node) {
+    for (const OwnedElement& child : node.Children()) {
+      if (IsBookmarkEnd(*child))
+        last_ = std::max<int64_t>(last_, IntegerOf(child->Attributes().Find(Wml("id"))).value_or(0));
+      Note(*child);
+    }
+  }
+
+  int64_t last_ = 0;
+  std::map<std::string, std::string> new_ids_;
+};
 
 // Puts an element right in front of a later sibling, unless it is there already.
 Ref<IAnnulation> MoveBefore(CElementDocx& element, CElementDocx& next) {
@@ -69,24 +148,15 @@ Ref<IAnnulation> MoveBefore(CElementDocx& element, CElementDocx& next) {
   return edit.Finish();
 }
 
-void ForEachParagraphIn(CElementDocx& element, const std::function<void(IParagrapheDocx&)>& action) {
-  for (const OwnedElement& child : element.Children()) {
-    if (auto* paragraph = child->As<CElementDocxP>()) {
-      action(*paragraph);
-    } else {
-      ForEachParagraphIn(*child, action);
-    }
-  }
-}
-
 // Inserts a copy of one paragraph between the halves of a broken one, after the copies that are already there.
 class CCommandeInsertionParagraphe final : public RecordingCommand {
  public:
   // `mark_position` is the end of the paragraph that the copy follows.
-  CCommandeInsertionParagraphe(IContexteDocument& document, Ref<CDocumentDocx> source, IParagrapheDocx& paragraph,
-                               int mark_position, bool first, bool last)
+  CCommandeInsertionParagraphe(IContexteDocument& document, Ref<CDocumentDocx> source, Ref<BookmarkIds> bookmarks,
+                               IParagrapheDocx& paragraph, int mark_position, bool first, bool last)
       : document_(document),
         source_(std::move(source)),
+        bookmarks_(std::move(bookmarks)),
         paragraph_(paragraph),
         mark_position_(mark_position),
         first_(first),
@@ -110,6 +180,7 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
     // Tables copied since the previous paragraph stand between it and the tail: the copy goes behind them.
     undo.Ajoute(MoveBefore(copy->Element(), tail->paragraph->Element()));
     DropNoteReferences(copy->Element());
+    bookmarks_->Renumber(copy->Element());
     _CopieRelations(*copy, undo);
 
     const ParagraphPlace place = first_ ? JoinHead(*previous, *copy, undo) : Announce(*copy, tail->start, undo);
@@ -155,6 +226,7 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
 
   IContexteDocument& document_;
   const Ref<CDocumentDocx> source_;
+  const Ref<BookmarkIds> bookmarks_;
   IParagrapheDocx& paragraph_;
   const int mark_position_;
   const bool first_;
@@ -162,14 +234,20 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
   int next_mark_position_ = 0;
 };
 
-// Inserts a copy of a table, with all that it holds, between the halves of a broken paragraph, after the copies that
-// are already there. A table has no positions, so none moves.
-class CCommandeInsertionTableau final : public RecordingCommand {
+// Inserts a copy of a block that has no positions, with all that it holds, between the halves of a broken paragraph,
+// after the copies that are already there: a table, or a content control, whose paragraphs the model keeps as they
+// were read. No position moves.
+class CCommandeInsertionBloc final : public RecordingCommand {
  public:
   // `mark_position` is the end of the paragraph that the copies so far end with.
-  CCommandeInsertionTableau(IContexteDocument& document, Ref<CDocumentDocx> source, CElementDocxTbl& table,
-                            int mark_position, bool first)
-      : document_(document), source_(std::move(source)), table_(table), mark_position_(mark_position), first_(first) {}
+  CCommandeInsertionBloc(IContexteDocument& document, Ref<CDocumentDocx> source, Ref<BookmarkIds> bookmarks,
+                         CElementDocx& block, int mark_position, bool first)
+      : document_(document),
+        source_(std::move(source)),
+        bookmarks_(std::move(bookmarks)),
+        block_(block),
+        mark_position_(mark_position),
+        first_(first) {}
 
  private:
   bool Apply(CGroupeAnnulation& undo) override {
@@ -180,11 +258,12 @@ class CCommandeInsertionTableau final : public RecordingCommand {
     CNoeudDocx& parent = *next.Parent();
 
     if (first_) CopyDeclarations(document_, *source_, undo);
-    ForEachParagraphIn(table_,
-                       [&](IParagrapheDocx& paragraph) { CopyNumbering(document_, *source_, paragraph, undo); });
-    OwnedElement copy = table_.Clone(&parent);
+    CopyListsOf(document_, *source_, block_, undo);
+    OwnedElement copy = block_.Clone(&parent);
     DropNoteReferences(*copy);
+    DropSectionBreaks(*copy);
     RenumberDrawings(*copy);
+    bookmarks_->Renumber(*copy);
     TreeEdit edit;
     CElementDocx& inserted = edit.Insert(std::move(copy), parent, next.IndexInParent());
     undo.Ajoute(edit.Finish());
@@ -194,20 +273,28 @@ class CCommandeInsertionTableau final : public RecordingCommand {
 
   IContexteDocument& document_;
   const Ref<CDocumentDocx> source_;
-  CElementDocxTbl& table_;
+  const Ref<BookmarkIds> bookmarks_;
+  CElementDocx& block_;
   const int mark_position_;
   const bool first_;
 };
 
+// Content controls and custom markup around paragraphs and tables, which the model keeps as they were read.
+bool IsKeptBlock(const CElementDocx& element) {
+  return element.vnGetType() == ETypeNoeudDocx::kUnknown && (IsNamed(element, "sdt") || IsNamed(element, "customXml"));
+}
+
 }  // namespace
 
 void InsertDocument(IContexteDocument& document, const Ref<CDocumentDocx>& source, int position) {
-  // The paragraphs that have positions, and the tables, whose paragraphs have none and come along with them.
+  // The paragraphs that have positions, and the blocks, whose paragraphs have none and come along with them.
   std::vector<CElementDocx*> blocks;
   const CNoeudDocx* body = source->Content();
   for (const OwnedElement& child : body ? body->Children() : ElementSpan()) {
     auto* paragraph = child->As<CElementDocxP>();
-    if ((paragraph && !paragraph->IsBareSectionBreak()) || child->As<CElementDocxTbl>()) blocks.push_back(child.get());
+    if ((paragraph && !paragraph->IsBareSectionBreak()) || child->As<CElementDocxTbl>() || IsKeptBlock(*child)) {
+      blocks.push_back(child.get());
+    }
   }
   if (blocks.empty()) return;
 
@@ -217,16 +304,19 @@ void InsertDocument(IContexteDocument& document, const Ref<CDocumentDocx>& sourc
   if (!history.ExecuteEtEnregistre(split)) return;
 
   // The first block joins the text before the position when it is a paragraph, and the last the text after it.
+  const auto bookmarks = MakeRef<BookmarkIds>(document.Model().MainPart());
   int mark_position = split->MarkPosition();
   const size_t count = blocks.size();
   for (size_t number = 0; number < count; ++number) {
     const bool first = number == 0, last = number == count - 1;
-    if (auto* table = blocks[number]->As<CElementDocxTbl>()) {
-      history.ExecuteEtEnregistre(MakeRef<CCommandeInsertionTableau>(document, source, *table, mark_position, first));
+    auto* paragraph = blocks[number]->As<CElementDocxP>();
+    if (!paragraph) {
+      history.ExecuteEtEnregistre(
+          MakeRef<CCommandeInsertionBloc>(document, source, bookmarks, *blocks[number], mark_position, first));
       continue;
     }
-    const auto command = MakeRef<CCommandeInsertionParagraphe>(document, source, *blocks[number]->As<CElementDocxP>(),
-                                                               mark_position, first, last);
+    const auto command =
+        MakeRef<CCommandeInsertionParagraphe>(document, source, bookmarks, *paragraph, mark_position, first, last);
     if (history.ExecuteEtEnregistre(command)) mark_position = command->NextMarkPosition();
   }
 }

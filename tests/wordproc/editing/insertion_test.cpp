@@ -1,5 +1,7 @@
 #include <functional>
+#include <map>
 #include <optional>
+#include <regex>
 #include <string>
 #include <vector>
 
@@ -20,6 +22,23 @@ constexpr char kRight[] = R"(<w:jc w:val="right"/>)";
 std::string Lists(const std::string& id) {
   return R"(<w:abstractNum w:abstractNumId=")" + id + R"("><w:lvl w:ilvl="0"/></w:abstractNum><w:num w:numId=")" + id +
          R"("><w:abstractNumId w:val=")" + id + R"("/></w:num>)";
+}
+
+std::string Control(const std::string& content) {
+  return R"(<w:sdt><w:sdtPr><w:alias w:val="Title"/></w:sdtPr><w:sdtContent>)" + content + "</w:sdtContent></w:sdt>";
+}
+
+std::string Table(const std::string& cell_content) {
+  return "<w:tbl><w:tr><w:tc>" + cell_content + "</w:tc></w:tr></w:tbl>";
+}
+
+// The bytes of the image that a relationship of the main part names, or nothing.
+std::string ImageNamedBy(const ZipEntries& files, const std::string& id) {
+  std::smatch target;
+  const std::string& relationships = files.at("word/_rels/document.xml.rels");
+  if (!std::regex_search(relationships, target, std::regex("Id=\"" + id + "\"[^>]*Target=\"([^\"]+)\""))) return {};
+  const auto image = files.find("word/" + target[1].str());
+  return image == files.end() ? std::string() : image->second;
 }
 
 class InsertionTest : public DocumentTest {
@@ -198,6 +217,84 @@ TEST_F(InsertionTest, ATablesPicturesGetNewDrawingIds) {
   }
   ASSERT_EQ(ids.size(), 2u);
   EXPECT_NE(ids[0], ids[1]);
+}
+
+// A content control is a block without positions, as a table is, and the model keeps its paragraphs as they were read:
+// what they name comes along all the same, and what the target could not hold stays behind.
+TEST_F(InsertionTest, ADocumentBringsItsContentControlsWithWhatTheyName) {
+  const std::string own_image = TestImage(1, 1), new_image = TestImage(2, 2);
+  const std::string content =
+      P(R("c"), Numbered()) + P(Picture("rId3") + R"(<w:r><w:footnoteReference w:id="2"/></w:r>)", "<w:sectPr/>");
+  const struct {
+    const char* name;
+    std::string block;
+    std::u16string outline;
+  } cases[] = {
+      {"in the body", Control(content), u"@1|2b|"},
+      {"in a table's cell", Table(Control(content)), u"@1|2b|"},
+  };
+  for (const auto& c : cases) {
+    for (const bool has_lists : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (has_lists ? ", with lists" : ""));
+      TestPackage source, target;
+      source.Body(P(R("1")) + c.block + P(R("2"))).Image("rId3", "image1.png", new_image);
+      source.Part(ETypeNoeudDocx::kNumberingPart, Lists("1"));
+      target.Body(P(Picture("rId3") + R("b"))).Image("rId3", "image1.png", own_image);
+      if (has_lists) target.Part(ETypeNoeudDocx::kNumberingPart, Lists("2"));
+      Load(target);
+      const std::optional<ZipEntries> after = InsertedAndReloaded(source);
+      ASSERT_TRUE(after);
+      EXPECT_EQ(Outline(), c.outline);
+
+      const std::string& main = after->at(TestPackage::kMain);
+      const size_t start = main.find("<w:sdt>"), end = main.find("</w:sdt>");
+      ASSERT_NE(start, main.npos);
+      const std::string copy = main.substr(start, end - start);
+      EXPECT_NE(copy.find(R"(<w:alias w:val="Title"/>)"), copy.npos);
+      EXPECT_NE(copy.find(R"(<w:t>c</w:t>)"), copy.npos);
+      EXPECT_EQ(copy.find("sectPr"), copy.npos);
+      EXPECT_EQ(copy.find("footnoteReference"), copy.npos);
+      std::smatch image, drawing;
+      ASSERT_TRUE(std::regex_search(copy, image, std::regex("r:embed=\"([^\"]+)\"")));
+      EXPECT_EQ(ImageNamedBy(*after, image[1].str()), new_image);
+      EXPECT_EQ(ImageAt(0), own_image);
+      ASSERT_TRUE(std::regex_search(copy, drawing, std::regex("docPr id=\"([0-9]+)\"")));
+      EXPECT_NE(drawing[1].str(), "1");
+      const INumberingDefinitions* lists = document_->Model().Numbering();
+      EXPECT_TRUE(lists && lists->FindLevel(1, 0));
+    }
+  }
+}
+
+// Each bookmark of the copies gets an id that the target does not use, the same at both of its ends, wherever the
+// ends lie.
+TEST_F(InsertionTest, CopiedBookmarksGetIdsOfTheirOwn) {
+  const auto start = [](const std::string& id) {
+    return R"(<w:bookmarkStart w:id=")" + id + R"(" w:name="m)" + id + R"("/>)";
+  };
+  const auto end = [](const std::string& id) { return R"(<w:bookmarkEnd w:id=")" + id + R"("/>)"; };
+  // Each id in the order of the saved body, as a letter that stands for it: 'S' for a start, 'E' for an end.
+  const auto ends = [this] {
+    std::string found;
+    std::map<std::string, char> letters;
+    const std::string body = Body();
+    const std::regex mark("<w:bookmark(Start|End) w:id=\"([0-9]+)\"");
+    for (std::sregex_iterator at(body.begin(), body.end(), mark), last; at != last; ++at) {
+      const char letter = letters.try_emplace((*at)[2].str(), static_cast<char>('a' + letters.size())).first->second;
+      found += (*at)[1].str().front() + std::string(1, letter);
+    }
+    return found;
+  };
+  LoadBody(P(start("0") + R("ab") + end("0")) + P(start("7") + R("c") + end("7")));
+  const std::string before = Body();
+  Insert(TestPackage().Body(P(start("0") + R("1") + end("0")) + P(start("5") + R("2")) + Table(P(R("3"))) +
+                            Control(P(R("4") + end("5")))),
+         1);
+  EXPECT_EQ(ends(), "SaSbEbScEcEaSdEd");
+  Editor().Annule();
+  EXPECT_EQ(Body(), before);
+  Editor().Refait();
+  EXPECT_EQ(ends(), "SaSbEbScEcEaSdEd");
 }
 
 TEST_F(InsertionTest, AnElementIsInsertedAsItWasAtTheTime) {
