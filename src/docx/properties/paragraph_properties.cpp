@@ -132,6 +132,12 @@ std::optional<int64_t> FindLine(const CElementDocxPPr& properties) {
   return line ? std::optional(std::abs(int64_t{*line})) : std::nullopt;
 }
 
+// A spacing marked with a minus sign keeps its mark when it is written again at the size it has.
+void SetLine(CElementDocxPPr& properties, int32_t line) {
+  const std::optional<int32_t> stored = kLine.Find(&properties);
+  if (!stored || *stored >= 0 || -int64_t{*stored} != line) kLine.Set(properties, line);
+}
+
 int32_t InMicrometres(std::optional<int32_t> twips) { return TwipsToMicrometres(twips.value_or(0)); }
 
 }  // namespace
@@ -220,14 +226,14 @@ LineRule CElementDocxPPr::nGetRegleInterligne() const { return kLineRule.Find(th
 void CElementDocxPPr::SetRegleInterligne(LineRule rule) { kLineRule.Set(*this, rule); }
 
 int32_t CElementDocxPPr::nGetInterligne() const { return TwipsToMicrometres(FindLine(*this).value_or(0)); }
-void CElementDocxPPr::SetInterligne(int32_t height) { kLine.Set(*this, MicrometresToTwips(height)); }
+void CElementDocxPPr::SetInterligne(int32_t height) { SetLine(*this, MicrometresToTwips(height)); }
 
 float CElementDocxPPr::fGetInterligneMultiple() const {
   return static_cast<float>(FindLine(*this).value_or(kPartsPerLine)) / kPartsPerLine;
 }
 
 // Rounded, so that a spacing read and written again keeps its number of parts.
-void CElementDocxPPr::SetInterligneMultiple(float lines) { kLine.Set(*this, RoundToInt32(lines * kPartsPerLine)); }
+void CElementDocxPPr::SetInterligneMultiple(float lines) { SetLine(*this, RoundToInt32(lines * kPartsPerLine)); }
 
 void CElementDocxPPr::StateNotAutomatic(SpacingPart part) {
   if (part == SpacingPart::kBefore) kAutomaticBefore.Set(*this, false);

@@ -35,6 +35,29 @@ TEST_F(ParagraphFormat, ReadsIndentsSpacingAndAlignment) {
   EXPECT_NE(Saved(*document_)[TestPackage::kMain].find(R"(w:line="-300")"), std::string::npos);
 }
 
+// The minus sign is the file's own, so a size written again as it was read keeps it; a new size is written plainly.
+TEST_F(ParagraphFormat, AMarkedLineSpacingWrittenAgainAtItsSizeKeepsItsSign) {
+  const struct {
+    const char* name;
+    void (*apply)(Format&);
+    const char* line;
+  } cases[] = {
+      {"length", [](Format& f) { f.vSetInterligne(f.vnGetInterligne()); }, "-300"},
+      {"lines", [](Format& f) { f.vSetInterligneMultiple(f.vfGetInterligneMultiple()); }, "-300"},
+      {"new size", [](Format& f) { f.vSetInterligneMultiple(2.0f); }, "480"},
+  };
+  const std::string marked = R"(<w:spacing w:line="-300" w:lineRule="auto"/>)";
+  for (const auto& c : cases) {
+    for (const bool inherited : {false, true}) {
+      SCOPED_TRACE(std::string(c.name) + (inherited ? ", inherited" : ", own"));
+      Load(P(PPr(inherited ? Val("pStyle", "S") : marked)), Defaults("", "") + Style("paragraph", "S", PPr(marked)));
+      c.apply(Paragraph());
+      EXPECT_EQ(SavedIn("w:pPr"),
+                (inherited ? Val("pStyle", "S") : "") + R"(<w:spacing w:line=")" + c.line + R"(" w:lineRule="auto"/>)");
+    }
+  }
+}
+
 struct Edit {
   const char* before;
   void (*apply)(Format&);
