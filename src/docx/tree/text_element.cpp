@@ -28,6 +28,15 @@ struct TextElement::Characters {
   }
 };
 
+namespace {
+
+// Text that follows a child is kept in a child of its own, which has no name and is written as bare text.
+bool IsTextPiece(const CElementDocx& child) {
+  return child.vnGetType() == ETypeNoeudDocx::kUnknown && !child.Name() && child.Children().empty();
+}
+
+}  // namespace
+
 TextElement::~TextElement() { Characters::Free(text_); }
 
 std::string_view TextElement::Text() const { return text_ ? std::string_view(text_->data(), text_->length) : ""; }
@@ -43,6 +52,7 @@ void TextElement::SetText(std::string_view text) {
 
 void TextElement::vAjouteTexte(std::string_view text) {
   if (text.empty()) return;
+  if (!Children().empty()) return AppendAfterChildren(text);
   const size_t length = text_ ? text_->length : 0;
   if (length + text.size() < length) throw std::bad_alloc();
   if (text_ && length + text.size() <= text_->capacity()) {
@@ -56,8 +66,22 @@ void TextElement::vAjouteTexte(std::string_view text) {
   Characters::Free(std::exchange(text_, grown));
 }
 
+void TextElement::AppendAfterChildren(std::string_view text) {
+  const OwnedElement& last = Children().back();
+  if (IsTextPiece(*last)) return static_cast<TextElement&>(*last).vAjouteTexte(text);
+  OwnedElement piece = CreateChild(ETypeNoeudDocx::kUnknown);
+  static_cast<TextElement&>(*piece).vAjouteTexte(text);
+  Enfants().nAjoute(std::move(piece));
+}
+
 bool TextElement::vbEcritContenu(CContexteEcritureXml& context) const {
-  return CElementDocx::vbEcritContenu(context) && context.bEcritTexte(Text());
+  if (!context.EcritAttributsBruts(*this) || !context.bEcritTexte(Text())) return false;
+  for (const OwnedElement& child : Children()) {
+    const bool written = IsTextPiece(*child) ? context.bEcritTexte(static_cast<const TextElement&>(*child).Text())
+                                             : child->bEcritElement(context);
+    if (!written) return false;
+  }
+  return true;
 }
 
 void TextElement::FinishCopy(const CNoeudDocx& source, CXError&, IRappelCopieDocx*) {

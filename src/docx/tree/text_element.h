@@ -6,12 +6,13 @@
 
 namespace kz {
 
-// An element that keeps its character data, in UTF-8, and writes it after any children.
+// An element that keeps its character data, in UTF-8, at its places among any children.
 class TextElement : public CElementDocx {
  public:
   using CElementDocx::CElementDocx;
   ~TextElement() override;
 
+  // The text in front of the first child; each text behind a child is a child of its own, without a name.
   std::string_view Text() const;
   void SetText(std::string_view text);
 
@@ -22,6 +23,8 @@ class TextElement : public CElementDocx {
   void FinishCopy(const CNoeudDocx& source, CXError& error, IRappelCopieDocx* callback) override;
 
  private:
+  void AppendAfterChildren(std::string_view text);
+
   // The length, then the characters, in one block of the node memory; none while the text is empty.
   struct Characters;
 

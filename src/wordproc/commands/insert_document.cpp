@@ -103,6 +103,10 @@ void DropSectionBreaks(CElementDocx& element) {
   }
 }
 
+bool IsBookmarkMark(const CElementDocx& element) {
+  return IsNamed(element, "bookmarkStart") || IsNamed(element, "bookmarkEnd");
+}
+
 // Gives the bookmarks of the copies ids that the target does not use. The two ends of a bookmark share an id, so
 // each id of the source is given one new id for the whole insertion.
 class BookmarkIds final : public Counted {
@@ -112,7 +116,7 @@ class BookmarkIds final : public Counted {
   }
 
   void Renumber(CElementDocx& copy) {
-    if (IsBookmarkEnd(copy)) {
+    if (IsBookmarkMark(copy)) {
       if (const auto id = copy.Attributes().Find(Wml("id"))) {
         const auto [entry, is_new] = new_ids_.try_emplace(std::string(*id));
         if (is_new) entry->second = std::to_string(++last_);
@@ -123,14 +127,11 @@ class BookmarkIds final : public Counted {
   }
 
  private:
-  static bool IsBookmarkEnd(const CElementDocx& element) {
-    return IsNamed(element, "bookmarkStart") || IsNamed(element, "bookmarkEnd");
-  }
-
   void Note(const CNoeudDocx& node) {
     for (const OwnedElement& child : node.Children()) {
-      if (IsBookmarkEnd(*child))
+      if (IsBookmarkMark(*child)) {
         last_ = std::max<int64_t>(last_, IntegerOf(child->Attributes().Find(Wml("id"))).value_or(0));
+      }
       Note(*child);
     }
   }
@@ -138,6 +139,24 @@ class BookmarkIds final : public Counted {
   int64_t last_ = 0;
   std::map<std::string, std::string> new_ids_;
 };
+
+// A block of the source, with the bookmark ends that lie between it and its neighbours in the body: those in front
+// of it, and those behind the last block.
+struct SourceBlock {
+  CElementDocx* element;
+  std::vector<const CElementDocx*> marks_before;
+  std::vector<const CElementDocx*> marks_after;
+};
+
+// Copies of the marks, their ids renumbered.
+std::vector<OwnedElement> CopiesOf(const std::vector<const CElementDocx*>& marks, BookmarkIds& bookmarks) {
+  std::vector<OwnedElement> copies;
+  for (const CElementDocx* mark : marks) {
+    copies.push_back(mark->Clone());
+    bookmarks.Renumber(*copies.back());
+  }
+  return copies;
+}
 
 // Puts an element right in front of a later sibling, unless it is there already.
 Ref<IAnnulation> MoveBefore(CElementDocx& element, CElementDocx& next) {
@@ -153,11 +172,12 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
  public:
   // `mark_position` is the end of the paragraph that the copy follows.
   CCommandeInsertionParagraphe(IContexteDocument& document, Ref<CDocumentDocx> source, Ref<BookmarkIds> bookmarks,
-                               IParagrapheDocx& paragraph, int mark_position, bool first, bool last)
+                               const SourceBlock& block, int mark_position, bool first, bool last)
       : document_(document),
         source_(std::move(source)),
         bookmarks_(std::move(bookmarks)),
-        paragraph_(paragraph),
+        block_(block),
+        paragraph_(*block.element->As<CElementDocxP>()),
         mark_position_(mark_position),
         first_(first),
         last_(last) {}
@@ -181,12 +201,21 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
     undo.Ajoute(MoveBefore(copy->Element(), tail->paragraph->Element()));
     DropNoteReferences(copy->Element());
     bookmarks_->Renumber(copy->Element());
+    AddMarks(copy->Element());
     _CopieRelations(*copy, undo);
 
     const ParagraphPlace place = first_ ? JoinHead(*previous, *copy, undo) : Announce(*copy, tail->start, undo);
     next_mark_position_ = place.end;
     if (last_) Join(place, *tail->paragraph, IntervalEdit::Removal(place.end, 1 + LabelLength(*tail->paragraph)), undo);
     return true;
+  }
+
+  // The copy is new: nothing to record. Its text lies between the marks that lay around the paragraph.
+  void AddMarks(CElementDocx& copy) {
+    int index = copy.FirstChild(ETypeNoeudDocx::kPPr) ? 1 : 0;
+    for (OwnedElement& mark : CopiesOf(block_.marks_before, *bookmarks_))
+      copy.Enfants().Insere(std::move(mark), index++);
+    for (OwnedElement& mark : CopiesOf(block_.marks_after, *bookmarks_)) copy.Enfants().nAjoute(std::move(mark));
   }
 
   // Both answer where the paragraph that now ends with the copy lies.
@@ -227,6 +256,7 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
   IContexteDocument& document_;
   const Ref<CDocumentDocx> source_;
   const Ref<BookmarkIds> bookmarks_;
+  const SourceBlock block_;
   IParagrapheDocx& paragraph_;
   const int mark_position_;
   const bool first_;
@@ -241,7 +271,7 @@ class CCommandeInsertionBloc final : public RecordingCommand {
  public:
   // `mark_position` is the end of the paragraph that the copies so far end with.
   CCommandeInsertionBloc(IContexteDocument& document, Ref<CDocumentDocx> source, Ref<BookmarkIds> bookmarks,
-                         CElementDocx& block, int mark_position, bool first)
+                         const SourceBlock& block, int mark_position, bool first)
       : document_(document),
         source_(std::move(source)),
         bookmarks_(std::move(bookmarks)),
@@ -258,14 +288,21 @@ class CCommandeInsertionBloc final : public RecordingCommand {
     CNoeudDocx& parent = *next.Parent();
 
     if (first_) CopyDeclarations(document_, *source_, undo);
-    CopyListsOf(document_, *source_, block_, undo);
-    OwnedElement copy = block_.Clone(&parent);
+    CopyListsOf(document_, *source_, *block_.element, undo);
+    OwnedElement copy = block_.element->Clone(&parent);
     DropNoteReferences(*copy);
     DropSectionBreaks(*copy);
     RenumberDrawings(*copy);
     bookmarks_->Renumber(*copy);
+    // The block and the marks around it, in the order of the source.
     TreeEdit edit;
+    for (OwnedElement& mark : CopiesOf(block_.marks_before, *bookmarks_)) {
+      edit.Insert(std::move(mark), parent, next.IndexInParent());
+    }
     CElementDocx& inserted = edit.Insert(std::move(copy), parent, next.IndexInParent());
+    for (OwnedElement& mark : CopiesOf(block_.marks_after, *bookmarks_)) {
+      edit.Insert(std::move(mark), parent, next.IndexInParent());
+    }
     undo.Ajoute(edit.Finish());
     undo.Ajoute(ImportRelationshipsOf(inserted, *source_->MainPart()));
     return true;
@@ -274,7 +311,7 @@ class CCommandeInsertionBloc final : public RecordingCommand {
   IContexteDocument& document_;
   const Ref<CDocumentDocx> source_;
   const Ref<BookmarkIds> bookmarks_;
-  CElementDocx& block_;
+  const SourceBlock block_;
   const int mark_position_;
   const bool first_;
 };
@@ -288,15 +325,19 @@ bool IsKeptBlock(const CElementDocx& element) {
 
 void InsertDocument(IContexteDocument& document, const Ref<CDocumentDocx>& source, int position) {
   // The paragraphs that have positions, and the blocks, whose paragraphs have none and come along with them.
-  std::vector<CElementDocx*> blocks;
+  std::vector<SourceBlock> blocks;
+  std::vector<const CElementDocx*> marks;
   const CNoeudDocx* body = source->Content();
   for (const OwnedElement& child : body ? body->Children() : ElementSpan()) {
     auto* paragraph = child->As<CElementDocxP>();
     if ((paragraph && !paragraph->IsBareSectionBreak()) || child->As<CElementDocxTbl>() || IsKeptBlock(*child)) {
-      blocks.push_back(child.get());
+      blocks.push_back({.element = child.get(), .marks_before = std::exchange(marks, {}), .marks_after = {}});
+    } else if (child->vnGetType() == ETypeNoeudDocx::kUnknown && IsBookmarkMark(*child)) {
+      marks.push_back(child.get());
     }
   }
   if (blocks.empty()) return;
+  blocks.back().marks_after = std::move(marks);
 
   CHistoriqueCommandes& history = document.History();
   const CHistoriqueCommandes::Group group(history);
@@ -309,14 +350,13 @@ void InsertDocument(IContexteDocument& document, const Ref<CDocumentDocx>& sourc
   const size_t count = blocks.size();
   for (size_t number = 0; number < count; ++number) {
     const bool first = number == 0, last = number == count - 1;
-    auto* paragraph = blocks[number]->As<CElementDocxP>();
-    if (!paragraph) {
+    if (!blocks[number].element->As<CElementDocxP>()) {
       history.ExecuteEtEnregistre(
-          MakeRef<CCommandeInsertionBloc>(document, source, bookmarks, *blocks[number], mark_position, first));
+          MakeRef<CCommandeInsertionBloc>(document, source, bookmarks, blocks[number], mark_position, first));
       continue;
     }
     const auto command =
-        MakeRef<CCommandeInsertionParagraphe>(document, source, bookmarks, *paragraph, mark_position, first, last);
+        MakeRef<CCommandeInsertionParagraphe>(document, source, bookmarks, blocks[number], mark_position, first, last);
     if (history.ExecuteEtEnregistre(command)) mark_position = command->NextMarkPosition();
   }
 }

@@ -420,8 +420,8 @@ TEST_F(FontTableTest, NamesKeepTheirNamespaces) {
       {"so does a default", R"(<e xmlns="urn:n"><f xmlns=""/></e><g/>)", R"(<e xmlns="urn:n"><f xmlns=""/></e><g/>)"},
       {"a hidden prefix is replaced", R"(<x:e xmlns:x="urn:n"><x:f xmlns:x="urn:extension"/></x:e>)",
        R"(<x:e xmlns:x="urn:n"><ns1:f/></x:e>)"},
-      {"text follows the children", R"(<x:e xml:space="preserve">a<x:f/> b</x:e>)",
-       R"(<x:e xml:space="preserve"><x:f/>a b</x:e>)"},
+      {"text stays among the children", R"(<x:e xml:space="preserve">a<x:f/> b</x:e>)",
+       R"(<x:e xml:space="preserve">a<x:f/> b</x:e>)"},
   };
   for (const auto& c : cases) {
     Load(c.read);
@@ -449,24 +449,23 @@ TEST_F(FontTableTest, WhatEntersAStrictPartBecomesStrictAndIsDeclared) {
             R"(<s:e r:id="1" ns1:a="2"><v:shape/></s:e><s:new s:val="3"/></s:fonts>)");
 }
 
-// Text between children comes in pieces, which the element keeps together and writes after them.
-TEST_F(FontTableTest, AnUnknownElementKeepsItsTextThroughReadingCopyingAndSaving) {
-  std::string read, text, children;
-  for (int piece = 0; piece < 200; ++piece) {
-    read += "piece " + std::to_string(piece) + " &amp; <x:f/>";
-    text += "piece " + std::to_string(piece) + " & ";
-    children += "<x:f/>";
+// Text between children stays where it was, through reading, copying and saving; the text in front of them is the
+// element's own.
+TEST_F(FontTableTest, AnUnknownElementKeepsItsTextAmongItsChildren) {
+  std::string read = "head &amp; ", leading = "head & ";
+  for (int piece = 0; piece < 200; ++piece) read += "<x:f/>piece " + std::to_string(piece) + " &amp; ";
+  const std::string kept[] = {"<x:e>" + read + "</x:e>", "<x:e><x:f>a<x:g/>b<x:g/></x:f> <x:f/>c</x:e>",
+                              "<x:e>only</x:e>", "<x:e><x:f/></x:e>"};
+  for (const std::string& xml : kept) {
+    CElementDocx& outer = Load(xml);
+    OwnedElement copy = outer.Clone(&Part());
+    Part().Enfants().Insere(std::move(copy), 1);
+    EXPECT_EQ(Xml(), xml + xml);
   }
-  CElementDocx& outer = Load("<x:e>" + read + "</x:e>");
-  EXPECT_EQ(static_cast<TextElement&>(outer).Text(), text);
-  OwnedElement copy = outer.Clone(&Part());
-  EXPECT_EQ(static_cast<TextElement&>(*copy).Text(), text);
+  CElementDocx& outer = Load(kept[0]);
+  EXPECT_EQ(static_cast<TextElement&>(outer).Text(), leading);
   static_cast<TextElement&>(outer).SetText("");
-  EXPECT_EQ(static_cast<TextElement&>(outer).Text(), "");
-  Part().Enfants().Insere(std::move(copy), 0);
-  std::string escaped = text;
-  for (size_t at = 0; (at = escaped.find('&', at)) != std::string::npos; at += 5) escaped.replace(at, 1, "&amp;");
-  EXPECT_EQ(Xml(), "<x:e>" + children + escaped + "</x:e><x:e>" + children + "</x:e>");
+  EXPECT_EQ(Xml(), "<x:e>" + read.substr(std::string_view("head &amp; ").size()) + "</x:e>");
 }
 
 TEST_F(FontTableTest, TheDeepestTreeIsCopiedAndSaved) {

@@ -267,13 +267,13 @@ TEST_F(InsertionTest, ADocumentBringsItsContentControlsWithWhatTheyName) {
 }
 
 // Each bookmark of the copies gets an id that the target does not use, the same at both of its ends, wherever the
-// ends lie.
-TEST_F(InsertionTest, CopiedBookmarksGetIdsOfTheirOwn) {
+// ends lie. Those that lie between the source's paragraphs keep their places around the copied text.
+TEST_F(InsertionTest, CopiedBookmarksGetIdsOfTheirOwnAndKeepTheirPlaces) {
   const auto start = [](const std::string& id) {
     return R"(<w:bookmarkStart w:id=")" + id + R"(" w:name="m)" + id + R"("/>)";
   };
   const auto end = [](const std::string& id) { return R"(<w:bookmarkEnd w:id=")" + id + R"("/>)"; };
-  // Each id in the order of the saved body, as a letter that stands for it: 'S' for a start, 'E' for an end.
+  // Each end in the order of the saved body: 'S' for a start, 'E' for an end, then a letter that stands for its id.
   const auto ends = [this] {
     std::string found;
     std::map<std::string, char> letters;
@@ -285,16 +285,32 @@ TEST_F(InsertionTest, CopiedBookmarksGetIdsOfTheirOwn) {
     }
     return found;
   };
-  LoadBody(P(start("0") + R("ab") + end("0")) + P(start("7") + R("c") + end("7")));
-  const std::string before = Body();
-  Insert(TestPackage().Body(P(start("0") + R("1") + end("0")) + P(start("5") + R("2")) + Table(P(R("3"))) +
-                            Control(P(R("4") + end("5")))),
-         1);
-  EXPECT_EQ(ends(), "SaSbEbScEcEaSdEd");
-  Editor().Annule();
-  EXPECT_EQ(Body(), before);
-  Editor().Refait();
-  EXPECT_EQ(ends(), "SaSbEbScEcEaSdEd");
+  const struct {
+    const char* name;
+    std::string source;
+    std::string expected;
+    std::u16string outline;
+  } cases[] = {
+      // The target's own are a (around "ab") and f (around "c").
+      {"in paragraphs, a table and a content control",
+       start("9") + P(start("0") + R("1") + end("0")) + P(start("5") + R("2")) + end("9") + Table(P(R("3"))) +
+           start("8") + Control(P(R("4") + end("5"))) + end("8"),
+       "SaSbScEcSdEbSeEdEeEaSfEf", u"a1|2|b|c|"},
+      {"around the text that joins both sides", start("3") + P(R("1")) + P(R("2")) + end("3"), "SaSbEbEaScEc",
+       u"a1|2b|c|"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    LoadBody(P(start("0") + R("ab") + end("0")) + P(start("7") + R("c") + end("7")));
+    const std::string before = Body();
+    Insert(TestPackage().Body(c.source), 1);
+    EXPECT_EQ(ends(), c.expected);
+    EXPECT_EQ(Outline(), c.outline);
+    Editor().Annule();
+    EXPECT_EQ(Body(), before);
+    Editor().Refait();
+    EXPECT_EQ(ends(), c.expected);
+  }
 }
 
 TEST_F(InsertionTest, AnElementIsInsertedAsItWasAtTheTime) {
