@@ -152,6 +152,15 @@ TEST_F(KeysTest, EnterKeepsTheParagraphsProperties) {
     EXPECT_EQ(Body(), before);
     EXPECT_EQ(Caret(), c.selection);
   }
+  // Enter ends the typing before it, also once it is undone.
+  LoadText(u"");
+  host::DocumentControl control(document_, u"Text");
+  control.Type(u"a");
+  control.PressKey(host::Key::kEnter);
+  Editor().Annule();
+  control.Type(u"b");
+  Editor().Annule();
+  EXPECT_EQ(Outline(), u"a|");
 }
 
 TEST_F(KeysTest, TheTypingFormatLastsWhileTheCaretStays) {
