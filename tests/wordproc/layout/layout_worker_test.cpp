@@ -1,5 +1,6 @@
 #include "wordproc/layout/worker/layout_worker.h"
 
+#include <chrono>
 #include <filesystem>
 #include <thread>
 
@@ -57,6 +58,15 @@ struct Count final : Counted {
 // The threads of this process.
 int ThreadCount() {
   return static_cast<int>(std::distance(std::filesystem::directory_iterator("/proc/self/task"), {}));
+}
+
+// The count once it has come down to `most`, or after a second: a thread that has been joined can stay listed for a
+// moment while the system takes it down.
+int ThreadCountOnceAtMost(int most) {
+  for (int wait = 0; wait < 1000 && ThreadCount() > most; ++wait) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(1));
+  }
+  return ThreadCount();
 }
 
 class LayoutWorkerThreads : public LayoutTest {
@@ -209,7 +219,7 @@ TEST_F(LayoutWorkerThreads, ADocumentThatGoesDuringAPassLeavesNoThread) {
   // Counted once the layout thread runs, since a sanitizer may start one of its own with the first thread.
   const int threads = ThreadCount();
   document_ = nullptr;
-  EXPECT_EQ(ThreadCount(), threads - 1);
+  EXPECT_EQ(ThreadCountOnceAtMost(threads - 1), threads - 1);
 }
 
 TEST_F(LayoutWorkerThreads, AnEditLetInDuringAPassEndsItAndAnotherPassFollows) {
