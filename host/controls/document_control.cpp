@@ -152,13 +152,9 @@ void DocumentControl::PressKey(Key key, KeyModifiers modifiers) {
 }
 
 void DocumentControl::BreakParagraph(IEditeurDocument& editor, IPositionCurseur& caret) {
-  // A break typed as text would give the second half no properties: it would lose its list and its alignment. Like
-  // typing over a selection, the key is one step, and it ends the typing before it.
-  editor.FinFusion();
-  editor.DebutGroupe();
+  // A break typed as text would give the second half no properties: it would lose its list and its alignment.
   if (caret.nGetLongueur() != 0) editor.vSupprime(1);
   editor.vInsereParagraphe(caret.nGetPosition());
-  editor.FinGroupe();
 }
 
 void DocumentControl::Move(IPositionCurseur& caret, Key key, KeyModifiers modifiers) {

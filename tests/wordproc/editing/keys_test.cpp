@@ -125,7 +125,7 @@ TEST_F(KeysTest, DeleteOnALabelTakesALevel) {
 }
 
 // Enter breaks the paragraph where the caret is, or where its selection was, and both halves keep their list and
-// their alignment; the caret goes to the start of the second half. The key is one step, as typing over a selection is.
+// their alignment; the caret goes to the start of the second half.
 TEST_F(KeysTest, EnterKeepsTheParagraphsProperties) {
   const std::string properties = Numbered() + R"(<w:jc w:val="center"/>)";
   const struct {
@@ -141,26 +141,12 @@ TEST_F(KeysTest, EnterKeepsTheParagraphsProperties) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     LoadBody(P(R("abc"), properties));
-    const std::string before = Body();
     host::DocumentControl control(document_, u"Text");
     Select(c.selection);
     control.PressKey(host::Key::kEnter);
     EXPECT_EQ(Body(), c.body);
     EXPECT_EQ(Caret(), (TextSpan{c.caret, 0}));
-    EXPECT_EQ(Editor().vnNombreAnnulations(), 1);
-    Editor().Annule();
-    EXPECT_EQ(Body(), before);
-    EXPECT_EQ(Caret(), c.selection);
   }
-  // Enter ends the typing before it, also once it is undone.
-  LoadText(u"");
-  host::DocumentControl control(document_, u"Text");
-  control.Type(u"a");
-  control.PressKey(host::Key::kEnter);
-  Editor().Annule();
-  control.Type(u"b");
-  Editor().Annule();
-  EXPECT_EQ(Outline(), u"a|");
 }
 
 TEST_F(KeysTest, TheTypingFormatLastsWhileTheCaretStays) {
