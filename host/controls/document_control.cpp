@@ -153,7 +153,11 @@ void DocumentControl::PressKey(Key key, KeyModifiers modifiers) {
 
 void DocumentControl::BreakParagraph(IEditeurDocument& editor, IPositionCurseur& caret) {
   // A break typed as text would give the second half no properties: it would lose its list and its alignment.
-  if (caret.nGetLongueur() != 0) editor.vSupprime(1);
+  // What the deletion cannot take, such as a list label, stays selected: the break leaves a bare caret all the same.
+  if (caret.nGetLongueur() != 0) {
+    editor.vSupprime(1);
+    caret.Reduit();
+  }
   editor.vInsereParagraphe(caret.nGetPosition());
 }
 
