@@ -125,19 +125,21 @@ TEST_F(KeysTest, DeleteOnALabelTakesALevel) {
 }
 
 // Enter breaks the paragraph where the caret is, or where its selection was, and both halves keep their list and
-// their alignment; the caret goes to the start of the second half, with nothing selected.
+// their alignment; the caret goes to the start of the second half, with nothing selected once the selection went. A
+// selection that nothing of could go, such as a label alone, stays as it was, so that undo gives it back.
 TEST_F(KeysTest, EnterKeepsTheParagraphsProperties) {
   const std::string properties = Numbered() + R"(<w:jc w:val="center"/>)";
   const struct {
     const char* name;
     TextSpan selection;
     std::string body;
-    int caret;
+    TextSpan caret;
   } cases[] = {
-      {"in a word", {2, 0}, P(R("a"), properties) + P(R("bc"), properties), 4},
-      {"at the end", {4, 0}, P(R("abc"), properties) + P("", properties), 6},
-      {"over a selection", {3, -2}, P("", properties) + P(R("c"), properties), 3},
-      {"over a selection from the label", {0, 2}, P("", properties) + P(R("bc"), properties), 2},
+      {"in a word", {2, 0}, P(R("a"), properties) + P(R("bc"), properties), {4, 0}},
+      {"at the end", {4, 0}, P(R("abc"), properties) + P("", properties), {6, 0}},
+      {"over a selection", {3, -2}, P("", properties) + P(R("c"), properties), {3, 0}},
+      {"over a selection from the label", {0, 2}, P("", properties) + P(R("bc"), properties), {2, 0}},
+      {"over the label alone", {0, 1}, P("", properties) + P(R("abc"), properties), {2, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +149,7 @@ TEST_F(KeysTest, EnterKeepsTheParagraphsProperties) {
     Select(c.selection);
     control.PressKey(host::Key::kEnter);
     EXPECT_EQ(Body(), c.body);
-    EXPECT_EQ(Caret(), (TextSpan{c.caret, 0}));
+    EXPECT_EQ(Caret(), c.caret);
     while (Editor().vnNombreAnnulations() > 0) Editor().Annule();
     EXPECT_EQ(Body(), before);
     EXPECT_EQ(Caret(), c.selection);
