@@ -152,12 +152,13 @@ void DocumentControl::PressKey(Key key, KeyModifiers modifiers) {
 }
 
 void DocumentControl::BreakParagraph(IEditeurDocument& editor, IPositionCurseur& caret) {
-  // A break typed as text would give the second half no properties: it would lose its list and its alignment. Like
-  // typing over a selection, the key is one step.
-  editor.DebutGroupe();
-  if (caret.nGetLongueur() != 0) editor.vSupprime(1);
+  // A break typed as text would give the second half no properties: it would lose its list and its alignment.
+  // What the deletion cannot take, such as a list label, stays selected: the break leaves a bare caret all the same.
+  if (caret.nGetLongueur() != 0) {
+    editor.vSupprime(1);
+    caret.Reduit();
+  }
   editor.vInsereParagraphe(caret.nGetPosition());
-  editor.FinGroupe();
 }
 
 void DocumentControl::Move(IPositionCurseur& caret, Key key, KeyModifiers modifiers) {

@@ -78,8 +78,8 @@ std::optional<int32_t> IntegerOf(std::optional<std::string_view> text) {
   return value;
 }
 
-// The lists that a block names anywhere in it, in the paragraphs of its tables as in those that the model keeps as
-// they were read, such as a content control's.
+// The lists that an element names anywhere in it, in the paragraphs of its tables as in those that the model keeps as
+// they were read, such as a content control's or a text box's.
 void CopyListsOf(IContexteDocument& document, const CDocumentDocx& source, const CElementDocx& element,
                  CGroupeAnnulation& undo) {
   for (const OwnedElement& child : element.Children()) {
@@ -247,7 +247,11 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
   }
 
   void _CopieEspacesNoms(CGroupeAnnulation& undo) { CopyDeclarations(document_, *source_, undo); }
-  void _CopieNumerotation(CGroupeAnnulation& undo) { CopyNumbering(document_, *source_, paragraph_, undo); }
+  // The paragraph's own list, and those of the paragraphs it holds, such as a text box's.
+  void _CopieNumerotation(CGroupeAnnulation& undo) {
+    CopyNumbering(document_, *source_, paragraph_, undo);
+    CopyListsOf(document_, *source_, paragraph_.Element(), undo);
+  }
 
   void _CopieRelations(IParagrapheDocx& copy, CGroupeAnnulation& undo) {
     undo.Ajoute(ImportRelationshipsOf(copy.Element(), *source_->MainPart()));

@@ -130,6 +130,24 @@ TEST_F(InsertionTest, ADocumentBringsItsImagesAndItsLists) {
   }
 }
 
+// A list that only a paragraph inside another names, as in a text box, comes along too.
+TEST_F(InsertionTest, AListOfATextBoxComesAlong) {
+  const std::string text_box = "<w:r><w:pict><v:shape><v:textbox><w:txbxContent>" + P(R("t"), Numbered()) +
+                               "</w:txbxContent></v:textbox></v:shape></w:pict></w:r>";
+  TestPackage source;
+  source.Body(P(R("1") + text_box)).Part(ETypeNoeudDocx::kNumberingPart, Lists("1"));
+  for (const bool has_lists : {false, true}) {
+    SCOPED_TRACE(has_lists);
+    TestPackage target;
+    target.Body(P(R("b")));
+    if (has_lists) target.Part(ETypeNoeudDocx::kNumberingPart, Lists("2"));
+    Load(target);
+    ASSERT_TRUE(InsertedAndReloaded(source));
+    const INumberingDefinitions* lists = document_->Model().Numbering();
+    EXPECT_TRUE(lists && lists->FindLevel(1, 0));
+  }
+}
+
 // A table has no positions of its own: it comes in its place between the copied paragraphs, and the positions around it
 // move as if it were not there.
 TEST_F(InsertionTest, ADocumentBringsItsTablesInTheirPlace) {
