@@ -32,13 +32,17 @@ std::string PercentDecoded(std::string_view text) {
 std::array<std::string, EntryTable::kNameForms> EntryTable::FormsOf(std::string_view name) {
   std::string exact(name);
   std::replace(exact.begin(), exact.end(), '\\', '/');
-  return {exact, LowerCase(exact), LowerCase(PercentDecoded(exact))};
+  return {exact, LowerCase(exact)};
 }
 
+// A stored name is never decoded: the entry "a%20b" answers to that name, not to "a b", so that whoever asks for each
+// spelling of a name in turn learns which one the archive holds.
 ZipEntry* EntryTable::Find(std::string_view name) {
   const auto forms = FormsOf(name);
-  for (size_t form = 0; form < kNameForms; ++form) {
-    const auto found = positions_[form].find(forms[form]);
+  const std::string decoded = LowerCase(PercentDecoded(forms[1]));
+  const std::pair<size_t, const std::string*> tries[] = {{0, &forms[0]}, {1, &forms[1]}, {1, &decoded}};
+  for (const auto& [form, key] : tries) {
+    const auto found = positions_[form].find(*key);
     if (found != positions_[form].end()) return &entries_[found->second];
   }
   return nullptr;

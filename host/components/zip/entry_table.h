@@ -28,13 +28,13 @@ class EntryTable {
  public:
   const std::vector<ZipEntry>& entries() const { return entries_; }
 
-  // Looks for the name as it is, then ignoring ASCII case, then percent-decoded too.
+  // Looks for the name as it is, then ignoring ASCII case, then the name percent-decoded, ignoring case.
   ZipEntry* Find(std::string_view name);
   // Appends an entry, or replaces the one that has exactly its name.
   void Add(ZipEntry entry);
 
  private:
-  static constexpr size_t kNameForms = 3;
+  static constexpr size_t kNameForms = 2;
   static std::array<std::string, kNameForms> FormsOf(std::string_view name);
 
   std::vector<ZipEntry> entries_;

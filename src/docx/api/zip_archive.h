@@ -27,7 +27,7 @@ class IEntryWriter : public virtual Counted {
 // A zip archive of the host. An operation that answers false has recorded why in the error.
 //
 // Entry names separate their folders by backslashes and have no leading separator. A name is looked up exactly, then
-// ignoring ASCII case, then percent-decoded.
+// ignoring ASCII case, then percent-decoded; the names of the entries are never decoded.
 class IArchiveZipHote : public virtual Counted {
  public:
   // Opens an existing file and takes no lock on it. With `keep_open` the archive can be written later; a read-only file

@@ -154,14 +154,16 @@ TEST_F(ZipArchiveTest, AnEntryLeftUnfinishedLeavesTheArchiveAsItWas) {
   EXPECT_EQ(Read(u"a"), "old");
 }
 
+// A name is decoded to be looked up, and the names in the file never are: whoever knows a name in both spellings can
+// so tell which one the file holds.
 TEST_F(ZipArchiveTest, NamesMatchExactlyThenByCaseThenDecoded) {
   // Storing cannot make two names that differ only in case, so one is changed in the file.
   std::string zip = Save({{u"d\\one", "lower"}, {u"d\\TWO", "upper"}, {u"a b", "space"}, {u"%C3%A9", "encoded"}});
   for (size_t at; (at = zip.find("TWO")) != zip.npos;) zip.replace(at, 3, "ONE");
   ASSERT_TRUE(archive_->bOuvreFichier(error_, folder_.Write("a.zip", zip), false));
 
-  const Entries cases = {{u"d/one", "lower"}, {u"d\\ONE", "upper"}, {u"D\\One", "lower"},
-                         {u"A%20b", "space"}, {u"é", "encoded"},    {u"a%2", "(failed)"}};
+  const Entries cases = {{u"d/one", "lower"},    {u"d\\ONE", "upper"}, {u"D\\One", "lower"}, {u"A%20b", "space"},
+                         {u"%c3%a9", "encoded"}, {u"é", "(failed)"},   {u"a%2", "(failed)"}};
   for (const auto& [name, bytes] : cases) {
     EXPECT_EQ(Read(name), bytes);
     EXPECT_EQ(archive_->bEntreeExiste(name), bytes != "(failed)");
