@@ -1,3 +1,6 @@
+#include <array>
+#include <random>
+
 #include "host/controls/document_control.h"
 #include "tests/wordproc/support/document_test.h"
 
@@ -164,6 +167,48 @@ TEST_F(KeysTest, TheTypingFormatLastsWhileTheCaretStays) {
   EXPECT_EQ(Editor().pclFormatSaisieA(1), nullptr);
   Positions().PlaceCurseur(1);
   EXPECT_EQ(Editor().pclFormatSaisieA(0), nullptr);
+}
+
+// Keys pressed at random over labels, tabs and selections: undoing the steps of a key gives back the body and the
+// caret with its selection, and redoing them the body of after.
+TEST_F(KeysTest, EachKeyIsUndoneExactly) {
+  std::mt19937 random;
+  const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
+  constexpr std::array kMoves{host::Key::kLeft, host::Key::kRight, host::Key::kHome, host::Key::kEnd};
+  for (unsigned seed = 0; seed < 40 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    random.seed(seed);
+    LoadBody(P(R("ab")) + P(R("cd"), Numbered()) + P(R("e") + "<w:r><w:tab/></w:r>" + R("f"), Numbered()) + P(""));
+    host::DocumentControl control(document_, u"Text");
+    for (int move = 0; move < 40 && !HasFailure(); ++move) {
+      SCOPED_TRACE(move);
+      if (below(4) == 0) {
+        const int length = static_cast<int>(Outline().size());
+        Select({below(length + 1), below(2) ? below(9) - 4 : 0});
+      }
+      Editor().FinFusion();
+      const std::string body = Body();
+      const TextSpan caret = Caret();
+      const int steps = Editor().vnNombreAnnulations();
+      switch (below(7)) {
+        case 0: control.Type(below(2) ? u"x" : u" "); break;
+        case 1: control.PressKey(host::Key::kEnter); break;
+        case 2: control.PressKey(host::Key::kBackspace); break;
+        case 3: control.PressKey(host::Key::kDelete); break;
+        case 4: control.PressKey(host::Key::kTab); break;
+        default: control.PressKey(kMoves[below(kMoves.size())], {.shift = below(2) == 1}); break;
+      }
+      const int added = Editor().vnNombreAnnulations() - steps;
+      const std::string after = Body();
+      for (int step = 0; step < added; ++step) Editor().Annule();
+      EXPECT_EQ(Body(), body);
+      if (added > 0) {
+        EXPECT_EQ(Caret(), caret);
+      }
+      for (int step = 0; step < added; ++step) Editor().Refait();
+      EXPECT_EQ(Body(), after);
+    }
+  }
 }
 
 }  // namespace
