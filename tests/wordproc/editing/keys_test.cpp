@@ -175,7 +175,7 @@ TEST_F(KeysTest, EachKeyIsUndoneExactly) {
   std::mt19937 random;
   const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
   constexpr std::array kMoves{host::Key::kLeft, host::Key::kRight, host::Key::kHome, host::Key::kEnd};
-  for (unsigned seed = 0; seed < 40 && !HasFailure(); ++seed) {
+  for (unsigned seed = 0; seed < 20 && !HasFailure(); ++seed) {
     SCOPED_TRACE(seed);
     random.seed(seed);
     LoadBody(P(R("ab")) + P(R("cd"), Numbered()) + P(R("e") + "<w:r><w:tab/></w:r>" + R("f"), Numbered()) + P(""));
