@@ -154,9 +154,11 @@ void DocumentControl::PressKey(Key key, KeyModifiers modifiers) {
 void DocumentControl::BreakParagraph(IEditeurDocument& editor, IPositionCurseur& caret) {
   // A break typed as text would give the second half no properties: it would lose its list and its alignment.
   // What the deletion cannot take, such as a list label, stays selected: the break leaves a bare caret all the same.
+  // Only after a recorded deletion, whose undo gives the selection back.
   if (caret.nGetLongueur() != 0) {
+    const int steps = editor.vnNombreAnnulations();
     editor.vSupprime(1);
-    caret.Reduit();
+    if (editor.vnNombreAnnulations() != steps) caret.Reduit();
   }
   editor.vInsereParagraphe(caret.nGetPosition());
 }

@@ -1,3 +1,6 @@
+#include <array>
+#include <random>
+
 #include "host/controls/document_control.h"
 #include "tests/wordproc/support/document_test.h"
 
@@ -125,19 +128,21 @@ TEST_F(KeysTest, DeleteOnALabelTakesALevel) {
 }
 
 // Enter breaks the paragraph where the caret is, or where its selection was, and both halves keep their list and
-// their alignment; the caret goes to the start of the second half, with nothing selected.
+// their alignment; the caret goes to the start of the second half, with nothing selected once the selection went. A
+// selection that nothing of could go, such as a label alone, stays as it was, so that undo gives it back.
 TEST_F(KeysTest, EnterKeepsTheParagraphsProperties) {
   const std::string properties = Numbered() + R"(<w:jc w:val="center"/>)";
   const struct {
     const char* name;
     TextSpan selection;
     std::string body;
-    int caret;
+    TextSpan caret;
   } cases[] = {
-      {"in a word", {2, 0}, P(R("a"), properties) + P(R("bc"), properties), 4},
-      {"at the end", {4, 0}, P(R("abc"), properties) + P("", properties), 6},
-      {"over a selection", {3, -2}, P("", properties) + P(R("c"), properties), 3},
-      {"over a selection from the label", {0, 2}, P("", properties) + P(R("bc"), properties), 2},
+      {"in a word", {2, 0}, P(R("a"), properties) + P(R("bc"), properties), {4, 0}},
+      {"at the end", {4, 0}, P(R("abc"), properties) + P("", properties), {6, 0}},
+      {"over a selection", {3, -2}, P("", properties) + P(R("c"), properties), {3, 0}},
+      {"over a selection from the label", {0, 2}, P("", properties) + P(R("bc"), properties), {2, 0}},
+      {"over the label alone", {0, 1}, P("", properties) + P(R("abc"), properties), {2, 1}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -147,7 +152,7 @@ TEST_F(KeysTest, EnterKeepsTheParagraphsProperties) {
     Select(c.selection);
     control.PressKey(host::Key::kEnter);
     EXPECT_EQ(Body(), c.body);
-    EXPECT_EQ(Caret(), (TextSpan{c.caret, 0}));
+    EXPECT_EQ(Caret(), c.caret);
     while (Editor().vnNombreAnnulations() > 0) Editor().Annule();
     EXPECT_EQ(Body(), before);
     EXPECT_EQ(Caret(), c.selection);
@@ -162,6 +167,48 @@ TEST_F(KeysTest, TheTypingFormatLastsWhileTheCaretStays) {
   EXPECT_EQ(Editor().pclFormatSaisieA(1), nullptr);
   Positions().PlaceCurseur(1);
   EXPECT_EQ(Editor().pclFormatSaisieA(0), nullptr);
+}
+
+// Keys pressed at random over labels, tabs and selections: undoing the steps of a key gives back the body and the
+// caret with its selection, and redoing them the body of after.
+TEST_F(KeysTest, EachKeyIsUndoneExactly) {
+  std::mt19937 random;
+  const auto below = [&random](int limit) { return static_cast<int>(random() % limit); };
+  constexpr std::array kMoves{host::Key::kLeft, host::Key::kRight, host::Key::kHome, host::Key::kEnd};
+  for (unsigned seed = 0; seed < 40 && !HasFailure(); ++seed) {
+    SCOPED_TRACE(seed);
+    random.seed(seed);
+    LoadBody(P(R("ab")) + P(R("cd"), Numbered()) + P(R("e") + "<w:r><w:tab/></w:r>" + R("f"), Numbered()) + P(""));
+    host::DocumentControl control(document_, u"Text");
+    for (int move = 0; move < 40 && !HasFailure(); ++move) {
+      SCOPED_TRACE(move);
+      if (below(4) == 0) {
+        const int length = static_cast<int>(Outline().size());
+        Select({below(length + 1), below(2) ? below(9) - 4 : 0});
+      }
+      Editor().FinFusion();
+      const std::string body = Body();
+      const TextSpan caret = Caret();
+      const int steps = Editor().vnNombreAnnulations();
+      switch (below(7)) {
+        case 0: control.Type(below(2) ? u"x" : u" "); break;
+        case 1: control.PressKey(host::Key::kEnter); break;
+        case 2: control.PressKey(host::Key::kBackspace); break;
+        case 3: control.PressKey(host::Key::kDelete); break;
+        case 4: control.PressKey(host::Key::kTab); break;
+        default: control.PressKey(kMoves[below(kMoves.size())], {.shift = below(2) == 1}); break;
+      }
+      const int added = Editor().vnNombreAnnulations() - steps;
+      const std::string after = Body();
+      for (int step = 0; step < added; ++step) Editor().Annule();
+      EXPECT_EQ(Body(), body);
+      if (added > 0) {
+        EXPECT_EQ(Caret(), caret);
+      }
+      for (int step = 0; step < added; ++step) Editor().Refait();
+      EXPECT_EQ(Body(), after);
+    }
+  }
 }
 
 }  // namespace
