@@ -111,11 +111,18 @@ void CPartieDocx::CopieDePartie(const CPartieDocx& source, CXError& error, IRapp
 }
 
 bool CPartieDocx::bAffecteChemin(PackageInput& input, std::u16string_view path) {
-  // The entry of a percent-encoded name may be spelled either way, and is saved as it was.
+  // The entry of a name may be spelled decoded, as the target stands or encoded, and is saved as it was.
   path_ = PercentDecoded(path);
   if (input.archive.bEntreeExiste(path_)) return true;
   path_ = path;
-  return input.archive.bEntreeExiste(path_) || RaiseError(&input.error, ErrorId::kEntryMissing, path_);
+  if (input.archive.bEntreeExiste(path_)) return true;
+  std::u16string encoded = TargetFor({}, path);
+  std::ranges::replace(encoded, u'/', u'\\');
+  if (encoded != path && input.archive.bEntreeExiste(encoded)) {
+    path_ = std::move(encoded);
+    return true;
+  }
+  return RaiseError(&input.error, ErrorId::kEntryMissing, path_);
 }
 
 bool CPartieDocx::vbCharge(PackageInput& input) { return LoadRelations(input) && ParseEntry(input); }

@@ -49,12 +49,14 @@ TEST_F(PackageTest, WhatTheModelDoesNotReadIsSavedByteForByte) {
       .Entry("word/empty.dat", "")
       .Entry("word/media/a é.png", "spaced", "image/png")
       .Entry("word/media/b%20%C3%A9.png", "encoded")
+      .Entry("word/media/c%20d.png", "plainly named")
       .Entry("word/orphan.xml", "<unreached/>", "application/x-orphan")
       .Relate(kMain, "notes", RelationshipType("footnotes"), "./footnotes.xml")
       .Relate(kMain, "macros", "urn:macros", "/word/project.bin")
       .Relate(kMain, "empty", "urn:empty", "empty.dat")
       .Relate(kMain, "spaced", RelationshipType("image"), "media/a%20%C3%A9.png")
       .Relate(kMain, "encoded", RelationshipType("image"), "media/b%20%C3%A9.png")
+      .Relate(kMain, "plain", RelationshipType("image"), "media/c d.png")
       .Relate(kMain, "link", RelationshipType("hyperlink"), "https://example.org/?a=1&amp;b", true)
       .Relate("word/project.bin", "data", "urn:data", "data.xml");
   const auto document = Open(package);
@@ -62,7 +64,7 @@ TEST_F(PackageTest, WhatTheModelDoesNotReadIsSavedByteForByte) {
   for (ZipEntries saved : {Saved(*document), Saved(*document->pclCopieSimple(error_))}) {
     ZipEntries original = package.Entries();
     for (const char* name : {"word/footnotes.xml", "word/project.bin", "word/data.xml", "word/empty.dat",
-                             "word/media/a é.png", "word/media/b%20%C3%A9.png"}) {
+                             "word/media/a é.png", "word/media/b%20%C3%A9.png", "word/media/c%20d.png"}) {
       EXPECT_EQ(saved.at(name), original[name]) << name;
     }
     EXPECT_EQ(ContentOf(saved[kMainRelationships], "Relationships"),
