@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <charconv>
+#include <climits>
 #include <cstdint>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -107,37 +109,61 @@ bool IsBookmarkMark(const CElementDocx& element) {
   return IsNamed(element, "bookmarkStart") || IsNamed(element, "bookmarkEnd");
 }
 
-// Gives the bookmarks of the copies ids that the target does not use. The two ends of a bookmark share an id, so
-// each id of the source is given one new id for the whole insertion.
-class BookmarkIds final : public Counted {
+// Gives the bookmarks and content controls of the copies ids that the target does not use. An id that the target
+// has not used yet is kept. The two ends of a bookmark share an id, so each id of the source is given one id for the
+// whole insertion.
+class CopiedIds final : public Counted {
  public:
-  explicit BookmarkIds(const CNoeudDocx* target) {
+  explicit CopiedIds(const CNoeudDocx* target) {
     if (target) Note(*target);
   }
 
-  void Renumber(CElementDocx& copy) {
-    if (IsBookmarkMark(copy)) {
-      if (const auto id = copy.Attributes().Find(Wml("id"))) {
-        const auto [entry, is_new] = new_ids_.try_emplace(std::string(*id));
-        if (is_new) entry->second = std::to_string(++last_);
-        copy.Attributes().Set(Wml("id"), entry->second);
+  void Renumber(CElementDocx& copy, const CElementDocx* parent = nullptr) {
+    if (auto* id = IdOf(copy, parent)) {
+      if (const auto value = copy.Attributes().Find(id->attribute)) {
+        const auto [entry, is_new] = id->kept.try_emplace(std::string(*value));
+        if (is_new) entry->second = Take(*id, IntegerOf(*value));
+        copy.Attributes().Set(id->attribute, entry->second);
       }
     }
-    for (const OwnedElement& child : copy.Children()) Renumber(*child);
+    for (const OwnedElement& child : copy.Children()) Renumber(*child, &copy);
   }
 
  private:
-  void Note(const CNoeudDocx& node) {
+  struct Ids {
+    KnownName attribute;
+    std::set<int64_t> used;
+    // From the source's id to the copies'.
+    std::map<std::string, std::string> kept;
+  };
+
+  Ids* IdOf(const CElementDocx& element, const CElementDocx* parent) {
+    if (IsBookmarkMark(element)) return &bookmarks_;
+    return parent && IsNamed(element, "id") && IsNamed(*parent, "sdtPr") ? &controls_ : nullptr;
+  }
+
+  void Note(const CNoeudDocx& node, const CElementDocx* element = nullptr) {
     for (const OwnedElement& child : node.Children()) {
-      if (IsBookmarkMark(*child)) {
-        last_ = std::max<int64_t>(last_, IntegerOf(child->Attributes().Find(Wml("id"))).value_or(0));
+      if (Ids* id = IdOf(*child, element)) {
+        if (const auto value = IntegerOf(child->Attributes().Find(id->attribute))) id->used.insert(*value);
       }
-      Note(*child);
+      Note(*child, child.get());
     }
   }
 
-  int64_t last_ = 0;
-  std::map<std::string, std::string> new_ids_;
+  // The id itself when nobody uses it yet, else one above all those used, or the first one free.
+  static std::string Take(Ids& id, std::optional<int32_t> wanted) {
+    int64_t value = wanted.value_or(0);
+    if (!wanted || id.used.contains(value)) {
+      value = id.used.empty() ? 0 : *id.used.rbegin() + 1;
+      for (value = value > INT32_MAX ? 0 : value; id.used.contains(value);) ++value;
+    }
+    id.used.insert(value);
+    return std::to_string(value);
+  }
+
+  Ids bookmarks_{.attribute = Wml("id")};
+  Ids controls_{.attribute = Wml("val")};
 };
 
 // A block of the source, with the bookmark ends that lie between it and its neighbours in the body: those in front
@@ -149,11 +175,11 @@ struct SourceBlock {
 };
 
 // Copies of the marks, their ids renumbered.
-std::vector<OwnedElement> CopiesOf(const std::vector<const CElementDocx*>& marks, BookmarkIds& bookmarks) {
+std::vector<OwnedElement> CopiesOf(const std::vector<const CElementDocx*>& marks, CopiedIds& ids) {
   std::vector<OwnedElement> copies;
   for (const CElementDocx* mark : marks) {
     copies.push_back(mark->Clone());
-    bookmarks.Renumber(*copies.back());
+    ids.Renumber(*copies.back());
   }
   return copies;
 }
@@ -171,11 +197,11 @@ Ref<IAnnulation> MoveBefore(CElementDocx& element, CElementDocx& next) {
 class CCommandeInsertionParagraphe final : public RecordingCommand {
  public:
   // `mark_position` is the end of the paragraph that the copy follows.
-  CCommandeInsertionParagraphe(IContexteDocument& document, Ref<CDocumentDocx> source, Ref<BookmarkIds> bookmarks,
+  CCommandeInsertionParagraphe(IContexteDocument& document, Ref<CDocumentDocx> source, Ref<CopiedIds> ids,
                                const SourceBlock& block, int mark_position, bool first, bool last)
       : document_(document),
         source_(std::move(source)),
-        bookmarks_(std::move(bookmarks)),
+        ids_(std::move(ids)),
         block_(block),
         paragraph_(*block.element->As<CElementDocxP>()),
         mark_position_(mark_position),
@@ -200,7 +226,7 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
     // Tables copied since the previous paragraph stand between it and the tail: the copy goes behind them.
     undo.Ajoute(MoveBefore(copy->Element(), tail->paragraph->Element()));
     DropNoteReferences(copy->Element());
-    bookmarks_->Renumber(copy->Element());
+    ids_->Renumber(copy->Element());
     AddMarks(copy->Element());
     _CopieRelations(*copy, undo);
 
@@ -213,9 +239,8 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
   // The copy is new: nothing to record. Its text lies between the marks that lay around the paragraph.
   void AddMarks(CElementDocx& copy) {
     int index = copy.FirstChild(ETypeNoeudDocx::kPPr) ? 1 : 0;
-    for (OwnedElement& mark : CopiesOf(block_.marks_before, *bookmarks_))
-      copy.Enfants().Insere(std::move(mark), index++);
-    for (OwnedElement& mark : CopiesOf(block_.marks_after, *bookmarks_)) copy.Enfants().nAjoute(std::move(mark));
+    for (OwnedElement& mark : CopiesOf(block_.marks_before, *ids_)) copy.Enfants().Insere(std::move(mark), index++);
+    for (OwnedElement& mark : CopiesOf(block_.marks_after, *ids_)) copy.Enfants().nAjoute(std::move(mark));
   }
 
   // Both answer where the paragraph that now ends with the copy lies.
@@ -259,7 +284,7 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
 
   IContexteDocument& document_;
   const Ref<CDocumentDocx> source_;
-  const Ref<BookmarkIds> bookmarks_;
+  const Ref<CopiedIds> ids_;
   const SourceBlock block_;
   IParagrapheDocx& paragraph_;
   const int mark_position_;
@@ -274,11 +299,11 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
 class CCommandeInsertionBloc final : public RecordingCommand {
  public:
   // `mark_position` is the end of the paragraph that the copies so far end with.
-  CCommandeInsertionBloc(IContexteDocument& document, Ref<CDocumentDocx> source, Ref<BookmarkIds> bookmarks,
+  CCommandeInsertionBloc(IContexteDocument& document, Ref<CDocumentDocx> source, Ref<CopiedIds> ids,
                          const SourceBlock& block, int mark_position, bool first)
       : document_(document),
         source_(std::move(source)),
-        bookmarks_(std::move(bookmarks)),
+        ids_(std::move(ids)),
         block_(block),
         mark_position_(mark_position),
         first_(first) {}
@@ -297,14 +322,14 @@ class CCommandeInsertionBloc final : public RecordingCommand {
     DropNoteReferences(*copy);
     DropSectionBreaks(*copy);
     RenumberDrawings(*copy);
-    bookmarks_->Renumber(*copy);
+    ids_->Renumber(*copy);
     // The block and the marks around it, in the order of the source.
     TreeEdit edit;
-    for (OwnedElement& mark : CopiesOf(block_.marks_before, *bookmarks_)) {
+    for (OwnedElement& mark : CopiesOf(block_.marks_before, *ids_)) {
       edit.Insert(std::move(mark), parent, next.IndexInParent());
     }
     CElementDocx& inserted = edit.Insert(std::move(copy), parent, next.IndexInParent());
-    for (OwnedElement& mark : CopiesOf(block_.marks_after, *bookmarks_)) {
+    for (OwnedElement& mark : CopiesOf(block_.marks_after, *ids_)) {
       edit.Insert(std::move(mark), parent, next.IndexInParent());
     }
     undo.Ajoute(edit.Finish());
@@ -314,7 +339,7 @@ class CCommandeInsertionBloc final : public RecordingCommand {
 
   IContexteDocument& document_;
   const Ref<CDocumentDocx> source_;
-  const Ref<BookmarkIds> bookmarks_;
+  const Ref<CopiedIds> ids_;
   const SourceBlock block_;
   const int mark_position_;
   const bool first_;
@@ -349,18 +374,18 @@ void InsertDocument(IContexteDocument& document, const Ref<CDocumentDocx>& sourc
   if (!history.ExecuteEtEnregistre(split)) return;
 
   // The first block joins the text before the position when it is a paragraph, and the last the text after it.
-  const auto bookmarks = MakeRef<BookmarkIds>(document.Model().MainPart());
+  const auto ids = MakeRef<CopiedIds>(document.Model().MainPart());
   int mark_position = split->MarkPosition();
   const size_t count = blocks.size();
   for (size_t number = 0; number < count; ++number) {
     const bool first = number == 0, last = number == count - 1;
     if (!blocks[number].element->As<CElementDocxP>()) {
       history.ExecuteEtEnregistre(
-          MakeRef<CCommandeInsertionBloc>(document, source, bookmarks, blocks[number], mark_position, first));
+          MakeRef<CCommandeInsertionBloc>(document, source, ids, blocks[number], mark_position, first));
       continue;
     }
     const auto command =
-        MakeRef<CCommandeInsertionParagraphe>(document, source, bookmarks, blocks[number], mark_position, first, last);
+        MakeRef<CCommandeInsertionParagraphe>(document, source, ids, blocks[number], mark_position, first, last);
     if (history.ExecuteEtEnregistre(command)) mark_position = command->NextMarkPosition();
   }
 }

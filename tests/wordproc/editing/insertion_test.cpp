@@ -331,6 +331,28 @@ TEST_F(InsertionTest, CopiedBookmarksGetIdsOfTheirOwnAndKeepTheirPlaces) {
   }
 }
 
+// A content control keeps its id unless the target uses it already, in the body or in a paragraph.
+TEST_F(InsertionTest, CopiedContentControlsGetIdsTheTargetDoesNotUse) {
+  const auto control = [](const std::string& id, const std::string& content) {
+    return R"(<w:sdt><w:sdtPr><w:id w:val=")" + id + R"("/></w:sdtPr><w:sdtContent>)" + content +
+           "</w:sdtContent></w:sdt>";
+  };
+  const auto ids = [this] {
+    std::vector<std::string> found;
+    const std::string body = Body();
+    const std::regex id("<w:id w:val=\"(-?[0-9]+)\"");
+    for (std::sregex_iterator at(body.begin(), body.end(), id), last; at != last; ++at) found.push_back((*at)[1]);
+    return found;
+  };
+  LoadBody(control("-5", P(R("a"))) + P(R("b")));
+  const TestPackage source = TestPackage().Body(control("-5", P(R("1"))) + P(control("2147483647", R("2"))));
+  Insert(source, 1);
+  EXPECT_EQ(ids(), (std::vector<std::string>{"-5", "-4", "2147483647"}));
+  // Past the largest id, the first one free.
+  Insert(source, 1);
+  EXPECT_EQ(ids(), (std::vector<std::string>{"-5", "0", "1", "-4", "2147483647"}));
+}
+
 TEST_F(InsertionTest, AnElementIsInsertedAsItWasAtTheTime) {
   LoadBody(P(R("ab", "<w:b/>")) + P(""));
   const auto picture = MakeRef<CAttributsElement>();
