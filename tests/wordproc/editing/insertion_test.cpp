@@ -82,6 +82,8 @@ TEST_F(InsertionTest, ADocumentJoinsTheTextOnBothSides) {
        P(R("1") + R("b"))},
       {"the section break stays last", P(R("ab"), "<w:sectPr/>"), P(R("1"), "<w:sectPr/>") + P(R("2")), 1,
        P("<w:pPr/>" + R("a") + R("1")) + P(R("2") + R("b"), "<w:sectPr/>")},
+      {"a paragraph that only ends a section stays behind", P(R("ab")), P(R("1")) + P("", "<w:sectPr/>") + P(R("2")), 1,
+       P(R("a") + R("1")) + P(R("2") + R("b"))},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -127,6 +129,39 @@ TEST_F(InsertionTest, ADocumentBringsItsImagesAndItsLists) {
     EXPECT_TRUE(document_->Model().Numbering()->FindLevel(1, 0));
     const std::string& lists = after->at("word/numbering.xml");
     EXPECT_LT(lists.rfind("<w:abstractNum "), lists.find("<w:num "));
+  }
+}
+
+// A list or a list definition whose id the target has already is the target's: it is not added a second time.
+TEST_F(InsertionTest, ListsThatTheTargetHasAreNotAddedAgain) {
+  const struct {
+    const char* name;
+    std::string own_lists;
+    int nums;
+    int definitions;
+  } cases[] = {
+      {"the same list", Lists("1"), 1, 1},
+      {"the same definition under another list",
+       R"(<w:abstractNum w:abstractNumId="1"><w:lvl w:ilvl="0"/></w:abstractNum>)"
+       R"(<w:num w:numId="2"><w:abstractNumId w:val="1"/></w:num>)",
+       2, 1},
+  };
+  const auto count = [](const std::string& text, const std::string& what) {
+    int found = 0;
+    for (size_t at = text.find(what); at != text.npos; at = text.find(what, at + 1)) ++found;
+    return found;
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TestPackage source, target;
+    source.Body(P(R("1"), Numbered()) + Table(P(R("2"), Numbered()))).Part(ETypeNoeudDocx::kNumberingPart, Lists("1"));
+    target.Body(P(R("ab"))).Part(ETypeNoeudDocx::kNumberingPart, c.own_lists);
+    Load(target);
+    const std::optional<ZipEntries> after = InsertedAndReloaded(source);
+    ASSERT_TRUE(after);
+    const std::string& lists = after->at("word/numbering.xml");
+    EXPECT_EQ(count(lists, "<w:num "), c.nums);
+    EXPECT_EQ(count(lists, "<w:abstractNum "), c.definitions);
   }
 }
 
@@ -316,6 +351,8 @@ TEST_F(InsertionTest, CopiedBookmarksGetIdsOfTheirOwnAndKeepTheirPlaces) {
        "SaSbScEcSdEbSeEdEeEaSfEf", u"a1|2|b|c|"},
       {"around the text that joins both sides", start("3") + P(R("1")) + P(R("2")) + end("3"), "SaSbEbEaScEc",
        u"a1|2b|c|"},
+      {"in front of a paragraph with properties", P(R("1")) + start("3") + P(R("2"), kCentred) + P(R("3")) + end("3"),
+       "SaSbEbEaScEc", u"a1|2|3b|c|"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -324,6 +361,8 @@ TEST_F(InsertionTest, CopiedBookmarksGetIdsOfTheirOwnAndKeepTheirPlaces) {
     Insert(TestPackage().Body(c.source), 1);
     EXPECT_EQ(ends(), c.expected);
     EXPECT_EQ(Outline(), c.outline);
+    // A paragraph's properties stay its first child.
+    EXPECT_FALSE(std::regex_search(Body(), std::regex("<w:bookmark[^>]*><w:pPr>")));
     Editor().Annule();
     EXPECT_EQ(Body(), before);
     Editor().Refait();
