@@ -17,6 +17,7 @@
 #include "docx/editing/part_operations.h"
 #include "docx/editing/tree_edit.h"
 #include "docx/numbering/numbering_part.h"
+#include "docx/package/drawing_ids.h"
 #include "docx/pictures/picture_operations.h"
 #include "docx/tables/table.h"
 #include "wordproc/commands/insertions.h"
@@ -166,6 +167,34 @@ class CopiedIds final : public Counted {
   Ids controls_{.attribute = Wml("val")};
 };
 
+// The drawing ids that a copy was given when the command first ran, given to it again at a redo: new ids are never
+// handed out twice, and a redo repeats the first execution.
+class CopiedDrawingIds {
+ public:
+  void KeepOrRestore(CElementDocx& copy) {
+    size_t next = 0;
+    Visit(copy, next);
+  }
+
+ private:
+  void Visit(CElementDocx& element, size_t& next) {
+    if (element.LocalName() == DrawingIds::kElementName) {
+      if (const auto id = element.Attributes().Find(kId)) {
+        if (next < ids_.size()) {
+          element.Attributes().Set(kId, ids_[next]);
+        } else {
+          ids_.emplace_back(*id);
+        }
+        ++next;
+      }
+    }
+    for (const OwnedElement& child : element.Children()) Visit(*child, next);
+  }
+
+  static constexpr KnownName kId = Unprefixed("id");
+  std::vector<std::string> ids_;
+};
+
 // A block of the source, with the bookmark ends that lie between it and its neighbours in the body: those in front
 // of it, and those behind the last block.
 struct SourceBlock {
@@ -226,6 +255,7 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
     // Tables copied since the previous paragraph stand between it and the tail: the copy goes behind them.
     undo.Ajoute(MoveBefore(copy->Element(), tail->paragraph->Element()));
     DropNoteReferences(copy->Element());
+    drawing_ids_.KeepOrRestore(copy->Element());
     ids_->Renumber(copy->Element());
     AddMarks(copy->Element());
     _CopieRelations(*copy, undo);
@@ -291,6 +321,7 @@ class CCommandeInsertionParagraphe final : public RecordingCommand {
   const bool first_;
   const bool last_;
   int next_mark_position_ = 0;
+  CopiedDrawingIds drawing_ids_;
 };
 
 // Inserts a copy of a block that has no positions, with all that it holds, between the halves of a broken paragraph,
@@ -322,6 +353,7 @@ class CCommandeInsertionBloc final : public RecordingCommand {
     DropNoteReferences(*copy);
     DropSectionBreaks(*copy);
     RenumberDrawings(*copy);
+    drawing_ids_.KeepOrRestore(*copy);
     ids_->Renumber(*copy);
     // The block and the marks around it, in the order of the source.
     TreeEdit edit;
@@ -343,6 +375,7 @@ class CCommandeInsertionBloc final : public RecordingCommand {
   const SourceBlock block_;
   const int mark_position_;
   const bool first_;
+  CopiedDrawingIds drawing_ids_;
 };
 
 // Content controls and custom markup around paragraphs and tables, which the model keeps as they were read.

@@ -2,6 +2,7 @@
 #include <map>
 #include <optional>
 #include <regex>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -256,20 +257,23 @@ TEST_F(InsertionTest, ATablesCellsBringTheirImagesAndTheirLists) {
 }
 
 // The pictures of a table get drawing ids of their own, as those of a paragraph do.
-TEST_F(InsertionTest, ATablesPicturesGetNewDrawingIds) {
+// Pictures of copied paragraphs, tables and content controls get ids of their own, and the same ones at a redo.
+TEST_F(InsertionTest, CopiedPicturesGetNewDrawingIdsAndTheSameAtARedo) {
   TestPackage source, target;
-  source.Body("<w:tbl><w:tr><w:tc>" + P(R("1") + Picture("rId3")) + "</w:tc></w:tr></w:tbl>")
+  source.Body(Table(P(R("1") + Picture("rId3"))) + P(Picture("rId3")) + Control(P(Picture("rId3"))) + P(R("2")))
       .Image("rId3", "image1.png", TestImage(2, 2));
   Load(target.Body(P(Picture("rId3"))).Image("rId3", "image1.png", TestImage(1, 1)));
   Insert(source, 1);
 
   const std::string saved = Saved(document_->Model()).at(TestPackage::kMain);
-  std::vector<std::string> ids;
+  std::set<std::string> ids;
   for (size_t at = saved.find("docPr id="); at != saved.npos; at = saved.find("docPr id=", at + 1)) {
-    ids.push_back(saved.substr(at, saved.find('"', at + 10) - at));
+    ids.insert(saved.substr(at, saved.find('"', at + 10) - at));
   }
-  ASSERT_EQ(ids.size(), 2u);
-  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_EQ(ids.size(), 4u);
+  Editor().Annule();
+  Editor().Refait();
+  EXPECT_EQ(Saved(document_->Model()).at(TestPackage::kMain), saved);
 }
 
 // A content control is a block without positions, as a table is, and the model keeps its paragraphs as they were read:
