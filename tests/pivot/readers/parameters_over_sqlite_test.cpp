@@ -60,16 +60,19 @@ class ParametersOverSqlite : public ValueTest {
     calls_ = 0;
     if (!engine.bCalcule(&error_)) return figures;
     figures.calls = calls_;
-    ElementTexts names;
-    for (const auto& [key, cell] : expected.cells) {
-      const auto position = engine.piNouvellePosition(&names);
-      if (key != "*") {
-        const CXValeur value = Text(Utf8ToUtf16(key));
-        position->FixeEntree(u"rows", &value, false);
-      }
-      figures.cells[key] = Shown(engine.pclValeurCellule(*position, names, 0));
-    }
+    for (const auto& [key, cell] : expected.cells) figures.cells[key] = CellAt(engine, key);
     return figures;
+  }
+
+  // A measure's cell in the row of `key`, or in the total for "*", as shown.
+  static std::string CellAt(IMoteurTCD& engine, const std::string& key, int measure = 0) {
+    ElementTexts names;
+    const auto position = engine.piNouvellePosition(&names);
+    if (key != "*") {
+      const CXValeur value = Text(Utf8ToUtf16(key));
+      position->FixeEntree(u"rows", &value, false);
+    }
+    return Shown(engine.pclValeurCellule(*position, names, measure));
   }
 
   // The engine calculates without an error, calls the procedure as often as SQLite counts sales, and gives SQLite's
@@ -284,14 +287,8 @@ TEST_F(ParametersOverSqlite, ASaleWhoseLinkFindsNoRecordKeepsItsFigures) {
     EXPECT_EQ(calls_, values.calls);
     for (const auto& [key, amount] : amounts.cells) {
       SCOPED_TRACE(key);
-      ElementTexts names;
-      const auto position = engine->piNouvellePosition(&names);
-      if (key != "*") {
-        const CXValeur value = Text(Utf8ToUtf16(key));
-        position->FixeEntree(u"rows", &value, false);
-      }
-      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, 0)), amount);
-      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, 1)), values.cells.at(key));
+      EXPECT_EQ(CellAt(*engine, key, 0), amount);
+      EXPECT_EQ(CellAt(*engine, key, 1), values.cells.at(key));
     }
   }
 }
@@ -434,13 +431,7 @@ TEST_F(ParametersOverSqlite, APathFromAFileThatNoLevelReachesIsRefused) {
     const int cell = c.place == Place::kMeasure ? 1 : 0;
     for (const auto& [key, figure] : expected.cells) {
       SCOPED_TRACE(key);
-      ElementTexts names;
-      const auto position = engine->piNouvellePosition(&names);
-      if (key != "*") {
-        const CXValeur value = Text(Utf8ToUtf16(key));
-        position->FixeEntree(u"rows", &value, false);
-      }
-      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, cell)), figure);
+      EXPECT_EQ(CellAt(*engine, key, cell), figure);
     }
   }
 }
@@ -495,14 +486,8 @@ TEST_F(ParametersOverSqlite, APathFromALevelsFileReadsTheLevelsTableBesideOtherP
     EXPECT_EQ(calls_, 2 * categories.calls);
     for (const auto& [key, category] : categories.cells) {
       SCOPED_TRACE(key);
-      ElementTexts names;
-      const auto position = engine->piNouvellePosition(&names);
-      if (key != "*") {
-        const CXValeur value = Text(Utf8ToUtf16(key));
-        position->FixeEntree(u"rows", &value, false);
-      }
-      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, payers_first ? 0 : 1)), category);
-      EXPECT_EQ(Shown(engine->pclValeurCellule(*position, names, payers_first ? 1 : 0)), french.cells.at(key));
+      EXPECT_EQ(CellAt(*engine, key, payers_first ? 0 : 1), category);
+      EXPECT_EQ(CellAt(*engine, key, payers_first ? 1 : 0), french.cells.at(key));
     }
   }
 }
@@ -524,12 +509,9 @@ TEST_F(ParametersOverSqlite, TwoWaysToOneFileAreTwoTables) {
           u"LEFT OUTER JOIN COUNTRY ON (COUNTRY.ID=CUSTOMER.LAND), CUSTOMER AS ALIAS_CUSTOMER_1 LEFT OUTER JOIN "
           u"COUNTRY AS ALIAS_COUNTRY_1 ON (ALIAS_COUNTRY_1.ID=ALIAS_CUSTOMER_1.LAND) WHERE CITY=0"));
   ASSERT_TRUE(engine->bCalcule(&error_)) << Utf16ToUtf8(error_.Message());
-  ElementTexts names;
   for (int index = 0; index < 4; ++index) {
     SCOPED_TRACE(values[index]);
-    const Figures expected = Grouped("SALES.CITY", values[index], joins);
-    EXPECT_EQ(Shown(engine->pclValeurCellule(*engine->piNouvellePosition(&names), names, index)),
-              expected.cells.at("*"));
+    EXPECT_EQ(CellAt(*engine, "*", index), Grouped("SALES.CITY", values[index], joins).cells.at("*"));
   }
 }
 
